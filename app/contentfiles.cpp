@@ -1,0 +1,52 @@
+#include "app/contentfiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/messages/fields.h"
+
+#ifndef FPS_CONTENT_DIR
+#define FPS_CONTENT_DIR "content"
+#endif
+
+namespace app {
+
+std::string resolveContentDir(const std::string& given) {
+    if (!given.empty()) return given;
+    if (std::filesystem::is_directory("content")) return "content";
+    return FPS_CONTENT_DIR;
+}
+
+std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems) {
+    std::vector<engine::FieldOverride> out;
+    std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
+    std::ifstream in(file);
+    if (!in) return out;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        problems.push_back(file.string() + " is not a JSON object; the built-in values are used");
+        return out;
+    }
+    for (const auto& [type, fields] : doc.items()) {
+        if (!fields.is_object()) {
+            problems.push_back(file.string() + ": \"" + type + "\" should hold an object of fields");
+            continue;
+        }
+        for (const auto& [field, value] : fields.items()) {
+            std::string text;
+            if (value.is_boolean()) text = value.get<bool>() ? "true" : "false";
+            else if (value.is_number_integer()) text = std::to_string(value.get<long long>());
+            else if (value.is_number()) text = engine::formatFloat(value.get<float>());
+            else if (value.is_string()) text = value.get<std::string>();
+            else {
+                problems.push_back(file.string() + ": " + type + "." + field + " should be a number, flag or text");
+                continue;
+            }
+            out.push_back({type, field, text});
+        }
+    }
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// Content tables read at start. `tunables.json` holds designer numbers as
+// { "ComponentType": { "field": value, ... }, ... }; each entry becomes a field
+// override applied to every component of that type before it wakes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/loop/engine.h"
+
+namespace app {
+
+// The content folder: the one given, else the one shipped with the sources.
+std::string resolveContentDir(const std::string& given);
+
+// Reads `<dir>/tunables.json`. A missing file gives nothing; a damaged one is
+// reported in `problems` and gives nothing, so the built-in values stand.
+std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems);
+
+}  // namespace app

@@ -1,0 +1,256 @@
+#include "app/inputscript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace app {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct VerbWord {
+    std::string_view word;
+    ScriptVerb verb;
+};
+
+constexpr VerbWord kVerbs[] = {
+    {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
+    {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
+};
+
+constexpr char kComment = '#';
+constexpr char kQuote = '"';
+constexpr char kEscape = '\\';
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// Splits a line into words and quoted strings, dropping any comment. Returns an error
+// message, empty when the line is well formed.
+std::string tokenize(std::string_view line, std::vector<Token>& tokens) {
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        const char c = line[i];
+        if (isBlank(c)) {
+            ++i;
+        } else if (c == kComment) {
+            break;
+        } else if (c == kQuote) {
+            Token token{"", true};
+            bool closed = false;
+            for (++i; i < n; ++i) {
+                if (line[i] == kEscape && i + 1 < n && (line[i + 1] == kQuote || line[i + 1] == kEscape)) {
+                    token.text += line[++i];
+                } else if (line[i] == kQuote) {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    token.text += line[i];
+                }
+            }
+            if (!closed) return "unterminated quoted string";
+            if (i < n && !isBlank(line[i]) && line[i] != kComment) return "unexpected text right after a closing quote";
+            tokens.push_back(std::move(token));
+        } else {
+            const std::size_t start = i;
+            while (i < n && !isBlank(line[i]) && line[i] != kComment) {
+                if (line[i] == kQuote) return "unexpected quote in " + quoted(line.substr(start, i - start + 1));
+                ++i;
+            }
+            tokens.push_back({std::string(line.substr(start, i - start)), false});
+        }
+    }
+    return {};
+}
+
+enum class NumberStatus { Ok, NotANumber, OutOfRange };
+
+template <class T>
+struct Number {
+    NumberStatus status = NumberStatus::NotANumber;
+    T value{};
+};
+
+// The whole text must be the number; a leading '+' is allowed, infinities and NaN are not.
+template <class T>
+Number<T> readNumber(std::string_view s) {
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    Number<T> n;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, n.value);
+    if (ec == std::errc::result_out_of_range) n.status = NumberStatus::OutOfRange;
+    else if (ec != std::errc() || ptr != end) n.status = NumberStatus::NotANumber;
+    else if constexpr (std::is_floating_point_v<T>) n.status = std::isfinite(n.value) ? NumberStatus::Ok : NumberStatus::NotANumber;
+    else n.status = NumberStatus::Ok;
+    return n;
+}
+
+std::optional<ScriptVerb> findVerb(std::string_view word) {
+    for (const auto& v : kVerbs)
+        if (v.word == word) return v.verb;
+    return std::nullopt;
+}
+
+// Turns the tokens of one line into `command`; each step returns an error message or empty.
+class LineParser {
+public:
+    LineParser(const std::vector<Token>& tokens, ScriptCommand& command) : tokens_(tokens), command_(command) {}
+
+    std::string parse() {
+        if (std::string e = parseTime(); !e.empty()) return e;
+        if (tokens_.size() < 2) return "missing verb after the time";
+        verbWord_ = tokens_[1].text;
+        const auto verb = tokens_[1].quoted ? std::nullopt : findVerb(verbWord_);
+        if (!verb) return "unknown verb " + quoted(verbWord_);
+        command_.verb = *verb;
+
+        switch (*verb) {
+        case ScriptVerb::Hold:
+        case ScriptVerb::Release:
+        case ScriptVerb::Press: return parseControlVerb();
+        case ScriptVerb::Axis: return parseAxis();
+        case ScriptVerb::Call: return parseCall();
+        case ScriptVerb::Quit: return expectEnd(2);
+        }
+        return {};
+    }
+
+private:
+    std::string parseTime() {
+        const Token& t = tokens_[0];
+        const Number<double> time = t.quoted ? Number<double>{} : readNumber<double>(t.text);
+        if (time.status == NumberStatus::OutOfRange) return "time " + quoted(t.text) + " is out of range";
+        if (time.status != NumberStatus::Ok) return "expected a time in seconds, got " + quoted(t.text);
+        if (time.value < 0) return "time must not be negative, got " + quoted(t.text);
+        command_.time = time.value;
+        return {};
+    }
+
+    std::string parseControlVerb() {
+        if (tokens_.size() < 3) return verbName() + " needs a control name";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        command_.name = tokens_[2].text;
+        return expectEnd(3);
+    }
+
+    std::string parseAxis() {
+        if (tokens_.size() < 4) return verbName() + " needs a control name and a value";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        if (std::string e = bareWord(3); !e.empty()) return e;
+        command_.name = tokens_[2].text;
+        const Number<float> value = readNumber<float>(tokens_[3].text);
+        if (value.status == NumberStatus::OutOfRange) return "number " + quoted(tokens_[3].text) + " is out of range";
+        if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
+        command_.value = value.value;
+        return expectEnd(4);
+    }
+
+    std::string parseCall() {
+        if (tokens_.size() < 4) return verbName() + " needs a type and a method";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        if (std::string e = bareWord(3); !e.empty()) return e;
+        command_.call.type = tokens_[2].text;
+        command_.call.method = tokens_[3].text;
+        if (tokens_.size() > 4) {
+            if (std::string e = parseArg(tokens_[4]); !e.empty()) return e;
+        }
+        return expectEnd(5);
+    }
+
+    // Quoted text is always a string; bare text reads as the engine reads any script value.
+    std::string parseArg(const Token& t) {
+        if (t.quoted) {
+            command_.call.arg = engine::Value(t.text);
+            return {};
+        }
+        // A whole number too big for an int would otherwise arrive quietly as a float.
+        if (readNumber<int>(t.text).status == NumberStatus::OutOfRange)
+            return "integer " + quoted(t.text) + " is out of range";
+        command_.call.arg = engine::Value::parse(t.text);
+        return {};
+    }
+
+    std::string bareWord(std::size_t index) const {
+        if (!tokens_[index].quoted) return {};
+        return "quoted text \"" + tokens_[index].text + "\" is only allowed as the argument of 'call'";
+    }
+
+    std::string expectEnd(std::size_t used) const {
+        if (tokens_.size() <= used) return {};
+        return "unexpected " + quoted(tokens_[used].text) + " after the arguments of " + verbName();
+    }
+
+    std::string verbName() const { return quoted(verbWord_); }
+
+    const std::vector<Token>& tokens_;
+    ScriptCommand& command_;
+    std::string verbWord_;
+};
+
+}  // namespace
+
+std::string ScriptError::text() const { return "line " + std::to_string(line) + ": " + message; }
+
+InputScript parseInputScript(std::string text) {
+    InputScript script;
+    std::string_view rest = text;
+    int lineNumber = 0;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        ++lineNumber;
+
+        std::vector<Token> tokens;
+        std::string error = tokenize(line, tokens);
+        if (error.empty() && tokens.empty()) continue;
+        ScriptCommand command;
+        command.line = lineNumber;
+        command.call.line = lineNumber;
+        if (error.empty()) error = LineParser(tokens, command).parse();
+        if (!error.empty()) script.errors.push_back({lineNumber, std::move(error)});
+        else script.commands.push_back(std::move(command));
+    }
+    if (!script.ok()) script.commands.clear();
+    return script;
+}
+
+InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+}
+
+void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
+                                const std::function<void(const ScriptCall&)>& onCall,
+                                const std::function<void()>& onQuit) {
+    engine::ScriptedControls& source = controls.scripted();
+    while (next_ < commands_.size() && commands_[next_].time <= simTime + kTimeTolerance) {
+        // Moved past before running, so a callback that advances again cannot repeat it.
+        const ScriptCommand& command = commands_[next_++];
+        switch (command.verb) {
+        case ScriptVerb::Hold: source.hold(command.name); break;
+        case ScriptVerb::Release: source.release(command.name); break;
+        case ScriptVerb::Press: source.press(command.name); break;
+        case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
+        case ScriptVerb::Call:
+            if (onCall) onCall(command.call);
+            break;
+        case ScriptVerb::Quit:
+            if (onQuit) onQuit();
+            break;
+        }
+    }
+}
+
+}  // namespace app

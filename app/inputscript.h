@@ -1,0 +1,70 @@
+// The input script of the headless runner: timed control changes, calls into the game and a
+// quit, one per line ("<seconds> <verb> <args>"). The parser checks the whole file before
+// anything runs; the player feeds due commands into the controls as simulated time passes.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/controls/controlstate.h"
+#include "engine/messages/value.h"
+
+namespace app {
+
+struct ScriptCall {
+    std::string type;
+    std::string method;
+    engine::Value arg;  // none when the line gives no argument
+    int line = 0;  // so the runner can say where a call it cannot resolve came from
+};
+
+enum class ScriptVerb { Hold, Release, Press, Axis, Call, Quit };
+
+struct ScriptCommand {
+    double time = 0;
+    int line = 0;
+    ScriptVerb verb = ScriptVerb::Quit;
+    std::string name;  // the control of hold, release, press and axis
+    float value = 0;   // the value of axis
+    ScriptCall call;   // the call of call
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "line 3: unknown verb 'jmp'"
+    std::string text() const;
+};
+
+// Either commands (in file order) or, when any line is wrong, only the errors.
+struct InputScript {
+    std::vector<ScriptCommand> commands;
+    std::vector<ScriptError> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+InputScript parseInputScript(std::string text);
+
+class InputScriptPlayer {
+public:
+    // Summed frame times fall a hair short of the time a command was written for.
+    static constexpr double kTimeTolerance = 1e-6;
+
+    // Commands run in time order; those sharing a time run in file order.
+    explicit InputScriptPlayer(std::vector<ScriptCommand> commands);
+
+    // Applies, in order, every command due by `simTime` that has not run yet. Control changes
+    // go to `controls`' scripted source and so take effect at its next frame.
+    void advance(double simTime, engine::ControlState& controls, const std::function<void(const ScriptCall&)>& onCall,
+                 const std::function<void()>& onQuit);
+
+    bool finished() const { return next_ == commands_.size(); }
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace app

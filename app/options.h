@@ -1,0 +1,42 @@
+// The command line of the `fps` binary. Kept stable: tests, scripts and later
+// front-ends all drive the game through these options.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunOptions {
+    bool headless = false;
+    bool noOptions = false;       // started bare: a short demo run that says what it did
+    std::string scene = "0";      // name or build index
+    std::optional<double> seconds;
+    double fps = 60.0;
+    unsigned long long seed = 0;
+    std::string storePath;        // empty: the default under the user's data folder
+    std::string contentDir;       // empty: the content folder found next to the build
+    std::string logPath;
+    std::string scriptPath;
+    bool dumpStore = false;
+    bool events = false;
+    std::vector<std::string> sets;    // "TYPE.FIELD=VALUE"
+    std::vector<std::string> prints;  // "TYPE.FIELD"
+    bool help = false;
+};
+
+struct ParsedOptions {
+    RunOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+const char* usageLine();
+std::string helpText();
+
+// "$XDG_DATA_HOME/fps/progress.db", or under ~/.local/share when that is unset.
+std::string defaultStorePath();
+// The analytics event log sits beside the store: "progress.db" -> "progress.events.log".
+std::string eventLogPathFor(const std::string& storePath);
+
+}  // namespace app

@@ -1,0 +1,240 @@
+#include "app/runner.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/contentfiles.h"
+#include "app/inputscript.h"
+#include "app/sceneservices.h"
+#include "engine/controls/controlstate.h"
+#include "engine/messages/fields.h"
+#include "engine/store/keyvaluestore.h"
+#include "engine/store/sqlitestore.h"
+
+namespace app {
+
+namespace {
+
+// A bare start: a short headless demo from the splash.
+constexpr double kBareRunSeconds = 5.0;
+constexpr double kDefaultSeconds = 10.0;
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+bool splitTypeField(const std::string& s, std::string& type, std::string& field) {
+    auto dot = s.find('.');
+    if (dot == std::string::npos) return false;
+    type = s.substr(0, dot);
+    field = s.substr(dot + 1);
+    return true;
+}
+
+// One progress line on stderr, rewritten in place.
+class ProgressLine {
+public:
+    explicit ProgressLine(std::ostream& err) : err_(err), tty_(isatty(STDERR_FILENO) != 0) {}
+    void show(double t, double target, const std::string& scene) {
+        // Off a terminal the line is written rarely, so logs stay short.
+        double every = tty_ ? 0.1 : 1.0;
+        if (t + 1e-9 < next_) return;
+        next_ = t + every;
+        err_ << "\r[" << fixed(t) << " / " << fixed(target) << " s] " << scene << "\x1b[K" << std::flush;
+        shown_ = true;
+    }
+    void clear() {
+        if (shown_) err_ << "\r\x1b[K" << std::flush;
+        shown_ = false;
+        next_ = 0;
+    }
+    void end() {
+        if (shown_) err_ << "\n" << std::flush;
+        shown_ = false;
+    }
+
+private:
+    static std::string fixed(double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return b;
+    }
+    std::ostream& err_;
+    bool tty_;
+    bool shown_ = false;
+    double next_ = 0;
+};
+
+void runCall(engine::Engine& eng, const ScriptCall& call) {
+    engine::Component* c = eng.scene().findComponentByType(call.type);
+    std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
+    if (!c) {
+        eng.log().write(where + ": no live component of that class", true);
+        return;
+    }
+    const engine::Operation* op = c->operations().find(call.method);
+    if (!op) {
+        eng.log().write(where + ": " + call.type + " has no operation of that name", true);
+        return;
+    }
+    engine::Operation f = *op;
+    eng.guard(c, engine::Engine::kMessage, [&] { f(call.arg); });
+}
+
+nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& e : store.entries()) {
+        switch (e.kind) {
+            case engine::StoreKind::Int: j[e.key] = e.i; break;
+            case engine::StoreKind::Float: j[e.key] = static_cast<double>(e.f); break;
+            case engine::StoreKind::String: j[e.key] = e.s; break;
+        }
+    }
+    return j;
+}
+
+bool loadStartScene(engine::Engine& eng, const std::string& scene) {
+    int index = 0;
+    if (engine::parseInt(scene, index)) {
+        if (!eng.director().entry(index)) return false;
+        eng.loadSceneNow(index);
+    } else {
+        if (!eng.director().entry(scene)) return false;
+        eng.loadSceneNow(scene);
+    }
+    return true;
+}
+
+std::string sceneList(const engine::SceneDirector& d) {
+    std::string s;
+    for (const auto& e : d.entries()) {
+        if (!s.empty()) s += ", ";
+        s += std::to_string(e.buildIndex) + " \"" + e.name + "\"";
+    }
+    return s;
+}
+
+}  // namespace
+
+int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
+    if (o.help) {
+        out << helpText();
+        return 0;
+    }
+
+    std::vector<ScriptCommand> commands;
+    if (!o.scriptPath.empty()) {
+        std::string text;
+        if (!readFile(o.scriptPath, text)) {
+            err << "fps: cannot read the input script '" << o.scriptPath << "'\n";
+            return 2;
+        }
+        InputScript script = parseInputScript(text);
+        if (!script.ok()) {
+            for (const auto& e : script.errors) err << o.scriptPath << ": " << e.text() << "\n";
+            return 2;
+        }
+        commands = std::move(script.commands);
+    }
+
+    engine::Engine eng;
+    eng.rand().reseed(o.seed);
+    ProgressLine progress(err);
+    // Error lines reach the terminal as they happen; the progress line steps aside for them.
+    eng.log().setListener([&](const engine::LogLine& l) {
+        if (!l.error) return;
+        progress.clear();
+        err << "ERROR " << l.text << "\n";
+    });
+    if (!o.logPath.empty() && !eng.log().openFile(o.logPath)) {
+        err << "fps: cannot write the log file '" << o.logPath << "'\n";
+        return 2;
+    }
+
+    std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
+    eng.setStore(engine::SqliteStore::open(storePath, [&](const std::string& line) { eng.log().write(line, true); }));
+
+    std::vector<std::string> problems;
+    std::string contentDir = resolveContentDir(o.contentDir);
+    for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
+    for (const auto& p : problems) eng.log().write(p, true);
+    for (const auto& s : o.sets) {
+        auto eq = s.find('=');
+        std::string type, field;
+        splitTypeField(s.substr(0, eq), type, field);
+        eng.fieldOverrides().push_back({type, field, s.substr(eq + 1)});
+    }
+
+    SceneServices services(eng, storePath, contentDir);
+    if (!loadStartScene(eng, o.scene)) {
+        err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
+        return 2;
+    }
+
+    if (!o.headless && !o.noOptions && std::getenv("DISPLAY")) {
+        err << "fps: the window front-end is not built yet; running headless\n";
+    }
+
+    double target = o.seconds ? *o.seconds : (o.noOptions ? kBareRunSeconds : kDefaultSeconds);
+    double dt = 1.0 / o.fps;
+    long long frames = std::llround(target * o.fps);
+    InputScriptPlayer player(std::move(commands));
+    std::vector<std::string> visited{eng.scene().name()};
+    double simTime = 0;
+    for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
+        simTime = static_cast<double>(f) * dt;
+        player.advance(simTime, eng.controls(), [&](const ScriptCall& c) { runCall(eng, c); },
+                       [&] { eng.requestQuit(); });
+        if (eng.quitRequested()) break;
+        eng.frame(dt);
+        simTime = static_cast<double>(f + 1) * dt;
+        if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
+        progress.show(simTime, target, eng.scene().name());
+    }
+    progress.end();
+
+    for (const auto& p : o.prints) {
+        std::string type, field;
+        splitTypeField(p, type, field);
+        engine::Component* c = eng.scene().findComponentByType(type);
+        const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+        if (!c) err << "fps: --print " << p << ": no live component of that class\n";
+        else if (!fb) err << "fps: --print " << p << ": " << type << " has no field of that name\n";
+        else out << p << "=" << fb->get() << "\n";
+    }
+    if (o.dumpStore) out << storeAsJson(eng.store()).dump() << "\n";
+    if (o.events)
+        for (const auto& name : services.events()) out << name << "\n";
+
+    if (o.noOptions) {
+        std::string path;
+        for (const auto& s : visited) path += (path.empty() ? "" : " -> ") + ("\"" + s + "\"");
+        err << "fps: ran " << simTime << " simulated seconds headless at " << o.fps << " frames a second: " << path
+            << "; progress saved in " << storePath << ". Run fps --help for the options.\n";
+    }
+    return 0;
+}
+
+int runCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions p = parseOptions(args);
+    if (!p.error.empty()) {
+        std::cerr << "fps: " << p.error << "\n" << usageLine() << "\n";
+        return 2;
+    }
+    return run(p.options, std::cout, std::cerr);
+}
+
+}  // namespace app
