@@ -10,6 +10,26 @@ namespace engine {
 namespace {
 Engine* gRunning = nullptr;
 
+// Every engine alive, newest last: when one goes, the newest of the others
+// runs again, whatever order tests tear them down in.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> all;
+    return all;
+}
+
+// Makes an engine the running one for a scope (its frame, its teardown), so
+// facades called from its hooks reach it even while another engine is newer.
+class RunningScope {
+public:
+    explicit RunningScope(Engine* e) : outer_(gRunning) { gRunning = e; }
+    ~RunningScope() { gRunning = outer_; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    Engine* outer_;
+};
+
 const char* hookName(Engine::Hook h) {
     switch (h) {
         case Engine::kAwake: return "awake";
@@ -44,17 +64,22 @@ Engine::Engine()
           }
       }),
       scene_(std::make_unique<Scene>("", -1)) {
-    previous_ = gRunning;
+    liveEngines().push_back(this);
     gRunning = this;
 }
 
 Engine::~Engine() {
-    // Sequences end before the components they belong to; objects go
-    // next, while the facades still reach this engine.
-    sequences_.clear();
-    scene_.reset();
-    systems_.clear();
-    if (gRunning == this) gRunning = previous_;
+    {
+        // Sequences end before the components they belong to; objects go
+        // next, while the facades still reach this engine.
+        RunningScope scope(this);
+        sequences_.clear();
+        scene_.reset();
+        systems_.clear();
+    }
+    auto& all = liveEngines();
+    std::erase(all, this);
+    if (gRunning == this) gRunning = all.empty() ? nullptr : all.back();
 }
 
 void Engine::setStore(std::unique_ptr<KeyValueStore> s) {
@@ -77,42 +102,54 @@ void Engine::reportError(Component* c, Hook hook, const std::string& what) {
 void Engine::componentAttached(Component* c) {
     SceneObject& o = c->object();
     o.scene().components_.push_back(c);
-    if (!o.activeInHierarchy()) return;
     if (buildDepth_ > 0) {
-        c->pendingAwake_ = true;
-        pendingAwake_.push_back(c);
+        // The builder sets scene values after adding the component; outside
+        // values go over them when the build ends, on inactive objects too.
+        built_.push_back(c);
+        if (o.activeInHierarchy()) {
+            c->pendingAwake_ = true;
+            pendingAwake_.push_back(c);
+        }
         return;
     }
-    activate(c);
+    applyOverrides(c);
+    if (o.activeInHierarchy()) activate(c);
 }
 
 void Engine::endBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;
-    // Awakes may create more objects; those wake in the same pass.
-    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i];
+    std::vector<Component*> made = std::move(built_);
+    built_.clear();
+    for (Component* c : made)
+        if (c->alive()) applyOverrides(c);
+    // An awake may build more; that build wakes its own batch before this one goes on.
+    std::vector<Component*> batch = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : batch) {
         c->pendingAwake_ = false;
         if (c->alive() && c->object().activeInHierarchy()) activate(c);
     }
-    pendingAwake_.clear();
+}
+
+void Engine::reportOverride(const FieldOverride& o, const std::string& problem) {
+    // Once per override, not once per component it meets.
+    std::string key = o.type + "." + o.field + "=" + o.value;
+    if (!reportedOverrides_.insert(key).second) return;
+    log_.write(o.type + "." + o.field + ": " + problem, true);
 }
 
 void Engine::applyOverrides(Component* c) {
     for (const auto& o : overrides_) {
         if (o.type != c->typeName()) continue;
         const FieldBinding* f = c->fields().find(o.field);
-        if (!f) {
-            reportError(c, kAwake, "no field '" + o.field + "' to set");
-        } else if (!f->set(o.value)) {
-            reportError(c, kAwake, "the value '" + o.value + "' does not fit the field '" + o.field + "'");
-        }
+        if (!f) reportOverride(o, "there is no field '" + o.field + "' to set");
+        else if (!f->set(o.value)) reportOverride(o, "the value '" + o.value + "' does not fit the field");
     }
 }
 
 void Engine::awakeNow(Component* c) {
     c->awoken_ = true;
-    applyOverrides(c);
     guard(c, kAwake, [c] { c->awake(); });
 }
 
@@ -143,11 +180,13 @@ void Engine::deactivate(Component* c) {
 // ---- destroy ------------------------------------------------------------------
 
 namespace {
+// Hooks and references stop at once for the whole tree, and its sequences end.
+// Children made under it later (by a hook) join it here when marked again.
 void markTree(SceneObject& o, SequenceScheduler& seq) {
     o.life()->alive = false;
     for (const auto& c : o.components()) {
+        if (c->alive()) seq.stopAll(c.get());
         c->life()->alive = false;
-        seq.stopAll(c.get());
     }
     for (Transform* ch : o.transform().children()) markTree(ch->object(), seq);
 }
@@ -162,8 +201,8 @@ void Engine::markDestroyed(SceneObject* obj) {
 
 void Engine::markDestroyed(Component* c) {
     if (!c || !c->alive()) return;
-    c->life_->alive = false;
     sequences_.stopAll(c);
+    c->life_->alive = false;
     destroyPending_ = true;
 }
 
@@ -172,84 +211,72 @@ void Engine::destroyLater(SceneObject* obj, float delay) {
     timers_.push_back({obj, obj->life(), time_.time + delay});
 }
 
-namespace {
-// onDisable then onDestroy for every component of a tree, children first.
-void retireTree(SceneObject& o, Engine& e) {
-    for (Transform* ch : o.transform().children()) retireTree(ch->object(), e);
-    for (const auto& up : o.components()) {
-        Component* c = up.get();
-        e.deactivate(c);
+void Engine::runFinalHooks() {
+    Scene& s = *scene_;
+    // onDisable / onDestroy may destroy more (or make children under a dying
+    // parent); each round takes what the last one added, until nothing is left
+    // without its hooks. A component gets its final hooks once.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        for (const auto& o : s.objects_)
+            if (o->pendingDestroy_) markTree(*o, sequences_);
+        std::vector<Component*> due;
+        for (Component* c : s.components_)
+            if (!c->alive() && !c->retired_) due.push_back(c);
+        if (due.empty()) break;
+        for (Component* c : due) {
+            c->retired_ = true;
+            deactivate(c);
+            if (c->awoken_) guard(c, kOnDestroy, [c] { c->onDestroy(); });
+        }
     }
 }
-}  // namespace
 
 void Engine::freeDestroyed() {
     if (!destroyPending_) return;
+    runFinalHooks();
     destroyPending_ = false;
     Scene& s = *scene_;
-    // Hooks first, on a snapshot: onDestroy may destroy more, which joins this pass.
-    for (int pass = 0; pass < 8; ++pass) {
-        bool again = false;
-        std::vector<SceneObject*> roots;
-        for (const auto& o : s.objects_)
-            if (o->pendingDestroy_ && (!o->transform().parent() || !o->transform().parent()->object().pendingDestroy_))
-                roots.push_back(o.get());
-        std::vector<Component*> lone;
-        for (Component* c : s.components_)
-            if (!c->alive() && !c->object().isDestroyed()) lone.push_back(c);
-
-        auto finalHooks = [this](Component* c) {
-            deactivate(c);
-            if (c->awoken_) guard(c, kOnDestroy, [c] { c->onDestroy(); });
-        };
-        for (SceneObject* r : roots) {
-            std::vector<Component*> all;
-            std::vector<SceneObject*> stack{r};
-            while (!stack.empty()) {
-                SceneObject* o = stack.back();
-                stack.pop_back();
-                for (const auto& c : o->components()) all.push_back(c.get());
-                for (Transform* ch : o->transform().children()) stack.push_back(&ch->object());
-            }
-            for (Component* c : all) finalHooks(c);
-        }
-        for (Component* c : lone) finalHooks(c);
-
-        // Now free: components list, lone components, then object trees.
-        std::erase_if(s.components_, [](Component* c) { return !c->alive(); });
-        for (const auto& o : s.objects_) {
-            if (o->isDestroyed()) continue;
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
-        }
-        for (SceneObject* r : roots) r->transform().detachFromParent();
-        std::erase_if(s.objects_, [](const std::unique_ptr<SceneObject>& o) { return o->isDestroyed(); });
-        if (destroyPending_) {
-            destroyPending_ = false;
-            again = true;
-        }
-        if (!again) break;
+    std::erase_if(s.components_, [](Component* c) { return !c->alive(); });
+    for (const auto& o : s.objects_) {
+        if (o->isDestroyed()) continue;
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
     }
-    (void)retireTree;
+    // A dead object under a living parent leaves it; dead subtrees go whole.
+    for (const auto& o : s.objects_) {
+        Transform* p = o->transform().parent();
+        if (o->isDestroyed() && p && !p->object().isDestroyed()) o->transform().detachFromParent();
+    }
+    std::erase_if(s.objects_, [](const std::unique_ptr<SceneObject>& o) { return o->isDestroyed(); });
 }
 
 // ---- invokes -----------------------------------------------------------------
 
 void Engine::addInvoke(Component* c, const std::string& op, float delay, float rate) {
     if (!c->operations().has(op)) {
-        log_.write(std::string("Trying to Invoke method: ") + c->typeName() + "." + op + " couldn't be called.", true);
+        log_.write(std::string("Invoke: ") + c->typeName() + " on '" + c->object().name + "' has no operation '" + op + "'",
+                   true);
         return;
     }
     invokes_.push_back({c, c->life(), op, time_.time + delay, rate});
 }
 
+namespace {
+// By life token, not address: a new component can sit where a freed one was.
+bool ownedBy(const std::weak_ptr<LifeToken>& life, const Component* c) {
+    auto l = life.lock();
+    return l && l == c->life() && l->alive;
+}
+}  // namespace
+
 void Engine::cancelInvokes(const Component* c, const std::string* op) {
     for (auto& i : invokes_)
-        if (i.owner == c && (!op || i.op == *op)) i.cancelled = true;
+        if (ownedBy(i.life, c) && (!op || i.op == *op)) i.cancelled = true;
 }
 
 bool Engine::isInvoking(const Component* c, const std::string& op) const {
     for (const auto& i : invokes_)
-        if (!i.cancelled && i.owner == c && i.op == op) return true;
+        if (!i.cancelled && ownedBy(i.life, c) && i.op == op) return true;
     return false;
 }
 
@@ -318,7 +345,9 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::frame(double dt) {
-    if (dt < 0) dt = 0;
+    RunningScope scope(this);
+    ++busy_;
+    if (!(dt >= 0)) dt = 0;  // negative or NaN
     controls_->beginFrame(static_cast<float>(dt));
 
     ++time_.frameCount;
@@ -358,26 +387,35 @@ void Engine::frame(double dt) {
 
     auto& pending = director_.pending();
     if (pending && director_.advance(time_.realtimeSinceStartup)) {
-        SceneDirector::Pending p = *pending;
+        SceneDirector::Pending p = std::move(*pending);
         pending.reset();
-        performLoad(*p.entry);
+        performLoad(p.entry);
         if (p.op) {
             p.op->progress = 1.0f;
             p.op->isDone = true;
         }
     }
+    --busy_;
 }
 
 // ---- scene loads -------------------------------------------------------------------
 
 void Engine::performLoad(const SceneEntry& e) {
-    // Everything not kept is destroyed, with its hooks, before the new scene is built.
-    std::vector<std::unique_ptr<SceneObject>> kept;
-    for (const auto& o : scene_->objects_)
-        if (!o->isDestroyed() && !o->transform().parent() && o->kept_) continue;
-        else if (!o->transform().parent()) markDestroyed(o.get());
-    freeDestroyed();
-    for (auto& sys : systems_) sys->sceneUnloading(*scene_);
+    ++busy_;
+    // Everything not kept is destroyed, with its hooks, before the new scene is
+    // built; objects a final hook makes in the old scene go the same way.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        bool any = false;
+        for (const auto& o : scene_->objects_) {
+            if (o->isDestroyed() || o->transform().parent() || o->kept_) continue;
+            markDestroyed(o.get());
+            any = true;
+        }
+        freeDestroyed();
+        if (!any) break;
+    }
+    for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->sceneUnloading(*scene_);
 
     auto next = std::make_unique<Scene>(e.name, e.buildIndex);
     // Kept objects move over with their children and components, in their order.
@@ -400,15 +438,20 @@ void Engine::performLoad(const SceneEntry& e) {
     }
     endBuild();
     for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->sceneLoaded(*scene_);
+    --busy_;
 }
 
 void Engine::loadSceneNow(int buildIndex) {
-    if (const SceneEntry* e = director_.entry(buildIndex)) performLoad(*e);
+    RunningScope scope(this);
+    if (busy_ > 0) return director_.loadScene(buildIndex);
+    if (const SceneEntry* e = director_.entry(buildIndex)) performLoad(SceneEntry(*e));
     else log_.write("Scene with build index " + std::to_string(buildIndex) + " is not in the build", true);
 }
 
 void Engine::loadSceneNow(const std::string& name) {
-    if (const SceneEntry* e = director_.entry(name)) performLoad(*e);
+    RunningScope scope(this);
+    if (busy_ > 0) return director_.loadScene(name);
+    if (const SceneEntry* e = director_.entry(name)) performLoad(SceneEntry(*e));
     else log_.write("Scene \"" + name + "\" is not in the build", true);
 }
 

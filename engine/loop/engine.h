@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -53,7 +54,9 @@ public:
     SceneDirector& director() { return director_; }
     Scene& scene() { return *scene_; }
 
-    // Loads a scene right now (outside a frame: for start-up and tests).
+    // Loads a scene right now (outside a frame: for start-up and tests). Asked
+    // during a frame or a load, it waits for the end of the frame instead, as
+    // Scenes::load does: the scene must not be swapped under running hooks.
     void loadSceneNow(int buildIndex);
     void loadSceneNow(const std::string& name);
 
@@ -93,6 +96,8 @@ public:
             fn();
         } catch (const std::exception& e) {
             reportError(c, hook, e.what());
+        } catch (...) {
+            reportError(c, hook, "an error that is not an exception");
         }
     }
     void reportError(Component* c, Hook hook, const std::string& what);
@@ -125,6 +130,8 @@ private:
 
     void awakeNow(Component* c);
     void applyOverrides(Component* c);
+    void reportOverride(const FieldOverride& o, const std::string& problem);
+    void runFinalHooks();
     void runStarts();
     void runFixedSteps();
     void runInvokesAndTimers();
@@ -144,12 +151,14 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     std::vector<FieldOverride> overrides_;
     std::vector<Component*> pendingAwake_;
+    std::vector<Component*> built_;  // made inside the current build: overrides wait for its end
+    std::set<std::string> reportedOverrides_;
     std::vector<Invoke> invokes_;
     std::vector<Timer> timers_;
     int buildDepth_ = 0;
     bool destroyPending_ = false;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
+    int busy_ = 0;  // inside frame() or a scene load
 };
 
 }  // namespace engine

@@ -56,23 +56,23 @@ Quat Quat::normalized() const {
 }
 
 Vec3 Quat::eulerAngles() const {
-    // Inverse of q = qy * qx * qz.
+    // Inverse of q = qy * qx * qz. Pitch and yaw come from where forward
+    // points; roll is what is left once those two are undone, so whatever
+    // rounding yaw takes near a pole, roll makes up for it and the angles
+    // always rebuild this rotation.
     Vec3 f = *this * Vec3::forward();
-    Vec3 u = *this * Vec3::up();
-    float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f)) * kRad2Deg;
-    float yaw, roll;
-    if (std::fabs(f.y) < 0.9999f) {
+    float level = std::sqrt(f.x * f.x + f.z * f.z);  // cos(pitch)
+    float pitch = std::atan2(-f.y, level) * kRad2Deg;
+    float yaw;
+    if (level > 1e-6f) {
         yaw = std::atan2(f.x, f.z) * kRad2Deg;
-        // Roll: angle of the up vector around forward relative to the unrolled up.
-        Quat unrolled = euler(pitch, yaw, 0);
-        Vec3 u0 = unrolled * Vec3::up();
-        Vec3 r0 = unrolled * Vec3::right();
-        roll = std::atan2(-dot(u, r0), dot(u, u0)) * kRad2Deg;
     } else {
+        // Straight up or down, yaw and roll turn about one axis: all of it goes to yaw.
         Vec3 r = *this * Vec3::right();
         yaw = std::atan2(-r.z, r.x) * kRad2Deg;
-        roll = 0;
     }
+    Quat rest = euler(pitch, yaw, 0).inverse() * *this;
+    float roll = 2.0f * std::atan2(rest.z, rest.w) * kRad2Deg;
     auto wrap = [](float a) { a = std::fmod(a, 360.0f); if (a < 0) a += 360.0f; if (a >= 360.0f) a -= 360.0f; return a; };
     return {wrap(pitch), wrap(yaw), wrap(roll)};
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/loop/engine.h"
 #include "engine/objects/sceneobject.h"
 
 namespace engine {
@@ -22,7 +23,10 @@ bool deliver(SceneObject& obj, const std::string& name, const Value& arg) {
         if (!c) continue;
         if (const Operation* op = c->operations().find(name)) {
             Operation call = *op;
-            call(arg);
+            // A receiver's fault is its own: logged under its name, and the
+            // other receivers and the sender go on.
+            if (Engine* e = Engine::running()) e->guard(c, Engine::kMessage, [&] { call(arg); });
+            else call(arg);
             answered = true;
         }
     }
@@ -30,7 +34,7 @@ bool deliver(SceneObject& obj, const std::string& name, const Value& arg) {
 }
 
 bool finish(bool answered, const std::string& name, SendOptions opt) {
-    if (!answered && opt == SendOptions::RequireReceiver) Log::error("SendMessage " + name + " has no receiver!");
+    if (!answered && opt == SendOptions::RequireReceiver) Log::error("Message \"" + name + "\" has no receiver");
     return answered;
 }
 

@@ -35,9 +35,7 @@ SequenceHandle Component::startSequence(Sequence seq) {
     Engine* e = Engine::running();
     if (!e) return {};
     if (!alive() || !object_->activeInHierarchy()) {
-        e->log().write(std::string("Coroutine couldn't be started because the the game object '") + object_->name +
-                           "' is inactive!",
-                       true);
+        e->log().write("A sequence cannot start on '" + object_->name + "': the object is inactive", true);
         return {};
     }
     return e->sequences().start(this, std::move(seq));

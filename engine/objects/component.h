@@ -65,6 +65,8 @@ public:
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
+    template <class T> std::vector<T*> getComponents() const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
     // Sequences belong to this component: they end when its object is
     // deactivated or destroyed, and do not come back when it is activated again.
@@ -100,6 +102,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool pendingAwake_ = false;
+    bool retired_ = false;        // its onDisable / onDestroy of a destroy have run
     unsigned reportedHooks_ = 0;  // one error line per hook kind
     FieldTable fields_;
     OperationTable operations_;

@@ -28,7 +28,7 @@ const LifePtr& lifeOf(const Transform* t);
 class MissingReference : public std::runtime_error {
 public:
     explicit MissingReference(const std::string& field)
-        : std::runtime_error("MissingReferenceException: the reference '" + field +
+        : std::runtime_error("missing reference: '" + field +
                              "' is empty (never set, or its object was destroyed)"),
           field_(field) {}
     const std::string& field() const { return field_; }

@@ -49,15 +49,19 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+// Points go through each level of the chain in turn (scale, rotate, move), as
+// the full matrices would. Using the lossy scale instead put children of a
+// rotated child of a non-uniformly scaled parent in the wrong place.
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation() * scale(lossyScale(), local);
+    Vec3 p = localPosition_ + localRotation_ * scale(localScale_, local);
+    return parent_ ? parent_->transformPoint(p) : p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 p = rotation().inverse() * (world - position());
-    Vec3 s = lossyScale();
+    Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 p = localRotation_.inverse() * (inParent - localPosition_);
     auto safe = [](float v, float d) { return d != 0.0f ? v / d : 0.0f; };
-    return {safe(p.x, s.x), safe(p.y, s.y), safe(p.z, s.z)};
+    return {safe(p.x, localScale_.x), safe(p.y, localScale_.y), safe(p.z, localScale_.z)};
 }
 
 void Transform::translate(Vec3 delta, Space space) {

@@ -36,6 +36,8 @@ public:
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
+    // The product of the scales up the chain: exact unless a rotated child sits
+    // under a non-uniform scale (then no single scale describes it).
     Vec3 lossyScale() const;
     void setPositionAndRotation(Vec3 p, Quat q);
 

@@ -7,6 +7,12 @@
 namespace engine {
 
 void SceneDirector::add(int buildIndex, const std::string& name, std::function<void(Scene&)> build) {
+    for (auto& e : entries_)
+        if (e.name == name) {
+            e.buildIndex = buildIndex;
+            e.build = std::move(build);
+            return;
+        }
     entries_.push_back({buildIndex, name, std::move(build)});
 }
 
@@ -26,9 +32,9 @@ std::shared_ptr<LoadOperation> SceneDirector::request(const SceneEntry* e, bool 
     auto op = background ? std::make_shared<LoadOperation>() : nullptr;
     Engine* eng = Engine::running();
     double now = eng ? eng->time().realtimeSinceStartup : 0.0;
-    // A later request replaces an earlier one that has not happened yet.
-    if (pending_ && pending_->op) pending_->op->isDone = false;
-    pending_ = Pending{e, op, now};
+    // A later request replaces an earlier one that has not happened yet; the
+    // earlier operation then never completes, as its scene never comes.
+    pending_ = Pending{*e, op, now};
     return op;
 }
 

@@ -27,6 +27,7 @@ struct SceneEntry {
 
 class SceneDirector {
 public:
+    // A name already in the list is registered again: its index and builder are replaced.
     void add(int buildIndex, const std::string& name, std::function<void(Scene&)> build);
     const SceneEntry* entry(int buildIndex) const;
     const SceneEntry* entry(const std::string& name) const;
@@ -44,7 +45,7 @@ public:
 
     // Used by the engine.
     struct Pending {
-        const SceneEntry* entry = nullptr;
+        SceneEntry entry;  // a copy: the build list may grow while a load waits
         std::shared_ptr<LoadOperation> op;  // null: immediate
         double startedAt = 0;
     };

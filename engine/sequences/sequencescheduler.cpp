@@ -82,14 +82,16 @@ void SequenceScheduler::finish(Task& t) {
     t.predicate = nullptr;
 }
 
+// By index: ending a sequence destroys its frame, and whatever its locals do
+// on the way out may start another.
 void SequenceScheduler::stop(SequenceHandle h) {
-    for (auto& t : tasks_)
-        if (t->id == h.id && !t->finished) finish(*t);
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->id == h.id && !tasks_[i]->finished) finish(*tasks_[i]);
 }
 
 void SequenceScheduler::stopAll(const Component* owner) {
-    for (auto& t : tasks_)
-        if (t->owner == owner && !t->finished) finish(*t);
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->owner == owner && !tasks_[i]->finished) finish(*tasks_[i]);
 }
 
 bool SequenceScheduler::isRunning(SequenceHandle h) const {
@@ -132,7 +134,9 @@ bool SequenceScheduler::due(const Task& t, bool endOfFramePass) const {
 }
 
 void SequenceScheduler::runPass(bool endOfFramePass) {
-    // Sequences started during this pass wait for the next one.
+    // Sequences started during this pass wait for the next one. The pass counts
+    // as running, so a start from inside a predicate does not sweep under it.
+    ++depth_;
     size_t n = tasks_.size();
     for (size_t i = 0; i < n; ++i) {
         Task* t = tasks_[i].get();
@@ -155,6 +159,7 @@ void SequenceScheduler::runPass(bool endOfFramePass) {
         }
         resume(*t);
     }
+    --depth_;
     sweep();
 }
 

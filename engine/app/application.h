@@ -1,0 +1,66 @@
+// Application-wide requests and settings: quitting, opening web pages, the
+// package identifier, the temporary-cache folder, screen sleep and the cursor.
+// The settings live in the running engine (made on first use), so every test
+// starts from the defaults; components use the App facade.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/controls/controlstate.h"
+#include "engine/loop/enginesystem.h"
+
+namespace engine {
+
+class Application : public EngineSystem {
+public:
+    static constexpr const char* kDefaultIdentifier = "com.studio.fps";
+    static constexpr const char* kDefaultBrowser = "xdg-open";
+
+    explicit Application(Engine&) {}
+
+    std::string identifier = kDefaultIdentifier;
+    // Pages go to the system browser only when this is on (the window
+    // front-end turns it on); headless runs and tests just record them.
+    bool launchPages = false;
+    // Started without a shell, with the address as its one argument.
+    std::string browser = kDefaultBrowser;
+    // Empty: a folder named after the identifier in the system temp folder.
+    std::string temporaryCacheFolder;
+    bool screenNeverSleeps = false;
+
+    // Only http and https addresses open; anything else is refused with a log line.
+    bool openURL(const std::string& url);
+    // Every address accepted so far, launched or not, oldest first.
+    const std::vector<std::string>& openedURLs() const { return opened_; }
+    // Made on first use.
+    std::string temporaryCachePath();
+
+    static bool isWebAddress(const std::string& url);
+
+private:
+    bool launch(const std::string& url);
+    std::vector<std::string> opened_;
+    bool cacheReported_ = false;
+};
+
+// Facade to the running engine's application settings. With no engine running
+// reads give the defaults and requests do nothing.
+struct App {
+    static void quit();
+    static bool openURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
+    static std::string identifier();
+    static void setIdentifier(const std::string& id);
+    static std::string temporaryCachePath();
+    static bool screenNeverSleeps();
+    static void setScreenNeverSleeps(bool never);
+    // The cursor flags are the controls' own; these reach the same ones.
+    static bool cursorVisible();
+    static void setCursorVisible(bool visible);
+    static CursorLock cursorLock();
+    static void setCursorLock(CursorLock lock);
+    // The running engine's settings, or null.
+    static Application* settings();
+};
+
+}  // namespace engine
