@@ -1,0 +1,46 @@
+// A set of the 32 scene-object layers, as queries and scene fields use it.
+// Layer 2 is the "ignore queries" layer: the default mask leaves it out.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/messages/fields.h"
+
+namespace engine {
+
+struct LayerMask {
+    static constexpr int kLayerCount = 32;
+    static constexpr int kIgnoreRaycastLayer = 2;
+
+    std::uint32_t bits = 0;
+
+    constexpr LayerMask() = default;
+    constexpr LayerMask(std::uint32_t b) : bits(b) {}  // NOLINT: scene data gives masks as plain bit sets
+
+    static constexpr LayerMask nothing() { return LayerMask(0u); }
+    static constexpr LayerMask everything() { return LayerMask(0xffffffffu); }
+    // What a query uses when it is given no mask.
+    static constexpr LayerMask defaultLayers() { return LayerMask(~(1u << kIgnoreRaycastLayer)); }
+    // Layers outside 0..31 give an empty mask.
+    static constexpr LayerMask layer(int l) {
+        return (l >= 0 && l < kLayerCount) ? LayerMask(1u << l) : LayerMask(0u);
+    }
+    static constexpr LayerMask of(std::initializer_list<int> layers) {
+        LayerMask m;
+        for (int l : layers) m.bits |= layer(l).bits;
+        return m;
+    }
+
+    constexpr bool contains(int l) const { return (bits & layer(l).bits) != 0; }
+    constexpr LayerMask operator|(LayerMask o) const { return LayerMask(bits | o.bits); }
+    constexpr LayerMask operator&(LayerMask o) const { return LayerMask(bits & o.bits); }
+    constexpr LayerMask operator~() const { return LayerMask(~bits); }
+    constexpr bool operator==(const LayerMask&) const = default;
+};
+
+// Publishes a mask as an integer scene field (the bit set, e.g. "-5" or "251").
+// Use in a component constructor: fields().add(layerMaskField("mask", mask_));
+FieldBinding layerMaskField(const std::string& name, LayerMask& mask);
+
+}  // namespace engine

@@ -1,0 +1,833 @@
+#include "engine/physics/physicsworld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/loop/engine.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/bodyproxy.h"
+#include "engine/physics/bulletmath.h"
+#include "engine/physics/charactermover.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/meshcollider.h"
+#include "engine/physics/physicstuning.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// A solid, living collider on one of the mask's layers: what every query may hit.
+bool queryable(const ColliderProxy* p, LayerMask mask) {
+    return p && p->alive() && !p->trigger && mask.contains(p->owner->object().layer);
+}
+
+const ColliderProxy* proxyOfHandle(const btBroadphaseProxy* bp) {
+    return engine::proxyOf(static_cast<const btCollisionObject*>(bp->m_clientObject));
+}
+
+bool isDynamicBody(const ColliderProxy* p) {
+    const btRigidBody* rb = p->rigid();
+    return rb && !rb->isStaticOrKinematicObject();
+}
+
+// A collider of the mover's own object tree never blocks it.
+bool inTree(const ColliderProxy* p, const Transform& root) { return p->owner->transform().isChildOf(&root); }
+
+// Bullet's damping is the share of velocity lost per second; our drag is a rate.
+float dampingFor(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
+
+Vec3 hitNormal(const btCollisionObject* o, const btVector3& n, bool inWorld) {
+    return fromBt(inWorld ? n : o->getWorldTransform().getBasis() * n);
+}
+
+// Collects the colliders a temporary shape touches, each once.
+struct TouchCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    std::function<bool(const ColliderProxy*)> accept;
+    std::vector<ColliderProxy*> found;
+
+    TouchCollector(const btCollisionObject* p, std::function<bool(const ColliderProxy*)> a)
+        : probe(p), accept(std::move(a)) {}
+
+    bool needsCollision(btBroadphaseProxy* bp) const override { return accept(proxyOfHandle(bp)); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > kTouchTolerance) return 0;
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
+        auto* p = const_cast<ColliderProxy*>(engine::proxyOf(other));
+        if (p && std::find(found.begin(), found.end(), p) == found.end()) found.push_back(p);
+        return 0;
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+    world_->setGravity(toBt(kDefaultGravity));
+    // Scenery boxes are refreshed when it moves; Bullet need only refresh the bodies it moves.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bullet's world touches its objects when it goes, so they leave it first.
+    for (auto& p : proxies_) {
+        removeFromWorld(*p);
+        p->owner->proxy_ = nullptr;
+    }
+    for (BodyProxy* b : bodies_) {
+        b->world = nullptr;
+        b->carrier = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    Engine* e = Engine::running();
+    if (!e) throw std::logic_error("physics used with no running engine");
+    return e->system<PhysicsWorld>();
+}
+
+// ---- registration -------------------------------------------------------------
+
+void PhysicsWorld::add(Collider& c) {
+    if (c.proxy_) return;
+    auto p = std::make_unique<ColliderProxy>();
+    p->world = this;
+    p->owner = &c;
+    p->life = c.life();
+    p->id = nextId_++;
+    p->index = proxies_.size();
+    c.proxy_ = p.get();
+    proxies_.push_back(std::move(p));
+    watches_.push_back({&c.transform(), 0, false});
+    // A body on this object that has no shape yet takes this one.
+    if (Rigidbody* rb = c.object().getComponent<Rigidbody>(); rb && rb->body_->world && !rb->body_->carrier)
+        for (auto& q : proxies_)
+            if (&q->owner->object() == &c.object()) q->needsRebuild = true;
+    // Colliders below a walker move with it.
+    if (c.isCharacterMover()) markTreeForRebuild(c.transform());
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::remove(Collider& c, bool silently) {
+    ColliderProxy* p = c.proxy_;
+    if (!p) return;
+    std::vector<Contact> gone;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.a == &c || it->second.b == &c) {
+            gone.push_back(it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Rigidbody* carried = p->carries;
+    removeFromWorld(*p);
+    std::size_t i = p->index;
+    c.proxy_ = nullptr;
+    proxies_[i] = std::move(proxies_.back());
+    proxies_[i]->index = i;
+    proxies_.pop_back();
+    watches_[i] = watches_.back();
+    watches_.pop_back();
+    structureDirty_ = true;
+    if (silently) return;
+    if (carried && carried->body_->world) attachBody(*carried);
+    for (const Contact& g : gone) deliver(TriggerEvent::Exit, *g.a, *g.b);
+}
+
+void PhysicsWorld::markRebuild(Collider& c) {
+    if (!c.proxy_) return;
+    c.proxy_->needsRebuild = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::add(Rigidbody& rb) {
+    BodyProxy& b = *rb.body_;
+    if (b.world) return;
+    b.world = this;
+    bodies_.push_back(&b);
+    attachBody(rb);
+    markTreeForRebuild(rb.transform());
+}
+
+void PhysicsWorld::remove(Rigidbody& rb, bool silently) {
+    BodyProxy& b = *rb.body_;
+    if (!b.world) return;
+    if (b.carrier) {
+        ColliderProxy* p = b.carrier;
+        removeFromWorld(*p);
+        p->needsRebuild = true;
+    }
+    b.world = nullptr;
+    std::erase(bodies_, &b);
+    structureDirty_ = true;
+    // While the engine tears down, parents may already be gone: walk no trees.
+    if (silently) return;
+    // The colliders of the object and below it no longer ride on a body.
+    markTreeForRebuild(rb.transform());
+}
+
+void PhysicsWorld::markTreeForRebuild(const Transform& root) {
+    for (std::size_t i = 0; i < proxies_.size(); ++i)
+        if (watches_[i].transform->isChildOf(&root)) proxies_[i]->needsRebuild = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::markRebuild(Rigidbody& rb) {
+    if (rb.body_->carrier) {
+        rb.body_->carrier->needsRebuild = true;
+        structureDirty_ = true;
+    }
+}
+
+void PhysicsWorld::attachBody(Rigidbody& rb) {
+    if (rb.body_->carrier) return;
+    for (auto& q : proxies_)
+        if (&q->owner->object() == &rb.object()) q->needsRebuild = true;
+    structureDirty_ = true;
+}
+
+Rigidbody* PhysicsWorld::eligibleCarrier(ColliderProxy& p) const {
+    Collider& c = *p.owner;
+    if (c.isTrigger_ || c.isCharacterMover() || dynamic_cast<MeshCollider*>(&c)) return nullptr;
+    Rigidbody* rb = c.object().getComponent<Rigidbody>();
+    if (!rb || !rb->body_->world) return nullptr;
+    if (rb->body_->carrier && rb->body_->carrier != &p) return nullptr;
+    return rb;
+}
+
+// ---- the mirror -----------------------------------------------------------------
+
+std::uint64_t PhysicsWorld::transformEpoch() {
+    probe_.transform().setLocalPosition({});
+    return probe_.transform().worldStamp();
+}
+
+void PhysicsWorld::sync() {
+    std::uint64_t epoch = transformEpoch();
+    bool moved = epoch != seenEpoch_ + 1;
+    seenEpoch_ = epoch;
+    if (!moved && !structureDirty_) return;
+    // A rebuild can hand a body to another collider, which then needs a rebuild of its own.
+    for (int pass = 0; pass < 2 && (moved || structureDirty_); ++pass) {
+        structureDirty_ = false;
+        moved = false;
+        for (std::size_t i = 0; i < proxies_.size(); ++i) {
+            ColliderProxy& p = *proxies_[i];
+            if (p.needsRebuild || watches_[i].transform->worldStamp() != watches_[i].stamp) syncProxy(p);
+        }
+    }
+    // After a level's worth of scenery came in at once, rebuild Bullet's box
+    // tree in one go: grown one object at a time it makes casts walk far more of it.
+    if (builtSinceTreeRebuild_ >= kTreeRebuildAfter) {
+        broadphase_->optimize();
+        builtSinceTreeRebuild_ = 0;
+    }
+}
+
+std::uint64_t PhysicsWorld::beginOwnMoves() {
+    sync();
+    return seenEpoch_;
+}
+
+void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
+    std::uint64_t epoch = transformEpoch();
+    // Only the world's own writes came in between: they touched bodies,
+    // walkers and what rides on them, nothing else.
+    if (begun != seenEpoch_ || structureDirty_) return;
+    syncMoving();
+    seenEpoch_ = epoch;
+}
+
+void PhysicsWorld::syncMoving() {
+    for (std::size_t i = 0; i < proxies_.size(); ++i)
+        if (watches_[i].moves && watches_[i].transform->worldStamp() != watches_[i].stamp) syncProxy(*proxies_[i]);
+}
+
+void PhysicsWorld::syncProxy(ColliderProxy& p) {
+    if (!p.alive()) return;
+    Collider& c = *p.owner;
+    if (p.needsRebuild || c.shapeVersion_ != p.shapeVersion) return rebuild(p);
+    Transform& t = c.transform();
+    std::uint64_t s = t.worldStamp();
+    if (s == p.stamp) return;
+    if (t.lossyScale() != p.scale) return rebuild(p);
+    p.stamp = s;
+    watches_[p.index].stamp = s;
+    placeObject(p);
+}
+
+void PhysicsWorld::removeFromWorld(ColliderProxy& p) {
+    if (btRigidBody* rb = p.rigid()) {
+        BodyProxy& b = *p.carries->body_;
+        b.velocity = fromBt(rb->getLinearVelocity());
+        b.angularVelocity = fromBt(rb->getAngularVelocity());
+        if (b.carrier == &p) b.carrier = nullptr;
+        if (p.inWorld) world_->removeRigidBody(rb);
+    } else if (p.inWorld && p.object) {
+        world_->removeCollisionObject(p.object.get());
+    }
+    p.inWorld = false;
+    p.carries = nullptr;
+}
+
+void PhysicsWorld::rebuild(ColliderProxy& p) {
+    removeFromWorld(p);
+    p.object.reset();
+    p.offsetShape.reset();
+    Collider& c = *p.owner;
+    Transform& t = c.transform();
+    p.needsRebuild = false;
+    p.shapeVersion = c.shapeVersion_;
+    p.stamp = t.worldStamp();
+    p.scale = t.lossyScale();
+    p.trigger = c.isTrigger_;
+    p.mover = c.isCharacterMover();
+    p.moves = p.mover || c.getComponentInParent<Rigidbody>() || c.getComponentInParent<CharacterMover>();
+    watches_[p.index] = {&t, p.stamp, p.moves};
+    p.shape = c.makeShape(p.scale);
+    if (!p.shape) return;
+    ++builtSinceTreeRebuild_;  // nothing to collide with yet (a mesh collider without triangles)
+    p.shape->setUserPointer(&p);
+
+    if (Rigidbody* rb = eligibleCarrier(p)) {
+        BodyProxy& b = *rb->body_;
+        btCollisionShape* bodyShape = p.shape.get();
+        Vec3 offset = scale(c.center(), p.scale);
+        if (offset != Vec3{}) {
+            p.offsetShape = std::make_unique<btCompoundShape>(false, 1);
+            p.offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), toBt(offset)), p.shape.get());
+            bodyShape = p.offsetShape.get();
+        }
+        bool kinematic = rb->isKinematic();
+        float mass = kinematic ? 0.0f : std::max(rb->mass(), kMinimumMass);
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) bodyShape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, bodyShape, inertia);
+        info.m_startWorldTransform = makeBtTransform(t.position(), t.rotation());
+        info.m_linearDamping = dampingFor(rb->drag());
+        info.m_angularDamping = dampingFor(rb->angularDrag());
+        auto body = std::make_unique<btRigidBody>(info);
+        if (kinematic) {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            body->setLinearVelocity(toBt(b.velocity));
+            body->setAngularVelocity(toBt(b.angularVelocity));
+            // Small fast things (cases, grenades) would pass through thin walls in one step.
+            btVector3 lo, hi;
+            bodyShape->getAabb(btTransform::getIdentity(), lo, hi);
+            btVector3 extent = hi - lo;
+            float smallest = std::min({extent.x(), extent.y(), extent.z()});
+            body->setCcdMotionThreshold(smallest * 0.5f);
+            body->setCcdSweptSphereRadius(smallest * 0.4f);
+        }
+        if (!rb->useGravity()) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body->setUserPointer(&p);
+        p.carries = rb;
+        b.carrier = &p;
+        p.object = std::move(body);
+        world_->addRigidBody(p.rigid());
+        if (!rb->useGravity()) p.rigid()->setGravity(btVector3(0, 0, 0));
+    } else {
+        p.object = std::make_unique<btCollisionObject>();
+        p.object->setCollisionShape(p.shape.get());
+        int flags = p.mover ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        p.object->setCollisionFlags(flags);
+        // Bullet refreshes the boxes of active objects every step; these are refreshed when they move.
+        p.object->setActivationState(ISLAND_SLEEPING);
+        p.object->setUserPointer(&p);
+        placeObject(p);
+        // Scenery only needs pairs with moving bodies; queries look at everything anyway.
+        world_->addCollisionObject(p.object.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    p.inWorld = true;
+}
+
+void PhysicsWorld::placeObject(ColliderProxy& p) {
+    if (!p.object) return;
+    Collider& c = *p.owner;
+    Transform& t = c.transform();
+    btTransform pose;
+    if (p.carries) {
+        pose = makeBtTransform(t.position(), t.rotation());
+    } else {
+        // The mover's capsule stays upright whichever way its object faces.
+        Quat r = p.mover ? Quat::identity() : t.rotation();
+        pose = makeBtTransform(t.transformPoint(c.center()), r);
+    }
+    p.object->setWorldTransform(pose);
+    p.object->setInterpolationWorldTransform(pose);
+    if (btRigidBody* rb = p.rigid()) {
+        if (rb->getMotionState()) rb->getMotionState()->setWorldTransform(pose);
+        rb->activate(true);
+    }
+    if (p.inWorld) world_->updateSingleAabb(p.object.get());
+}
+
+// ---- stepping ---------------------------------------------------------------------
+
+void PhysicsWorld::fixedStep(float dt) {
+    sync();
+    applyPushes();
+    world_->stepSimulation(dt, 0);
+    std::uint64_t begun = beginOwnMoves();
+    writeBackBodies();
+    endOwnMoves(begun);
+    updateTriggers();
+}
+
+void PhysicsWorld::applyPushes() {
+    for (BodyProxy* b : bodies_) {
+        btRigidBody* rb = b->carrier ? b->carrier->rigid() : nullptr;
+        bool pushed = b->force != Vec3{} || b->torque != Vec3{};
+        if (rb && pushed && !rb->isStaticOrKinematicObject() && b->carrier->alive()) {
+            rb->activate(true);
+            rb->applyCentralForce(toBt(b->force));
+            rb->applyTorque(toBt(b->torque));
+        }
+        b->force = {};
+        b->torque = {};
+    }
+}
+
+void PhysicsWorld::writeBackBodies() {
+    for (BodyProxy* b : bodies_) {
+        ColliderProxy* p = b->carrier;
+        if (!p || !p->alive()) continue;
+        btRigidBody* rb = p->rigid();
+        if (rb->isStaticOrKinematicObject() || !rb->isActive()) continue;
+        const btTransform& pose = rb->getWorldTransform();
+        Transform& t = p->owner->transform();
+        t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
+        p->stamp = t.worldStamp();
+        watches_[p->index].stamp = p->stamp;
+    }
+}
+
+// ---- triggers -----------------------------------------------------------------------
+
+void PhysicsWorld::updateTriggers() {
+    struct Found {
+        PairKey key;
+        Contact contact;
+    };
+    std::vector<Found> found;
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        ColliderProxy* p = proxies_[i].get();
+        if (!p->trigger || !p->inWorld || !p->alive()) continue;
+        const Rigidbody* ownBody = p->owner->attachedRigidbody();
+        const CharacterMover* ownMover = p->owner->getComponentInParent<CharacterMover>();
+        TouchCollector touch(p->object.get(), [&](const ColliderProxy* q) {
+            if (!q || q == p || !q->alive() || !q->inWorld) return false;
+            if (!p->moves && !q->moves) return false;  // two pieces of scenery never report
+            if (&q->owner->object() == &p->owner->object()) return false;
+            // Parts of one body or one walker do not trigger each other.
+            if (ownBody && q->owner->attachedRigidbody() == ownBody) return false;
+            if (ownMover && q->owner->getComponentInParent<CharacterMover>() == ownMover) return false;
+            return true;
+        });
+        world_->contactTest(p->object.get(), touch);
+        // Bullet's order shifts as things move; ours follows the order colliders were made.
+        std::sort(touch.found.begin(), touch.found.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+        for (ColliderProxy* q : touch.found) {
+            PairKey key{std::min(p->id, q->id), std::max(p->id, q->id)};
+            bool seen = std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.key == key; });
+            if (!seen) found.push_back({key, {p->owner, q->owner}});
+        }
+    }
+
+    struct Event {
+        TriggerEvent kind;
+        PairKey key;
+        Contact contact;
+    };
+    std::vector<Event> events;
+    std::map<PairKey, Contact> now;
+    for (const Found& f : found) {
+        bool existed = contacts_.count(f.key) > 0;
+        events.push_back({existed ? TriggerEvent::Stay : TriggerEvent::Enter, f.key, f.contact});
+        now.emplace(f.key, f.contact);
+    }
+    for (const auto& [key, contact] : contacts_)
+        if (!now.count(key)) events.push_back({TriggerEvent::Exit, key, contact});
+    contacts_ = std::move(now);
+
+    for (const Event& e : events) {
+        // An earlier callback may have ended this contact (it then already got its exit).
+        if (e.kind != TriggerEvent::Exit && !contacts_.count(e.key)) continue;
+        deliver(e.kind, *e.contact.a, *e.contact.b);
+    }
+}
+
+void PhysicsWorld::deliver(TriggerEvent kind, Collider& self, Collider& other) {
+    auto toBoth = [&](Collider& c, Collider& o) {
+        deliverToObject(kind, c.object(), o);
+        Rigidbody* rb = c.attachedRigidbody();
+        if (rb && &rb->object() != &c.object()) deliverToObject(kind, rb->object(), o);
+    };
+    toBoth(self, other);
+    toBoth(other, self);
+}
+
+void PhysicsWorld::deliverToObject(TriggerEvent kind, SceneObject& receiver, Collider& other) {
+    if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+    std::vector<Component*> targets;
+    for (const auto& c : receiver.components()) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (!c->isActiveAndEnabled()) continue;
+        engine_.guard(c, Engine::kTrigger, [&] {
+            switch (kind) {
+                case TriggerEvent::Enter: c->onTriggerEnter(other); break;
+                case TriggerEvent::Stay: c->onTriggerStay(other); break;
+                case TriggerEvent::Exit: c->onTriggerExit(other); break;
+            }
+        });
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------
+
+float PhysicsWorld::rayLength(Vec3 origin, Vec3 direction, float maxDistance, float pad) const {
+    // An unlimited ray ends where it leaves the box around everything there
+    // is, which keeps Bullet's hit fractions precise; a ray that misses the box
+    // has nothing to hit.
+    btVector3 lo, hi;
+    broadphase_->getBroadphaseAabb(lo, hi);
+    float enter = 0, exit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        float o = (&origin.x)[axis], d = (&direction.x)[axis];
+        float a = lo[axis] - kRayMargin - pad, b = hi[axis] + kRayMargin + pad;
+        if (d == 0) {
+            if (o < a || o > b) return 0;
+            continue;
+        }
+        float t0 = (a - o) / d, t1 = (b - o) / d;
+        enter = std::max(enter, std::min(t0, t1));
+        exit = std::min(exit, std::max(t0, t1));
+    }
+    return enter <= exit ? exit : 0;
+}
+
+RaycastHit PhysicsWorld::makeHit(ColliderProxy& p, Vec3 point, Vec3 normal, float distance) const {
+    RaycastHit h;
+    h.point = point;
+    h.normal = normal.normalized();
+    h.distance = distance;
+    h.collider = p.owner;
+    h.object = &p.owner->object();
+    h.transform = &p.owner->transform();
+    h.rigidbody = p.owner->attachedRigidbody();
+    return h;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
+    sync();
+    std::vector<RaycastHit> hits;
+    Vec3 dir = direction.normalized();
+    if (dir == Vec3{} || !(maxDistance > 0)) return hits;
+    float length = rayLength(origin, dir, maxDistance);
+    if (length <= 0) return hits;
+
+    struct AllRays : btCollisionWorld::RayResultCallback {
+        LayerMask mask;
+        std::vector<std::pair<float, std::pair<const btCollisionObject*, Vec3>>> raw;
+        bool needsCollision(btBroadphaseProxy* bp) const override { return queryable(proxyOfHandle(bp), mask); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+            // A ray that starts inside a solid shape reports it at once: that one is not hit.
+            if (r.m_hitFraction <= 0) return m_closestHitFraction;
+            raw.push_back({r.m_hitFraction, {r.m_collisionObject,
+                                             hitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld)}});
+            m_collisionObject = r.m_collisionObject;
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.mask = mask;
+    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    world_->rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    std::stable_sort(cb.raw.begin(), cb.raw.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [fraction, hit] : cb.raw) {
+        ColliderProxy* p = const_cast<ColliderProxy*>(engine::proxyOf(hit.first));
+        // A compound shape can report the same collider more than once.
+        if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == p->owner; }))
+            continue;
+        float d = fraction * length;
+        hits.push_back(makeHit(*p, origin + dir * d, hit.second, d));
+    }
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
+    sync();
+    Vec3 dir = direction.normalized();
+    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
+    float length = rayLength(origin, dir, maxDistance);
+    if (length <= 0) return std::nullopt;
+
+    struct ClosestRay : btCollisionWorld::RayResultCallback {
+        LayerMask mask;
+        Vec3 normal;
+        btVector3 from, to;
+        bool needsCollision(btBroadphaseProxy* bp) const override {
+            // Nothing whose box starts beyond the closest hit so far can be closer.
+            btScalar enter = m_closestHitFraction;
+            btVector3 n;
+            if (!btRayAabb(from, to, bp->m_aabbMin, bp->m_aabbMax, enter, n)) return false;
+            if (!queryable(proxyOfHandle(bp), mask)) return false;
+            auto* o = static_cast<const btCollisionObject*>(bp->m_clientObject);
+            if (o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+            // Boxes, most of a level, are met exactly with Bullet's slab test in
+            // the box's own frame instead of its general convex cast.
+            const auto* shape = static_cast<const btBoxShape*>(o->getCollisionShape());
+            const btTransform& pose = o->getWorldTransform();
+            btVector3 half = shape->getHalfExtentsWithMargin();
+            btScalar f = m_closestHitFraction;
+            // A ray from inside the box enters it at 0: that box is not hit.
+            if (btRayAabb(pose.invXform(from), pose.invXform(to), -half, half, f, n) && f > 0 &&
+                f < m_closestHitFraction) {
+                // The callback is ours and not const; Bullet only hands it over as const here.
+                auto* self = const_cast<ClosestRay*>(this);
+                self->m_closestHitFraction = f;
+                self->m_collisionObject = o;
+                // Bullet gives the normal of the face entered pointing inwards.
+                self->normal = -fromBt(pose.getBasis() * n);
+            }
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+            if (r.m_hitFraction <= 0) return m_closestHitFraction;
+            if (r.m_hitFraction >= m_closestHitFraction && m_collisionObject) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            normal = hitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld);
+            return r.m_hitFraction;
+        }
+    } cb;
+    // Bullet walks every box along the whole ray even after a near hit, so a
+    // long ray goes out in growing pieces and stops at the first piece that hits.
+    cb.mask = mask;
+    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    for (float start = 0, piece = kFirstRayPiece; start < length; start += piece, piece *= kRayPieceGrowth) {
+        float end = std::min(length, start + piece);
+        cb.from = toBt(origin + dir * start);
+        cb.to = toBt(origin + dir * end);
+        world_->rayTest(cb.from, cb.to, cb);
+        if (!cb.hasHit()) continue;
+        auto* p = const_cast<ColliderProxy*>(engine::proxyOf(cb.m_collisionObject));
+        float d = start + cb.m_closestHitFraction * (end - start);
+        return makeHit(*p, origin + dir * d, cb.normal, d);
+    }
+    return std::nullopt;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                   LayerMask mask) {
+    if (radius <= 0) return raycast(origin, direction, maxDistance, mask);
+    sync();
+    Vec3 dir = direction.normalized();
+    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
+    float length = rayLength(origin, dir, maxDistance, radius);
+    if (length <= 0) return std::nullopt;
+
+    btSphereShape sphere(radius);
+    btCollisionObject start;
+    start.setCollisionShape(&sphere);
+    start.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(origin)));
+    TouchCollector already(&start, [&](const ColliderProxy* q) { return queryable(q, mask); });
+    world_->contactTest(&start, already);
+
+    struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
+        LayerMask mask;
+        const std::vector<ColliderProxy*>* skip = nullptr;
+        const btCollisionObject* object = nullptr;
+        Vec3 normal, point;
+        btVector3 from, to, grow;
+        bool needsCollision(btBroadphaseProxy* bp) const override {
+            // Nothing whose box the sphere reaches beyond the closest hit so far can be closer.
+            btScalar enter = m_closestHitFraction;
+            btVector3 n;
+            if (!btRayAabb(from, to, bp->m_aabbMin - grow, bp->m_aabbMax + grow, enter, n)) return false;
+            const ColliderProxy* q = proxyOfHandle(bp);
+            return queryable(q, mask) && std::find(skip->begin(), skip->end(), q) == skip->end();
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+            if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            object = r.m_hitCollisionObject;
+            normal = hitNormal(object, r.m_hitNormalLocal, inWorld);
+            point = fromBt(r.m_hitPointLocal);  // already in world space for sweeps
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.mask = mask;
+    cb.skip = &already.found;
+    cb.grow = btVector3(radius, radius, radius);
+    // In growing pieces, as rays go.
+    for (float start = 0, piece = kFirstRayPiece; start < length; start += piece, piece *= kRayPieceGrowth) {
+        float end = std::min(length, start + piece);
+        cb.from = toBt(origin + dir * start);
+        cb.to = toBt(origin + dir * end);
+        world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), cb.from),
+                                btTransform(btQuaternion::getIdentity(), cb.to), cb);
+        if (!cb.hasHit() || !cb.object) continue;
+        auto* p = const_cast<ColliderProxy*>(engine::proxyOf(cb.object));
+        return makeHit(*p, cb.point, cb.normal, start + cb.m_closestHitFraction * (end - start));
+    }
+    return std::nullopt;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask) {
+    sync();
+    std::vector<Collider*> out;
+    if (radius < 0) return out;
+    btSphereShape sphere(std::max(radius, kTouchTolerance));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
+    TouchCollector touch(&probe, [&](const ColliderProxy* q) { return queryable(q, mask); });
+    world_->contactTest(&probe, touch);
+    // In the order the colliders were made, whatever Bullet's tree looks like today.
+    std::sort(touch.found.begin(), touch.found.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+    for (ColliderProxy* p : touch.found) out.push_back(p->owner);
+    return out;
+}
+
+std::optional<float> PhysicsWorld::distanceToBody(const Rigidbody& rb, Vec3 point, float within) {
+    sync();
+    ColliderProxy* carrier = rb.body_->carrier;
+    if (!carrier || !carrier->object || !carrier->inWorld) return std::nullopt;
+    btSphereShape sphere(within);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(point)));
+    struct Nearest : btCollisionWorld::ContactResultCallback {
+        float deepest = 1e30f;
+        bool any = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() > kTouchTolerance) return 0;
+            deepest = std::min(deepest, cp.getDistance());
+            any = true;
+            return 0;
+        }
+    } cb;
+    world_->contactPairTest(&probe, carrier->object.get(), cb);
+    if (!cb.any) return std::nullopt;
+    return std::max(0.0f, within + cb.deepest);
+}
+
+// ---- the character mover --------------------------------------------------------------
+
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMover& mover, Vec3 from, Vec3 to) {
+    ColliderProxy* self = mover.proxy_;
+    if (!self || !self->shape) return std::nullopt;
+    Vec3 motion = to - from;
+    if (motion.sqrMagnitude() < 1e-12f) return std::nullopt;
+    struct MoverSweep : btCollisionWorld::ConvexResultCallback {
+        const ColliderProxy* self;
+        const Transform* root;
+        btVector3 dir, from, to, grow;
+        SweepHit hit;
+        bool any = false;
+        bool needsCollision(btBroadphaseProxy* bp) const override {
+            btScalar enter = m_closestHitFraction;
+            btVector3 n;
+            if (!btRayAabb(from, to, bp->m_aabbMin - grow, bp->m_aabbMax + grow, enter, n)) return false;
+            const ColliderProxy* q = proxyOfHandle(bp);
+            return q && q != self && q->alive() && !q->trigger && !inTree(q, *root);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+            Vec3 n = hitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld);
+            // Touching something it moves away from does not stop the capsule.
+            if (dot(n, fromBt(dir)) >= -kMoverParallel) return m_closestHitFraction;
+            if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            hit = {r.m_hitFraction, n, fromBt(r.m_hitPointLocal)};
+            any = true;
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.self = self;
+    cb.root = &mover.transform();
+    cb.dir = toBt(motion.normalized());
+    cb.from = toBt(from);
+    cb.to = toBt(to);
+    btVector3 lo, hi;
+    self->shape->getAabb(btTransform::getIdentity(), lo, hi);
+    cb.grow = hi;
+    btTransform a(btQuaternion::getIdentity(), toBt(from));
+    btTransform b(btQuaternion::getIdentity(), toBt(to));
+    world_->convexSweepTest(static_cast<btConvexShape*>(self->shape.get()), a, b, cb);
+    if (!cb.any) return std::nullopt;
+    return cb.hit;
+}
+
+Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
+    ColliderProxy* self = mover.proxy_;
+    if (!self || !self->shape) return centre;
+    btCollisionObject probe;
+    probe.setCollisionShape(self->shape.get());
+    const Transform* root = &mover.transform();
+    for (int round = 0; round < kMoverDepenetrationRounds; ++round) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
+        struct Deepest : btCollisionWorld::ContactResultCallback {
+            const btCollisionObject* probe;
+            const ColliderProxy* self;
+            const Transform* root;
+            float depth = 0;
+            Vec3 push;
+            bool needsCollision(btBroadphaseProxy* bp) const override {
+                const ColliderProxy* q = proxyOfHandle(bp);
+                return q && q != self && q->alive() && !q->trigger && !isDynamicBody(q) && !inTree(q, *root);
+            }
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                float d = cp.getDistance();
+                if (d >= depth) return 0;
+                depth = d;
+                // The normal points from the second object to the first.
+                float sign = w0->getCollisionObject() == probe ? 1.0f : -1.0f;
+                push = fromBt(cp.m_normalWorldOnB) * sign;
+                return 0;
+            }
+        } cb;
+        cb.probe = &probe;
+        cb.self = self;
+        cb.root = root;
+        world_->contactTest(&probe, cb);
+        if (cb.depth > -kMoverPenetrationSlop) break;
+        centre += cb.push * (-cb.depth + kMoverPenetrationSlop);
+    }
+    return centre;
+}
+
+Vec3 PhysicsWorld::gravity() const { return fromBt(world_->getGravity()); }
+
+void PhysicsWorld::setGravity(Vec3 g) {
+    world_->setGravity(toBt(g));
+    for (BodyProxy* b : bodies_)
+        if (btRigidBody* rb = b->carrier ? b->carrier->rigid() : nullptr)
+            if (b->owner->useGravity()) {
+                rb->setGravity(toBt(g));
+                rb->activate(true);
+            }
+}
+
+}  // namespace engine

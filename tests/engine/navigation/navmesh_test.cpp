@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/navigation/navmesh.h"
+#include "engine/physics/physicstestscene.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using namespace physics_test;
+using testing_support::TestGame;
+
+namespace {
+
+// A 20 x 20 floor whose top is y = 0, centred on the origin.
+void floorAt(Vec3 centre) { box("floor", centre + Vec3{0, -0.5f, 0}, {20, 1, 20}); }
+
+float pathLength(const NavPath& p) {
+    float total = 0;
+    for (std::size_t i = 1; i < p.corners.size(); ++i) total += distance(p.corners[i - 1], p.corners[i]);
+    return total;
+}
+
+TEST(NavMeshQueries, NearestWalkablePointWithinADistance) {
+    TestGame g;
+    floorAt({});
+    ASSERT_TRUE(NavMesh::bake());
+    auto snapped = NavMesh::samplePosition({2, 3, -1}, 50);
+    ASSERT_TRUE(snapped);
+    EXPECT_NEAR(snapped->x, 2.0f, 0.3f);
+    EXPECT_NEAR(snapped->y, 0.0f, 0.05f);
+    EXPECT_NEAR(snapped->z, -1.0f, 0.3f);
+    // Beyond the floor's edge the nearest point is on the edge, inside the walker's radius.
+    auto edge = NavMesh::samplePosition({15, 0, 0}, 50);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->x, 10.0f - 0.5f, 0.35f);
+    EXPECT_FALSE(NavMesh::samplePosition({200, 0, 200}, 50));
+    EXPECT_FALSE(NavMesh::samplePosition({0, 60, 0}, 50));
+    EXPECT_TRUE(NavMesh::samplePosition({0, 40, 0}, 50));
+}
+
+TEST(NavMeshQueries, PathGoesAroundAnObstacle) {
+    TestGame g;
+    floorAt({});
+    box("wall", {0, 1, 0}, {12, 2, 1});  // across the middle, x from -6 to 6
+    ASSERT_TRUE(NavMesh::bake());
+    NavPath p = NavMesh::calculatePath({0, 0, -5}, {0, 0, 5});
+    ASSERT_EQ(p.status, NavPathStatus::Complete);
+    ASSERT_GE(p.corners.size(), 3u);
+    EXPECT_NEAR(p.corners.front().z, -5.0f, 0.3f);
+    EXPECT_NEAR(p.corners.back().z, 5.0f, 0.3f);
+    // Around an end of the wall, not through it.
+    EXPECT_GT(pathLength(p), 2 * std::sqrt(6.0f * 6.0f + 5.0f * 5.0f) - 0.5f);
+    for (std::size_t i = 1; i < p.corners.size(); ++i)
+        for (float t = 0; t <= 1.0f; t += 0.05f) {
+            Vec3 q = lerp(p.corners[i - 1], p.corners[i], t);
+            EXPECT_FALSE(std::fabs(q.x) < 6.0f && std::fabs(q.z) < 0.5f) << "through the wall at " << q;
+        }
+}
+
+TEST(NavMeshQueries, UnreachableEndGivesAPartialPath) {
+    TestGame g;
+    floorAt({});
+    floorAt({40, 0, 0});  // an island with a gap of 20
+    ASSERT_TRUE(NavMesh::bake());
+    NavPath p = NavMesh::calculatePath({0, 0, 0}, {40, 0, 0});
+    EXPECT_EQ(p.status, NavPathStatus::Partial);
+    ASSERT_FALSE(p.corners.empty());
+    EXPECT_LT(p.corners.back().x, 10.0f);
+    EXPECT_EQ(NavMesh::calculatePath({0, 0, 0}, {0, 0, 300}).status, NavPathStatus::Invalid);
+}
+
+TEST(NavMeshBake, UsesOnlyStaticSolidColliders) {
+    TestGame g;
+    floorAt({});
+    // Over empty ground: a trigger, a body and a walker make nothing walkable.
+    box("zone", {40, 0, 0}, {10, 1, 10})->setTrigger(true);
+    box("crate", {0, 0, 40}, {10, 1, 10})->object().addComponent<Rigidbody>()->setKinematic(true);
+    walker({-40, 0, 0});
+    ASSERT_TRUE(NavMesh::bake());
+    EXPECT_TRUE(NavMesh::samplePosition({0, 0, 0}, 2));
+    EXPECT_FALSE(NavMesh::samplePosition({40, 0.5f, 0}, 2));
+    EXPECT_FALSE(NavMesh::samplePosition({0, 0.5f, 40}, 2));
+    EXPECT_FALSE(NavMesh::samplePosition({-40, 0, 0}, 2));
+}
+
+TEST(NavMeshBake, AgentRadiusDecidesWhetherAGapIsPassable) {
+    TestGame g;
+    floorAt({});
+    // A wall across the floor with a gap of 1.2 at x = 0.
+    box("left", {-5.6f, 1, 0}, {8.8f, 2, 1});
+    box("right", {5.6f, 1, 0}, {8.8f, 2, 1});
+    NavSettings s = NavMesh::settings();
+    s.agentRadius = 0.3f;
+    NavMesh::setSettings(s);
+    ASSERT_TRUE(NavMesh::bake());
+    EXPECT_EQ(NavMesh::calculatePath({0, 0, -5}, {0, 0, 5}).status, NavPathStatus::Complete);
+    s.agentRadius = 0.8f;
+    NavMesh::setSettings(s);
+    ASSERT_TRUE(NavMesh::bake());
+    EXPECT_EQ(NavMesh::calculatePath({0, 0, -5}, {0, 0, 5}).status, NavPathStatus::Partial);
+}
+
+TEST(NavMeshBake, EachLoadedSceneGetsItsOwnMesh) {
+    TestGame g;
+    NavMesh::settings();  // the navigation system exists before the loads
+    g.loadScene(1, "first", [](Scene&) { floorAt({}); });
+    EXPECT_TRUE(NavMesh::samplePosition({0, 0, 0}, 2));
+    g.loadScene(2, "second", [](Scene&) { floorAt({100, 0, 0}); });
+    EXPECT_FALSE(NavMesh::samplePosition({0, 0, 0}, 2));
+    EXPECT_TRUE(NavMesh::samplePosition({100, 0, 0}, 2));
+    // An empty scene has no mesh: queries find nothing, and say so calmly.
+    g.loadScene(3, "empty", [](Scene&) {});
+    EXPECT_FALSE(NavMesh::hasMesh());
+    EXPECT_FALSE(NavMesh::samplePosition({100, 0, 0}, 50));
+    EXPECT_EQ(NavMesh::calculatePath({0, 0, 0}, {1, 0, 1}).status, NavPathStatus::Invalid);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/physicstestscene.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using namespace physics_test;
+using testing_support::TestGame;
+
+namespace {
+
+constexpr float kSkin = 0.05f;  // what the mover may keep between itself and a surface
+
+// Flat ground whose top is y = 0.
+struct PhysicsMover : ::testing::Test {
+    TestGame g;
+    CharacterMover* m = nullptr;
+    void SetUp() override {
+        box("ground", {0, -0.5f, 0}, {40, 1, 40});
+        m = walker({0, 0.02f, 0});
+    }
+    Vec3 feet() const { return m->transform().position(); }
+    // One frame of walking with a little gravity, as a player controller does.
+    void walk(Vec3 horizontal, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m->move(horizontal + Vec3{0, -0.05f, 0});
+            g.runFrames(1);
+        }
+    }
+};
+
+TEST_F(PhysicsMover, StandsGroundedOnFlatGround) {
+    EXPECT_FALSE(m->isGrounded());
+    unsigned flags = m->move({0, -0.1f, 0});
+    EXPECT_TRUE(m->isGrounded());
+    EXPECT_TRUE(flags & kCollidedBelow);
+    EXPECT_NEAR(feet().y, 0.0f, kSkin);
+    // Walking on keeps it grounded and at the same height.
+    walk({0, 0, 0.1f}, 20);
+    EXPECT_TRUE(m->isGrounded());
+    EXPECT_NEAR(feet().y, 0.0f, kSkin);
+    EXPECT_NEAR(feet().z, 2.0f, 1e-3f);
+}
+
+TEST_F(PhysicsMover, ReportsItsVelocityOverTheFrame) {
+    g.runFrames(1);
+    m->move({0.1f, 0, 0});
+    EXPECT_NEAR(m->velocity().x, 0.1f * 60, 0.01f);
+    EXPECT_NEAR(m->velocity().y, 0.0f, 0.01f);
+}
+
+TEST_F(PhysicsMover, SlidesAlongAWallMetAtFortyFiveDegrees) {
+    // A wall across the path, turned 45 degrees: its face looks back and to the right.
+    box("wall", {0, 1, 3}, {10, 2, 0.5f})->transform().setRotation(Quat::euler(0, 45, 0));
+    walk({0, 0, 0.1f}, 60);
+    Vec3 p = feet();
+    // Held back by the wall, but carried along it (to the left, and on forward
+    // as the wall recedes) instead of standing still.
+    EXPECT_LT(p.z, 5.0f);
+    EXPECT_LT(p.x, -1.0f);
+    // Never inside: the capsule centre stays its radius away from the wall's plane.
+    Vec3 n = Quat::euler(0, 45, 0) * Vec3::back();
+    float gap = dot(p + Vec3{0, 1, 0} - Vec3{0, 1, 3}, n);
+    EXPECT_GT(gap, 0.25f + 0.5f - kSkin);
+    EXPECT_TRUE(m->collisionFlags() & kCollidedSides);
+}
+
+TEST_F(PhysicsMover, StopsUnderACeiling) {
+    box("ceiling", {0, 3.0f, 0}, {4, 1, 4});  // underside at 2.5
+    m->move({0, -0.1f, 0});
+    unsigned flags = m->move({0, 2.0f, 0});
+    EXPECT_TRUE(flags & kCollidedAbove);
+    EXPECT_NEAR(feet().y, 0.5f, kSkin);
+    // A headroom ray from the standing height sees the ceiling.
+    auto hit = Physics::raycast(feet() + Vec3{0, 1, 0}, Vec3::up(), 2.2f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name, "ceiling");
+}
+
+struct StepCase {
+    const char* label;
+    float stepHeight;
+    bool climbs;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.label; }
+
+class PhysicsMoverSteps : public PhysicsMover, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PhysicsMoverSteps, ClimbsStepsUpToItsStepHeight) {
+    const StepCase& c = GetParam();
+    box("step", {0, c.stepHeight / 2, 3}, {4, c.stepHeight, 4});  // front edge at z = 1
+    walk({0, 0, 0.1f}, 40);
+    if (c.climbs) {
+        EXPECT_NEAR(feet().y, c.stepHeight, kSkin);
+        EXPECT_GT(feet().z, 2.0f);
+        EXPECT_TRUE(m->isGrounded());
+    } else {
+        EXPECT_NEAR(feet().y, 0.0f, kSkin);
+        EXPECT_LT(feet().z, 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PhysicsMoverSteps,
+                         ::testing::Values(StepCase{"low_kerb", 0.1f, true}, StepCase{"stair", 0.3f, true},
+                                           StepCase{"knee_high", 0.6f, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PhysicsMover, LeavesTheGroundOffALedge) {
+    box("platform", {0, 2.5f, 0}, {2, 1, 2});  // top at 3, edge at z = 1
+    m->transform().setPosition({0, 3.02f, 0});
+    walk({0, 0, 0.05f}, 4);
+    EXPECT_TRUE(m->isGrounded());
+    EXPECT_NEAR(feet().y, 3.0f, kSkin);
+    walk({0, 0, 0.05f}, 40);
+    EXPECT_FALSE(m->isGrounded());
+    EXPECT_LT(feet().y, 3.0f - 0.5f);
+}
+
+TEST_F(PhysicsMover, WalksUpAGentleSlopeButNotASteepOne) {
+    auto ramp = [](const char* name, float x, float degrees) {
+        BoxCollider* b = box(name, {x, 0, 4}, {2, 0.2f, 6});
+        b->transform().setRotation(Quat::euler(-degrees, 0, 0));  // rises towards +Z
+    };
+    ramp("gentle", 0, 20);
+    ramp("steep", 6, 60);
+    // The ramps' tops are 0.1 above their centre lines, which rise tan(angle) per unit.
+    auto surface = [](float z, float degrees) {
+        float t = degrees * kDeg2Rad;
+        return (z - 4) * std::tan(t) + 0.1f / std::cos(t);
+    };
+    walk({0, 0, 0.1f}, 50);
+    EXPECT_GT(feet().z, 4.5f);
+    EXPECT_NEAR(feet().y, surface(feet().z, 20), 0.1f);
+    EXPECT_TRUE(m->isGrounded());
+    m->transform().setPosition({6, 0.02f, 0});
+    walk({0, 0, 0.1f}, 50);
+    EXPECT_LT(feet().y, 0.5f);
+    EXPECT_LT(feet().z, 4.0f);
+}
+
+TEST_F(PhysicsMover, HeightAndCentreChangeAtRunTime) {
+    box("beam", {0, 1.75f, 3}, {4, 0.5f, 1});  // underside at 1.5
+    walk({0, 0, 0.1f}, 30);
+    EXPECT_LT(feet().z, 2.6f);  // standing, blocked by the beam
+    m->setHeight(1.0f);
+    m->setCenter({0, 0.5f, 0});
+    walk({0, 0, 0.1f}, 30);
+    EXPECT_GT(feet().z, 4.0f);  // crouched, under it
+    EXPECT_NEAR(feet().y, 0.0f, kSkin);
+    // The shorter capsule is what queries see.
+    EXPECT_FALSE(Physics::raycast(feet() + Vec3{-3, 1.5f, 0}, Vec3::right(), 6.0f));
+    EXPECT_TRUE(Physics::raycast(feet() + Vec3{-3, 0.5f, 0}, Vec3::right(), 6.0f));
+}
+
+TEST_F(PhysicsMover, RigidBodiesDoNotPushIt) {
+    m->move({0, -0.1f, 0});
+    Vec3 before = feet();
+    Rigidbody* ball = body("ball", {0, 1, -3}, 0.4f, 50.0f);
+    ball->setUseGravity(false);
+    ball->setVelocity({0, 0, 20});
+    g.runFrames(30);
+    EXPECT_NEAR(distance(feet(), before), 0.0f, 1e-4f);
+    EXPECT_LT(ball->transform().position().z, 0.0f);  // it bounced off instead
+}
+
+TEST_F(PhysicsMover, DoesNothingWhileDisabled) {
+    m->setEnabled(false);
+    EXPECT_EQ(m->move({0, 0, 1}), kCollidedNone);
+    EXPECT_NEAR(feet().z, 0.0f, 1e-6f);
+    // A disabled mover is no collider either.
+    EXPECT_FALSE(Physics::raycast({-3, 1, 0}, Vec3::right(), 6.0f));
+}
+
+}  // namespace
