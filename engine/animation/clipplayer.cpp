@@ -1,0 +1,140 @@
+#include "engine/animation/clipplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/frameclock.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+ClipPlayer::ClipPlayer() {
+    field("defaultClip", defaultClip);
+    field("playAutomatically", playAutomatically);
+}
+
+void ClipPlayer::addClip(AnimationClip clip) {
+    if (Entry* e = find(clip.name)) {
+        e->clip = std::move(clip);
+        return;
+    }
+    clips_.push_back({std::move(clip), false, {}});
+}
+
+bool ClipPlayer::hasClip(const std::string& name) const { return find(name) != nullptr; }
+
+const AnimationClip* ClipPlayer::clip(const std::string& name) const {
+    const Entry* e = find(name);
+    return e ? &e->clip : nullptr;
+}
+
+float ClipPlayer::length(const std::string& name) const {
+    const Entry* e = find(name);
+    return e ? e->clip.length : 0.0f;
+}
+
+void ClipPlayer::setSpeed(const std::string& name, float speed) {
+    Entry* e = find(name);
+    if (!e) return;
+    if (e->playing) {
+        e->run.playedAtAnchor = played(*e);
+        e->run.anchorTime = FrameClock::gameTime();
+    }
+    e->clip.speed = speed;
+}
+
+float ClipPlayer::speed(const std::string& name) const {
+    const Entry* e = find(name);
+    return e ? e->clip.speed : 0.0f;
+}
+
+std::vector<std::string> ClipPlayer::clipNames() const {
+    std::vector<std::string> out;
+    for (const Entry& e : clips_) out.push_back(e.clip.name);
+    return out;
+}
+
+bool ClipPlayer::play(const std::string& name, PlayMode mode) {
+    Entry* e = find(name);
+    if (!e) {
+        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
+            reportedMissing_.push_back(name);
+            Log::error("The animation clip '" + name + "' could not be played because it is not on '" +
+                       (alive() ? this->name() : std::string("?")) + "'");
+        }
+        return false;
+    }
+    if (mode == PlayMode::StopOthers) stop();
+    e->playing = true;
+    e->run = {FrameClock::gameTime(), 0.0};
+    history_.push_back(name);
+    if (history_.size() > kHistory) history_.pop_front();
+    ++counts_[name];
+    return true;
+}
+
+void ClipPlayer::stop() {
+    for (Entry& e : clips_) e.playing = false;
+}
+
+void ClipPlayer::stop(const std::string& name) {
+    if (Entry* e = find(name)) e->playing = false;
+}
+
+bool ClipPlayer::isPlaying() const {
+    return std::any_of(clips_.begin(), clips_.end(), [this](const Entry& e) { return e.playing && !finished(e); });
+}
+
+bool ClipPlayer::isPlaying(const std::string& name) const {
+    const Entry* e = find(name);
+    return e && e->playing && !finished(*e);
+}
+
+float ClipPlayer::clipTime(const std::string& name) const {
+    const Entry* e = find(name);
+    if (!e || !e->playing || finished(*e)) return 0.0f;
+    return static_cast<float>(played(*e));
+}
+
+float ClipPlayer::normalizedTime(const std::string& name) const {
+    const Entry* e = find(name);
+    if (!e || e->clip.length <= 0.0f) return 0.0f;
+    float t = clipTime(name) / e->clip.length;
+    return e->clip.loop ? t - std::floor(t) : std::min(t, 1.0f);
+}
+
+int ClipPlayer::playCount(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void ClipPlayer::onEnable() {
+    if (playAutomatically && !defaultClip.empty() && hasClip(defaultClip)) play(defaultClip);
+}
+
+// A clip on a hidden object does not go on by itself; what comes back shows
+// its starting pose, as a freshly drawn gun should.
+void ClipPlayer::onDisable() { stop(); }
+
+const ClipPlayer::Entry* ClipPlayer::find(const std::string& name) const {
+    for (const Entry& e : clips_)
+        if (e.clip.name == name) return &e;
+    return nullptr;
+}
+
+ClipPlayer::Entry* ClipPlayer::find(const std::string& name) {
+    for (Entry& e : clips_)
+        if (e.clip.name == name) return &e;
+    return nullptr;
+}
+
+double ClipPlayer::played(const Entry& e) const {
+    return e.run.playedAtAnchor + (FrameClock::gameTime() - e.run.anchorTime) * std::fabs(e.clip.speed);
+}
+
+bool ClipPlayer::finished(const Entry& e) const {
+    if (e.clip.loop) return false;
+    return played(e) + FrameClock::kTolerance >= e.clip.length;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/camera/camera.h"
+
+#include <cmath>
+
+#include "engine/loop/engine.h"
+#include "engine/math/quat.h"
+
+namespace engine {
+
+Camera::Camera() {
+    field("fieldOfView", fieldOfView);
+    field("nearClip", nearClip);
+    field("farClip", farClip);
+    field("aspect", aspect);
+    field("depth", depth);
+}
+
+Camera* Camera::main() { return withTag(kMainCameraTag); }
+Camera* Camera::weapon() { return withTag(kWeaponCameraTag); }
+
+Camera* Camera::withTag(const std::string& tag) {
+    Engine* e = Engine::running();
+    if (!e) return nullptr;
+    for (Camera* c : e->scene().findObjectsOfType<Camera>())
+        if (c->enabled() && c->compareTag(tag)) return c;
+    return nullptr;
+}
+
+ViewRay Camera::viewportPointToRay(Vec3 viewport) const {
+    float halfHeight = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    Vec3 local{(viewport.x * 2.0f - 1.0f) * halfHeight * aspect, (viewport.y * 2.0f - 1.0f) * halfHeight, 1.0f};
+    Vec3 dir = transform().transformDirection(local).normalized();
+    // The ray starts where that direction crosses the near plane.
+    Vec3 origin = transform().position() + transform().transformDirection(local * nearClip);
+    return {origin, dir};
+}
+
+}  // namespace engine

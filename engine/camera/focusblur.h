@@ -1,0 +1,19 @@
+// Blurs what lies away from a focal distance (the look past a raised weapon).
+#pragma once
+#include "engine/camera/imageeffect.h"
+
+namespace engine {
+
+class FocusBlur : public ImageEffect {
+    FPS_COMPONENT(FocusBlur)
+public:
+    FocusBlur() {
+        field("focalDistance", focalDistance);
+        field("aperture", aperture);
+    }
+
+    float focalDistance = 10.0f;
+    float aperture = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A drop-down list of options; the value is the chosen index. Choosing a
+// different index fires the change event; the same index does not.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/listenerlist.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+struct DropdownOption {
+    std::string text;
+    Picture picture;
+};
+
+class Dropdown : public Selectable {
+    FPS_COMPONENT(Dropdown)
+public:
+    Dropdown();
+
+    const std::vector<DropdownOption>& options() const { return options_; }
+    // Keeps the value, clamped into the new list.
+    void setOptions(std::vector<DropdownOption> options);
+    void addOption(std::string text, Picture picture = {});
+    void clearOptions();
+
+    int value() const { return value_; }
+    // Clamped to the options (0 when there are none); fires on change.
+    void setValue(int index);
+    void setValueWithoutNotify(int index);
+    // The text of the chosen option, empty when there are none.
+    std::string captionText() const;
+
+    ListenerId addListener(std::function<void(int)> fn) { return onValueChanged_.add(std::move(fn)); }
+    bool removeListener(ListenerId id) { return onValueChanged_.remove(id); }
+    void removeAllListeners() { onValueChanged_.clear(); }
+
+private:
+    int fit(int index) const;
+    std::vector<DropdownOption> options_;
+    int value_ = 0;
+    ListenerList<int> onValueChanged_;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+Selectable::Selectable() { field("interactable", interactable); }
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// Base of the widgets a finger can use. Input reaches them only while they are
+// interactable and their object is active.
+#pragma once
+#include "engine/objects/component.h"
+
+namespace engine {
+
+class Selectable : public Component {
+public:
+    Selectable();
+
+    bool interactable = true;
+    // Interactable, enabled and on an active object: a press would reach it.
+    bool usable() const { return interactable && isActiveAndEnabled(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Slider::Slider() {
+    field("wholeNumbers", wholeNumbers);
+    // Through the setters, so a value set from outside fires the event as a drag would.
+    fields().add({"value", FieldKind::Float, [this] { return formatFloat(value_); },
+                  [this](const std::string& t) {
+                      float v = 0;
+                      if (!parseFloat(t, v)) return false;
+                      setValue(v);
+                      return true;
+                  }});
+    fields().add({"minValue", FieldKind::Float, [this] { return formatFloat(min_); },
+                  [this](const std::string& t) {
+                      float v = 0;
+                      if (!parseFloat(t, v)) return false;
+                      setRange(v, std::max(v, max_));
+                      return true;
+                  }});
+    fields().add({"maxValue", FieldKind::Float, [this] { return formatFloat(max_); },
+                  [this](const std::string& t) {
+                      float v = 0;
+                      if (!parseFloat(t, v)) return false;
+                      setRange(std::min(min_, v), v);
+                      return true;
+                  }});
+    operation("SetValue", [this](const Value& v) { setValue(v.asFloat()); });
+}
+
+void Slider::setValue(float v) {
+    float next = fit(v);
+    if (next == value_) return;
+    value_ = next;
+    onValueChanged_.call(this, value_);
+}
+
+void Slider::setValueWithoutNotify(float v) { value_ = fit(v); }
+
+void Slider::setRange(float min, float max) {
+    if (max < min) std::swap(min, max);
+    min_ = min;
+    max_ = max;
+    setValue(value_);
+}
+
+float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+
+float Slider::fit(float v) const {
+    if (std::isnan(v)) return value_;
+    v = std::clamp(v, min_, max_);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+}  // namespace engine
