@@ -1,0 +1,51 @@
+#include "packages/enemyai/characterdamage.h"
+
+#include "engine/objects/sceneobject.h"
+#include "packages/enemyai/deadbody.h"
+
+namespace enemyai {
+
+CharacterDamage::CharacterDamage() {
+    field("hitPoints", hitPoints);
+    field("lastHitByPlayer", lastHitByPlayer);
+    field("lastHitByExplosion", lastHitByExplosion);
+    operation("ApplyDamage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
+    // The game's generic damage message: melee blows and explosions send it
+    // to the hit object and its ancestors.
+    operation("Damage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
+}
+
+bool CharacterDamage::isDead() const {
+    const DeadBody* body = getComponent<DeadBody>();
+    return body && body->isDead();
+}
+
+void CharacterDamage::ApplyDamage(float damage, engine::Vec3, engine::Vec3 attackerPosition, engine::Transform*,
+                                  bool isPlayer, bool isExplosion) {
+    if (isDead()) return;
+    take(damage);
+    lastAttackerPosition = attackerPosition;
+    lastAttackerKnown = true;
+    lastHitByPlayer = isPlayer;
+    lastHitByExplosion = isExplosion;
+}
+
+void CharacterDamage::ApplyDamage(float damage) {
+    if (isDead()) return;
+    take(damage);
+    lastAttackerKnown = false;
+    lastHitByPlayer = false;
+    lastHitByExplosion = false;
+}
+
+void CharacterDamage::take(float damage) {
+    hitPoints -= damage;
+    ++hitsTaken;
+}
+
+void CharacterDamage::lateUpdate() {
+    if (hasHitPointsLeft()) return;
+    if (DeadBody* body = getComponent<DeadBody>()) body->die();
+}
+
+}  // namespace enemyai

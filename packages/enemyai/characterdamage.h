@@ -1,0 +1,43 @@
+// A character's health. Every damage source of the game ends here: body
+// parts and hit boxes scale their hits, the boss receiver passes its record's
+// amount, the "Damage" message (melee, explosions) applies its amount as it
+// is. The health check at the end of each frame turns a character whose hit
+// points are used up into a dead body; the team-match adapter sets
+// `hitPoints` when a bot starts.
+#pragma once
+#include "engine/math/vec3.h"
+#include "engine/objects/component.h"
+
+namespace enemyai {
+
+class CharacterDamage : public engine::Component {
+    FPS_COMPONENT(CharacterDamage)
+public:
+    CharacterDamage();
+
+    float hitPoints = 100.0f;
+
+    // What the last damage was; the AI turns to an attacker it could not see.
+    engine::Vec3 lastAttackerPosition{};
+    bool lastAttackerKnown = false;  // the last hit came with its attacker's position
+    bool lastHitByPlayer = false;
+    bool lastHitByExplosion = false;
+    unsigned hitsTaken = 0;
+
+    // A dead body takes no more damage.
+    void ApplyDamage(float damage, engine::Vec3 direction, engine::Vec3 attackerPosition,
+                     engine::Transform* attacker, bool isPlayer, bool isExplosion);
+    void ApplyDamage(float damage);
+
+    bool hasHitPointsLeft() const { return hitPoints > 0.0f; }
+    bool isDead() const;
+
+    // The health check: after every hit of the frame has landed, so the game
+    // has written its attacker records before the death is reported.
+    void lateUpdate() override;
+
+private:
+    void take(float damage);
+};
+
+}  // namespace enemyai

@@ -1,0 +1,61 @@
+#include "packages/enemyai/deadbody.h"
+
+#include "engine/animation/animator.h"
+#include "engine/loop/engine.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/charactermover.h"
+#include "packages/enemyai/bodypart.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/charactergun.h"
+#include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/deathsteps.h"
+#include "packages/enemyai/enemylayers.h"
+#include "packages/enemyai/hitbox.h"
+
+namespace enemyai {
+
+namespace {
+constexpr const char* kDeadParameter = "dead";
+}
+
+DeadBody::DeadBody() {
+    field("removeDelay", removeDelay);
+    field("tempSpawnBoss", tempSpawnBoss);
+    fields().add(engine::FieldBinding{"isDead", engine::FieldKind::Bool,
+                                      [this] { return std::string(dead_ ? "true" : "false"); },
+                                      [](const std::string&) { return false; }});
+}
+
+void DeadBody::die() {
+    if (dead_) return;
+    dead_ = true;
+    becomeBody();
+    DeathSteps::current().run(*this);
+    reportDead();
+    startSequence(removeAfterDelay());
+}
+
+void DeadBody::becomeBody() {
+    if (auto* ai = getComponent<CharacterAI>()) ai->setEnabled(false);
+    if (auto* gun = getComponent<CharacterGun>()) gun->setEnabled(false);
+    if (auto* mover = getComponent<engine::CharacterMover>()) mover->setEnabled(false);
+    for (HitBox* box : object().getComponentsInChildren<HitBox>(true)) box->switchOff();
+    for (BodyPart* part : object().getComponentsInChildren<BodyPart>(true))
+        part->object().layer = EnemyLayers::kDeadBody;
+    if (auto* animator = getComponent<engine::Animator>()) animator->setBool(kDeadParameter, true);
+}
+
+void DeadBody::reportDead() {
+    for (DeathListener* listener : object().getComponents<DeathListener>()) {
+        auto* owner = dynamic_cast<engine::Component*>(listener);
+        engine::Engine::running()->guard(owner, engine::Engine::kTrigger, [listener] { listener->Dead(); });
+    }
+}
+
+engine::Sequence DeadBody::removeAfterDelay() {
+    co_await engine::seconds(removeDelay);
+    reportDead();
+    engine::destroy(&object());
+}
+
+}  // namespace enemyai

@@ -1,0 +1,78 @@
+#include "packages/enemyai/shotdamage.h"
+
+#include "engine/loop/engine.h"
+#include "engine/objects/sceneobject.h"
+#include "packages/enemyai/bodypart.h"
+#include "packages/enemyai/bossdamagereceiver.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/playerhooks.h"
+
+namespace enemyai {
+
+namespace {
+
+bool sameFaction(const engine::SceneObject& character, const ShotSource& source) {
+    const CharacterAI* ai = character.getComponentInParent<CharacterAI>();
+    return ai && ai->faction == source.faction;
+}
+
+void tellAttacker(engine::SceneObject& character, const ShotSource& source) {
+    if (!source.attacker) return;
+    for (AttackerMemory* memory : character.getComponents<AttackerMemory>()) {
+        auto* owner = dynamic_cast<engine::Component*>(memory);
+        engine::Engine::running()->guard(owner, engine::Engine::kTrigger,
+                                         [&] { memory->rememberAttacker(source.attacker); });
+    }
+}
+
+template <class ApplyFn>
+ShotOutcome hitCharacter(CharacterDamage* health, const ShotSource& source, ApplyFn applyDamage) {
+    if (!health) return ShotOutcome::Nothing;
+    if (sameFaction(health->object(), source)) return ShotOutcome::Friend;
+    applyDamage();
+    tellAttacker(health->object(), source);
+    return ShotOutcome::Character;
+}
+
+}  // namespace
+
+ShotOutcome ShotDamage::apply(const engine::RaycastHit& hit, float damage, const ShotSource& source) {
+    if (!hit.object) return ShotOutcome::Nothing;
+    engine::SceneObject& hitObject = *hit.object;
+
+    if (BodyPart* part = hitObject.getComponent<BodyPart>()) {
+        return hitCharacter(part->characterDamage(), source, [&] {
+            part->ApplyDamage(damage, source.direction, source.origin, source.shooter, false, false);
+        });
+    }
+    if (HitBox* box = hitObject.getComponent<HitBox>())
+        return hitCharacter(box->owner(), source, [&] { box->ApplyDamage(damage); });
+
+    if (BossDamageReceiver* receiver = hitObject.getComponent<BossDamageReceiver>()) {
+        CharacterDamage* health = receiver->owner();
+        if (health && sameFaction(health->object(), source)) return ShotOutcome::Friend;
+        BossDamage record;
+        record.amount = damage;
+        record.sender = source.shooter;
+        receiver->TakeDamage(record);
+        if (health) tellAttacker(health->object(), source);
+        return ShotOutcome::Boss;
+    }
+
+    if (PlayerDamageReceiver* player = hitObject.getComponentInParent<PlayerDamageReceiver>()) {
+        if (source.faction == CharacterAI::kPlayerFaction) return ShotOutcome::Friend;
+        if (AttackerListener* listener = hitObject.getComponentInParent<AttackerListener>()) {
+            std::string name = source.attacker ? source.attacker->attackerName() : std::string();
+            int id = source.attacker ? source.attacker->attackerId() : 0;
+            listener->KilledBy(name, id);
+        }
+        player->Damage(damage);
+        return ShotOutcome::Player;
+    }
+    return ShotOutcome::Nothing;
+}
+
+}  // namespace enemyai

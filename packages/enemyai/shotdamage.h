@@ -1,0 +1,30 @@
+// What an enemy shot or projectile does to what it hit. The player hears who
+// attacked before the damage lands; a character or boss of another faction
+// takes the damage and then hears the shooter's attacker record; the
+// shooter's own faction takes nothing.
+#pragma once
+#include "engine/math/vec3.h"
+#include "engine/physics/raycasthit.h"
+#include "packages/enemyai/attackerrecord.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace enemyai {
+
+struct ShotSource {
+    int faction = 0;
+    AttackerRecordPtr attacker;
+    engine::Transform* shooter = nullptr;  // may be gone (a projectile outlives its shooter)
+    engine::Vec3 origin{};
+    engine::Vec3 direction{};
+};
+
+enum class ShotOutcome { Nothing, Player, Character, Boss, Friend };
+
+struct ShotDamage {
+    static ShotOutcome apply(const engine::RaycastHit& hit, float damage, const ShotSource& source);
+};
+
+}  // namespace enemyai

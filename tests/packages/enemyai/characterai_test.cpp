@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/rigidbody.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/enemytemplates.h"
+#include "packages/enemyai/pathwalker.h"
+#include "support/testgame.h"
+#include "tests/packages/enemyai/enemyaifixtures.h"
+
+using namespace engine;
+using namespace enemyai;
+using namespace enemyai_test;
+using testing_support::TestGame;
+
+TEST(EnemyAiPerception, SeesThePlayerOnlyInViewAndInLineOfSight) {
+    struct Case {
+        const char* what;
+        bool wallBetween;
+        Vec3 playerFeet;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"open ground ahead", false, {0, 0, 5}, true},
+        {"behind a wall", true, {0, 0, 5}, false},
+        {"behind its back", false, {0, 0, -15}, false},
+        {"close behind its back", false, {0, 0, -7}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        floorOnly(40, 40);
+        if (c.wallBetween) wallAcross(0, -10, 10);
+        bake();
+        PlayerStub* p = player(c.playerFeet);
+        auto* ai = spawn(EnemyTemplates::soldier(), {0, 0, -5})->getComponent<CharacterAI>();
+        // It stands still, so only its eyes decide.
+        ai->moveSpeed = 0;
+        ai->turnSpeed = 0;
+        g.runFor(0.5);
+        EXPECT_EQ(ai->seesTarget(), c.seen);
+        EXPECT_EQ(ai->target(), c.seen ? &p->object() : nullptr);
+        // Seen or not, it knows where the player is.
+        EXPECT_EQ(ai->player(), &p->object());
+    }
+}
+
+TEST(EnemyAiMovement, WalksAroundAWallToFindThePlayer) {
+    TestGame g;
+    floorOnly(40, 40);
+    wallAcross(0, -8, 8);
+    bake();
+    PlayerStub* p = player({0, 0, 6});
+    SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, -6});
+    auto* ai = soldier->getComponent<CharacterAI>();
+    ASSERT_TRUE(g.runUntil([&] { return ai->seesTarget(); }, 20.0));
+    EXPECT_EQ(ai->target(), &p->object());
+    // It got its sight line past an end of the wall, not through it.
+    Vec3 at = soldier->transform().position();
+    EXPECT_TRUE(std::fabs(at.x) > 7.5f || at.z > 0.5f) << at;
+}
+
+TEST(EnemyAiMovement, ABotStuckAgainstACrateTakesTheOtherWay) {
+    TestGame g;
+    floorOnly(40, 40);
+    // A wall with two gaps; the near one is shut by a crate the mesh knows nothing of.
+    wallAcross(0, -20, -1.5f);
+    wallAcross(0, 1.5f, 8.5f);
+    wallAcross(0, 11.5f, 20);
+    bake();
+    SceneObject* crate = box("Crate", {0, 1, 0}, {3.2f, 2, 0.6f});
+    crate->addComponent<Rigidbody>()->setKinematic(true);
+    player({0, 0, 6});
+    SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, -6});
+    auto* ai = soldier->getComponent<CharacterAI>();
+    ASSERT_TRUE(g.runUntil([&] { return soldier->transform().position().z > 1.0f; }, 10.0))
+        << "stuck at " << soldier->transform().position();
+    EXPECT_GE(ai->walker().pathsGivenUp(), 1);
+    EXPECT_GT(soldier->transform().position().x, 7.0f);  // through the far gap
+}

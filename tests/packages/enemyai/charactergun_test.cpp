@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/charactergun.h"
+#include "packages/enemyai/difficulty.h"
+#include "packages/enemyai/enemyprojectile.h"
+#include "packages/enemyai/enemytemplates.h"
+#include "support/testgame.h"
+#include "tests/packages/enemyai/enemyaifixtures.h"
+
+using namespace engine;
+using namespace enemyai;
+using namespace enemyai_test;
+using testing_support::TestGame;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+// A character of `t` that shoots only when told, straight.
+SceneObject* marksman(const Template& t, Vec3 feet, float yaw = 0) {
+    SceneObject* s = spawn(t, feet, yaw);
+    s->getComponent<CharacterAI>()->setEnabled(false);
+    s->getComponent<Difficulty>()->aimError = 0;
+    return s;
+}
+
+Vec3 chest(SceneObject& o) { return o.transform().position() + Vec3{0, 1, 0}; }
+
+}  // namespace
+
+TEST(EnemyAiShots, ASoldiersShotReportsItsAttackerBeforeTheDamage) {
+    TestGame g;
+    floorOnly(30, 30);
+    bake();
+    PlayerStub* p = player({0, 0, 6});
+    SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, 0});
+    soldier->getComponent<Difficulty>()->aimError = 0;
+    auto* gun = soldier->getComponent<CharacterGun>();
+    gun->attacker = std::make_shared<NamedAttacker>("Raider", 7);
+    const int damage = static_cast<int>(soldier->getComponent<Difficulty>()->damage);
+
+    // Left to itself it sees the player, waits its reaction time and fires.
+    ASSERT_TRUE(g.runUntil([&] { return !p->calls.empty(); }, 3.0));
+    EXPECT_GE(g.engine().time().time, soldier->getComponent<Difficulty>()->reactionTime);
+    EXPECT_EQ(p->calls, (Calls{"KilledBy Raider 7", "Damage " + std::to_string(damage)}));
+}
+
+TEST(EnemyAiShots, FriendsAreNotHurtAndFoesLearnWhoShotThem) {
+    struct Case {
+        const char* what;
+        bool shooterOnPlayersSide;
+        bool targetOnPlayersSide;
+        ShotOutcome outcome;
+    };
+    const Case cases[] = {
+        {"friendly bot at a friendly bot", true, true, ShotOutcome::Friend},
+        {"friendly bot at an enemy bot", true, false, ShotOutcome::Character},
+        {"enemy bot at an enemy bot", false, false, ShotOutcome::Friend},
+        {"enemy bot at a friendly bot", false, true, ShotOutcome::Character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        floorOnly(30, 30);
+        auto kind = [](bool players) { return players ? EnemyTemplates::friendlyBot() : EnemyTemplates::enemyBot(); };
+        SceneObject* shooter = marksman(kind(c.shooterOnPlayersSide), {0, 0, 0});
+        SceneObject* target = marksman(kind(c.targetOnPlayersSide), {0, 0, 6}, 180);
+        auto* memory = target->addComponent<BotAdapterStub>();
+        auto* gun = shooter->getComponent<CharacterGun>();
+        auto attacker = std::make_shared<NamedAttacker>("", 3);
+        gun->attacker = attacker;
+        auto* health = target->getComponent<CharacterDamage>();
+        const float before = health->hitPoints;
+
+        gun->fireAt(chest(*target));
+        EXPECT_EQ(gun->lastOutcome, c.outcome);
+        bool hurt = c.outcome == ShotOutcome::Character;
+        EXPECT_FLOAT_EQ(before - health->hitPoints, hurt ? shooter->getComponent<Difficulty>()->damage : 0.0f);
+        EXPECT_EQ(memory->otherInfo, hurt ? attacker : nullptr);
+    }
+}
+
+TEST(EnemyAiShots, AFriendlyBotNeverHurtsThePlayer) {
+    TestGame g;
+    floorOnly(30, 30);
+    PlayerStub* p = player({0, 0, 6});
+    SceneObject* bot = marksman(EnemyTemplates::friendlyBot(), {0, 0, 0});
+    auto* gun = bot->getComponent<CharacterGun>();
+    gun->fireAt(chest(p->object()));
+    EXPECT_EQ(gun->lastOutcome, ShotOutcome::Friend);
+    EXPECT_TRUE(p->calls.empty());
+}
+
+TEST(EnemyAiShots, ABossRocketFliesAndThenReportsAndDamagesThePlayer) {
+    TestGame g;
+    floorOnly(60, 60);
+    PlayerStub* p = player({0, 0, 15});
+    SceneObject* boss = marksman(EnemyTemplates::boss(1), {0, 0, 0});
+    auto* gun = boss->getComponent<CharacterGun>();
+    ASSERT_TRUE(gun->projectile);
+    gun->fireAt(chest(p->object()));
+    EXPECT_TRUE(p->calls.empty()) << "nothing lands before the rocket gets there";
+    ASSERT_EQ(g.scene().findObjectsOfType<EnemyProjectile>().size(), 1u);
+
+    ASSERT_TRUE(g.runUntil([&] { return !p->calls.empty(); }, 2.0));
+    const int damage = static_cast<int>(boss->getComponent<Difficulty>()->damage);
+    EXPECT_EQ(p->calls, (Calls{"KilledBy  0", "Damage " + std::to_string(damage)}));
+    g.runFrames(1);
+    EXPECT_TRUE(g.scene().findObjectsOfType<EnemyProjectile>().empty()) << "the rocket is gone on impact";
+}
