@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -158,6 +159,11 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.clear();
         err << "ERROR " << l.text << "\n";
     });
+    if (!o.logPath.empty()) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(o.logPath).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
     if (!o.logPath.empty() && !eng.log().openFile(o.logPath)) {
         err << "fps: cannot write the log file '" << o.logPath << "'\n";
         return 2;

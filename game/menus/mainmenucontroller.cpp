@@ -1,0 +1,3 @@
+#include "game/menus/mainmenucontroller.h"
+
+void MainMenuController::awake() { Instance = this; }

@@ -1,0 +1,18 @@
+#include "scenes/buildlist.h"
+
+#include "game/core/prefkey.h"
+#include "game/core/scenelist.h"
+#include "scenes/scenebuilders.h"
+
+void registerScenes(engine::SceneDirector& director) {
+    director.add(SceneList::SplashIndex, SceneList::SplashSceneName, buildSplashScene);
+    director.add(SceneList::MainMenuIndex, PrefKey::MainMenuSceneName, buildMainMenuScene);
+    director.add(SceneList::UnusedIndex, SceneList::UnusedSceneName, buildUnusedScene);
+    // The main menu's level list ("FpsGamePlay", by name) and the level map
+    // (build index 3) both start a campaign level, so they are one scene: one
+    // campaign to build and keep right, reachable both ways.
+    director.add(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
+    director.add(SceneList::TDMIndex, PrefKey::TDMSceneName, buildTeamDeathmatchScene);
+    director.add(SceneList::GrenadeIndex, PrefKey::GrenadeSceneName, buildGrenadeMatchScene);
+    director.add(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildCorridorsScene);
+}

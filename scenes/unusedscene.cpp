@@ -1,0 +1,5 @@
+#include "scenes/scenebuilders.h"
+#include "scenes/scenecamera.h"
+
+// Kept free: nothing loads this build index.
+void buildUnusedScene(engine::Scene& scene) { addMainCamera(scene); }
