@@ -1,0 +1,95 @@
+// The per-scene service object of every gameplay scene: the pause panel, the
+// view-sensitivity slider, the kill-flare and head-shot banners, the reload
+// indicator the weapons show, the pickup sound and the per-map scene data the
+// team match lays out. Scene builders set the references; any of them may
+// stay empty, and what needs a missing one is skipped.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/audioclip.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/sequences/sequence.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class Slider;
+class Transform;
+}  // namespace engine
+class camerarotate;
+class playerrotate;
+
+class GameManager : public engine::Component {
+    FPS_COMPONENT(GameManager)
+public:
+    GameManager();
+
+    // The last one created; empty once it is destroyed.
+    static inline engine::Ref<GameManager> instance{"GameManager.instance"};
+
+    // Start listens to the slider's change event itself (scene builders need
+    // not wire it), then loads the saved sensitivity.
+    void start() override;
+    void update() override;
+
+    // Time scale 0, pause panel shown, HUD hidden.
+    void GamePause();
+    // Time scale 1, pause panel hidden, HUD shown.
+    void GameResume();
+    // Leaves the pause, then loads the active scene again by its build index.
+    void restart();
+    void ApplicationQuit();
+    // Slider change event. Reads the slider itself (the argument is ignored),
+    // applies the value to both look controllers and saves it for both axes.
+    void SetCameraSensitivity(float sensitivity);
+    // Puts the saved sensitivity on the slider, or the tilt controller's own
+    // when none is saved; the slider's change event then applies it.
+    void LoadCameraSensitivity();
+    // 0, 1, 2 show that map alone; any other index changes nothing.
+    void MapEnable(int index);
+    // Banners: shown for one second of game time, so a pause holds them.
+    engine::Sequence HeadshotShow();
+    engine::Sequence killFlareActive();
+
+    engine::Ref<engine::SceneObject> pausePanel{"GameManager.pausePanel"};
+    engine::Ref<camerarotate> cameraManager{"GameManager.cameraManager"};
+    engine::Ref<playerrotate> playerRotateManager{"GameManager.playerRotateManager"};
+    engine::Ref<engine::Slider> cameraSensitivitySlider{"GameManager.cameraSensitivitySlider"};
+    engine::Ref<engine::SceneObject> killFlare{"GameManager.killFlare"};
+    // Raised by any kill source that wants the flare; served and cleared next frame.
+    bool enemyDie = false;
+    engine::Ref<engine::SceneObject> headshot{"GameManager.headshot"};
+    engine::Ref<engine::SceneObject> reloading{"GameManager.reloading"};
+    engine::Ref<engine::AudioSource> GameManagerSource{"GameManager.GameManagerSource"};
+    engine::AudioClip pickup;
+    engine::Ref<engine::SceneObject> playerUI{"GameManager.playerUI"};
+
+    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap1;
+    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap1;
+    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap1;
+    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap2;
+    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap2;
+    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap2;
+    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap3;
+    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap3;
+    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap3;
+
+    engine::Ref<engine::SceneObject> map1{"GameManager.map1"};
+    engine::Ref<engine::SceneObject> map2{"GameManager.map2"};
+    engine::Ref<engine::SceneObject> map3{"GameManager.map3"};
+    engine::Ref<engine::SceneObject> deathAnimation1{"GameManager.deathAnimation1"};
+    engine::Ref<engine::SceneObject> deathAnimation2{"GameManager.deathAnimation2"};
+    engine::Ref<engine::SceneObject> deathAnimation3{"GameManager.deathAnimation3"};
+    engine::Ref<engine::SceneObject> startingCutScen1{"GameManager.startingCutScen1"};
+    engine::Ref<engine::SceneObject> startingCutScen2{"GameManager.startingCutScen2"};
+    engine::Ref<engine::SceneObject> startingCutScen3{"GameManager.startingCutScen3"};
+
+    // Sky material names; nothing reads them.
+    std::string nightSkybox;
+    std::string daySkybox;
+
+private:
+    engine::Sequence showFor(engine::Ref<engine::SceneObject> banner);
+};

@@ -1,0 +1,6 @@
+#include "game/player/autoaiming.h"
+
+AutoAiming::AutoAiming() {
+    instance = this;
+    field("locked", locked);
+}

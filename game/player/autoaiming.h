@@ -1,0 +1,18 @@
+// Aim assistance on the view camera. For now a stand-in that only carries the
+// lock flag the look controllers obey; the combat issue fills in the target
+// search and the snap, keeping these names.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+class AutoAiming : public engine::Component {
+    FPS_COMPONENT(AutoAiming)
+public:
+    AutoAiming();
+
+    // The last one created; empty once it is destroyed.
+    static inline engine::Ref<AutoAiming> instance{"AutoAiming.instance"};
+
+    // While true the look controllers leave the view to the assistance.
+    bool locked = false;
+};

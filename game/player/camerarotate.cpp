@@ -1,0 +1,77 @@
+#include "game/player/camerarotate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/controls/controls.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "game/player/autoaiming.h"
+#include "game/player/playerrotate.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kIdleSway = 0.01f;
+// Degrees of kick per unit of recoil and second of frame time.
+constexpr float kRecoilRate = 20.0f;
+// The easing rate per second at a smoothing factor of 1.
+constexpr float kEaseRate = 25.0f;
+}  // namespace
+
+camerarotate::camerarotate() {
+    field("sensitivityY", sensitivityY);
+    field("minimumY", minimumY);
+    field("maximumY", maximumY);
+    field("rotationY", rotationY);
+    field("aimSens", aimSens);
+    field("normalSens", normalSens);
+    field("smooth", smooth);
+    field("stop", stop);
+    field("offsetY", offsetY);
+    field("totalOffsetY", totalOffsetY);
+    field("resetSpeed", resetSpeed);
+    field("resetDelay", resetDelay);
+    field("maxKickback", maxKickback);
+    field("smoothFactor", smoothFactor);
+    fields().add(look::rotationField("tRotation", tRotation));
+    field("idleSway", idleSway);
+    fields().add(look::rotationField("originalRotation", originalRotation));
+    operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
+}
+
+void camerarotate::start() { originalRotation = transform().localRotation(); }
+
+void camerarotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTime() * kRecoilRate; }
+
+void camerarotate::update() {
+    const float dt = Time::deltaTime();
+    look::toggleCursorWhileEscapeHeld(stop);
+
+    sensitivityY = look::sensitivity(aimSens, normalSens);
+    idleSway = look::aiming() ? 0.0f : kIdleSway;
+    rotationY += Controls::axis("Mouse Y") * sensitivityY;
+
+    float recovery = clamp(resetSpeed * dt, 0.0f, totalOffsetY);
+    if (resetDelay > 0) {
+        resetDelay = std::max(resetDelay - dt, 0.0f);
+        recovery = 0;
+    }
+    if (totalOffsetY < maxKickback) {
+        totalOffsetY += offsetY;
+    } else {
+        resetDelay /= 2;
+        offsetY = 0;
+    }
+    rotationY = playerrotate::ClampAngle(rotationY, minimumY, maximumY) + offsetY - recovery;
+    totalOffsetY = std::max(totalOffsetY - recovery, 0.0f);
+    rotationY += static_cast<float>(std::sin(Time::time())) * idleSway;
+
+    tRotation = originalRotation * Quat::angleAxis(rotationY, Vec3::left());
+    const AutoAiming* assist = getComponent<AutoAiming>();
+    if (assist && assist->locked) return;
+    const float ease = clamp(totalOffsetY * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
+    const Vec3 eased = slerp(transform().localRotation(), tRotation, ease).eulerAngles();
+    const Vec3 current = transform().localEulerAngles();
+    transform().setLocalEulerAngles({eased.x, current.y, current.z});
+}

@@ -1,0 +1,124 @@
+#include "game/player/playerrotate.h"
+
+#include <algorithm>
+
+#include "engine/controls/controls.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "game/player/autoaiming.h"
+
+using namespace engine;
+
+namespace look {
+
+namespace {
+constexpr const char* kAimButton = "Aim";
+}  // namespace
+
+bool aiming() { return Controls::button(kAimButton); }
+
+float sensitivity(float aimSens, float normalSens) { return aiming() ? aimSens : normalSens; }
+
+void toggleCursorWhileEscapeHeld(bool& stop) {
+    if (Controls::escapeHeld()) stop = !stop;
+    if (stop) {
+        Controls::setCursorLock(CursorLock::Confined);
+        Controls::setCursorVisible(true);
+    } else {
+        Controls::setCursorLock(CursorLock::Locked);
+    }
+}
+
+FieldBinding rotationField(const std::string& name, Quat& q) {
+    return {name, FieldKind::Vec3,
+            [&q] {
+                Vec3 e = q.eulerAngles();
+                return formatFloat(e.x) + "," + formatFloat(e.y) + "," + formatFloat(e.z);
+            },
+            [&q](const std::string& text) {
+                Vec3 e;
+                if (!parseVec3(text, e)) return false;
+                q = Quat::euler(e);
+                return true;
+            }};
+}
+
+}  // namespace look
+
+namespace {
+constexpr float kFullTurn = 360.0f;
+// The easing rate per second at a smoothing factor of 1.
+constexpr float kEaseRate = 25.0f;
+}  // namespace
+
+playerrotate::playerrotate() {
+    field("sensitivityX", sensitivityX);
+    field("minimumX", minimumX);
+    field("maximumX", maximumX);
+    field("rotationX", rotationX);
+    field("aimSens", aimSens);
+    field("normalSens", normalSens);
+    field("climbing", climbing);
+    field("smooth", smooth);
+    field("stop", stop);
+    field("offsetX", offsetX);
+    field("totalOffsetX", totalOffsetX);
+    field("resetSpeed", resetSpeed);
+    field("resetDelay", resetDelay);
+    field("maxKickback", maxKickback);
+    field("smoothFactor", smoothFactor);
+    fields().add(look::rotationField("tRotation", tRotation));
+    field("ladderforward", ladderforward);
+    fields().add(look::rotationField("originalRotation", originalRotation));
+    fields().add(look::rotationField("ladderrotation", ladderrotation));
+    fields().add({"aim_Assist", FieldKind::Text,
+                  [this] { return aim_Assist ? aim_Assist->object().name : std::string(); },
+                  [](const std::string&) { return false; }});
+}
+
+float playerrotate::ClampAngle(float angle, float min, float max) {
+    if (angle < -kFullTurn) angle += kFullTurn;
+    if (angle > kFullTurn) angle -= kFullTurn;
+    return clamp(angle, min, max);
+}
+
+void playerrotate::start() { originalRotation = transform().localRotation(); }
+
+void playerrotate::update() {
+    const float dt = Time::deltaTime();
+    look::toggleCursorWhileEscapeHeld(stop);
+
+    sensitivityX = look::sensitivity(aimSens, normalSens);
+    const float turn = Controls::axis("Mouse X") * sensitivityX;
+    rotationX += turn;
+
+    float recovery = totalOffsetX > 0 ? clamp(resetSpeed * dt, 0.0f, totalOffsetX)
+                                      : clamp(-resetSpeed * dt, totalOffsetX, 0.0f);
+    if (resetDelay > 0) {
+        resetDelay = std::max(resetDelay - dt, 0.0f);
+        recovery = 0;
+    }
+    // A zero kick has no sign to flip; skipping the draw keeps everyone
+    // else's random sequence the same while the kickback is inert.
+    if (offsetX != 0 && Rand::value() < 0.5f) offsetX = -offsetX;
+    if (-maxKickback < totalOffsetX && totalOffsetX < maxKickback) totalOffsetX += offsetX;
+    else resetDelay /= 2;
+    rotationX = ClampAngle(rotationX, minimumX, maximumX) + offsetX - recovery;
+    if (turn < 0) totalOffsetX += turn;
+    totalOffsetX = std::max(totalOffsetX - recovery, 0.0f);
+
+    if (climbing) {
+        // Face the ladder and count the yaw afresh from there.
+        ladderrotation = Quat::lookRotation(ladderforward, Vec3::up());
+        rotationX = 0;
+        tRotation = ladderrotation;
+        originalRotation = ladderrotation;
+    } else {
+        tRotation = originalRotation * Quat::angleAxis(rotationX, Vec3::up());
+    }
+
+    if (aim_Assist && aim_Assist->locked) return;
+    const float ease = clamp(totalOffsetX * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
+    transform().setLocalRotation(slerp(transform().localRotation(), tRotation, ease));
+}

@@ -1,0 +1,63 @@
+// Turns the player's body left and right from the look axis "Mouse X", easing
+// toward the target yaw each frame. The player controller writes `climbing`
+// and `ladderforward` every frame; the gameplay manager writes `normalSens`.
+#pragma once
+#include <string>
+
+#include "engine/math/quat.h"
+#include "engine/math/vec3.h"
+#include "engine/messages/fields.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+class AutoAiming;
+
+// What the two look controllers share.
+namespace look {
+// The look speed of this frame: slower while "Aim" is held.
+float sensitivity(float aimSens, float normalSens);
+bool aiming();
+// While Escape is held `stop` flips every frame; stopped shows and confines
+// the cursor, else it is locked.
+void toggleCursorWhileEscapeHeld(bool& stop);
+// Publishes a rotation as its Euler angles in degrees ("x,y,z").
+engine::FieldBinding rotationField(const std::string& name, engine::Quat& q);
+}  // namespace look
+
+class playerrotate : public engine::Component {
+    FPS_COMPONENT(playerrotate)
+public:
+    playerrotate();
+
+    // Brings an angle that went one turn out of range back once, then clamps it.
+    static float ClampAngle(float angle, float min, float max);
+
+    void start() override;
+    void update() override;
+
+    float sensitivityX = 6.0f;
+    float minimumX = -360.0f;
+    float maximumX = 360.0f;
+    float rotationX = 0.0f;  // accumulated yaw, degrees
+    float aimSens = 2.0f;
+    float normalSens = 6.0f;
+    bool climbing = false;
+    float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
+    bool stop = false;
+
+    // Kickback: scene values, all zero in the game, which leaves it inert.
+    float offsetX = 0.0f;
+    float totalOffsetX = 0.0f;
+    float resetSpeed = 1.0f;
+    float resetDelay = 0.0f;
+    float maxKickback = 0.0f;
+    float smoothFactor = 2.0f;
+
+    engine::Quat tRotation;
+    engine::Vec3 ladderforward;
+    engine::Quat originalRotation;  // local rotation at start; the ladder resets it
+    engine::Quat ladderrotation;
+
+    // May stay empty: then nothing ever holds the body still.
+    engine::Ref<AutoAiming> aim_Assist{"playerrotate.aim_Assist"};
+};
