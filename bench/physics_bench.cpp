@@ -181,4 +181,3 @@ BENCHMARK(BM_NavPath);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -133,10 +133,10 @@ unsigned CharacterMover::move(Vec3 delta) {
     // perched on its edge: walk at ground level instead.
     if (result.lifted && (result.flags & kCollidedSides) && !result.grounded)
         result = slideMove(world, *this, from, delta, false);
-    // A walker that stood on the ground and is not rising still stands on it
-    // when this move asked for no fall (standing still, or walking level):
-    // feel for the ground just below, and take it only if it is there.
-    if (grounded_ && !result.grounded && delta.y <= 0) {
+    // Ground a hair below still counts: for a walker that stood on the ground
+    // and asked for no fall (standing still, walking level), and for one that
+    // falls and stopped just short of it. Feel just below; take it only if it is there.
+    if (!result.grounded && (delta.y < 0 || (delta.y == 0 && grounded_))) {
         float reach = skinWidth_ * kMoverGroundProbeSkins;
         if (auto hit = world.sweepMover(*this, result.position, result.position + Vec3::down() * reach);
             hit && walkable(hit->normal, slopeLimit_)) {

@@ -38,6 +38,12 @@ TEST_F(PhysicsMover, StandsGroundedOnFlatGround) {
     EXPECT_TRUE(m->isGrounded());
     EXPECT_TRUE(flags & kCollidedBelow);
     EXPECT_NEAR(feet().y, 0.0f, kSkin);
+    // Standing still or walking level, with no fall asked for, it stays on the ground.
+    m->move({0, 0, 0});
+    EXPECT_TRUE(m->isGrounded());
+    m->move({0.1f, 0, 0});
+    EXPECT_TRUE(m->isGrounded());
+    m->move({-0.1f, 0, 0});
     // Walking on keeps it grounded and at the same height.
     walk({0, 0, 0.1f}, 20);
     EXPECT_TRUE(m->isGrounded());
@@ -118,6 +124,14 @@ TEST_F(PhysicsMover, LeavesTheGroundOffALedge) {
     walk({0, 0, 0.05f}, 40);
     EXPECT_FALSE(m->isGrounded());
     EXPECT_LT(feet().y, 3.0f - 0.5f);
+    // Walked off level, with no fall asked for, it is off the ground but does not
+    // drop: only its round bottom settles a little as it rolls over the edge.
+    m->transform().setPosition({0, 3.02f, 0});
+    walk({0, 0, 0.05f}, 2);
+    ASSERT_TRUE(m->isGrounded());
+    for (int i = 0; i < 30; ++i) m->move({0, 0, 0.05f});
+    EXPECT_FALSE(m->isGrounded());
+    EXPECT_GT(feet().y, 3.0f - 0.15f);
 }
 
 TEST_F(PhysicsMover, WalksUpAGentleSlopeButNotASteepOne) {
