@@ -12,6 +12,8 @@ std::uint64_t gStampCounter = 0;
 
 void Transform::touch() { stamp_ = ++gStampCounter; }
 
+std::uint64_t Transform::latestStamp() { return gStampCounter; }
+
 std::uint64_t Transform::worldStamp() const {
     std::uint64_t s = stamp_;
     for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);

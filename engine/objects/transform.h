@@ -71,6 +71,8 @@ public:
     // Rises whenever this transform or one of its ancestors changes: colliders
     // and other mirrors compare it to know when to refresh.
     std::uint64_t worldStamp() const;
+    // The newest stamp any transform has taken: unchanged means nothing moved.
+    static std::uint64_t latestStamp();
 
 private:
     friend class SceneObject;

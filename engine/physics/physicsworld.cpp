@@ -211,14 +211,11 @@ Rigidbody* PhysicsWorld::eligibleCarrier(ColliderProxy& p) const {
 
 // ---- the mirror -----------------------------------------------------------------
 
-std::uint64_t PhysicsWorld::transformEpoch() {
-    probe_.transform().setLocalPosition({});
-    return probe_.transform().worldStamp();
-}
+std::uint64_t PhysicsWorld::transformEpoch() { return Transform::latestStamp(); }
 
 void PhysicsWorld::sync() {
     std::uint64_t epoch = transformEpoch();
-    bool moved = epoch != seenEpoch_ + 1;
+    bool moved = epoch != seenEpoch_;
     seenEpoch_ = epoch;
     if (!moved && !structureDirty_) return;
     // A rebuild can hand a body to another collider, which then needs a rebuild of its own.

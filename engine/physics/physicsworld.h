@@ -131,10 +131,8 @@ private:
     bool structureDirty_ = true;
     int builtSinceTreeRebuild_ = 0;
 
-    // Any transform change anywhere raises the engine's transform stamp; a
-    // private probe object reads it, so a query with nothing moved skips the scan.
-    Scene probeScene_{"physics probe", -1};
-    SceneObject probe_{probeScene_, "probe"};
+    // Any transform change anywhere raises Transform::latestStamp(), so a
+    // query with nothing moved since the last one skips the scan.
     std::uint64_t seenEpoch_ = 0;
 };
 
