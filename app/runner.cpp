@@ -49,11 +49,11 @@ class ProgressLine {
 public:
     explicit ProgressLine(std::ostream& err) : err_(err), tty_(isatty(STDERR_FILENO) != 0) {}
     void show(double t, double target, const std::string& scene) {
-        // Off a terminal the line is written rarely, so logs stay short.
-        double every = tty_ ? 0.1 : 1.0;
-        if (t + 1e-9 < next_) return;
-        next_ = t + every;
-        err_ << "\r[" << fixed(t) << " / " << fixed(target) << " s] " << scene << "\x1b[K" << std::flush;
+        last_ = "[" + fixed(t) + " / " + fixed(target) + " s] " + scene;
+        // Off a terminal a line cannot be rewritten: only the last one is written, at the end.
+        if (!tty_ || t + 1e-9 < next_) return;
+        next_ = t + 0.1;
+        err_ << "\r" << last_ << "\x1b[K" << std::flush;
         shown_ = true;
     }
     void clear() {
@@ -62,7 +62,11 @@ public:
         next_ = 0;
     }
     void end() {
-        if (shown_) err_ << "\n" << std::flush;
+        if (tty_) {
+            if (shown_) err_ << "\n" << std::flush;
+        } else if (!last_.empty()) {
+            err_ << last_ << "\n";
+        }
         shown_ = false;
     }
 
@@ -76,6 +80,7 @@ private:
     bool tty_;
     bool shown_ = false;
     double next_ = 0;
+    std::string last_;
 };
 
 void runCall(engine::Engine& eng, const ScriptCall& call) {
