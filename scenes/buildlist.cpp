@@ -3,6 +3,7 @@
 #include "game/core/prefkey.h"
 #include "game/core/scenelist.h"
 #include "scenes/scenebuilders.h"
+#include "scenes/trainingground.h"
 
 void registerScenes(engine::SceneDirector& director) {
     director.add(SceneList::SplashIndex, SceneList::SplashSceneName, buildSplashScene);
@@ -14,5 +15,5 @@ void registerScenes(engine::SceneDirector& director) {
     director.add(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
     director.add(SceneList::TDMIndex, PrefKey::TDMSceneName, buildTeamDeathmatchScene);
     director.add(SceneList::GrenadeIndex, PrefKey::GrenadeSceneName, buildGrenadeMatchScene);
-    director.add(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildCorridorsScene);
+    director.add(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildTrainingGround);
 }

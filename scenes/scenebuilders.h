@@ -11,4 +11,3 @@ void buildUnusedScene(engine::Scene& scene);
 void buildCampaignScene(engine::Scene& scene);
 void buildTeamDeathmatchScene(engine::Scene& scene);
 void buildGrenadeMatchScene(engine::Scene& scene);
-void buildCorridorsScene(engine::Scene& scene);

@@ -1,0 +1,6 @@
+#include "game/campaign/campaignmodemanager.h"
+
+CampaignModeManager::CampaignModeManager() {
+    instance = this;
+    field("CheckDead", CheckDead);
+}

@@ -1,0 +1,18 @@
+// A footstep sound that animation events play; no game code calls it.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class FootStepSoundLOOP : public engine::Component {
+    FPS_COMPONENT(FootStepSoundLOOP)
+public:
+    FootStepSoundLOOP();
+
+    void PlayFootstopSound();
+
+    engine::Ref<engine::AudioSource> source{"FootStepSoundLOOP.source"};
+};

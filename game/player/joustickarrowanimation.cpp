@@ -1,0 +1,40 @@
+#include "game/player/joustickarrowanimation.h"
+
+#include "engine/controls/controls.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+
+namespace {
+
+enum Arrow { kRight, kLeft, kUp, kDown, kArrowCount };
+// How far the stick must lean before an arrow lights.
+constexpr float kShowThreshold = 0.5f;
+
+}  // namespace
+
+JoustickArrowAnimation::JoustickArrowAnimation() { fields().add(referencefields::of("arrows", arrows)); }
+
+void JoustickArrowAnimation::update() {
+    if (arrows.size() < kArrowCount) return;
+    auto show = [this](int i, bool on) { arrows[i]->setActive(on); };
+    const float h = Controls::axisRaw("Horizontal");
+    const float v = Controls::axisRaw("Vertical");
+    if (h > kShowThreshold) {
+        show(kRight, true);
+        show(kLeft, false);
+    } else {
+        show(kRight, false);
+        show(kLeft, h < -kShowThreshold);
+    }
+    if (v > kShowThreshold) {
+        show(kUp, true);
+        show(kDown, false);
+    } else if (v < -kShowThreshold) {
+        show(kDown, true);
+        show(kUp, false);
+    } else {
+        show(kUp, false);
+        show(kDown, false);
+    }
+}

@@ -1,0 +1,71 @@
+#include "game/player/ladder.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+using playermotion::normalizeOrZero;
+
+namespace {
+
+constexpr const char* kPlayerTag = "Player";
+
+}  // namespace
+
+Ladder::Ladder() {
+    fields().add(referencefields::of("ladderTop", ladderTop));
+    fields().add(referencefields::of("ladderBottom", ladderBottom));
+    field("direction", direction);
+    fields().add(look::rotationField("myrotation", myrotation));
+    field("ControllerY", ControllerY);
+    field("lengthDiagonal", lengthDiagonal);
+    field("delta", delta);
+    field("lengthB", lengthB);
+    field("wantedX", wantedX);
+    field("wantedZ", wantedZ);
+    field("wantedLadderposition", wantedLadderposition);
+    field("test", test);
+}
+
+void Ladder::start() {
+    myrotation = transform().rotation();
+    direction = normalizeOrZero(ladderTop->position() - ladderBottom->position());
+}
+
+void Ladder::onTriggerStay(Collider& other) {
+    if (!other.compareTag(kPlayerTag)) return;
+    playercontroller* player = other.getComponent<playercontroller>();
+    if (!player) return;
+    test = true;
+    const Vec3 top = ladderTop->position();
+    const Vec3 bottom = ladderBottom->position();
+    ControllerY = player->transform().position().y;
+    delta = top - bottom;
+    lengthDiagonal = Vec3{delta.x, 0, delta.z}.magnitude();
+    lengthB = ControllerY - bottom.y;
+    if (lengthDiagonal == 0) {
+        wantedX = bottom.x;
+        wantedZ = bottom.z;
+    } else {
+        // How far up the ladder the player is, as a share of its rise.
+        const float along = lengthB / delta.y;
+        wantedX = bottom.x + delta.x * along;
+        wantedZ = bottom.z + delta.z * along;
+    }
+    wantedLadderposition = {wantedX, ControllerY, wantedZ};
+
+    player->climbladder = true;
+    player->climbdirection = direction;
+    player->ladderposition = wantedLadderposition;
+    player->ladderforward = -transform().forward();
+    player->ladderRotation = myrotation;
+    test = false;
+}
+
+void Ladder::onTriggerExit(Collider& other) {
+    if (!other.compareTag(kPlayerTag)) return;
+    if (playercontroller* player = other.getComponent<playercontroller>()) player->climbladder = false;
+}

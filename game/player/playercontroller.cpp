@@ -1,0 +1,510 @@
+#include "game/player/playercontroller.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/focusblur.h"
+#include "engine/controls/controls.h"
+#include "engine/log/log.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/charactermover.h"
+#include "engine/physics/physics.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawimage.h"
+#include "engine/ui/text.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/gamemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/player/playerrotate.h"
+#include "game/player/raycastfire.h"
+#include "game/player/referencefields.h"
+#include "game/player/weaponselector.h"
+#include "game/teammatch/killnotificationcallback.h"
+#include "game/teammatch/spawnmanager.h"
+
+using namespace engine;
+using playermotion::normalizeOrZero;
+
+namespace {
+
+// Virtual controls read by the body.
+constexpr const char* kHorizontal = "Horizontal";
+constexpr const char* kVertical = "Vertical";
+constexpr const char* kCrouch = "Crouch";
+constexpr const char* kCrouchAim = "CrouchAim";
+constexpr const char* kJump = "Jump";
+constexpr const char* kHighJump = "Back";
+constexpr const char* kRun = "Fire2";
+
+// Parameters of the weapon and head animators.
+constexpr const char* kJumpParam = "jump";
+constexpr const char* kGroundedParam = "grounded";
+constexpr const char* kSpeedParam = "speed";
+constexpr float kAnimatorDampStep = 0.1f;
+
+constexpr const char* kWaitOperation = "wait";
+constexpr const char* kCrouchLog = "crouching";
+
+// Below this share of the current speed the body counts as standing still.
+constexpr float kMovingShare = 0.1f;
+// Forward speed (local units per second) from which the run may start.
+constexpr float kRunStartSpeed = 0.5f;
+// Closer than this to the ladder line the body is no longer pulled to it.
+constexpr float kLadderPullSlack = 0.05f;
+constexpr float kHeadroom = 2.2f;
+constexpr float kCameraEaseRate = 4.0f;
+constexpr float kLandingSoundGap = 0.8f;
+constexpr float kPainFlashSeconds = 0.2f;
+constexpr float kRunPitchMin = 0.8f;
+constexpr float kRunPitchMax = 1.3f;
+constexpr float kHurtPitchBase = 0.9f;
+constexpr float kHurtPitchSpread = 0.1f;
+// Health shown on the HUD: a tenth of the hit points, the bar full at 100.
+constexpr float kHealthDisplayDivisor = 10.0f;
+constexpr float kHealthBarFull = 100.0f;
+
+void show(const Ref<SceneObject>& obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+
+// Nearest whole number, a half going to the even neighbour.
+float roundHalfEven(float v) { return std::nearbyint(v); }
+
+}  // namespace
+
+playercontroller::playercontroller() {
+    namespace rf = referencefields;
+    field("respondstoInput", respondstoInput);
+    fields().add(rf::of("mycamera", mycamera));
+    fields().add(rf::of("reference", reference));
+    field("jumpHeight", jumpHeight);
+    field("specialJumpHeight", specialJumpHeight);
+    field("jumpinterval", jumpinterval);
+    field("nextjump", nextjump);
+    field("maxhitpoints", maxhitpoints);
+    field("hitpoints", hitpoints);
+    field("regen", regen);
+    fields().add(rf::of("healthtext", healthtext));
+    fields().add(rf::of("healthBar", healthBar));
+    fields().add(rf::of("hurtsounds", hurtsounds));
+    fields().add(rf::of("painflashtexture", painflashtexture));
+    field("gravity", gravity);
+    field("speed", speed);
+    field("normalspeed", normalspeed);
+    field("runspeed", runspeed);
+    field("crouchspeed", crouchspeed);
+    field("crouchHeight", crouchHeight);
+    field("normalHeight", normalHeight);
+    field("crouching", crouching);
+    field("camerahighposition", camerahighposition);
+    field("cameralowposition", cameralowposition);
+    field("cameranextposition", cameranextposition);
+    field("cameranewpositionY", cameranewpositionY);
+    field("dampTime", dampTime);
+    field("paintrue", paintrue);
+    field("forward", forward);
+    field("right", right);
+    field("moveDirection", moveDirection);
+    field("localvelocity", localvelocity);
+    field("targetDirection", targetDirection);
+    field("targetVelocity", targetVelocity);
+    field("climbladder", climbladder);
+    fields().add(look::rotationField("ladderRotation", ladderRotation));
+    field("ladderposition", ladderposition);
+    field("ladderforward", ladderforward);
+    field("climbdirection", climbdirection);
+    field("climbspeed", climbspeed);
+    field("canclimb", canclimb);
+    field("addVector", addVector);
+    field("running", running);
+    field("canrun", canrun);
+    field("canrun2", canrun2);
+    fields().add(rf::of("myAudioSource", myAudioSource));
+    fields().add(rf::of("myAudioSource2", myAudioSource2));
+    fields().add(rf::of("walkloop", walkloop));
+    fields().add(rf::of("runloop", runloop));
+    fields().add(rf::of("crouchloop", crouchloop));
+    fields().add(rf::of("climbloop", climbloop));
+    fields().add(rf::of("jumpclip", jumpclip));
+    fields().add(rf::of("landclip", landclip));
+    field("falldamage", falldamage);
+    field("airTime", airTime);
+    field("falltreshold", falltreshold);
+    field("prevGrounded", prevGrounded);
+    fields().add(rf::of("weaponroot", weaponroot));
+    fields().add(rf::of("head", head));
+    fields().add(layerMaskField("mask", mask));
+    fields().add(rf::of("controller", controller));
+    fields().add(rf::of("rotatescript", rotatescript));
+    fields().add(rf::of("inventory", inventory));
+    field("nextcheck", nextcheck);
+    fields().add(rf::of("sprintButton", sprintButton));
+    fields().add(rf::of("AimButton", AimButton));
+    fields().add(rf::of("standAttackImage", standAttackImage));
+    fields().add(rf::of("crouchAttackImage", crouchAttackImage));
+    fields().add(rf::of("AimEnable", AimEnable));
+    fields().add(rf::of("DamageIndicator", DamageIndicator));
+    fields().add(rf::of("MainCanvas", MainCanvas));
+    field("aimingandcrouching", aimingandcrouching);
+    fields().add(rf::of("focus", focus));
+    field("playerDie", playerDie);
+    field("rotatespeed", rotatespeed);
+    field("smoothSpeed", smoothSpeed);
+
+    operation("Damage", [this](const Value& v) { Damage(v.asFloat()); });
+    operation("crouchcheck", [this](const Value&) { crouchcheck(); });
+    operation(kWaitOperation, [this](const Value&) { wait(); });
+    // From scripts and bindings the attacker is named by its scene object.
+    auto byName = [this](const Value& v) -> Transform* {
+        SceneObject* o = object().scene().find(v.asString());
+        return o ? &o->transform() : nullptr;
+    };
+    operation("AttackerDirection", [this, byName](const Value& v) { AttackerDirection(byName(v)); });
+    operation("ApplyHitDirection", [this, byName](const Value& v) { ApplyHitDirection(byName(v)); });
+}
+
+void playercontroller::awake() {
+    reference = &createObject("playercontroller reference")->transform();
+    if (weaponroot) weaponAnimator_ = weaponroot->object().getComponent<Animator>();
+    if (head) headAnimator_ = head->object().getComponent<Animator>();
+    controller = getComponent<CharacterMover>();
+    rotatescript = getComponent<playerrotate>();
+    inventory = getComponent<weaponselector>();
+}
+
+void playercontroller::start() {
+    constexpr bool kIgnoreTimeScale = true;
+    if (painflashtexture) painflashtexture->fadeAlpha(0.0f, 0.0f, kIgnoreTimeScale);
+    speed = normalspeed;
+    playerDie = false;
+    cameranextposition = camerahighposition;
+}
+
+void playercontroller::update() {
+    faceCamera();
+    updateAimButton();
+    if (climbladder && !controller->isGrounded() && canclimb) ladderStep();
+    else groundStep();
+    if (hitpoints <= 0) deathHandOff();
+    easeCameraHeight();
+    driveAnimators();
+    controller->move(moveDirection * Time::deltaTime());
+    landingAndTakeOff();
+    showHealth();
+    painFlash();
+}
+
+void playercontroller::faceCamera() {
+    reference->setRotation(Quat::euler(0, mycamera->eulerAngles().y, 0));
+    forward = reference->forward();
+    right = {forward.z, 0, -forward.x};
+    h_ = Controls::axisRaw(kHorizontal);
+    v_ = Controls::axisRaw(kVertical);
+    localvelocity = transform().inverseTransformDirection(controller->velocity());
+}
+
+void playercontroller::updateAimButton() {
+    if (running) {
+        show(AimButton, false);
+    } else {
+        if (focus) focus->setEnabled(false);
+        show(AimButton, true);
+    }
+}
+
+void playercontroller::ladderStep() {
+    if (inventory) inventory->hideweapons = true;
+    airTime = 0;
+    crouching = false;
+
+    if (myAudioSource) {
+        if (localvelocity.magnitude() / speed >= kMovingShare) {
+            setLoop(climbloop);
+            if (!myAudioSource->isPlaying()) {
+                myAudioSource->setLoop(true);
+                myAudioSource->play();
+            }
+        } else {
+            myAudioSource->stop();
+        }
+    }
+
+    Vec3 toLine = ladderposition - transform().position();
+    addVector = toLine.magnitude() > kLadderPullSlack ? normalizeOrZero(toLine) : Vec3{};
+
+    if (rotatescript) {
+        rotatescript->climbing = true;
+        rotatescript->ladderforward = ladderforward;
+    }
+    // No gravity on the ladder: the stick alone moves the body along it.
+    targetDirection = normalizeOrZero(climbdirection * v_) + addVector;
+    moveDirection = targetDirection * climbspeed;
+}
+
+void playercontroller::groundStep() {
+    if (inventory) inventory->hideweapons = false;
+    if (rotatescript) rotatescript->climbing = false;
+    // Normalised, so a diagonal or a slight push moves as fast as a full one.
+    targetDirection = normalizeOrZero(right * h_ + forward * v_);
+    targetVelocity = targetDirection;
+
+    if (controller->isGrounded()) groundedStep();
+    else airborneStep();
+    runAndSpeed();
+
+    if (respondstoInput) {
+        targetVelocity = targetDirection * speed;
+        moveDirection.x = targetVelocity.x;
+        moveDirection.z = targetVelocity.z;
+    } else {
+        moveDirection.x = 0;
+        moveDirection.z = 0;
+    }
+}
+
+void playercontroller::groundedStep() {
+    airTime = 0;
+    if (Controls::buttonDown(kCrouch)) crouchcheck();
+    applyPosture();
+    if (Controls::buttonDown(kCrouchAim)) {
+        aimingandcrouching = !aimingandcrouching;
+        Log::info(kCrouchLog);
+    }
+
+    const double now = Time::time();
+    if (Controls::button(kJump) && now > nextjump) {
+        jump(jumpHeight);
+    } else if (Controls::button(kHighJump) && now > nextjump) {
+        jump(specialJumpHeight);
+    } else {
+        if (weaponAnimator_) weaponAnimator_->setBool(kJumpParam, false);
+        if (headAnimator_) headAnimator_->setBool(kJumpParam, false);
+    }
+    footsteps();
+    // The vertical speed is left as it is on the ground: only a jump sets it.
+}
+
+void playercontroller::applyPosture() {
+    if (crouching) {
+        canrun = false;
+        controller->setCenter({0, crouchHeight * 0.5f, 0});
+        controller->setHeight(crouchHeight);
+        canrun2 = false;
+        canclimb = false;
+        cameranextposition = cameralowposition;
+        show(standAttackImage, false);
+        show(crouchAttackImage, true);
+    } else if (aimingandcrouching) {
+        // Crouch speed at standing height: the capsule and the camera stay up.
+        canrun2 = false;
+        canclimb = false;
+        running = false;
+        canrun = false;
+        speed = crouchspeed;
+        Log::info(kCrouchLog);
+    } else {
+        canrun = true;
+        controller->setCenter({0, normalHeight * 0.5f, 0});
+        controller->setHeight(normalHeight);
+        canrun2 = true;
+        cameranextposition = camerahighposition;
+        canclimb = true;
+        show(standAttackImage, true);
+        show(crouchAttackImage, false);
+    }
+}
+
+void playercontroller::jump(float upwardSpeed) {
+    nextjump = static_cast<float>(Time::time()) + jumpinterval;
+    moveDirection.y = upwardSpeed;
+    if (myAudioSource) myAudioSource->playOneShot(jumpclip);
+    if (weaponAnimator_) weaponAnimator_->setBool(kJumpParam, true);
+    if (headAnimator_) headAnimator_->setBool(kJumpParam, true);
+    if (crouching) crouchcheck();
+}
+
+void playercontroller::footsteps() {
+    if (!myAudioSource) return;
+    // `speed` is still last frame's: the loop follows the gait already under way.
+    if (localvelocity.magnitude() / speed >= kMovingShare) {
+        const AudioClip& current = myAudioSource->clip;
+        if (speed == runspeed) {
+            if (current == walkloop || current == crouchloop) {
+                setLoop(runloop);
+                myAudioSource->setPitch(Rand::range(kRunPitchMin, kRunPitchMax));
+            }
+        } else if (speed == crouchspeed) {
+            if (current == walkloop || current == runloop) setLoop(crouchloop);
+        } else {
+            setLoop(walkloop);
+            myAudioSource->setPitch(1.0f);
+        }
+        if (!myAudioSource->isPlaying()) {
+            myAudioSource->setLoop(true);
+            myAudioSource->play();
+        }
+    } else {
+        myAudioSource->pause();
+    }
+}
+
+void playercontroller::airborneStep() {
+    const float dt = Time::deltaTime();
+    airTime += dt;
+    moveDirection.y -= gravity * dt;
+    // Counted from the last airborne frame, so landing starts the wait afresh.
+    nextjump = static_cast<float>(Time::time()) + jumpinterval;
+    if (myAudioSource) myAudioSource->pause();
+}
+
+void playercontroller::runAndSpeed() {
+    show(sprintButton, localvelocity.z > kRunStartSpeed || v_ > 0);
+    const bool runs = Controls::button(kRun) && canrun && canrun2 && localvelocity.z > kRunStartSpeed;
+    if (runs) {
+        running = true;
+        speed = runspeed;
+    } else if (crouching) {
+        speed = crouchspeed;
+        running = false;
+    } else if (aimingandcrouching) {
+        speed = crouchspeed;
+        running = false;
+        Log::info(formatFloat(speed));
+    } else {
+        speed = normalspeed;
+        running = false;
+    }
+}
+
+void playercontroller::deathHandOff() {
+    if (GameManager* manager = GameManager::instance.get()) {
+        show(manager->headshot, false);
+        show(manager->reloading, false);
+    }
+    raycastfire* fire = raycastfire::instance.get();
+    if (fire) fire->playerkillAmount = 0;
+
+    if (SpawnManager* match = SpawnManager::instance.get()) {
+        playerDie = true;
+        if (fire) {
+            if (fire->currentmuzzle) fire->currentmuzzle->object().setActive(false);
+            show(fire->hitEffect, false);
+        }
+        if (killEffects* effects = killEffects::instance.get()) {
+            for (const auto& text : effects->killText) show(text, false);
+            for (const auto& banner : effects->DoubleEffect) show(banner, false);
+            show(effects->appricationObject, false);
+        }
+        // Hiding the rig ends this component's frames until the respawn shows it again.
+        show(match->FpsPlayer, false);
+        show(match->camera, true);
+        match->ReSpawnPlayer();
+        if (KillNotificationCallBack* notice = getComponent<KillNotificationCallBack>()) {
+            notice->OnDeath();
+            notice->OnRespawn();
+        }
+    } else if (CampaignModeManager::instance) {
+        CampaignModeManager::CheckDead = true;
+    }
+}
+
+void playercontroller::easeCameraHeight() {
+    Camera* view = Camera::main();
+    if (!view) return;
+    Transform& t = view->transform();
+    const Vec3 p = t.localPosition();
+    cameranewpositionY = p.y + (cameranextposition - p.y) * clamp(Time::deltaTime() * kCameraEaseRate, 0.0f, 1.0f);
+    t.setLocalPosition({p.x, cameranewpositionY, p.z});
+}
+
+void playercontroller::driveAnimators() {
+    const bool grounded = controller->isGrounded();
+    const float moving = localvelocity.magnitude();
+    for (const Ref<Animator>* a : {&weaponAnimator_, &headAnimator_}) {
+        if (!*a) continue;
+        (*a)->setBool(kGroundedParam, grounded);
+        (*a)->setFloat(kSpeedParam, moving, dampTime, kAnimatorDampStep);
+    }
+}
+
+void playercontroller::landingAndTakeOff() {
+    const bool grounded = controller->isGrounded();
+    const double now = Time::time();
+    if (!prevGrounded && grounded) {
+        if (airTime > falltreshold) Damage(airTime * falldamage * 2);
+        const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
+        if (!footstepsPlaying && now > nextcheck && myAudioSource2) myAudioSource2->playOneShot(landclip);
+        nextcheck = static_cast<float>(now) + kLandingSoundGap;
+    }
+    if (prevGrounded && !grounded && myAudioSource2) myAudioSource2->playOneShot(jumpclip);
+    prevGrounded = grounded;
+}
+
+void playercontroller::showHealth() {
+    const float shown = roundHalfEven(hitpoints / kHealthDisplayDivisor);
+    if (healthBar) healthBar->fillAmount = shown / kHealthBarFull;
+    // + 0 turns a negative zero into a plain "0".
+    if (healthtext) healthtext->text = formatFloat(shown + 0.0f);
+}
+
+void playercontroller::painFlash() {
+    if (!paintrue) return;
+    if (painflashtexture) painflashtexture->object().setActive(true);
+    // Queued again every frame until one of them has run.
+    invoke(kWaitOperation, kPainFlashSeconds);
+}
+
+void playercontroller::wait() {
+    if (painflashtexture) painflashtexture->object().setActive(false);
+    paintrue = false;
+}
+
+void playercontroller::Damage(float damage) {
+    paintrue = true;
+    const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
+    if (!footstepsPlaying && hitpoints >= 0) playHurtSound();
+    hitpoints -= damage;
+}
+
+void playercontroller::playHurtSound() {
+    if (!myAudioSource2 || hurtsounds.empty()) return;
+    // The sound comes from entries 1 and up, and the one played moves to 0,
+    // so the same sound never plays twice running. With one clip there is
+    // nothing to vary: it plays each time.
+    const int count = static_cast<int>(hurtsounds.size());
+    const int pick = count > 1 ? Rand::range(1, count) : 0;
+    myAudioSource2->clip = hurtsounds[pick];
+    myAudioSource2->setPitch(kHurtPitchBase + kHurtPitchSpread * Rand::value());
+    myAudioSource2->play();
+    std::swap(hurtsounds[pick], hurtsounds[0]);
+}
+
+void playercontroller::crouchcheck() {
+    const bool blocked = Physics::raycast(transform().position(), Vec3::up(), kHeadroom, mask).has_value();
+    if (!blocked && !aimingandcrouching) crouching = !crouching;
+}
+
+void playercontroller::AttackerDirection(Transform* attacker) { ApplyHitDirection(attacker); }
+
+void playercontroller::ApplyHitDirection(Transform* hitTransform) {
+    if (!hitTransform) return;
+    const Vec3 mine = transform().forward();
+    const Vec3 theirs = hitTransform->forward();
+    float angle = angleBetween(mine, theirs);
+    if (dot(cross(mine, theirs), transform().up()) < 0) angle = -angle;
+    SceneObject* arrow = instantiate(DamageIndicator, Vec3{}, Quat::euler(0, 0, -angle));
+    constexpr bool kWorldPositionStays = false;
+    if (arrow) arrow->transform().setParent(&MainCanvas->transform(), kWorldPositionStays);
+}
+
+void playercontroller::setLoop(const AudioClip& clip) {
+    if (myAudioSource->clip == clip) return;
+    myAudioSource->stop();
+    myAudioSource->clip = clip;
+}

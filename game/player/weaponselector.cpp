@@ -1,0 +1,3 @@
+#include "game/player/weaponselector.h"
+
+weaponselector::weaponselector() { field("hideweapons", hideweapons); }

@@ -1,0 +1,219 @@
+#include "scenes/playerrig.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audioclip.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/focusblur.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/charactermover.h"
+#include "engine/physics/layermask.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawimage.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/text.h"
+#include "game/player/camerarotate.h"
+#include "game/player/hitdirectionarrow.h"
+#include "game/player/joustickarrowanimation.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace playerrig {
+
+namespace {
+
+// Designer numbers of the body.
+constexpr float kFallDamage = 10.0f;
+constexpr Vec3 kWeaponHolderOffset{0.2f, -0.25f, 0.45f};
+constexpr int kHitDirectionSortingOrder = 1;
+
+SceneObject* child(SceneObject& parent, const char* name) { return createObject(name, &parent.transform()); }
+
+SceneObject* uiChild(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject* o = child(parent, name);
+    auto* rect = o->addComponent<RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(position);
+    return o;
+}
+
+AudioSource* quietSource(SceneObject& parent, const char* name) {
+    auto* source = child(parent, name)->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+// The hit-direction arrow: an image pointing up, turned by the controller.
+const Template& damageIndicatorTemplate() {
+    static const Template t("DamageIndicator", [](SceneObject& root) {
+        auto* rect = root.addComponent<RectTransform>();
+        rect->sizeDelta = {120, 360};
+        root.addComponent<Image>()->picture = Picture("hit direction arrow");
+        root.addComponent<HitDirectionArrow>();
+    });
+    return t;
+}
+
+struct Body {
+    SceneObject* root;
+    playercontroller* controller;
+};
+
+// Standing from the start, as the controller shapes it on the ground.
+void addMover(Body& b) {
+    auto* mover = b.root->addComponent<CharacterMover>();
+    mover->setHeight(b.controller->normalHeight);
+    mover->setCenter({0, b.controller->normalHeight * 0.5f, 0});
+}
+
+void addSounds(Body& b) {
+    playercontroller& c = *b.controller;
+    c.myAudioSource = quietSource(*b.root, "Footsteps");
+    c.myAudioSource2 = quietSource(*b.root, "Voice");
+    c.walkloop = AudioClip("walk loop", 0.8f);
+    c.runloop = AudioClip("run loop", 0.6f);
+    c.crouchloop = AudioClip("crouch loop", 1.0f);
+    c.climbloop = AudioClip("climb loop", 1.0f);
+    c.jumpclip = AudioClip("jump", 0.3f);
+    c.landclip = AudioClip("land", 0.3f);
+    c.hurtsounds = {AudioClip("hurt 1", 0.5f), AudioClip("hurt 2", 0.5f), AudioClip("hurt 3", 0.6f)};
+}
+
+// Head (its animator bobs the view) -> view camera -> weapon camera and weapon holder.
+void addView(Body& b) {
+    SceneObject* head = child(*b.root, kHeadName);
+    head->addComponent<Animator>();
+
+    SceneObject* view = child(*head, kViewCameraName);
+    view->tag = Camera::kMainCameraTag;
+    view->transform().setLocalPosition({0, b.controller->camerahighposition, 0});
+    view->addComponent<Camera>();
+    view->addComponent<camerarotate>();
+    auto* focus = view->addComponent<FocusBlur>();
+    focus->setEnabled(false);
+
+    SceneObject* weaponCamera = child(*view, kWeaponCameraName);
+    weaponCamera->tag = Camera::kWeaponCameraTag;
+    auto* cam = weaponCamera->addComponent<Camera>();
+    cam->depth = 1;
+    cam->nearClip = 0.01f;
+
+    // The weapons are added under the holder by the weapon issues.
+    SceneObject* holder = child(*view, kWeaponHolderName);
+    holder->transform().setLocalPosition(kWeaponHolderOffset);
+    holder->addComponent<Animator>();
+
+    playercontroller& c = *b.controller;
+    c.mycamera = &view->transform();
+    c.head = &head->transform();
+    c.weaponroot = &holder->transform();
+    c.focus = focus;
+}
+
+void addHealth(playercontroller& c, SceneObject& hud) {
+    auto* text = uiChild(hud, "HealthText", {0, 0}, {140, 60}, {160, 60})->addComponent<Text>();
+    text->text = "100";
+    text->fontSize = 40;
+    c.healthtext = text;
+
+    auto* fill = uiChild(hud, "HealthBar", {0, 0}, {360, 60}, {300, 24})->addComponent<Image>();
+    fill->colour = Colour::green();
+    c.healthBar = fill;
+
+    SceneObject* flash = uiChild(hud, "PainFlash", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    auto* painImage = flash->addComponent<RawImage>();
+    painImage->picture = Picture("pain flash");
+    painImage->colour = Colour::red().withAlpha(0.5f);
+    flash->setActive(false);
+    c.painflashtexture = painImage;
+
+    SceneObject* arrows = uiChild(hud, kHitDirectionCanvasName, {0.5f, 0.5f}, {0, 0}, {600, 600});
+    arrows->addComponent<Canvas>()->sortingOrder = kHitDirectionSortingOrder;
+    c.MainCanvas = arrows;
+    c.DamageIndicator = damageIndicatorTemplate();
+}
+
+void addStanceIcons(playercontroller& c, SceneObject& hud) {
+    SceneObject* stand = uiChild(hud, "StandIcon", {1, 0}, {-380, 120}, {90, 90});
+    stand->addComponent<Image>()->picture = Picture("stand attack");
+    SceneObject* crouch = uiChild(hud, "CrouchIcon", {1, 0}, {-380, 120}, {90, 90});
+    crouch->addComponent<Image>()->picture = Picture("crouch attack");
+    crouch->setActive(false);
+    c.standAttackImage = stand;
+    c.crouchAttackImage = crouch;
+}
+
+void addControls(playercontroller& c, SceneObject& hud) {
+    SceneObject* run = uiChild(hud, "RunButton", {0, 0}, {380, 420}, {140, 140});
+    run->addComponent<Image>()->picture = Picture("run button");
+    run->addComponent<Button>();
+    run->setActive(false);
+    c.sprintButton = run;
+
+    SceneObject* aim = uiChild(hud, "AimButton", {1, 0}, {-220, 300}, {140, 140});
+    aim->addComponent<Image>()->picture = Picture("aim button");
+    aim->addComponent<Button>();
+    c.AimButton = aim;
+
+    // The movement stick, with an arrow lit on each side it leans to.
+    SceneObject* stick = uiChild(hud, "MoveStick", {0, 0}, {260, 260}, {300, 300});
+    stick->addComponent<Image>()->picture = Picture("move stick");
+    auto* lit = stick->addComponent<JoustickArrowAnimation>();
+    const struct {
+        const char* name;
+        Vec2 at;
+    } places[] = {{"ArrowRight", {130, 0}}, {"ArrowLeft", {-130, 0}}, {"ArrowUp", {0, 130}}, {"ArrowDown", {0, -130}}};
+    for (const auto& p : places) {
+        SceneObject* arrow = uiChild(*stick, p.name, {0.5f, 0.5f}, p.at, {60, 60});
+        arrow->addComponent<Image>()->picture = Picture("stick arrow");
+        arrow->setActive(false);
+        lit->arrows.push_back(arrow);
+    }
+
+    SceneObject* overlay = uiChild(hud, "AimOverlay", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    overlay->addComponent<Image>()->picture = Picture("aim overlay");
+    overlay->setActive(false);
+    c.AimEnable = overlay;
+}
+
+void addHud(Body& b) {
+    SceneObject* hud = child(*b.root, kHudName);
+    hud->addComponent<Canvas>();
+    addHealth(*b.controller, *hud);
+    addStanceIcons(*b.controller, *hud);
+    addControls(*b.controller, *hud);
+}
+
+void buildRig(SceneObject& root) {
+    root.name = kBodyName;
+    root.tag = kBodyTag;
+    root.layer = kPlayerLayer;
+    // The yaw first, so the walking frame of this frame follows this frame's turn.
+    root.addComponent<playerrotate>();
+    root.addComponent<weaponselector>();
+    Body b{&root, root.addComponent<playercontroller>()};
+    b.controller->mask = LayerMask::defaultLayers() & ~LayerMask::layer(kPlayerLayer);
+    b.controller->falldamage = kFallDamage;
+    addMover(b);
+    addSounds(b);
+    addView(b);
+    addHud(b);
+}
+
+}  // namespace
+
+const Template& playerRigTemplate() {
+    static const Template t(kBodyName, buildRig);
+    return t;
+}
+
+SceneObject* placePlayerRig(Vec3 position, Quat rotation) { return instantiate(playerRigTemplate(), position, rotation); }
+
+}  // namespace playerrig

@@ -1,0 +1,126 @@
+#include "scenes/trainingground.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/boxcollider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/campaign/gamemanager.h"
+#include "game/player/camerarotate.h"
+#include "game/player/ladder.h"
+#include "game/player/playerrotate.h"
+#include "scenes/playerrig.h"
+
+using namespace engine;
+using namespace trainingground;
+
+namespace {
+
+constexpr float kHalfWidth = 2.5f;
+constexpr float kWallHeight = 8.0f;
+constexpr float kBackZ = -3.0f;
+constexpr float kPitEndZ = 42.0f;
+constexpr float kBedrockY = -51.0f;
+// The ladder line stands this far out from the wall: just beyond the body's radius.
+constexpr float kLadderStandOff = 0.55f;
+// The ladder volume reaches a little above the ledge, so the climber leaves it
+// with feet above the ledge and steps on.
+constexpr float kLadderReachAboveLedge = 0.3f;
+constexpr float kLadderVolumeDepth = 1.0f;
+constexpr float kLadderVolumeWidth = 1.2f;
+constexpr float kSensitivityMin = 1.0f;
+constexpr float kSensitivityMax = 10.0f;
+
+// A solid box between two corners.
+SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().setPosition((min + max) * 0.5f);
+    o->addComponent<BoxCollider>()->setSize(max - min);
+    return o;
+}
+
+void buildCorridor(Scene& scene) {
+    Transform* level = &scene.createObject("Level")->transform();
+    const float wallTop = kWallHeight;
+    // The floor runs as deep as the pit, so the pit has a wall on the spawn side.
+    block(scene, "Floor", {-kHalfWidth, kBedrockY, kBackZ}, {kHalfWidth, 0, kLedgeEndZ}, level);
+    block(scene, "PitFloor", {-kHalfWidth, kBedrockY, kLedgeEndZ}, {kHalfWidth, kPitFloorY, kPitEndZ}, level);
+    block(scene, "WallLeft", {-kHalfWidth - 1, kBedrockY, kBackZ - 1}, {-kHalfWidth, wallTop, kPitEndZ + 1}, level);
+    block(scene, "WallRight", {kHalfWidth, kBedrockY, kBackZ - 1}, {kHalfWidth + 1, wallTop, kPitEndZ + 1}, level);
+    block(scene, "WallBack", {-kHalfWidth, 0, kBackZ - 1}, {kHalfWidth, wallTop, kBackZ}, level);
+    block(scene, "WallEnd", {-kHalfWidth, kBedrockY, kPitEndZ}, {kHalfWidth, wallTop, kPitEndZ + 1}, level);
+
+    block(scene, "Step", {-kHalfWidth, 0, kStepStartZ}, {kHalfWidth, kStepHeight, kStepStartZ + 1}, level);
+    block(scene, "LowCeiling", {-kHalfWidth, kLowCeilingHeight, kLowCeilingStartZ},
+          {kHalfWidth, wallTop, kLowCeilingEndZ}, level);
+    block(scene, "Ledge", {-kHalfWidth, 0, kLadderWallZ}, {kHalfWidth, kLedgeHeight, kLedgeEndZ}, level);
+}
+
+// On the ledge's face, facing back down the corridor; the climber faces the wall.
+void buildLadder(Scene& scene) {
+    const float top = kLedgeHeight + kLadderReachAboveLedge;
+    SceneObject* ladder = scene.createObject("Ladder");
+    ladder->transform().setPosition({0, top * 0.5f, kLadderWallZ - kLadderVolumeDepth * 0.5f});
+    ladder->transform().setRotation(Quat::euler(0, 180, 0));
+    auto* volume = ladder->addComponent<BoxCollider>();
+    volume->setSize({kLadderVolumeWidth, top, kLadderVolumeDepth});
+    volume->setTrigger(true);
+
+    const float lineZ = kLadderWallZ - kLadderStandOff;
+    SceneObject* bottom = scene.createObject("LadderBottom", &ladder->transform());
+    bottom->transform().setPosition({0, 0, lineZ});
+    SceneObject* topMark = scene.createObject("LadderTop", &ladder->transform());
+    topMark->transform().setPosition({0, top, lineZ});
+
+    auto* l = ladder->addComponent<Ladder>();
+    l->ladderBottom = &bottom->transform();
+    l->ladderTop = &topMark->transform();
+}
+
+SceneObject* uiObject(Scene& scene, const char* name, Transform* parent, Vec2 size) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->addComponent<RectTransform>()->sizeDelta = size;
+    return o;
+}
+
+void buildGameManager(Scene& scene, SceneObject& player) {
+    SceneObject* canvas = scene.createObject("GameplayCanvas");
+    canvas->addComponent<Canvas>()->sortingOrder = 2;
+
+    SceneObject* pause = uiObject(scene, "PausePanel", &canvas->transform(), {1920, 1080});
+    pause->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
+    auto* slider = uiObject(scene, "SensitivitySlider", &pause->transform(), {600, 40})->addComponent<Slider>();
+    slider->setRange(kSensitivityMin, kSensitivityMax);
+    pause->setActive(false);
+
+    SceneObject* headshot = uiObject(scene, "Headshot", &canvas->transform(), {600, 120});
+    headshot->addComponent<Text>()->text = "HEADSHOT";
+    headshot->setActive(false);
+    SceneObject* reloading = uiObject(scene, "Reloading", &canvas->transform(), {400, 80});
+    reloading->addComponent<Text>()->text = "RELOADING";
+    reloading->setActive(false);
+    SceneObject* flare = uiObject(scene, "KillFlare", &canvas->transform(), {1920, 1080});
+    flare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
+    flare->setActive(false);
+
+    auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->pausePanel = pause;
+    gm->cameraSensitivitySlider = slider;
+    gm->headshot = headshot;
+    gm->reloading = reloading;
+    gm->killFlare = flare;
+    gm->playerRotateManager = player.getComponent<playerrotate>();
+    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    if (Transform* hud = player.transform().find(playerrig::kHudName)) gm->playerUI = &hud->object();
+}
+
+}  // namespace
+
+void buildTrainingGround(Scene& scene) {
+    buildCorridor(scene);
+    buildLadder(scene);
+    SceneObject* player = playerrig::placePlayerRig(kSpawn);
+    buildGameManager(scene, *player);
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/gamemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/player/raycastfire.h"
+#include "game/teammatch/killnotificationcallback.h"
+#include "game/teammatch/spawnmanager.h"
+#include "playerfixture.h"
+
+using namespace engine;
+using playertest::PlayerFixture;
+
+namespace {
+
+std::vector<std::string>& calls() {
+    static std::vector<std::string> c;
+    return c;
+}
+
+// Stand in for the team match until it lands: they only write down what they are asked.
+class RecordingSpawnManager : public SpawnManager {
+public:
+    void ReSpawnPlayer() override { calls().push_back("ReSpawnPlayer"); }
+};
+
+class RecordingKillNotification : public KillNotificationCallBack {
+public:
+    void OnDeath() override { calls().push_back("OnDeath"); }
+    void OnRespawn() override { calls().push_back("OnRespawn"); }
+};
+
+class PlayerDeath : public PlayerFixture {
+protected:
+    PlayerDeath() {
+        calls().clear();
+        CampaignModeManager::CheckDead = false;
+    }
+
+    static SceneObject* shown(const char* name) { return createObject(name); }
+
+    GameManager* addGameManager() {
+        auto* gm = createObject("GameManager")->addComponent<GameManager>();
+        gm->headshot = shown("Headshot");
+        gm->reloading = shown("Reloading");
+        return gm;
+    }
+    void die() {
+        pc->hitpoints = 0;
+        g.frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerDeath, WithNoModeManagerOnlyTheBannersGo) {
+    settle();
+    GameManager* gm = addGameManager();
+    die();
+    EXPECT_FALSE(gm->headshot->activeSelf());
+    EXPECT_FALSE(gm->reloading->activeSelf());
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_FALSE(pc->playerDie);
+    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    g.runFor(0.5);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+TEST_F(PlayerDeath, InTheCampaignTheManagerIsToldThroughItsFlag) {
+    settle();
+    createObject("Campaign")->addComponent<CampaignModeManager>();
+    g.frame();
+    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    die();
+    EXPECT_TRUE(CampaignModeManager::CheckDead);
+    EXPECT_TRUE(body->activeSelf());
+}
+
+TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
+    settle();
+    // Both managers: the team match is asked first and the campaign is left alone.
+    createObject("Campaign")->addComponent<CampaignModeManager>();
+    auto* match = createObject("Match")->addComponent<RecordingSpawnManager>();
+    SceneObject* deathCamera = createObject("DeathCamera");
+    deathCamera->setActive(false);
+    match->FpsPlayer = body;
+    match->camera = deathCamera;
+    body->addComponent<RecordingKillNotification>();
+
+    auto* fire = createObject("Fire")->addComponent<raycastfire>();
+    fire->playerkillAmount = 2;
+    fire->currentmuzzle = &shown("Muzzle")->transform();
+    fire->hitEffect = shown("HitMarker");
+    auto* effects = createObject("KillEffects")->addComponent<killEffects>();
+    effects->killText = {shown("Hit 1"), shown("Hit 2")};
+    effects->DoubleEffect = {shown("Double"), shown("Triple")};
+    effects->appricationObject = shown("KillSound");
+    GameManager* gm = addGameManager();
+
+    die();
+    EXPECT_TRUE(pc->playerDie);
+    EXPECT_EQ(fire->playerkillAmount, 0);
+    for (SceneObject* hidden : {&fire->currentmuzzle->object(), fire->hitEffect.get(), effects->killText[0].get(),
+                                effects->killText[1].get(), effects->DoubleEffect[0].get(),
+                                effects->DoubleEffect[1].get(), effects->appricationObject.get(),
+                                gm->headshot.get(), gm->reloading.get()})
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_TRUE(deathCamera->activeSelf());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ReSpawnPlayer", "OnDeath", "OnRespawn"}));
+    EXPECT_FALSE(CampaignModeManager::CheckDead);
+
+    // The hidden rig does nothing more until the match brings it back.
+    g.runFor(1.0);
+    EXPECT_EQ(calls().size(), 3u);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/objects/scene.h"
+#include "engine/physics/charactermover.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/player/weaponselector.h"
+#include "scenes/playerrig.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+TEST(PlayerRig, OneTemplateCarriesTheBodyViewAndHudAllWired) {
+    TestGame g;
+    SceneObject* body = playerrig::placePlayerRig({1, 2, 3});
+    g.frame();
+    EXPECT_EQ(body->name, "playerController");
+    EXPECT_EQ(body->tag, "Player");
+    EXPECT_EQ(g.scene().findWithTag("Player"), body);
+    EXPECT_NE(body->getComponent<CharacterMover>(), nullptr);
+    EXPECT_NE(body->getComponent<playerrotate>(), nullptr);
+    EXPECT_NE(body->getComponent<weaponselector>(), nullptr);
+
+    auto* pc = body->getComponent<playercontroller>();
+    ASSERT_NE(pc, nullptr);
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(&Camera::main()->transform(), pc->mycamera.get());
+    EXPECT_NE(Camera::main()->getComponent<camerarotate>(), nullptr);
+    ASSERT_NE(Camera::weapon(), nullptr);
+    EXPECT_TRUE(Camera::weapon()->transform().isChildOf(pc->mycamera.get()));
+    EXPECT_TRUE(pc->weaponroot->isChildOf(pc->mycamera.get()));
+    // The headroom check must not see the body itself.
+    EXPECT_FALSE(pc->mask.contains(body->layer));
+
+    // Every scene reference the body reads is set.
+    const char* references[] = {"mycamera",       "reference",        "healthtext",     "healthBar",
+                                "hurtsounds",     "painflashtexture", "myAudioSource",  "myAudioSource2",
+                                "walkloop",       "runloop",          "crouchloop",     "climbloop",
+                                "jumpclip",       "landclip",         "weaponroot",     "head",
+                                "controller",     "rotatescript",     "inventory",      "sprintButton",
+                                "AimButton",      "standAttackImage", "crouchAttackImage", "AimEnable",
+                                "DamageIndicator", "MainCanvas",      "focus"};
+    for (const char* name : references) {
+        const FieldBinding* f = pc->fields().find(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_NE(f->get(), "") << name;
+    }
+    EXPECT_GE(pc->hurtsounds.size(), 2u);
+    EXPECT_GT(pc->falldamage, 0.0f);
+    g.runFor(1.0);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
+    TestGame g;
+    auto* pc = playerrig::placePlayerRig({})->getComponent<playercontroller>();
+    const char* names[] = {
+        "respondstoInput", "jumpHeight", "specialJumpHeight", "jumpinterval", "nextjump", "maxhitpoints",
+        "hitpoints", "regen", "gravity", "speed", "normalspeed", "runspeed", "crouchspeed", "crouchHeight",
+        "normalHeight", "crouching", "camerahighposition", "cameralowposition", "cameranextposition",
+        "cameranewpositionY", "dampTime", "paintrue", "forward", "right", "moveDirection", "localvelocity",
+        "targetDirection", "targetVelocity", "climbladder", "ladderRotation", "ladderposition", "ladderforward",
+        "climbdirection", "climbspeed", "canclimb", "addVector", "running", "canrun", "canrun2", "falldamage",
+        "airTime", "falltreshold", "prevGrounded", "mask", "nextcheck", "aimingandcrouching", "playerDie",
+    };
+    for (const char* name : names) EXPECT_NE(pc->fields().find(name), nullptr) << name;
+    for (const char* op : {"Damage", "crouchcheck", "wait", "AttackerDirection", "ApplyHitDirection"})
+        EXPECT_TRUE(pc->operations().has(op)) << op;
+
+    // Scripts and content files set them by text.
+    ASSERT_TRUE(pc->fields().find("falldamage")->set("3.5"));
+    EXPECT_FLOAT_EQ(pc->falldamage, 3.5f);
+    (*pc->operations().find("Damage"))(Value(12.5f));
+    EXPECT_EQ(pc->fields().find("hitpoints")->get(), "987.5");
+}
