@@ -64,6 +64,9 @@ bool ClipPlayer::play(const std::string& name, PlayMode mode) {
         }
         return false;
     }
+    // Hiding stops every clip, so a hidden player must not start one either:
+    // it would still count as playing when the object comes back.
+    if (!isActiveAndEnabled()) return false;
     if (mode == PlayMode::StopOthers) stop();
     e->playing = true;
     e->run = {FrameClock::gameTime(), 0.0};

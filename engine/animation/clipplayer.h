@@ -40,7 +40,8 @@ public:
     enum class PlayMode { Alongside, StopOthers };
     // Starts the clip from its beginning (restarting it if it plays). Other
     // clips go on unless asked to stop. False (and one log line per name)
-    // when there is no such clip.
+    // when there is no such clip; false (and nothing played) while the
+    // player or its object is not active.
     bool play(const std::string& name, PlayMode mode = PlayMode::Alongside);
     bool play() { return play(defaultClip); }
     void stop();

@@ -108,3 +108,22 @@ TEST(AnimClipPlayer, UnknownClipDefaultClipAndHiding) {
     p->object().setActive(false);
     EXPECT_FALSE(p->isPlaying());
 }
+
+// A clip started on a hidden gun would still be running when the gun is
+// drawn again, and "no clip playing" would hold its first shot back.
+TEST(AnimClipPlayer, HiddenOrDisabledPlayerStartsNoClip) {
+    TestGame g;
+    ClipPlayer* p = makePlayer(g);
+    p->addClip({"reload", 2.0f});
+    p->object().setActive(false);
+    EXPECT_FALSE(p->play("reload"));
+    p->object().setActive(true);
+    EXPECT_FALSE(p->isPlaying());
+
+    p->setEnabled(false);
+    EXPECT_FALSE(p->play("reload"));
+    p->setEnabled(true);
+    EXPECT_FALSE(p->isPlaying());
+    EXPECT_EQ(p->playCount("reload"), 0);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/blur.h"
+#include "engine/camera/focusblur.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/camera/screenshake.h"
 #include "engine/objects/sceneobject.h"
@@ -71,4 +73,21 @@ TEST(CameraEffects, ShakeOnlyWhileOnAndEmittersCount) {
     smoke->emit(0);
     smoke->emit(2);
     EXPECT_EQ(smoke->emittedCount(), 3);
+}
+
+TEST(CameraEffects, EachEffectSwitchesWithItsComponentAndItsObject) {
+    TestGame g;
+    SceneObject* o = g.scene().createObject("view");
+    ImageEffect* effects[] = {o->addComponent<FocusBlur>(), o->addComponent<Blur>(), o->addComponent<ScreenShake>()};
+    for (ImageEffect* e : effects) {
+        SCOPED_TRACE(e->typeName());
+        EXPECT_TRUE(e->on());
+        e->setEnabled(false);
+        EXPECT_FALSE(e->on());
+        e->setEnabled(true);
+        o->setActive(false);
+        EXPECT_FALSE(e->on());
+        o->setActive(true);
+        EXPECT_TRUE(e->on());
+    }
 }

@@ -45,11 +45,12 @@ TEST(TweenMove, SecondMoveReplacesTheFirstButNotARotation) {
     TweenHandle first = Tween::moveLocal(gun, {10, 0, 0}, 1.0f);
     TweenHandle turn = Tween::rotateLocal(gun, {0, 90, 0}, 1.0f);
     g.runFor(0.5);
-    TweenHandle second = Tween::moveLocal(gun, {0, 1, 0}, 0.5f);
+    TweenHandle second = Tween::moveLocal(gun, {0, 1, 0}, 0.25f);
     EXPECT_FALSE(first.active());
     EXPECT_TRUE(turn.active());
     g.runFor(0.5);
-    // Had the first move gone on it would have pulled x to 10 by now.
+    // The second move ended at 0.75 s; had the first gone on beside it, it
+    // would have pulled x to 10 over the last quarter second.
     EXPECT_EQ(gun.localPosition(), (Vec3{0, 1, 0}));
     expectNear(gun.localRotation() * Vec3::forward(), Vec3::right());
     EXPECT_EQ(Tween::runningCount(), 0);

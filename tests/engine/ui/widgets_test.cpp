@@ -178,8 +178,8 @@ TEST(UiInputField, CharacterLimitCountsCharactersNotBytes) {
 TEST(UiDropdown, ValueIsClampedAndFiresOnChange) {
     TestGame g;
     auto* d = widget<Dropdown>(g);
-    int events = 0;
-    d->addListener([&](int) { ++events; });
+    std::vector<int> events;
+    d->addListener([&](int v) { events.push_back(v); });
     d->setValue(3);  // no options yet
     EXPECT_EQ(d->value(), 0);
     d->addOption("English");
@@ -188,7 +188,7 @@ TEST(UiDropdown, ValueIsClampedAndFiresOnChange) {
     EXPECT_EQ(d->value(), 1);
     EXPECT_EQ(d->captionText(), "Urdu");
     d->setValue(1);
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(events, (std::vector<int>{1}));  // the new index, once
 }
 
 TEST(UiRectTransform, CanvasRectFollowsAnchorsPivotAndParent) {
