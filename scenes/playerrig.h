@@ -6,6 +6,7 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 #include "engine/objects/template.h"
+#include "game/player/playernames.h"
 
 namespace engine {
 class SceneObject;
@@ -15,7 +16,7 @@ namespace playerrig {
 
 // The pickups find the body by this name.
 inline constexpr const char* kBodyName = "playerController";
-inline constexpr const char* kBodyTag = "Player";
+inline constexpr const char* kBodyTag = playernames::kPlayerTag;
 // The body's own layer, so the headroom check above it does not see the body itself.
 inline constexpr int kPlayerLayer = 8;
 

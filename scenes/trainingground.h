@@ -9,7 +9,8 @@
 namespace trainingground {
 
 // Where the layout puts things, for tests and input scripts that walk it.
-inline constexpr engine::Vec3 kSpawn{0, 0.05f, 0};
+// On the floor, facing down the corridor.
+inline constexpr engine::Vec3 kSpawn{0, 0, 0};
 inline constexpr float kStepStartZ = 6.0f;
 inline constexpr float kStepHeight = 0.25f;
 inline constexpr float kLowCeilingStartZ = 12.0f;

@@ -12,7 +12,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kIdleSway = 0.01f;
 // Degrees of kick per unit of recoil and second of frame time.
 constexpr float kRecoilRate = 20.0f;
 // The easing rate per second at a smoothing factor of 1.

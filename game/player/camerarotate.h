@@ -35,6 +35,8 @@ public:
     float smoothFactor = 2.0f;
 
     engine::Quat tRotation;
-    float idleSway = 0.01f;
+    // Amplitude of the breathing sway, in degrees; none while aiming.
+    static constexpr float kIdleSway = 0.01f;
+    float idleSway = kIdleSway;
     engine::Quat originalRotation;  // local rotation at start
 };

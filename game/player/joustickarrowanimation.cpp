@@ -1,6 +1,7 @@
 #include "game/player/joustickarrowanimation.h"
 
 #include "engine/controls/controls.h"
+#include "game/player/playernames.h"
 #include "game/player/referencefields.h"
 
 using namespace engine;
@@ -18,8 +19,8 @@ JoustickArrowAnimation::JoustickArrowAnimation() { fields().add(referencefields:
 void JoustickArrowAnimation::update() {
     if (arrows.size() < kArrowCount) return;
     auto show = [this](int i, bool on) { arrows[i]->setActive(on); };
-    const float h = Controls::axisRaw("Horizontal");
-    const float v = Controls::axisRaw("Vertical");
+    const float h = Controls::axisRaw(playernames::kHorizontal);
+    const float v = Controls::axisRaw(playernames::kVertical);
     if (h > kShowThreshold) {
         show(kRight, true);
         show(kLeft, false);

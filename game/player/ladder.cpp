@@ -3,17 +3,12 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/referencefields.h"
 
 using namespace engine;
 using playermotion::normalizeOrZero;
-
-namespace {
-
-constexpr const char* kPlayerTag = "Player";
-
-}  // namespace
 
 Ladder::Ladder() {
     fields().add(referencefields::of("ladderTop", ladderTop));
@@ -36,7 +31,7 @@ void Ladder::start() {
 }
 
 void Ladder::onTriggerStay(Collider& other) {
-    if (!other.compareTag(kPlayerTag)) return;
+    if (!other.compareTag(playernames::kPlayerTag)) return;
     playercontroller* player = other.getComponent<playercontroller>();
     if (!player) return;
     test = true;
@@ -66,6 +61,6 @@ void Ladder::onTriggerStay(Collider& other) {
 }
 
 void Ladder::onTriggerExit(Collider& other) {
-    if (!other.compareTag(kPlayerTag)) return;
+    if (!other.compareTag(playernames::kPlayerTag)) return;
     if (playercontroller* player = other.getComponent<playercontroller>()) player->climbladder = false;
 }

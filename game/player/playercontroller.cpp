@@ -21,6 +21,7 @@
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/raycastfire.h"
 #include "game/player/referencefields.h"
@@ -34,8 +35,6 @@ using playermotion::normalizeOrZero;
 namespace {
 
 // Virtual controls read by the body.
-constexpr const char* kHorizontal = "Horizontal";
-constexpr const char* kVertical = "Vertical";
 constexpr const char* kCrouch = "Crouch";
 constexpr const char* kCrouchAim = "CrouchAim";
 constexpr const char* kJump = "Jump";
@@ -60,6 +59,8 @@ constexpr float kLadderPullSlack = 0.05f;
 constexpr float kHeadroom = 2.2f;
 constexpr float kCameraEaseRate = 4.0f;
 constexpr float kLandingSoundGap = 0.8f;
+// How far under its feet a body just placed looks for the floor it stands on.
+constexpr float kSettleReach = 0.1f;
 constexpr float kPainFlashSeconds = 0.2f;
 constexpr float kRunPitchMin = 0.8f;
 constexpr float kRunPitchMax = 1.3f;
@@ -184,6 +185,18 @@ void playercontroller::start() {
     speed = normalspeed;
     playerDie = false;
     cameranextposition = camerahighposition;
+    settleOnGround();
+}
+
+void playercontroller::settleOnGround() {
+    // The mover learns it is grounded only from a move. Without this a body
+    // placed on the floor would spend its first frame airborne, and that frame
+    // alone would push the first jump a whole interval past the scene start.
+    const Vec3 placed = transform().position();
+    controller->move(Vec3::down() * kSettleReach);
+    if (!controller->isGrounded()) transform().setPosition(placed);  // placed in the air: it falls from there
+    // A move of nothing, so the first frame starts at rest.
+    controller->move(Vec3{});
 }
 
 void playercontroller::update() {
@@ -204,8 +217,8 @@ void playercontroller::faceCamera() {
     reference->setRotation(Quat::euler(0, mycamera->eulerAngles().y, 0));
     forward = reference->forward();
     right = {forward.z, 0, -forward.x};
-    h_ = Controls::axisRaw(kHorizontal);
-    v_ = Controls::axisRaw(kVertical);
+    h_ = Controls::axisRaw(playernames::kHorizontal);
+    v_ = Controls::axisRaw(playernames::kVertical);
     localvelocity = transform().inverseTransformDirection(controller->velocity());
 }
 

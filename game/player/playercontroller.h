@@ -142,6 +142,7 @@ public:
     float smoothSpeed = 2.0f;
 
 private:
+    void settleOnGround();
     void faceCamera();
     void updateAimButton();
     void ladderStep();

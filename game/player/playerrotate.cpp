@@ -7,16 +7,13 @@
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
 #include "game/player/autoaiming.h"
+#include "game/player/playernames.h"
 
 using namespace engine;
 
 namespace look {
 
-namespace {
-constexpr const char* kAimButton = "Aim";
-}  // namespace
-
-bool aiming() { return Controls::button(kAimButton); }
+bool aiming() { return Controls::button(playernames::kAim); }
 
 float sensitivity(float aimSens, float normalSens) { return aiming() ? aimSens : normalSens; }
 

@@ -37,6 +37,7 @@ struct Trace {
     bool climbed = false;
     bool stoodOnTheLedge = false;
     bool jumped = false;
+    double firstJumpAt = -1;
     float lastAirTime = 0;
     float airTimeOfTheLastLanding = 0;
 };
@@ -67,6 +68,7 @@ protected:
                 t.crouchedUnderTheCeiling |= pc.crouching;
                 t.stoodUnderTheCeiling |= !pc.crouching;
             }
+            if (pc.moveDirection.y == pc.jumpHeight && !t.jumped) t.firstJumpAt = Time::time();
             t.jumped |= pc.moveDirection.y == pc.jumpHeight;
             t.climbed |= pc.climbladder && !pc.controller->isGrounded() && p.y > 1;
             t.stoodOnTheLedge |= pc.controller->isGrounded() && std::fabs(p.y - trainingground::kLedgeHeight) < 0.1f;
@@ -94,12 +96,27 @@ TEST_F(TrainingGround, HoldsOnePlayerRigAndTheGameplayManager) {
     EXPECT_EQ(g.log().errorCount(), 0);
 }
 
+TEST_F(TrainingGround, AJumpHeldFromTheStartComesAsSoonAsTheFirstWaitIsOver) {
+    playercontroller& pc = player();
+    g.hold("Jump");
+    double firstJump = -1;
+    for (int f = 0; f < 120 && firstJump < 0; ++f) {
+        g.frame();
+        if (pc.moveDirection.y == pc.jumpHeight) firstJump = Time::time();
+    }
+    // The body stands on the floor from its first frame, so no airborne frame
+    // puts the jump off by a whole interval.
+    EXPECT_GT(firstJump, 1.2);
+    EXPECT_LE(firstJump, 1.2 + g.frameTime() + 1e-6);
+}
+
 TEST_F(TrainingGround, TheDemoScriptWalksRunsJumpsCrouchesClimbsAndTheLedgeFallHurts) {
     Trace t = play(readDemoScript(), 20.0);
     playercontroller& pc = player();
     EXPECT_TRUE(t.ran);
     EXPECT_GT(t.topSpeed, pc.runspeed - 0.1f);
     EXPECT_TRUE(t.jumped);
+    EXPECT_LT(t.firstJumpAt, trainingground::kStepStartZ / pc.normalspeed);  // the hop before the step
     // The Crouch press under the ceiling is refused: crouched all the way through.
     EXPECT_TRUE(t.crouchedUnderTheCeiling);
     EXPECT_FALSE(t.stoodUnderTheCeiling);

@@ -80,10 +80,10 @@ TEST_F(LadderClimb, AJumpStartsTheClimbWithWeaponsHiddenFacingTheLadderAndNoFall
     // stands 0.3 off the body.
     settle();
     placeLadder({0.3f, 0, 0}, {0.3f, 10, 0}, 90);
-    g.runFrames(2);
+    // The volume feeds the player from its second physics step on (the first only enters).
+    ASSERT_TRUE(g.runUntil([this] { return pc->climbladder; }, 0.1));
     auto* yaw = body->getComponent<playerrotate>();
     auto* weapons = body->getComponent<weaponselector>();
-    ASSERT_TRUE(pc->climbladder);
     EXPECT_FALSE(weapons->hideweapons);
 
     g.axis("Vertical", 1);

@@ -104,11 +104,17 @@ TEST_F(PlayerDamage, WithFewerThanTwoHurtSoundsTheDamageIsStillTaken) {
 
 TEST_F(PlayerDamage, HealthHasNoFloorAndKeepsFallingAfterDeath) {
     settle();
+    const std::vector<AudioClip> clips = pc->hurtsounds;
     pc->Damage(990);
     pc->Damage(50);
     g.frame();
     EXPECT_FLOAT_EQ(pc->hitpoints, -40);
     EXPECT_EQ(pc->healthtext->text, "-4");
+    // Hurt sounds while the health was not yet below zero, none after.
+    EXPECT_EQ(hurtPlays(voice(), clips).size(), 2u);
+    pc->Damage(5);
+    EXPECT_FLOAT_EQ(pc->hitpoints, -45);
+    EXPECT_EQ(hurtPlays(voice(), clips).size(), 2u);
 }
 
 TEST_F(PlayerDamage, TheLeanColliderPassesItsDamageToThePlayer) {

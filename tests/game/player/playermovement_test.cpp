@@ -125,11 +125,8 @@ JumpLog holdAndLog(PlayerWorld& w, const char* button, double seconds) {
 }
 
 TEST_F(PlayerJump, HeldJumpWaitsForTheStartThenRepeatsAtTheInterval) {
-    // Standing with its weight on the floor from the very first frame: only
-    // the start-of-scene wait applies.
-    pc->moveDirection = Vec3::down() * 3.0f;
-    mover().move(Vec3::down() * 0.1f);
-    ASSERT_TRUE(grounded());
+    // Placed just above the floor, the body stands on it from its first frame:
+    // only the start-of-scene wait applies.
     JumpLog log = holdAndLog(*this, "Jump", 6.0);
     ASSERT_GE(log.at.size(), 3u);
     EXPECT_GT(log.at[0], 1.2);
@@ -140,6 +137,16 @@ TEST_F(PlayerJump, HeldJumpWaitsForTheStartThenRepeatsAtTheInterval) {
         EXPECT_LE(log.sinceLastAirborne[i], 1.5 + g.frameTime() + 1e-6);
         EXPECT_FLOAT_EQ(log.upwardSpeed[i], pc->jumpHeight);
     }
+}
+
+TEST(PlayerPlacedInTheAir, IsLeftWhereItWasPlacedAndFallsFromThere) {
+    PlayerWorld w(Vec3{0, 3, 0});
+    w.g.frame();
+    EXPECT_FALSE(w.grounded());
+    EXPECT_GT(w.pc->airTime, 0.0f);
+    // One frame of gravity from the spot it was placed at, nothing more.
+    const float dt = static_cast<float>(w.g.frameTime());
+    EXPECT_NEAR(w.position().y, 3.0f - w.pc->gravity * dt * dt, 1e-4f);
 }
 
 TEST_F(PlayerJump, BackGivesTheHighJumpUnlessJumpIsHeldToo) {

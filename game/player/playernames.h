@@ -1,0 +1,15 @@
+// Names from outside the code that more than one player-side component reads:
+// virtual controls and the tag the player's body carries.
+#pragma once
+
+namespace playernames {
+
+// The movement stick's axes, read raw.
+inline constexpr const char* kHorizontal = "Horizontal";
+inline constexpr const char* kVertical = "Vertical";
+// Held: the look turns slower and the weapons aim.
+inline constexpr const char* kAim = "Aim";
+// Ladders and pickups know the player's body by it.
+inline constexpr const char* kPlayerTag = "Player";
+
+}  // namespace playernames
