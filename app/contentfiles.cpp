@@ -20,6 +20,13 @@ std::string resolveContentDir(const std::string& given) {
 
 std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems) {
     std::vector<engine::FieldOverride> out;
+    // A folder may hold other tables and no tunables; a folder that is not there at all is a
+    // mistyped --content, which would otherwise run on the built-in values without a word.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        problems.push_back("content folder " + dir + " not found; the built-in values are used");
+        return out;
+    }
     std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
     std::ifstream in(file);
     if (!in) return out;

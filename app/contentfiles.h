@@ -12,8 +12,9 @@ namespace app {
 // The content folder: the one given, else the one shipped with the sources.
 std::string resolveContentDir(const std::string& given);
 
-// Reads `<dir>/tunables.json`. A missing file gives nothing; a damaged one is
-// reported in `problems` and gives nothing, so the built-in values stand.
+// Reads `<dir>/tunables.json`. A missing file gives nothing; a missing folder or
+// a damaged file is reported in `problems` and gives nothing, so the built-in
+// values stand.
 std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems);
 
 }  // namespace app

@@ -28,6 +28,9 @@ constexpr double kBareRunSeconds = 5.0;
 constexpr double kDefaultSeconds = 10.0;
 
 bool readFile(const std::string& path, std::string& text) {
+    // A folder opens like a file here and reads as nothing: an empty script, run as if fine.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
@@ -49,12 +52,17 @@ class ProgressLine {
 public:
     explicit ProgressLine(std::ostream& err) : err_(err), tty_(isatty(STDERR_FILENO) != 0) {}
     void show(double t, double target, const std::string& scene) {
-        last_ = "[" + fixed(t) + " / " + fixed(target) + " s] " + scene;
+        // Built by appending: g++ 12 warns falsely (-Wrestrict) on "[" + text + ... in release builds.
+        char head[64];
+        std::snprintf(head, sizeof head, "[%.2f / %.2f s] ", t, target);
+        last_ = head;
+        last_ += scene;
         // Off a terminal a line cannot be rewritten: only the last one is written, at the end.
-        if (!tty_ || t + 1e-9 < next_) return;
+        // A new scene is shown at once, not at the next tenth of a second.
+        if (!tty_ || (t + 1e-9 < next_ && scene == scene_)) return;
         next_ = t + 0.1;
-        err_ << "\r" << last_ << "\x1b[K" << std::flush;
-        shown_ = true;
+        scene_ = scene;
+        write();
     }
     void clear() {
         if (shown_) err_ << "\r\x1b[K" << std::flush;
@@ -63,6 +71,8 @@ public:
     }
     void end() {
         if (tty_) {
+            // The refreshes are a tenth of a second apart: the line must end on the last frame.
+            if (!last_.empty()) write();
             if (shown_) err_ << "\n" << std::flush;
         } else if (!last_.empty()) {
             err_ << last_ << "\n";
@@ -71,15 +81,15 @@ public:
     }
 
 private:
-    static std::string fixed(double v) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.2f", v);
-        return b;
+    void write() {
+        err_ << "\r" << last_ << "\x1b[K" << std::flush;
+        shown_ = true;
     }
     std::ostream& err_;
     bool tty_;
     bool shown_ = false;
     double next_ = 0;
+    std::string scene_;
     std::string last_;
 };
 
@@ -104,7 +114,9 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
     for (const auto& e : store.entries()) {
         switch (e.kind) {
             case engine::StoreKind::Int: j[e.key] = e.i; break;
-            case engine::StoreKind::Float: j[e.key] = static_cast<double>(e.f); break;
+            // Through the float's own shortest text, so 0.1f dumps as 0.1 (as --print shows it),
+            // not as the double 0.10000000149011612; a whole float still dumps as 2.0.
+            case engine::StoreKind::Float: j[e.key] = std::strtod(engine::formatFloat(e.f).c_str(), nullptr); break;
             case engine::StoreKind::String: j[e.key] = e.s; break;
         }
     }
@@ -225,7 +237,10 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         else if (!fb) err << "fps: --print " << p << ": " << type << " has no field of that name\n";
         else out << p << "=" << fb->get() << "\n";
     }
-    if (o.dumpStore) out << storeAsJson(eng.store()).dump() << "\n";
+    // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
+    // U+FFFD rather than ending the run with an exception.
+    if (o.dumpStore)
+        out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (o.events)
         for (const auto& name : services.events()) out << name << "\n";
 

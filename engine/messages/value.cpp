@@ -3,13 +3,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
+namespace {
+// Truncates toward zero like a cast, but a value past the int range (a script's 1e30, a
+// text's 99999999999) stops at the nearest end instead of being undefined; NaN reads 0.
+int toInt(double d) {
+    if (std::isnan(d)) return 0;
+    if (d <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (d >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(d);
+}
+}  // namespace
+
 int Value::asInt() const {
     if (auto* i = std::get_if<int>(&v)) return *i;
-    if (auto* f = std::get_if<float>(&v)) return static_cast<int>(*f);
-    if (auto* s = std::get_if<std::string>(&v)) return std::atoi(s->c_str());
+    if (auto* f = std::get_if<float>(&v)) return toInt(*f);
+    if (auto* s = std::get_if<std::string>(&v)) return toInt(static_cast<double>(std::strtoll(s->c_str(), nullptr, 10)));
     return 0;
 }
 

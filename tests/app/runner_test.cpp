@@ -1,6 +1,9 @@
 // End-to-end: the `fps` binary as a user or a script drives it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/store/sqlitestore.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +44,10 @@ protected:
         return ss.str();
     }
 
-    Result run(const std::string& args) const {
+    // `env` goes before the command as the shell takes it: "XDG_DATA_HOME=/x", "env -u HOME".
+    Result run(const std::string& args, const std::string& env = "") const {
         std::string errFile = path("stderr.txt");
-        std::string cmd = std::string(FPS_BINARY) + " " + args + " 2>" + errFile;
+        std::string cmd = env + " " + std::string(FPS_BINARY) + " " + args + " 2>" + errFile;
         Result r;
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];
@@ -79,6 +86,8 @@ TEST_F(RunnerTest, BadCommandLinesExitWithCodeTwoAndSayWhy) {
         {"--set nodot=1", "TYPE.FIELD=VALUE"},
         {"--print nodot", "TYPE.FIELD"},
         {"--scene NoSuchScene --seconds 0", "no scene 'NoSuchScene'"},
+        {"--script /no/such/file.script", "cannot read the input script"},
+        {"--script /", "cannot read the input script"},
     };
     for (const auto& c : cases) {
         Result r = run("--store " + path("p.db") + " " + c.args);
@@ -132,4 +141,103 @@ TEST_F(RunnerTest, SameSeedAndScriptRepeatExactly) {
         return r.out + slurp(path(tag + ".log"));
     };
     EXPECT_EQ(once("a"), once("b"));
+}
+
+namespace {
+
+using Review2Runner = RunnerTest;
+
+// Runs the binary with its stderr on a terminal (stdout thrown away) and returns what the
+// terminal received. The terminal turns each "\n" into "\r\n".
+std::string runOnATerminal(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(FPS_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        execv(FPS_BINARY, argv.data());
+        _exit(127);
+    }
+    std::string seen;
+    if (pid < 0) return seen;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(terminal, buf, sizeof buf)) > 0) seen.append(buf, static_cast<size_t>(n));
+    close(terminal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(Review2Runner, DumpStoreGivesEachValueItsOwnJsonType) {
+    {
+        auto store = engine::SqliteStore::open(path("p.db"), nullptr);
+        store->setInt("TOTAL_COINS", 1000);
+        store->setFloat("CameraSensitivityY", 0.1f);
+        store->setFloat("whole", 2.0f);
+        store->setString("PLAYER_NAME", "『47』乛Vornik");
+        store->setString("notText", "A\xff" "B");  // not UTF-8: a file edited by hand
+    }
+    Result r = run("--seconds 0 --dump-store --store " + path("p.db"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto j = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_TRUE(j["TOTAL_COINS"].is_number_integer()) << r.out;
+    EXPECT_EQ(j["TOTAL_COINS"], 1000);
+    // A float stays a float, even a whole one, and reads as the number the game stored.
+    EXPECT_TRUE(j["whole"].is_number_float()) << r.out;
+    EXPECT_NE(r.out.find("\"whole\":2.0"), std::string::npos) << r.out;
+    EXPECT_TRUE(j["CameraSensitivityY"].is_number_float()) << r.out;
+    EXPECT_EQ(j["CameraSensitivityY"].get<double>(), 0.1) << r.out;
+    EXPECT_EQ(j["PLAYER_NAME"], "『47』乛Vornik");
+    EXPECT_EQ(j["notText"], "A\uFFFD" "B");
+}
+
+TEST_F(Review2Runner, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFolder) {
+    // Neither folder exists yet: the store makes them.
+    Result bare = run("", "XDG_DATA_HOME=" + path("xdg"));
+    EXPECT_EQ(bare.code, 0) << bare.err;
+    const std::string store = path("xdg/fps/progress.db");
+    EXPECT_TRUE(fs::is_regular_file(store));
+    EXPECT_NE(bare.err.find("\"Splash\" -> \"MainMenu\""), std::string::npos) << bare.err;
+    EXPECT_NE(bare.err.find("headless"), std::string::npos) << bare.err;
+    EXPECT_NE(bare.err.find(store), std::string::npos) << bare.err;
+    EXPECT_TRUE(bare.out.empty()) << bare.out;
+
+    Result home = run("--seconds 0", "env -u XDG_DATA_HOME HOME=" + path("home"));
+    EXPECT_EQ(home.code, 0) << home.err;
+    EXPECT_TRUE(fs::is_regular_file(path("home/.local/share/fps/progress.db")));
+}
+
+TEST_F(Review2Runner, CallReachesAPublishedOperationWithItsArgumentAndMissesAreReported) {
+    std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 0.25\n"
+                                           "0.2 call Slider NoSuchOperation\n"
+                                           "0.3 call NoSuchType Anything 1\n";
+    Result r = run("--scene MainMenu --seconds 0.5 --script " + path("calls.script") + " --print Slider.value --store " +
+                   path("p.db"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Slider.value=0.25\n");
+    EXPECT_NE(r.err.find("input script line 2: call Slider NoSuchOperation"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("input script line 3: call NoSuchType Anything: no live component"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(Review2Runner, TheProgressLineEndsOnTheLastFrameOnATerminalOrNot) {
+    const std::string last = "[3.00 / 3.00 s] MainMenu";
+    Result piped = run("--seconds 3 --store " + path("p.db"));
+    EXPECT_EQ(piped.code, 0);
+    EXPECT_EQ(piped.err, last + "\n") << "off a terminal: one line, written at the end";
+
+    std::string seen = runOnATerminal({"--seconds", "3", "--store", path("p.db")});
+    for (size_t at; (at = seen.find("\x1b[K")) != std::string::npos;) seen.erase(at, 3);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.substr(seen.size() - 2), "\r\n") << seen;
+    EXPECT_EQ(seen.find('\n'), seen.size() - 1) << "rewritten in place, one line: " << seen;
+    EXPECT_GT(std::count(seen.begin(), seen.end(), '\r'), 10) << seen;
+    const std::string body = seen.substr(0, seen.size() - 2);
+    EXPECT_EQ(body.substr(body.rfind('\r') + 1), last) << seen;
 }
