@@ -39,6 +39,7 @@ constexpr float kStrafeMaxTime = 2.2f;
 constexpr float kStrafeMinHold = 0.3f;
 constexpr float kDefaultEyeHeight = 1.6f;
 constexpr float kDefaultAimHeight = 1.0f;
+constexpr float kDefaultBodyRadius = 0.4f;
 // Keeps a grounded walker pressed to the floor so it follows slopes down.
 constexpr float kGroundedFall = -1.0f;
 constexpr const char* kMovingParameter = "moving";
@@ -84,6 +85,7 @@ void CharacterAI::awake() {
     health_ = getComponent<CharacterDamage>();
     difficulty_ = getComponent<Difficulty>();
     animator_ = getComponent<engine::Animator>();
+    walker_.setBody(&transform(), mover_ ? mover_->radius() : kDefaultBodyRadius);
     // Spread the looking around of characters made together over the frames.
     perceptionClock_ = engine::Rand::range(0.0f, kPerceptionInterval);
     if (health_) hitsSeen_ = health_->hitsTaken;

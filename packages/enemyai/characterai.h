@@ -29,10 +29,12 @@ class CharacterAI : public engine::Component {
     FPS_COMPONENT(CharacterAI)
 public:
     static constexpr int kPlayerFaction = 1;
+    // The campaign's soldiers, the other team of a match and the bosses.
+    static constexpr int kEnemyFaction = 2;
 
     CharacterAI();
 
-    int faction = 2;
+    int faction = kEnemyFaction;
     float sightRange = 60.0f;
     float fieldOfView = 140.0f;  // degrees, the whole cone
     float fightingDistance = 10.0f;

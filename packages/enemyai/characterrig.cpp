@@ -56,20 +56,20 @@ void addCapsule(SceneObject& o, float radius, float height) {
 
 void addSphere(SceneObject& o, float radius) { o.addComponent<engine::SphereCollider>()->setRadius(radius); }
 
-void addPart(SceneObject& root, const RigSpec& spec, const std::string& name, float centre, float multiplier,
+void addPart(SceneObject& root, const RigSettings& kind, const std::string& name, float centre, float multiplier,
              bool head) {
-    float s = spec.size;
-    const std::string& tag = spec.boss ? EnemyNames::kEnemyTag : EnemyNames::kFleshTag;
+    float s = kind.size;
+    const std::string& tag = kind.boss ? EnemyNames::kEnemyTag : EnemyNames::kFleshTag;
     SceneObject& part = child(root, name, {0, centre * s, 0}, EnemyLayers::kBodyPart, tag);
     if (head) addSphere(part, kHeadRadius * s);
     else addCapsule(part, kBodyRadius * s, kBodyHeight * s);
-    if (spec.boss) part.addComponent<BossDamageReceiver>();
+    if (kind.boss) part.addComponent<BossDamageReceiver>();
     else part.addComponent<BodyPart>()->damageMultiplier = multiplier;
 }
 
-void addHitBox(SceneObject& root, const RigSpec& spec, const std::string& name, float centre, float multiplier,
+void addHitBox(SceneObject& root, const RigSettings& kind, const std::string& name, float centre, float multiplier,
                bool head) {
-    float s = spec.size;
+    float s = kind.size;
     const std::string& tag = head ? EnemyNames::kHeadshotTag : EnemyNames::kHitBoxTag;
     SceneObject& box = child(root, name, {0, centre * s, 0}, EnemyLayers::kHitBox, tag);
     if (head) addSphere(box, kHeadRadius * s * kHitBoxShrink);
@@ -79,8 +79,8 @@ void addHitBox(SceneObject& root, const RigSpec& spec, const std::string& name, 
 
 }  // namespace
 
-void CharacterRig::build(SceneObject& root, const RigSpec& spec) {
-    float s = spec.size;
+void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
+    float s = kind.size;
     root.layer = EnemyLayers::kMover;
 
     auto* mover = root.addComponent<engine::CharacterMover>();
@@ -88,33 +88,34 @@ void CharacterRig::build(SceneObject& root, const RigSpec& spec) {
     mover->setRadius(kMoverRadius * s);
     mover->setCenter({0, kHeight * s * 0.5f, 0});
 
-    root.addComponent<Difficulty>(spec.difficultyType, spec.difficulty);
-    root.addComponent<CharacterDamage>()->hitPoints = spec.hitPoints;
-    root.addComponent<DeadBody>()->removeDelay = spec.removeDelay;
+    root.addComponent<Difficulty>(kind.difficultyType, kind.difficulty);
+    root.addComponent<CharacterDamage>()->hitPoints = kind.hitPoints;
+    root.addComponent<DeadBody>()->removeDelay = kind.removeDelay;
 
     auto* ai = root.addComponent<CharacterAI>();
-    ai->faction = spec.faction;
-    ai->moveSpeed = spec.moveSpeed;
-    ai->fightingDistance = spec.fightingDistance;
+    ai->faction = kind.faction;
+    ai->moveSpeed = kind.moveSpeed;
+    ai->fightingDistance = kind.fightingDistance;
     ai->eyes = &child(root, "Eyes", kEyes * s, EnemyLayers::kBodyPart, "Untagged").transform();
 
     auto* gun = root.addComponent<CharacterGun>();
-    gun->range = spec.range;
-    gun->projectile = spec.projectile;
+    gun->range = kind.range;
+    gun->projectile = kind.projectile;
     SceneObject& muzzle = child(root, "Muzzle", kMuzzle * s, EnemyLayers::kBodyPart, "Untagged");
     gun->muzzle = &muzzle.transform();
     gun->muzzleFlash = muzzle.addComponent<engine::ParticleEmitter>();
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
     gun->audioSource = audio;
-    gun->fireSound = engine::AudioClip(spec.boss ? "boss_fire" : "enemy_fire", 0.3f);
+    gun->fireSound = engine::AudioClip(kind.boss ? "boss_fire" : "enemy_fire", 0.3f);
 
     root.addComponent<engine::Animator>();
 
-    addPart(root, spec, "Body", kBodyCentre, 1.0f, false);
-    addPart(root, spec, EnemyNames::kHeadPartName, kHeadCentre, kHeadDamageMultiplier, true);
-    addHitBox(root, spec, "BodyHitBox", kBodyCentre, 1.0f, false);
-    addHitBox(root, spec, "HeadHitBox", kHeadCentre, kHeadDamageMultiplier, true);
+    addPart(root, kind, "Body", kBodyCentre, 1.0f, false);
+    addPart(root, kind, EnemyNames::kHeadPartName, kHeadCentre, kHeadDamageMultiplier, true);
+    if (kind.faction == CharacterAI::kPlayerFaction) return;
+    addHitBox(root, kind, "BodyHitBox", kBodyCentre, 1.0f, false);
+    addHitBox(root, kind, "HeadHitBox", kHeadCentre, kHeadDamageMultiplier, true);
 }
 
 }  // namespace enemyai

@@ -1,12 +1,14 @@
 // Builds the body every character of this package shares: a walking capsule
 // on the root, a "Flesh" body and head ("NeckHead") inside it, lock-on hit
-// boxes on their own layer, eyes and a muzzle, and the components that make
+// boxes on their own layer (none on the player's side: the player's aim must
+// not lock on to a friend), eyes and a muzzle, and the components that make
 // it fight. A boss gets "Enemy" parts with a boss damage receiver instead of
 // body parts. The templates fill in what differs per kind.
 #pragma once
 #include <string>
 
 #include "engine/objects/template.h"
+#include "packages/enemyai/characterai.h"
 #include "packages/enemyai/difficulty.h"
 
 namespace engine {
@@ -15,8 +17,8 @@ class SceneObject;
 
 namespace enemyai {
 
-struct RigSpec {
-    int faction = 2;
+struct RigSettings {
+    int faction = CharacterAI::kEnemyFaction;
     float hitPoints = 100.0f;
     float size = 1.0f;  // scales the whole body
     const char* difficultyType = "Difficulty";
@@ -32,7 +34,7 @@ struct RigSpec {
 struct CharacterRig {
     static constexpr float kHeadDamageMultiplier = 3.0f;
 
-    static void build(engine::SceneObject& root, const RigSpec& spec);
+    static void build(engine::SceneObject& root, const RigSettings& kind);
 };
 
 }  // namespace enemyai

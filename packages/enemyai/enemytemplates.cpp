@@ -9,14 +9,14 @@ namespace enemyai {
 
 namespace {
 
-engine::Template character(const std::string& name, RigSpec spec) {
-    return engine::Template(name, [spec](engine::SceneObject& root) { CharacterRig::build(root, spec); });
+engine::Template character(const std::string& name, RigSettings kind) {
+    return engine::Template(name, [kind](engine::SceneObject& root) { CharacterRig::build(root, kind); });
 }
 
 // A team-match bot starts with the participant record's defaults (50 hit
 // points, damage 3); the match hands it its own profile's values.
-RigSpec botSpec(int faction, const char* difficultyType) {
-    RigSpec s;
+RigSettings botSettings(int faction, const char* difficultyType) {
+    RigSettings s;
     s.faction = faction;
     s.hitPoints = 50.0f;
     s.difficultyType = difficultyType;
@@ -46,8 +46,8 @@ constexpr BossKind kBosses[EnemyTemplates::kBossCount] = {
 }  // namespace
 
 engine::Template EnemyTemplates::soldier() {
-    RigSpec s;
-    s.faction = 2;
+    RigSettings s;
+    s.faction = CharacterAI::kEnemyFaction;
     s.hitPoints = 100.0f;
     s.difficultyType = "SoldierDifficulty";
     s.difficulty = {0.6f, 4.0f, 2.0f, 10.0f};
@@ -55,15 +55,17 @@ engine::Template EnemyTemplates::soldier() {
 }
 
 engine::Template EnemyTemplates::friendlyBot() {
-    return character("FriendlyBot", botSpec(CharacterAI::kPlayerFaction, "FriendlyBotDifficulty"));
+    return character("FriendlyBot", botSettings(CharacterAI::kPlayerFaction, "FriendlyBotDifficulty"));
 }
 
-engine::Template EnemyTemplates::enemyBot() { return character("EnemyBot", botSpec(2, "EnemyBotDifficulty")); }
+engine::Template EnemyTemplates::enemyBot() {
+    return character("EnemyBot", botSettings(CharacterAI::kEnemyFaction, "EnemyBotDifficulty"));
+}
 
 engine::Template EnemyTemplates::boss(int index) {
     const BossKind& k = kBosses[((index % kBossCount) + kBossCount) % kBossCount];
-    RigSpec s;
-    s.faction = 2;
+    RigSettings s;
+    s.faction = CharacterAI::kEnemyFaction;
     s.hitPoints = k.hitPoints;
     s.size = 1.3f;
     s.difficultyType = k.difficultyType;

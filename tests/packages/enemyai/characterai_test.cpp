@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "packages/enemyai/characterai.h"
+#include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/enemyai/pathwalker.h"
 #include "support/testgame.h"
@@ -46,6 +47,58 @@ TEST(EnemyAiPerception, SeesThePlayerOnlyInViewAndInLineOfSight) {
     }
 }
 
+TEST(EnemyAiPerception, TeamBotsFightTheNearestOfTheOtherSideThePlayerIncluded) {
+    enum class Kind { Player, Friendly, Enemy };
+    struct Other {
+        Kind kind;
+        Vec3 feet;
+    };
+    struct Case {
+        const char* what;
+        Kind watcher;
+        std::vector<Other> others;
+        int expected;  // index into others
+    };
+    const Case cases[] = {
+        {"enemy bot, player nearer", Kind::Enemy, {{Kind::Player, {0, 0, 5}}, {Kind::Friendly, {2, 0, 10}}}, 0},
+        {"enemy bot, friendly bot nearer", Kind::Enemy, {{Kind::Player, {3, 0, 12}}, {Kind::Friendly, {0, 0, 5}}}, 1},
+        {"friendly bot passes the player by", Kind::Friendly,
+         {{Kind::Player, {0, 0, 3}}, {Kind::Enemy, {4, 0, 10}}}, 1},
+        {"friendly bot passes a friend by", Kind::Friendly,
+         {{Kind::Friendly, {0, 0, 4}}, {Kind::Enemy, {-3, 0, 9}}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        floorOnly(40, 40);
+        bake();
+        auto still = [](SceneObject* o) {
+            auto* ai = o->getComponent<CharacterAI>();
+            ai->moveSpeed = 0;
+            ai->strafeSpeed = 0;
+            ai->turnSpeed = 0;
+            o->getComponent<CharacterGun>()->setEnabled(false);
+            return ai;
+        };
+        auto bot = [](Kind k, Vec3 feet, float yaw) {
+            return spawn(k == Kind::Friendly ? EnemyTemplates::friendlyBot() : EnemyTemplates::enemyBot(), feet, yaw);
+        };
+        CharacterAI* watcher = still(bot(c.watcher, {}, 0));
+        std::vector<SceneObject*> others;
+        for (const Other& o : c.others) {
+            if (o.kind == Kind::Player) {
+                others.push_back(&player(o.feet)->object());
+            } else {
+                others.push_back(bot(o.kind, o.feet, 180));
+                still(others.back());
+            }
+        }
+        g.runFor(0.5);
+        ASSERT_TRUE(watcher->seesTarget());
+        EXPECT_EQ(watcher->target(), others[c.expected]);
+    }
+}
+
 TEST(EnemyAiMovement, WalksAroundAWallToFindThePlayer) {
     TestGame g;
     floorOnly(40, 40);
@@ -62,20 +115,41 @@ TEST(EnemyAiMovement, WalksAroundAWallToFindThePlayer) {
 }
 
 TEST(EnemyAiMovement, ABotStuckAgainstACrateTakesTheOtherWay) {
-    TestGame g;
-    floorOnly(40, 40);
-    // A wall with two gaps; the near one is shut by a crate the mesh knows nothing of.
-    wallAcross(0, -20, -1.5f);
-    wallAcross(0, 1.5f, 8.5f);
-    wallAcross(0, 11.5f, 20);
-    bake();
-    SceneObject* crate = box("Crate", {0, 1, 0}, {3.2f, 2, 0.6f});
-    crate->addComponent<Rigidbody>()->setKinematic(true);
-    player({0, 0, 6});
-    SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, -6});
-    auto* ai = soldier->getComponent<CharacterAI>();
-    ASSERT_TRUE(g.runUntil([&] { return soldier->transform().position().z > 1.0f; }, 10.0))
-        << "stuck at " << soldier->transform().position();
-    EXPECT_GE(ai->walker().pathsGivenUp(), 1);
-    EXPECT_GT(soldier->transform().position().x, 7.0f);  // through the far gap
+    // The detour search draws random points: every seed must find the far gap
+    // at once, not after wandering.
+    for (unsigned long long seed : {1ull, 2ull, 3ull, 4ull, 5ull}) {
+        SCOPED_TRACE(seed);
+        TestGame g(seed);
+        floorOnly(40, 40);
+        // A wall with two gaps; the near one is shut by a crate the mesh knows nothing of.
+        wallAcross(0, -20, -1.5f);
+        wallAcross(0, 1.5f, 8.5f);
+        wallAcross(0, 11.5f, 20);
+        bake();
+        SceneObject* crate = box("Crate", {0, 1, 0}, {3.2f, 2, 0.6f});
+        crate->addComponent<Rigidbody>()->setKinematic(true);
+        player({0, 0, 6});
+        SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, -6});
+        auto* ai = soldier->getComponent<CharacterAI>();
+        // About 2 s to the crate, a few to notice, 5 round by the far gap.
+        ASSERT_TRUE(g.runUntil([&] { return soldier->transform().position().z > 1.0f; }, 10.0))
+            << "stuck at " << soldier->transform().position();
+        EXPECT_EQ(ai->walker().pathsGivenUp(), 1) << "it learned the crate shuts the near gap the first time";
+        EXPECT_GT(soldier->transform().position().x, 7.0f);  // through the far gap
+    }
+}
+
+TEST(EnemyAiMovement, ABotStuckAgainstACrateInTheOpenWalksRoundIt) {
+    for (float width : {1.0f, 6.0f, 12.0f}) {
+        SCOPED_TRACE(width);
+        TestGame g;
+        floorOnly(60, 60);
+        bake();
+        SceneObject* crate = box("Crate", {0, 1, 0}, {width, 2, 0.6f});
+        crate->addComponent<Rigidbody>()->setKinematic(true);
+        player({0, 0, 15});
+        SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, -6});
+        EXPECT_TRUE(g.runUntil([&] { return soldier->transform().position().z > 1.0f; }, 10.0))
+            << "stuck at " << soldier->transform().position();
+    }
 }

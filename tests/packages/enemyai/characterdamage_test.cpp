@@ -53,6 +53,12 @@ TEST(EnemyAiDamage, EachWayInScalesTheHitAsItsPartSays) {
         {"head part", [](SceneObject& s) { part(s, EnemyNames::kHeadPartName).getComponent<BodyPart>()->ApplyDamage(10, {}, {}, nullptr, true, false); }, 10 * head},
         {"body hit box", [](SceneObject& s) { part(s, "BodyHitBox").getComponent<HitBox>()->ApplyDamage(10); }, 10},
         {"head hit box", [](SceneObject& s) { part(s, "HeadHitBox").getComponent<HitBox>()->ApplyDamage(10); }, 10 * head},
+        {"ApplyDamage operation of the head part", [](SceneObject& s) {
+             sendMessage(part(s, EnemyNames::kHeadPartName), "ApplyDamage", 10.0f);
+         }, 10 * head},
+        {"ApplyDamage operation of the head hit box", [](SceneObject& s) {
+             sendMessage(part(s, "HeadHitBox"), "ApplyDamage", 10.0f);
+         }, 10 * head},
         {"melee message on the head", [](SceneObject& s) {
              sendMessageUpwards(part(s, EnemyNames::kHeadPartName), "Damage", 10.0f, SendOptions::DontRequireReceiver);
          }, 10},
@@ -124,6 +130,31 @@ TEST(EnemyAiDamage, DeathHooksRunOnceThoughDeathIsReportedTwice) {
     EXPECT_EQ(quotaSteps, 1);
 }
 
+TEST(EnemyAiDamage, ADeadCharacterIsNoLongerAFoeAndStaysPut) {
+    TestGame g;
+    floorOnly(30, 30);
+    bake();
+    player({0, 0, 12});
+    SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, 0});
+    soldier->getComponent<CharacterGun>()->setEnabled(false);
+    SceneObject* friendly = spawn(EnemyTemplates::friendlyBot(), {4, 0, -6});
+    auto* watcher = friendly->getComponent<CharacterAI>();
+    watcher->moveSpeed = 0;
+    watcher->strafeSpeed = 0;
+    friendly->getComponent<CharacterGun>()->setEnabled(false);
+    g.runFor(0.5);
+    ASSERT_EQ(watcher->target(), soldier);
+    ASSERT_GT(soldier->transform().position().z, 0.5f) << "it is on its way to the player";
+
+    soldier->getComponent<CharacterDamage>()->ApplyDamage(500);
+    g.runFrames(1);
+    const Vec3 fell = soldier->transform().position();
+    g.runFor(1.0);
+    EXPECT_EQ(watcher->target(), nullptr);
+    EXPECT_FALSE(watcher->seesTarget());
+    EXPECT_EQ(soldier->transform().position(), fell);
+}
+
 TEST(EnemyAiDamage, TheBodyAndItsFleshGoAfterTheRemovalDelay) {
     TestGame g;
     floorOnly(30, 30);
@@ -171,6 +202,10 @@ TEST(EnemyAiDamage, ABossTakesItsDamageRecordAndIsDestroyedAfterDeath) {
     receiver->TakeDamage(record);
     EXPECT_FLOAT_EQ(health->hitPoints, full - 100);
     EXPECT_EQ(health->lastAttackerPosition, shooter->transform().position());
+
+    // The operation, as scene bindings and scripts reach it.
+    sendMessage(torso, "TakeDamage", 50.0f);
+    EXPECT_FLOAT_EQ(health->hitPoints, full - 150);
 
     Ref<SceneObject> watched(boss);
     record.amount = full;

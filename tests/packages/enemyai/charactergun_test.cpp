@@ -46,6 +46,69 @@ TEST(EnemyAiShots, ASoldiersShotReportsItsAttackerBeforeTheDamage) {
     EXPECT_EQ(p->calls, (Calls{"KilledBy Raider 7", "Damage " + std::to_string(damage)}));
 }
 
+TEST(EnemyAiShots, TheGunFiresAtItsRateAndOnlyWithinItsRange) {
+    struct Case {
+        const char* what;
+        float range;
+        float playerDistance;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"in range", 60, 6, true},
+        {"out of range", 5, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        floorOnly(30, 30);
+        bake();
+        PlayerStub* p = player({0, 0, c.playerDistance});
+        SceneObject* soldier = spawn(EnemyTemplates::soldier(), {0, 0, 0});
+        auto* ai = soldier->getComponent<CharacterAI>();
+        ai->moveSpeed = 0;
+        ai->strafeSpeed = 0;
+        auto* gun = soldier->getComponent<CharacterGun>();
+        gun->range = c.range;
+        const float rate = 4;
+        soldier->getComponent<Difficulty>()->fireRate = rate;
+        if (!c.fires) {
+            g.runFor(3.0);
+            EXPECT_TRUE(ai->seesTarget());
+            EXPECT_EQ(gun->shotsFired, 0);
+            EXPECT_TRUE(p->calls.empty());
+            continue;
+        }
+        ASSERT_TRUE(g.runUntil([&] { return gun->shotsFired > 0; }, 3.0));
+        g.runFor(1.0);
+        EXPECT_NEAR(gun->shotsFired - 1, rate, 1.0);
+    }
+}
+
+TEST(EnemyAiShots, AimErrorStraysShotsOffAFarTarget) {
+    struct Case {
+        float aimError;
+        bool allHit;
+    };
+    const Case cases[] = {{0, true}, {0.5f, true}, {15, false}};
+    constexpr int kShots = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aimError);
+        TestGame g;
+        floorOnly(80, 80);
+        PlayerStub* p = player({0, 0, 25});
+        SceneObject* soldier = marksman(EnemyTemplates::soldier(), {0, 0, 0});
+        soldier->getComponent<Difficulty>()->aimError = c.aimError;
+        auto* gun = soldier->getComponent<CharacterGun>();
+        int hits = 0;
+        for (int i = 0; i < kShots; ++i) {
+            gun->fireAt(chest(p->object()));
+            if (gun->lastOutcome == ShotOutcome::Player) ++hits;
+        }
+        if (c.allHit) EXPECT_EQ(hits, kShots);
+        else EXPECT_LT(hits, kShots / 2);
+    }
+}
+
 TEST(EnemyAiShots, FriendsAreNotHurtAndFoesLearnWhoShotThem) {
     struct Case {
         const char* what;

@@ -28,12 +28,12 @@ TEST(EnemyAiTemplates, EveryKindHasItsPartsBoxesAndComponents) {
         std::string difficultyType;
     };
     const Case cases[] = {
-        {EnemyTemplates::soldier(), 2, false, "SoldierDifficulty"},
+        {EnemyTemplates::soldier(), CharacterAI::kEnemyFaction, false, "SoldierDifficulty"},
         {EnemyTemplates::friendlyBot(), CharacterAI::kPlayerFaction, false, "FriendlyBotDifficulty"},
-        {EnemyTemplates::enemyBot(), 2, false, "EnemyBotDifficulty"},
-        {EnemyTemplates::boss(0), 2, true, "Boss1Difficulty"},
-        {EnemyTemplates::boss(1), 2, true, "Boss2Difficulty"},
-        {EnemyTemplates::boss(2), 2, true, "Boss3Difficulty"},
+        {EnemyTemplates::enemyBot(), CharacterAI::kEnemyFaction, false, "EnemyBotDifficulty"},
+        {EnemyTemplates::boss(0), CharacterAI::kEnemyFaction, true, "Boss1Difficulty"},
+        {EnemyTemplates::boss(1), CharacterAI::kEnemyFaction, true, "Boss2Difficulty"},
+        {EnemyTemplates::boss(2), CharacterAI::kEnemyFaction, true, "Boss3Difficulty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficultyType);
@@ -52,10 +52,18 @@ TEST(EnemyAiTemplates, EveryKindHasItsPartsBoxesAndComponents) {
             EXPECT_EQ(p.getComponent<BodyPart>() != nullptr, !c.boss) << name;
             EXPECT_EQ(p.getComponent<BossDamageReceiver>() != nullptr, c.boss) << name;
         }
+        // The player's aim locks on to these boxes, so a friend carries none.
+        if (c.faction == CharacterAI::kPlayerFaction) {
+            EXPECT_TRUE(o->getComponentsInChildren<HitBox>(true).empty());
+            EXPECT_TRUE(g.scene().findObjectsWithTag(EnemyNames::kHitBoxTag).empty());
+            EXPECT_TRUE(g.scene().findObjectsWithTag(EnemyNames::kHeadshotTag).empty());
+            continue;
+        }
         SceneObject& bodyBox = o->transform().find("BodyHitBox")->object();
         SceneObject& headBox = o->transform().find("HeadHitBox")->object();
         EXPECT_EQ(bodyBox.tag, EnemyNames::kHitBoxTag);
         EXPECT_EQ(headBox.tag, EnemyNames::kHeadshotTag);
+        EXPECT_EQ(bodyBox.layer, EnemyLayers::kHitBox);
         EXPECT_EQ(headBox.layer, EnemyLayers::kHitBox);
         EXPECT_EQ(headBox.getComponent<HitBox>()->ownerObject(), o);
     }
