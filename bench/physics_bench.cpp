@@ -157,7 +157,7 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep);
 
-void BM_NearestWalkablePoint(benchmark::State& state) {
+void BM_NavNearestPoint(benchmark::State& state) {
     Level& l = level();
     int i = 0, found = 0;
     for (auto _ : state) {
@@ -167,7 +167,7 @@ void BM_NearestWalkablePoint(benchmark::State& state) {
     }
     state.counters["found_share"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NearestWalkablePoint);
+BENCHMARK(BM_NavNearestPoint);
 
 void BM_NavPath(benchmark::State& state) {
     Level& l = level();

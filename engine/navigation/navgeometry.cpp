@@ -7,6 +7,7 @@
 #include "engine/physics/boxcollider.h"
 #include "engine/physics/capsulecollider.h"
 #include "engine/physics/charactermover.h"
+#include "engine/physics/finite.h"
 #include "engine/physics/meshcollider.h"
 #include "engine/physics/spherecollider.h"
 
@@ -32,6 +33,8 @@ NavGeometry NavGeometry::fromScene(const Scene& scene) {
 }
 
 void NavGeometry::addTriangle(Vec3 a, Vec3 b, Vec3 c) {
+    // One NaN or endless corner would stretch the bake's bounds past any grid.
+    if (!isFinite(a) || !isFinite(b) || !isFinite(c)) return;
     int base = vertexCount();
     for (Vec3 v : {a, b, c}) {
         vertices_.push_back(v.x);

@@ -15,6 +15,7 @@ public:
     static NavGeometry fromScene(const Scene& scene);
 
     void addCollider(const Collider& c);
+    // Triangles with a NaN or endless corner are left out.
     void addTriangle(Vec3 a, Vec3 b, Vec3 c);
 
     const std::vector<float>& vertices() const { return vertices_; }  // x, y, z per vertex

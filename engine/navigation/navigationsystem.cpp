@@ -12,6 +12,7 @@
 
 #include "engine/loop/engine.h"
 #include "engine/navigation/navgeometry.h"
+#include "engine/physics/finite.h"
 
 namespace engine {
 
@@ -101,6 +102,9 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    // Scenery thinner than half a cell across (one post, a flat sliver) has no
+    // floor to walk on, and Recast writes outside a grid with no cells.
+    if (cfg.width < 1 || cfg.height < 1) return false;
 
     rcContext ctx(false);
     Heightfield solid(rcAllocHeightfield());
@@ -177,7 +181,7 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
 
 std::optional<Vec3> NavigationSystem::samplePosition(Vec3 point, float maxDistance) {
     bakeIfDue();
-    if (!query_ || !(maxDistance >= 0)) return std::nullopt;
+    if (!query_ || !(maxDistance >= 0) || !isFinite(point)) return std::nullopt;
     Vec3 p = toMesh(point);
     dtQueryFilter filter;
     // A big search box costs a visit to every polygon in it, and the nearest
@@ -200,7 +204,7 @@ std::optional<Vec3> NavigationSystem::samplePosition(Vec3 point, float maxDistan
 NavPath NavigationSystem::calculatePath(Vec3 from, Vec3 to) {
     bakeIfDue();
     NavPath out;
-    if (!query_) return out;
+    if (!query_ || !isFinite(from) || !isFinite(to)) return out;
     dtQueryFilter filter;
     Vec3 a = toMesh(from), b = toMesh(to);
     dtPolyRef startRef = 0, endRef = 0;

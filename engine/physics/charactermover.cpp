@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/objects/sceneobject.h"
+#include "engine/physics/finite.h"
 #include "engine/physics/physicstuning.h"
 #include "engine/physics/physicsworld.h"
 #include "engine/time/time.h"
@@ -121,7 +122,8 @@ std::unique_ptr<btCollisionShape> CharacterMover::makeShape(Vec3 s) const {
 }
 
 unsigned CharacterMover::move(Vec3 delta) {
-    if (!isActiveAndEnabled()) return kCollidedNone;
+    // A NaN or endless delta cannot be worked out in floats: the walker stays.
+    if (!isActiveAndEnabled() || !isFinite(delta)) return kCollidedNone;
     PhysicsWorld& world = PhysicsWorld::current();
     const std::uint64_t begun = world.beginOwnMoves();
 
@@ -146,6 +148,11 @@ unsigned CharacterMover::move(Vec3 delta) {
         }
     }
 
+    // Nor does it move when the sums overflow or it was put at NaN.
+    if (!isFinite(result.position)) {
+        world.endOwnMoves(begun);
+        return kCollidedNone;
+    }
     Vec3 moved = result.position - start;
     transform().setPosition(transform().position() + moved);
     world.endOwnMoves(begun);

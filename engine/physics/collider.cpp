@@ -40,7 +40,7 @@ Rigidbody* Collider::attachedRigidbody() const { return getComponentInParent<Rig
 Bounds Collider::bounds() const {
     if (proxy_) {
         proxy_->world->sync();
-        if (proxy_ && proxy_->object) {
+        if (proxy_ && proxy_->object && proxy_->inWorld) {
             btVector3 lo, hi;
             proxy_->object->getCollisionShape()->getAabb(proxy_->object->getWorldTransform(), lo, hi);
             return {fromBt(lo), fromBt(hi)};

@@ -13,6 +13,7 @@
 #include "engine/physics/bulletmath.h"
 #include "engine/physics/charactermover.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/finite.h"
 #include "engine/physics/meshcollider.h"
 #include "engine/physics/physicstuning.h"
 #include "engine/physics/rigidbody.h"
@@ -40,6 +41,12 @@ bool inTree(const ColliderProxy* p, const Transform& root) { return p->owner->tr
 
 // Bullet's damping is the share of velocity lost per second; our drag is a rate.
 float dampingFor(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
+
+bool hasFiniteBox(const btCollisionShape& shape) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    return isFinite(lo) && isFinite(hi);
+}
 
 Vec3 hitNormal(const btCollisionObject* o, const btVector3& n, bool inWorld) {
     return fromBt(inWorld ? n : o->getWorldTransform().getBasis() * n);
@@ -262,6 +269,9 @@ void PhysicsWorld::syncProxy(ColliderProxy& p) {
     std::uint64_t s = t.worldStamp();
     if (s == p.stamp) return;
     if (t.lossyScale() != p.scale) return rebuild(p);
+    // Put under a body or a walker since it was built (an item picked up): from now on it moves with it.
+    if (!p.moves && (c.getComponentInParent<Rigidbody>() || c.getComponentInParent<CharacterMover>()))
+        return rebuild(p);
     p.stamp = s;
     watches_[p.index].stamp = s;
     placeObject(p);
@@ -273,12 +283,28 @@ void PhysicsWorld::removeFromWorld(ColliderProxy& p) {
         b.velocity = fromBt(rb->getLinearVelocity());
         b.angularVelocity = fromBt(rb->getAngularVelocity());
         if (b.carrier == &p) b.carrier = nullptr;
-        if (p.inWorld) world_->removeRigidBody(rb);
-    } else if (p.inWorld && p.object) {
-        world_->removeCollisionObject(p.object.get());
     }
-    p.inWorld = false;
+    leaveWorld(p);
     p.carries = nullptr;
+}
+
+void PhysicsWorld::enterWorld(ColliderProxy& p) {
+    if (p.inWorld || !p.object) return;
+    if (btRigidBody* rb = p.rigid()) {
+        world_->addRigidBody(rb);
+    } else {
+        // Scenery only needs pairs with moving bodies; queries look at everything anyway.
+        world_->addCollisionObject(p.object.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    p.inWorld = true;
+}
+
+void PhysicsWorld::leaveWorld(ColliderProxy& p) {
+    if (!p.inWorld) return;
+    if (btRigidBody* rb = p.rigid()) world_->removeRigidBody(rb);
+    else world_->removeCollisionObject(p.object.get());
+    p.inWorld = false;
 }
 
 void PhysicsWorld::rebuild(ColliderProxy& p) {
@@ -296,8 +322,10 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
     p.moves = p.mover || c.getComponentInParent<Rigidbody>() || c.getComponentInParent<CharacterMover>();
     watches_[p.index] = {&t, p.stamp, p.moves};
     p.shape = c.makeShape(p.scale);
-    if (!p.shape) return;
-    ++builtSinceTreeRebuild_;  // nothing to collide with yet (a mesh collider without triangles)
+    // A NaN or endless size keeps the collider out until it is mended.
+    if (p.shape && !(isFinite(c.center()) && hasFiniteBox(*p.shape))) p.shape.reset();
+    if (!p.shape) return;  // nothing to collide with yet (a mesh collider without triangles, a broken size)
+    ++builtSinceTreeRebuild_;
     p.shape->setUserPointer(&p);
 
     if (Rigidbody* rb = eligibleCarrier(p)) {
@@ -337,8 +365,8 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
         p.carries = rb;
         b.carrier = &p;
         p.object = std::move(body);
-        world_->addRigidBody(p.rigid());
         if (!rb->useGravity()) p.rigid()->setGravity(btVector3(0, 0, 0));
+        placeObject(p);
     } else {
         p.object = std::make_unique<btCollisionObject>();
         p.object->setCollisionShape(p.shape.get());
@@ -349,11 +377,7 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
         p.object->setActivationState(ISLAND_SLEEPING);
         p.object->setUserPointer(&p);
         placeObject(p);
-        // Scenery only needs pairs with moving bodies; queries look at everything anyway.
-        world_->addCollisionObject(p.object.get(), btBroadphaseProxy::StaticFilter,
-                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    p.inWorld = true;
 }
 
 void PhysicsWorld::placeObject(ColliderProxy& p) {
@@ -368,6 +392,8 @@ void PhysicsWorld::placeObject(ColliderProxy& p) {
         Quat r = p.mover ? Quat::identity() : t.rotation();
         pose = makeBtTransform(t.transformPoint(c.center()), r);
     }
+    // Put at a NaN or endless place, it waits outside the world until it is put somewhere real.
+    if (!isFinite(pose)) return leaveWorld(p);
     p.object->setWorldTransform(pose);
     p.object->setInterpolationWorldTransform(pose);
     if (btRigidBody* rb = p.rigid()) {
@@ -375,6 +401,7 @@ void PhysicsWorld::placeObject(ColliderProxy& p) {
         rb->activate(true);
     }
     if (p.inWorld) world_->updateSingleAabb(p.object.get());
+    else enterWorld(p);
 }
 
 // ---- stepping ---------------------------------------------------------------------
@@ -406,11 +433,22 @@ void PhysicsWorld::applyPushes() {
 void PhysicsWorld::writeBackBodies() {
     for (BodyProxy* b : bodies_) {
         ColliderProxy* p = b->carrier;
-        if (!p || !p->alive()) continue;
+        if (!p || !p->alive() || !p->inWorld) continue;
         btRigidBody* rb = p->rigid();
         if (rb->isStaticOrKinematicObject() || !rb->isActive()) continue;
         const btTransform& pose = rb->getWorldTransform();
         Transform& t = p->owner->transform();
+        if (!isFinite(pose)) {
+            // Pushed with a NaN or beyond what a float holds: it stops where it
+            // last was, before Bullet sees the broken box and drops it for good.
+            rb->setLinearVelocity(btVector3(0, 0, 0));
+            rb->setAngularVelocity(btVector3(0, 0, 0));
+            rb->clearForces();
+            // Out and back in: its contacts go, and with them the NaN they keep for the next step.
+            leaveWorld(*p);
+            placeObject(*p);
+            continue;
+        }
         t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
         p->stamp = t.worldStamp();
         watches_[p->index].stamp = p->stamp;

@@ -96,6 +96,10 @@ private:
     void rebuild(ColliderProxy& p);
     void placeObject(ColliderProxy& p);
     void removeFromWorld(ColliderProxy& p);
+    // Bullet's world holds an object only while its place is finite; it keeps
+    // its body and shape while out.
+    void enterWorld(ColliderProxy& p);
+    void leaveWorld(ColliderProxy& p);
     Rigidbody* eligibleCarrier(ColliderProxy& p) const;
     void attachBody(Rigidbody& rb);
     void detachCarrier(ColliderProxy& p);

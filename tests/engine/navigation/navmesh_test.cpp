@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/navigation/navmesh.h"
 #include "engine/physics/physicstestscene.h"
@@ -11,6 +12,9 @@ using namespace physics_test;
 using testing_support::TestGame;
 
 namespace {
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
 
 // A 20 x 20 floor whose top is y = 0, centred on the origin.
 void floorAt(Vec3 centre) { box("floor", centre + Vec3{0, -0.5f, 0}, {20, 1, 20}); }
@@ -68,6 +72,39 @@ TEST(NavMeshQueries, UnreachableEndGivesAPartialPath) {
     ASSERT_FALSE(p.corners.empty());
     EXPECT_LT(p.corners.back().x, 10.0f);
     EXPECT_EQ(NavMesh::calculatePath({0, 0, 0}, {0, 0, 300}).status, NavPathStatus::Invalid);
+}
+
+TEST(NavMeshQueries, NaNPointsFindNothing) {
+    TestGame g;
+    floorAt({});
+    ASSERT_TRUE(NavMesh::bake());
+    EXPECT_FALSE(NavMesh::samplePosition({kNaN, 0, 0}, 50));
+    EXPECT_FALSE(NavMesh::samplePosition({0, 0, 0}, kNaN));
+    EXPECT_FALSE(NavMesh::samplePosition({0, -kInf, 0}, kInf));
+    EXPECT_EQ(NavMesh::calculatePath({kNaN, 0, 0}, {1, 0, 1}).status, NavPathStatus::Invalid);
+    EXPECT_EQ(NavMesh::calculatePath({1, 0, 1}, {0, kInf, 0}).status, NavPathStatus::Invalid);
+}
+
+// Scenery with no extent made Recast write outside its grid; a NaN corner
+// made it ask for a grid bigger than memory.
+TEST(NavMeshBake, DegenerateOrNaNSceneryNeitherCrashesNorSpoilsTheFloor) {
+    TestGame g;
+    box("flat", {0, 0, 0}, {0, 0, 0});
+    sphere("dot", {1, 0, 0}, 0);
+    EXPECT_FALSE(NavMesh::bake());
+    EXPECT_FALSE(NavMesh::samplePosition({0, 0, 0}, 50));
+    wallQuad("sheet", {0, 1, 0}, 1.0f);  // upright and infinitely thin
+    EXPECT_FALSE(NavMesh::bake());
+
+    floorAt({});
+    box("nan size", {3, 0.5f, 3}, {kNaN, 1, 1});
+    box("nan place", {kNaN, 0.5f, 0}, {1, 1, 1});
+    sphere("endless", {-3, 0, -3}, kInf);
+    ASSERT_TRUE(NavMesh::bake());
+    auto snapped = NavMesh::samplePosition({2, 3, -1}, 50);
+    ASSERT_TRUE(snapped);
+    EXPECT_NEAR(snapped->y, 0.0f, 0.05f);
+    EXPECT_EQ(NavMesh::calculatePath({-5, 0, -5}, {5, 0, 5}).status, NavPathStatus::Complete);
 }
 
 TEST(NavMeshBake, UsesOnlyStaticSolidColliders) {

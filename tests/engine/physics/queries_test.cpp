@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kShapeLayer = 8;
 
-// One shape of each kind, 10 units ahead of its own lane along +Z.
+// One shape of each kind, 10 units ahead of its own lane along +Z, and a box
+// on the ignore-queries layer in the last lane. A trigger across every lane
+// halfway along, on the shapes' layer, is passed through by every cast.
 struct ShapeRow : ::testing::Test {
     TestGame g;
     void SetUp() override {
@@ -25,6 +27,8 @@ struct ShapeRow : ::testing::Test {
         sphere("sphere", {10, 0, 10}, 1.0f, kShapeLayer);
         capsule("capsule", {20, 0, 10}, 0.5f, 2.0f, kShapeLayer);
         wallQuad("mesh", {30, 0, 10}, 1.0f, kShapeLayer);
+        box("unqueried", {40, 0, 10}, {2, 2, 2}, LayerMask::kIgnoreRaycastLayer);
+        box("trigger", {20, 0, 5}, {44, 4, 1}, kShapeLayer)->setTrigger(true);
     }
 };
 
@@ -72,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"ray_default_mask", 0, 0, 0, LayerMask::defaultLayers(), kInf, "box", 9.0f},
         CastCase{"ray_all_layers", 10, 0, 0, LayerMask::everything(), kInf, "sphere", 9.0f},
         CastCase{"ray_other_layer_box", 0, 0, 0, kOther, kInf, nullptr, 0},
+        CastCase{"ray_other_layer_sphere", 10, 0, 0, kOther, kInf, nullptr, 0},
+        CastCase{"ray_other_layer_capsule", 20, 0, 0, kOther, kInf, nullptr, 0},
         CastCase{"ray_other_layer_mesh", 30, 0, 0, kOther, kInf, nullptr, 0},
         CastCase{"ray_no_layers", 20, 0, 0, LayerMask::nothing(), kInf, nullptr, 0},
         CastCase{"ray_too_short", 0, 0, 0, kOwn, 8.9f, nullptr, 0},
@@ -83,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"sphere_sphere", 10, 0.8f, 0.5f, kOwn, kInf, "sphere", 8.731f},
         CastCase{"sphere_mesh", 30, 0, 0.5f, kOwn, kInf, "mesh", 9.5f},
         CastCase{"sphere_other_layer", 10, 0, 0.5f, kOther, kInf, nullptr, 0},
+        CastCase{"sphere_other_layer_box", 0, 0, 0.5f, kOther, kInf, nullptr, 0},
+        CastCase{"sphere_other_layer_capsule", 20, 0, 0.5f, kOther, kInf, nullptr, 0},
+        CastCase{"sphere_other_layer_mesh", 30, 0, 0.5f, kOther, kInf, nullptr, 0},
+        // Layer 2 is out of the default mask and in when asked for.
+        CastCase{"ray_layer_two_default", 40, 0, 0, LayerMask::defaultLayers(), kInf, nullptr, 0},
+        CastCase{"ray_layer_two_everything", 40, 0, 0, LayerMask::everything(), kInf, "unqueried", 9.0f},
+        CastCase{"sphere_layer_two_default", 40, 0, 0.5f, LayerMask::defaultLayers(), kInf, nullptr, 0},
+        CastCase{"sphere_layer_two_everything", 40, 0, 0.5f, LayerMask::everything(), kInf, "unqueried", 8.5f},
         CastCase{"sphere_too_short", 0, 0, 0.5f, kOwn, 8.0f, nullptr, 0},
         CastCase{"sphere_wide_of_box", 0, 1.6f, 0.5f, kOwn, kInf, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -182,6 +196,7 @@ TEST_P(PhysicsOverlapTable, CountsEveryColliderTouched) {
     capsule("c", {0, 0, 3}, 0.5f, 2.0f, 5);
     box("hidden", {-3, 0, 0}, {1, 1, 1}, LayerMask::kIgnoreRaycastLayer);
     box("trigger", {0, 0, -3}, {1, 1, 1}, 0)->setTrigger(true);
+    wallQuad("mesh", {-3, 0, 3}, 0.5f, 6);  // 3.9 from the centre at its nearest
     const OverlapCase& c = GetParam();
     std::vector<std::string> names;
     for (Collider* col : Physics::overlapSphere(c.centre, c.radius, c.mask)) names.push_back(col->object().name);
@@ -196,8 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"nothing_near", {10, 10, 10}, 1.0f, LayerMask::everything(), {}},
         OverlapCase{"one_inside", {0, 0, 0}, 0.1f, LayerMask::everything(), {"a"}},
         OverlapCase{"just_touching", {1.5f, 0, 0}, 1.0f, LayerMask::everything(), {"a", "b"}},
-        OverlapCase{"all_layers_skip_triggers", {0, 0, 0}, 4.0f, LayerMask::everything(), {"a", "b", "c", "hidden"}},
-        OverlapCase{"default_mask", {0, 0, 0}, 4.0f, LayerMask::defaultLayers(), {"a", "b", "c"}},
+        OverlapCase{"all_layers_skip_triggers", {0, 0, 0}, 4.0f, LayerMask::everything(),
+                    {"a", "b", "c", "hidden", "mesh"}},
+        OverlapCase{"default_mask", {0, 0, 0}, 4.0f, LayerMask::defaultLayers(), {"a", "b", "c", "mesh"}},
+        OverlapCase{"mesh_alone", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(6), {"mesh"}},
+        OverlapCase{"mesh_masked_out", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(5), {}},
         OverlapCase{"one_layer", {0, 0, 0}, 4.0f, LayerMask::layer(5), {"c"}},
         OverlapCase{"two_layers", {0, 0, 0}, 4.0f, LayerMask::of({0, 5}), {"a", "b", "c"}}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -239,6 +257,24 @@ TEST(PhysicsSameFrame, QueriesSeeAddedMovedDisabledAndDestroyedColliders) {
     EXPECT_NEAR(Physics::raycast({0, 0, 0}, Vec3::forward())->distance, 49.5f, 0.02f);
     g.runFrames(1);
     EXPECT_EQ(ahead(), "-");
+}
+
+// A collider put under a falling body after both were made (an item picked
+// up) is where the body carries it, not where it was put down.
+TEST(PhysicsSameFrame, ColliderPutUnderABodyMovesWithIt) {
+    TestGame g(1, 50.0);
+    box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* ball = body("ball", {0, 3, 0}, 0.5f);
+    BoxCollider* item = box("item", {0, 4, 0}, {0.2f, 0.2f, 0.2f});
+    g.runFrames(2);
+    item->transform().setParent(&ball->transform(), true);
+    g.runFrames(100);
+    ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+    float top = item->transform().position().y + 0.1f;
+    auto hit = Physics::raycast({0, 10, 0}, Vec3::down());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name, "item");
+    EXPECT_NEAR(hit->point.y, top, 0.02f);
 }
 
 }  // namespace

@@ -93,6 +93,22 @@ TEST_F(PhysicsTriggers, DisablingTheTriggerEndsItsContacts) {
     EXPECT_EQ(events(), Events{});
 }
 
+TEST_F(PhysicsTriggers, DeactivatingOrDestroyingTheTriggerTellsTheOneInside) {
+    visitor->transform().setPosition({0, 0, 0});
+    g.runFrames(1);
+    events();
+    zone->object().setActive(false);
+    EXPECT_EQ(events(), Events{"visitor exit zone"});
+    zone->object().setActive(true);
+    g.runFrames(1);
+    EXPECT_EQ(events(), (Events{"zone enter visitor", "visitor enter zone"}));
+    destroy(&zone->object());
+    g.runFrames(1);
+    EXPECT_EQ(events(), Events{"visitor exit zone"});
+    g.runFrames(2);
+    EXPECT_EQ(events(), Events{});
+}
+
 TEST_F(PhysicsTriggers, SceneryNeverTriggersScenery) {
     // A still trigger overlapping a still wall: nothing moves, nothing reports.
     box("wall", {0.5f, 0, 0}, {1, 4, 4})->object().addComponent<ContactLog>();
