@@ -1,0 +1,137 @@
+#include "game/campaign/wavespawner.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
+#include "game/core/savedkeys.h"
+#include "game/player/referencefields.h"
+#include "packages/enemyai/enemynames.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kBannerSeconds = 3.0;
+
+template <class Item, class NameOf>
+FieldBinding namesField(const std::string& name, const std::vector<Item>& items, NameOf nameOf) {
+    return referencefields::readOnly(name, [&items, nameOf] {
+        std::string text;
+        for (const Item& item : items) {
+            if (!text.empty()) text += ",";
+            text += nameOf(item);
+        }
+        return text;
+    });
+}
+
+FieldBinding pointsField(const std::string& name, const std::vector<Ref<Transform>>& points) {
+    return namesField(name, points, [](const Ref<Transform>& p) { return p ? p->object().name : std::string(); });
+}
+
+FieldBinding stateField(const std::string& name, WaveSpawner::SpawnState& state) {
+    using State = WaveSpawner::SpawnState;
+    return {name, FieldKind::Int, [&state] { return std::to_string(static_cast<int>(state)); },
+            [&state](const std::string& text) {
+                int v = 0;
+                if (!parseInt(text, v) || v < static_cast<int>(State::SPAWNING) || v > static_cast<int>(State::COUNTING))
+                    return false;
+                state = static_cast<State>(v);
+                return true;
+            }};
+}
+
+}  // namespace
+
+WaveSpawner::WaveSpawner() {
+    fields().add(namesField("waves", waves, [](const wave& w) { return w.name; }));
+    fields().add(pointsField("spawnPoints", spawnPoints));
+    fields().add(pointsField("spawnPointsFor2ndMode", spawnPointsFor2ndMode));
+    field("nextWave", nextWave);
+    field("timeBetweenWaves", timeBetweenWaves);
+    field("waveCountdown", waveCountdown);
+    fields().add(stateField("state", state));
+    field("searchCountDown", searchCountDown);
+    fields().add(referencefields::of("spawnEnemy", spawnEnemy));
+    field("temp", temp);
+    fields().add(referencefields::of("waveCompleteInfo", waveCompleteInfo));
+}
+
+void WaveSpawner::start() {
+    if (spawnPoints.empty()) Log::error("No spawn points refernce");
+    waveCountdown = timeBetweenWaves;
+}
+
+void WaveSpawner::update() {
+    if (state == SpawnState::WAITING) {
+        if (enemyIsAlive()) return;
+        waveCompleted();
+        startSequence(showWaveCompleteInfo());
+    }
+    if (waveCountdown <= 0.0f) {
+        // An empty list (or an index set from outside) has no wave to start.
+        const bool known = nextWave >= 0 && nextWave < static_cast<int>(waves.size());
+        if (state != SpawnState::SPAWNING && known) startSequence(spawnWave(waves[nextWave]));
+        return;
+    }
+    waveCountdown -= Time::deltaTime();
+}
+
+// Searching the scene is costly, so a wave may end up to a second after its
+// last enemy went; between searches the enemies count as alive.
+bool WaveSpawner::enemyIsAlive() {
+    searchCountDown -= Time::deltaTime();
+    if (searchCountDown <= 0.0f) {
+        searchCountDown = kSearchSeconds;
+        if (!object().scene().findWithTag(enemyai::EnemyNames::kFleshTag)) return false;
+    }
+    return true;
+}
+
+void WaveSpawner::waveCompleted() {
+    Log::info("Wave Completed!");
+    waveCountdown = timeBetweenWaves;
+    state = SpawnState::COUNTING;
+    if (nextWave + 1 >= static_cast<int>(waves.size())) {
+        nextWave = 0;
+        Log::info("All Waves completed! Looping...");
+    } else {
+        ++nextWave;
+    }
+}
+
+// Takes the record by value: the scene may change the list while a wave is out.
+Sequence WaveSpawner::spawnWave(wave w) {
+    Log::info("Spawn Wave: " + w.name);
+    state = SpawnState::SPAWNING;
+    for (int i = 0; i < w.count; ++i) {
+        createEnemy(w.enemy, i + nextWave);
+        co_await seconds(1.0 / w.rate);
+    }
+    state = SpawnState::WAITING;
+}
+
+void WaveSpawner::createEnemy(const Template& enemy, int spawnIndex) {
+    Log::info("Spawn Enemy" + enemy.name());
+    const bool secondMode = SavedKeys::CurrentLevel.read() % 2 != 0;
+    const auto& points = secondMode ? spawnPointsFor2ndMode : spawnPoints;
+    // A list too short for the wave loses that enemy instead of reading past
+    // its end; the rest of the wave still comes.
+    Transform* point =
+        spawnIndex >= 0 && spawnIndex < static_cast<int>(points.size()) ? points[spawnIndex].get() : nullptr;
+    if (!point) {
+        Log::error("WaveSpawner: no spawn point " + std::to_string(spawnIndex) + " for " + enemy.name());
+        return;
+    }
+    instantiate(enemy, point->position(), point->rotation());
+}
+
+Sequence WaveSpawner::showWaveCompleteInfo() {
+    if (waveCompleteInfo) waveCompleteInfo->setActive(true);
+    co_await seconds(kBannerSeconds);
+    if (waveCompleteInfo) waveCompleteInfo->setActive(false);
+}
