@@ -1,10 +1,53 @@
 #include "game/campaign/killeffects.h"
 
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
 #include "game/player/referencefields.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kShownSeconds = 2.0;
+constexpr int kDoubleBanner = 0;
+constexpr int kTripleBanner = 1;
+
+}  // namespace
 
 killEffects::killEffects() {
     instance = this;
     fields().add(referencefields::of("killText", killText));
     fields().add(referencefields::of("DoubleEffect", DoubleEffect));
     fields().add(referencefields::of("appricationObject", appricationObject));
+    fields().add(referencefields::of("randomKillingSound", randomKillingSound));
+
+    operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
+    operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
+    operation("AppricationTripleObject", [this](const Value&) { startSequence(AppricationTripleObject()); });
+    operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
+}
+
+Sequence killEffects::AppricationObject() {
+    co_await showEntry(killText, Rand::range(0, static_cast<int>(killText.size())));
+}
+
+Sequence killEffects::AppricationDoubleObject() { co_await showEntry(DoubleEffect, kDoubleBanner); }
+
+Sequence killEffects::AppricationTripleObject() { co_await showEntry(DoubleEffect, kTripleBanner); }
+
+Sequence killEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
+
+// A list shorter than the scene author meant shows nothing rather than
+// reading past its end.
+Sequence killEffects::showEntry(const std::vector<Ref<SceneObject>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) co_return;
+    co_await showFor(list[static_cast<size_t>(index)]);
+}
+
+// The target is taken by value: the list may be refilled while this waits.
+Sequence killEffects::showFor(Ref<SceneObject> target) {
+    if (!target) co_return;
+    target->setActive(true);
+    co_await seconds(kShownSeconds);
+    if (target) target->setActive(false);
 }

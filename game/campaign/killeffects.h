@@ -1,11 +1,14 @@
-// The multi-kill banners and hit confirmations. For now only the objects the
-// player's death hides; the kill-effects issue fills in the timed sequences
-// that show them, keeping this class and its names.
+// The hit confirmations, the double-kill and triple-kill banners and the
+// kill-sound object of a gameplay scene. Hit resolution starts the timed
+// sequences; the player's death hides every object listed here. Each run of
+// a sequence hides the object it showed 2 s (game time) after its own start,
+// even when a later run showed the same object again.
 #pragma once
 #include <vector>
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/sequences/sequence.h"
 
 namespace engine {
 class SceneObject;
@@ -19,9 +22,23 @@ public:
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<killEffects> instance{"killEffects.instance"};
 
+    // One hit confirmation, picked at random from `killText`.
+    engine::Sequence AppricationObject();
+    // `DoubleEffect` entry 0.
+    engine::Sequence AppricationDoubleObject();
+    // `DoubleEffect` entry 1.
+    engine::Sequence AppricationTripleObject();
+    // `randomKillingSound`.
+    engine::Sequence RandomKillingSoundPlay();
+
     // Hit confirmation texts.
     std::vector<engine::Ref<engine::SceneObject>> killText;
     // 0: double-kill banner, 1: triple-kill banner.
     std::vector<engine::Ref<engine::SceneObject>> DoubleEffect;
     engine::Ref<engine::SceneObject> appricationObject{"killEffects.appricationObject"};
+    engine::Ref<engine::SceneObject> randomKillingSound{"killEffects.randomKillingSound"};
+
+private:
+    engine::Sequence showFor(engine::Ref<engine::SceneObject> target);
+    engine::Sequence showEntry(const std::vector<engine::Ref<engine::SceneObject>>& list, int index);
 };

@@ -1,0 +1,25 @@
+// Hides a transient HUD message `dissabletime` seconds (game time) after each
+// time it is shown. Every showing queues its own hide: shown again before an
+// earlier hide is due, it still goes at that earlier time.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class disableobj : public engine::Component {
+    FPS_COMPONENT(disableobj)
+public:
+    disableobj();
+
+    void onEnable() override;
+    void awake() override;
+
+    void dissableobj();
+
+    // This component's own object.
+    engine::Ref<engine::SceneObject> obj{"disableobj.obj"};
+    int dissabletime = 1;
+};

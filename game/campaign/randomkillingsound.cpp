@@ -1,0 +1,18 @@
+#include "game/campaign/randomkillingsound.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/rand/rand.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+
+RandomKillingSound::RandomKillingSound() {
+    fields().add(referencefields::of("source", source));
+    fields().add(referencefields::of("clips", clips));
+}
+
+void RandomKillingSound::onEnable() {
+    if (!source || clips.empty()) return;
+    const int pick = Rand::range(0, static_cast<int>(clips.size()));
+    source->playOneShot(clips[static_cast<size_t>(pick)]);
+}
