@@ -11,6 +11,7 @@
 #include "game/core/savedkeys.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
+#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -19,33 +20,6 @@ namespace {
 constexpr float kBannerSeconds = 1.0f;
 constexpr float kRunningTimeScale = 1.0f;
 constexpr float kPausedTimeScale = 0.0f;
-
-// Scene references are set by the scene builders, so they print (the target's
-// object name, empty when unset) but do not take text.
-FieldBinding readOnlyField(const std::string& name, FieldKind kind, std::function<std::string()> get) {
-    return {name, kind, std::move(get), [](const std::string&) { return false; }};
-}
-
-template <class T>
-FieldBinding referenceField(const std::string& name, const Ref<T>& ref) {
-    return readOnlyField(name, FieldKind::Text, [&ref] { return ref ? ref->object().name : std::string(); });
-}
-
-template <>
-FieldBinding referenceField(const std::string& name, const Ref<SceneObject>& ref) {
-    return readOnlyField(name, FieldKind::Text, [&ref] { return ref ? ref->name : std::string(); });
-}
-
-FieldBinding spawnPointsField(const std::string& name, const std::vector<Ref<Transform>>& points) {
-    return readOnlyField(name, FieldKind::Text, [&points] {
-        std::string text;
-        for (const auto& p : points) {
-            if (!text.empty()) text += ",";
-            if (p) text += p->object().name;
-        }
-        return text;
-    });
-}
 
 void show(const Ref<SceneObject>& obj, bool on) {
     if (obj) obj->setActive(on);
@@ -56,35 +30,35 @@ void show(const Ref<SceneObject>& obj, bool on) {
 GameManager::GameManager() {
     instance = this;
 
-    fields().add(referenceField("pausePanel", pausePanel));
-    fields().add(referenceField("cameraManager", cameraManager));
-    fields().add(referenceField("playerRotateManager", playerRotateManager));
-    fields().add(referenceField("cameraSensitivitySlider", cameraSensitivitySlider));
-    fields().add(referenceField("killFlare", killFlare));
+    fields().add(referencefields::of("pausePanel", pausePanel));
+    fields().add(referencefields::of("cameraManager", cameraManager));
+    fields().add(referencefields::of("playerRotateManager", playerRotateManager));
+    fields().add(referencefields::of("cameraSensitivitySlider", cameraSensitivitySlider));
+    fields().add(referencefields::of("killFlare", killFlare));
     field("enemyDie", enemyDie);
-    fields().add(referenceField("headshot", headshot));
-    fields().add(referenceField("reloading", reloading));
-    fields().add(referenceField("GameManagerSource", GameManagerSource));
-    fields().add(readOnlyField("pickup", FieldKind::Text, [this] { return pickup ? pickup.name() : std::string(); }));
-    fields().add(referenceField("playerUI", playerUI));
-    fields().add(spawnPointsField("_playerSpawnpointForMap1", _playerSpawnpointForMap1));
-    fields().add(spawnPointsField("_enemySpawnpointForMap1", _enemySpawnpointForMap1));
-    fields().add(spawnPointsField("_friendSpawnpointForMap1", _friendSpawnpointForMap1));
-    fields().add(spawnPointsField("_playerSpawnpointForMap2", _playerSpawnpointForMap2));
-    fields().add(spawnPointsField("_enemySpawnpointForMap2", _enemySpawnpointForMap2));
-    fields().add(spawnPointsField("_friendSpawnpointForMap2", _friendSpawnpointForMap2));
-    fields().add(spawnPointsField("_playerSpawnpointForMap3", _playerSpawnpointForMap3));
-    fields().add(spawnPointsField("_enemySpawnpointForMap3", _enemySpawnpointForMap3));
-    fields().add(spawnPointsField("_friendSpawnpointForMap3", _friendSpawnpointForMap3));
-    fields().add(referenceField("map1", map1));
-    fields().add(referenceField("map2", map2));
-    fields().add(referenceField("map3", map3));
-    fields().add(referenceField("deathAnimation1", deathAnimation1));
-    fields().add(referenceField("deathAnimation2", deathAnimation2));
-    fields().add(referenceField("deathAnimation3", deathAnimation3));
-    fields().add(referenceField("startingCutScen1", startingCutScen1));
-    fields().add(referenceField("startingCutScen2", startingCutScen2));
-    fields().add(referenceField("startingCutScen3", startingCutScen3));
+    fields().add(referencefields::of("headshot", headshot));
+    fields().add(referencefields::of("reloading", reloading));
+    fields().add(referencefields::of("GameManagerSource", GameManagerSource));
+    fields().add(referencefields::of("pickup", pickup));
+    fields().add(referencefields::of("playerUI", playerUI));
+    fields().add(referencefields::of("_playerSpawnpointForMap1", _playerSpawnpointForMap1));
+    fields().add(referencefields::of("_enemySpawnpointForMap1", _enemySpawnpointForMap1));
+    fields().add(referencefields::of("_friendSpawnpointForMap1", _friendSpawnpointForMap1));
+    fields().add(referencefields::of("_playerSpawnpointForMap2", _playerSpawnpointForMap2));
+    fields().add(referencefields::of("_enemySpawnpointForMap2", _enemySpawnpointForMap2));
+    fields().add(referencefields::of("_friendSpawnpointForMap2", _friendSpawnpointForMap2));
+    fields().add(referencefields::of("_playerSpawnpointForMap3", _playerSpawnpointForMap3));
+    fields().add(referencefields::of("_enemySpawnpointForMap3", _enemySpawnpointForMap3));
+    fields().add(referencefields::of("_friendSpawnpointForMap3", _friendSpawnpointForMap3));
+    fields().add(referencefields::of("map1", map1));
+    fields().add(referencefields::of("map2", map2));
+    fields().add(referencefields::of("map3", map3));
+    fields().add(referencefields::of("deathAnimation1", deathAnimation1));
+    fields().add(referencefields::of("deathAnimation2", deathAnimation2));
+    fields().add(referencefields::of("deathAnimation3", deathAnimation3));
+    fields().add(referencefields::of("startingCutScen1", startingCutScen1));
+    fields().add(referencefields::of("startingCutScen2", startingCutScen2));
+    fields().add(referencefields::of("startingCutScen3", startingCutScen3));
     field("nightSkybox", nightSkybox);
     field("daySkybox", daySkybox);
 

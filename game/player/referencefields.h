@@ -48,6 +48,18 @@ inline engine::FieldBinding of(const std::string& name, const std::vector<engine
     });
 }
 
+// Names of the objects of a list of transforms (spawn points and the like), joined by commas.
+inline engine::FieldBinding of(const std::string& name, const std::vector<engine::Ref<engine::Transform>>& points) {
+    return readOnly(name, [&points] {
+        std::string text;
+        for (const auto& p : points) {
+            if (!text.empty()) text += ",";
+            if (p) text += p->object().name;
+        }
+        return text;
+    });
+}
+
 inline engine::FieldBinding of(const std::string& name, const std::vector<engine::Ref<engine::SceneObject>>& objs) {
     return readOnly(name, [&objs] {
         std::string text;
