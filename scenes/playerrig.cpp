@@ -183,12 +183,32 @@ void addControls(playercontroller& c, SceneObject& hud) {
     c.AimEnable = overlay;
 }
 
-void addHud(Body& b) {
+// The ammunition and grenade numbers, the crosshair and the switch sounds of the inventory.
+void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
+    auto* ammo = uiChild(hud, "AmmoText", {1, 0}, {-160, 60}, {240, 60})->addComponent<Text>();
+    ammo->fontSize = 40;
+    w.ammotext = ammo;
+    auto* grenades = uiChild(hud, "GrenadeText", {1, 0}, {-160, 130}, {120, 60})->addComponent<Text>();
+    grenades->fontSize = 32;
+    w.grenadetext = grenades;
+    SceneObject* crosshair = uiChild(hud, "Crosshair", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    crosshair->addComponent<Image>()->picture = Picture("crosshair");
+    crosshair->addComponent<Animator>();  // the aim assistance drives it
+    w.AIM = crosshair;
+    w.myaudioSource = quietSource(root, "WeaponSwitch");
+    w.myaudio = quietSource(root, "InventorySounds");
+    w.switchsound = AudioClip("weapon switch", 0.4f);
+    w.uiswitchsound = AudioClip("inventory row", 0.2f);
+    w.uiswitchsound2 = AudioClip("inventory column", 0.2f);
+}
+
+void addHud(Body& b, weaponselector& weapons) {
     SceneObject* hud = child(*b.root, kHudName);
     hud->addComponent<Canvas>();
     addHealth(*b.controller, *hud);
     addStanceIcons(*b.controller, *hud);
     addControls(*b.controller, *hud);
+    addWeaponHud(weapons, *b.root, *hud);
 }
 
 void buildRig(SceneObject& root) {
@@ -197,14 +217,14 @@ void buildRig(SceneObject& root) {
     root.layer = kPlayerLayer;
     // The yaw first, so the walking frame of this frame follows this frame's turn.
     root.addComponent<playerrotate>();
-    root.addComponent<weaponselector>();
+    auto* weapons = root.addComponent<weaponselector>();
     Body b{&root, root.addComponent<playercontroller>()};
     b.controller->mask = LayerMask::defaultLayers() & ~LayerMask::layer(kPlayerLayer);
     b.controller->falldamage = kFallDamage;
     addMover(b);
     addSounds(b);
     addView(b);
-    addHud(b);
+    addHud(b, *weapons);
 }
 
 }  // namespace

@@ -1,3 +1,455 @@
 #include "game/player/weaponselector.h"
 
-weaponselector::weaponselector() { field("hideweapons", hideweapons); }
+#include <charconv>
+
+#include "engine/audio/audiosource.h"
+#include "engine/controls/controls.h"
+#include "engine/log/log.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/text.h"
+#include "game/core/savedkeys.h"
+#include "game/player/autoaiming.h"
+#include "game/player/playercontroller.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kLowerSeconds = 0.5;  // the outgoing weapon's lowering motion before a switch
+constexpr double kHideSeconds = 0.15;  // the lowering motion before a hide, and the wait before an unhide
+constexpr int kStartingGrenades = 10;
+constexpr int kNoAmmoDisplay = -1;
+constexpr int kFewestEntriesForTwoNeighbours = 3;
+
+// The weapon categories of the grid, as indices into `weaponsprites`.
+const std::vector<std::vector<int>> kGridRows = {
+    {0, 1, 2, 3},         {4, 5, 6, 7, 8},          {9, 10, 11, 12},
+    {13, 14, 15, 16, 17, 18, 32}, {19, 20, 21, 22}, {23, 24, 25, 26, 27, 28, 29},
+    {30, 31},
+};
+
+// Type name of the weapons' gun behaviour, which answers "Scope".
+constexpr const char* kGunType = "genericShooter";
+
+constexpr const char* kDoNormal = "doNormal";
+constexpr const char* kDoRetract = "doRetract";
+constexpr const char* kPickAmmo = "pickAmmo";
+
+constexpr const char* kInventoryButton = "Inventory";
+constexpr const char* kConfirmButton = "Fire1";
+constexpr const char* kRowAxis = "Horizontal";
+constexpr const char* kColumnAxis = "Vertical";
+
+// A position past either end of a list of `count` comes round to the other end.
+int wrapped(int at, int count) {
+    if (at < 0) return count - 1;
+    if (at >= count) return 0;
+    return at;
+}
+
+// A neighbour `ahead` places on, counted round the list.
+int neighbour(int at, int ahead, int count) { return (at + ahead) % count; }
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void show(const Ref<SceneObject>& o, bool on) { show(o.get(), on); }
+
+void play(const Ref<AudioSource>& source, const AudioClip& clip) {
+    if (source && clip) source->playOneShot(clip);
+}
+
+template <class T>
+std::string joined(const std::vector<T>& values) {
+    std::string text;
+    for (const T& v : values) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(v);
+    }
+    return text;
+}
+
+// Two whole numbers, as an input script writes them: "3 20" or "3,20".
+bool parsePair(const std::string& text, int& first, int& second) {
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    auto r = std::from_chars(p, end, first);
+    if (r.ec != std::errc()) return false;
+    p = r.ptr;
+    while (p < end && (*p == ' ' || *p == ',')) ++p;
+    r = std::from_chars(p, end, second);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+weaponselector::weaponselector() {
+    namespace rf = referencefields;
+    fields().add(rf::readOnly("Weapons", [this] {
+        std::string text;
+        for (const auto& w : Weapons) {
+            if (!text.empty()) text += ",";
+            if (w) text += w->object().name;
+        }
+        return text;
+    }));
+    fields().add(rf::readOnly("HaveWeapons", [this] {
+        std::vector<int> have(HaveWeapons.begin(), HaveWeapons.end());
+        return joined(have);
+    }));
+    fields().add(rf::readOnly("WeaponsAmmo", [this] { return joined(WeaponsAmmo); }));
+    field("grenade", grenade);
+    field("lastGrenade", lastGrenade);
+    field("selectInterval", selectInterval);
+    field("nextselect", nextselect);
+    field("previousWeapon", previousWeapon);
+    fields().add(rf::of("switchsound", switchsound));
+    fields().add(rf::of("myaudioSource", myaudioSource));
+    field("canswitch", canswitch);
+    field("hideweapons", hideweapons);
+    field("oldhideweapons", oldhideweapons);
+    fields().add(rf::of("ammotext", ammotext));
+    fields().add(rf::of("grenadetext", grenadetext));
+    field("currentammo", currentammo);
+    fields().add(rf::of("AIM", AIM));
+    field("oldAmmo", oldAmmo);
+    field("oldTotalAmmo", oldTotalAmmo);
+    fields().add(rf::of("mycanvas", mycanvas));
+    field("inventoryOn", inventoryOn);
+    field("oldinventoryOn", oldinventoryOn);
+    fields().add(rf::of("uiswitchsound", uiswitchsound));
+    fields().add(rf::of("uiswitchsound2", uiswitchsound2));
+    fields().add(rf::of("myaudio", myaudio));
+    fields().add(rf::of("slotTemplate", slotTemplate));
+    field("currentweapon", currentweapon);
+    field("currentrow", currentrow);
+    fields().add(rf::of("vUI1", vUI1));
+    fields().add(rf::of("vUI2", vUI2));
+    fields().add(rf::of("hUI1", hUI1));
+    fields().add(rf::of("hUI2", hUI2));
+    fields().add(rf::of("sUI", sUI));
+    field("hUI1number", hUI1number);
+    field("hUI2number", hUI2number);
+    field("vUI1number", vUI1number);
+    field("vUI2number", vUI2number);
+    field("weaponIndex", weaponIndex);
+    fields().add(rf::of("playercontrol", playercontrol));
+    fields().add(rf::of("auto_Aming_Script", auto_Aming_Script));
+    field("currentindex", currentindex);
+
+    operation("selecweapon", [this](const Value& v) { selecweapon(v.asInt()); });
+    operation("selectWeapon", [this](const Value& v) { startSequence(selectWeapon(v.asInt())); });
+    operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });
+    operation("unhidecurrentWeapon", [this](const Value& v) { startSequence(unhidecurrentWeapon(v.asInt())); });
+    operation("PickAmmo", [this](const Value& v) {
+        int weaponNumber = 0, amount = 0;
+        if (parsePair(v.asString(), weaponNumber, amount)) PickAmmo(weaponNumber, amount);
+        else Log::error("PickAmmo wants a weapon number and an amount, got '" + v.asString() + "'");
+    });
+    operation("InitCurrentWeaponAmmo", [this](const Value& v) { InitCurrentWeaponAmmo(v.asInt()); });
+    operation("UpdateCurrentWeaponAmmo", [this](const Value& v) { UpdateCurrentWeaponAmmo(v.asInt()); });
+    operation("showAIM", [this](const Value& v) { showAIM(v.asInt() != 0); });
+    operation("Scope", [this](const Value&) { Scope(); });
+    operation("playSwithSound", [this](const Value&) { playSwithSound(); });
+}
+
+void weaponselector::awake() {
+    playercontrol = getComponent<playercontroller>();
+    for (const auto& w : Weapons)
+        if (w) w->object().setActive(false);
+    grenade = kStartingGrenades;
+    makeActive(shopWeapon());
+    canswitch = true;
+    HaveWeapons.assign(Weapons.size(), false);
+    if (WeaponsAmmo.empty()) WeaponsAmmo.assign(Weapons.size(), 0);
+}
+
+void weaponselector::start() {
+    startSequence(selectWeapon(currentweapon));
+    inventoryOn = false;
+    currentrow = 0;
+    hUI1number = 1;
+    hUI2number = 2;
+    vUI1number = currentweapon + 1;
+    vUI2number = currentweapon + 2;
+    categorieslist = kGridRows;
+    gridReady_ = gridOffered();
+    if (gridReady_) buildSlots();
+    showSlots(false);
+}
+
+void weaponselector::update() {
+    showAmmunition();
+    readInventoryButton();
+    gridChanged();
+    // Without the grid the selector never holds the player still, so it leaves
+    // the player's input switch to others.
+    if (gridReady_) {
+        if (inventoryOn) {
+            gridStep();
+        } else {
+            showSlots(false);
+            if (playercontrol) playercontrol->respondstoInput = true;
+        }
+    }
+    followHideState();
+}
+
+int weaponselector::shopWeapon() const {
+    const auto& key = SavedKeys::SelectedCar;
+    const int count = static_cast<int>(Weapons.size());
+    const int fallback = count > 0 && key.fallback + 1 >= count ? 0 : key.fallback + 1;
+    // A value stored as another kind reads as the default whatever default is asked for.
+    if (key.present() && key.readOr(0) != key.readOr(-1)) {
+        Log::error("weaponselector: saved \"SelectedCar\" is not a whole number; starting with weapon " +
+                   std::to_string(fallback));
+        return fallback;
+    }
+    const int saved = key.read();
+    if (saved >= 0 && saved < count - 1) return saved + 1;
+    // A scene without weapons has nothing to choose from and nothing to report.
+    if (count > 0)
+        Log::error("weaponselector: saved \"SelectedCar\" = " + std::to_string(saved) + " names no weapon (" +
+                   std::to_string(count) + " listed); starting with weapon " + std::to_string(fallback));
+    return fallback;
+}
+
+void weaponselector::selecweapon(int index) {
+    Log::info("selecweapon: " + std::to_string(Weapons.size()) + " weapons");
+    currentindex = index;
+    for (const auto& w : Weapons)
+        if (w) w->object().setActive(false);
+    SceneObject* weapon = weaponObject(index);
+    if (!weapon && !Weapons.empty()) Log::error("selecweapon: there is no weapon " + std::to_string(index));
+    show(weapon, true);
+    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+    makeActive(index);
+}
+
+Sequence weaponselector::selectWeapon(int index) {
+    previousWeapon = active_;
+    makeActive(index);
+    const int lowered = previousWeapon;
+    if (SceneObject* w = weaponObject(lowered)) broadcastMessage(*w, kDoRetract, {}, SendOptions::DontRequireReceiver);
+    co_await seconds(kLowerSeconds);
+    show(weaponObject(lowered), false);
+    SceneObject* weapon = weaponObject(index);
+    if (!weapon && !Weapons.empty()) Log::error("selectWeapon: there is no weapon " + std::to_string(index));
+    show(weapon, true);
+    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+}
+
+// Each hide or show records the state it was started for, not the one current
+// when it ends: a player who steps off the ladder during the wait then gets the
+// weapon back, where recording the current state would leave it hidden for good.
+Sequence weaponselector::hidecurrentWeapon(int index) {
+    const bool hiding = hideweapons;
+    if (SceneObject* w = weaponObject(index)) broadcastMessage(*w, kDoRetract, {}, SendOptions::DontRequireReceiver);
+    co_await seconds(kHideSeconds);
+    show(weaponObject(index), false);
+    oldhideweapons = hiding;
+}
+
+Sequence weaponselector::unhidecurrentWeapon(int index) {
+    const bool hiding = hideweapons;
+    co_await seconds(kHideSeconds);
+    SceneObject* weapon = weaponObject(index);
+    show(weapon, true);
+    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+    oldhideweapons = hiding;
+}
+
+void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
+    int* reserve = reserveOf(weaponNumber);
+    if (!reserve) {
+        Log::error("PickAmmo: there is no weapon " + std::to_string(weaponNumber));
+        return;
+    }
+    *reserve += amountAmmo;
+    if (weaponNumber != active_) return;
+    if (SceneObject* weapon = weaponObject(weaponNumber)) broadcastMessage(*weapon, kPickAmmo, Value(*reserve));
+}
+
+void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
+    if (WeaponsAmmo.empty()) WeaponsAmmo.assign(Weapons.size(), 0);
+    if (int* reserve = reserveOf(active_)) *reserve += amountAmmo;
+}
+
+void weaponselector::UpdateCurrentWeaponAmmo(int amountAmmo) {
+    if (int* reserve = reserveOf(active_)) *reserve = amountAmmo;
+}
+
+void weaponselector::showAIM(bool on) { show(AIM, on); }
+
+void weaponselector::Scope() {
+    SceneObject* weapon = weaponObject(currentindex);
+    if (!weapon) return;
+    for (const auto& c : weapon->components()) {
+        if (!c->alive() || std::string_view(c->typeName()) != kGunType) continue;
+        if (const Operation* scope = c->operations().find("Scope")) (*scope)(Value());
+        return;
+    }
+}
+
+void weaponselector::playSwithSound() { play(myaudioSource, switchsound); }
+
+SceneObject* weaponselector::weaponObject(int number) const {
+    if (number < 0 || number >= static_cast<int>(Weapons.size())) return nullptr;
+    const auto& w = Weapons[static_cast<size_t>(number)];
+    return w ? &w->object() : nullptr;
+}
+
+int* weaponselector::reserveOf(int number) {
+    if (number < 0 || number >= static_cast<int>(WeaponsAmmo.size())) return nullptr;
+    return &WeaponsAmmo[static_cast<size_t>(number)];
+}
+
+// The grid is scene content: a scene without the slot template does not offer
+// it; one that brings the template but not the rest is told what is missing.
+bool weaponselector::gridOffered() const {
+    if (!slotTemplate) return false;
+    std::string missing;
+    if (!mycanvas) missing = "no mycanvas";
+    else if (static_cast<int>(weaponsprites.size()) < kGridIcons)
+        missing = std::to_string(weaponsprites.size()) + " of the " + std::to_string(kGridIcons) + " weapon icons";
+    if (missing.empty()) return true;
+    Log::error("weaponselector: the inventory grid is off, it has " + missing);
+    return false;
+}
+
+void weaponselector::makeActive(int number) {
+    active_ = number;
+    currentindex = number;
+    if (!inventoryOn) currentweapon = number;
+}
+
+void weaponselector::showAmmunition() {
+    const int* reserve = reserveOf(active_);
+    const int total = reserve ? *reserve : kNoAmmoDisplay;
+    if (currentammo != oldAmmo || total != oldTotalAmmo) {
+        oldAmmo = currentammo;
+        oldTotalAmmo = total;
+        if (ammotext)
+            ammotext->text =
+                total == kNoAmmoDisplay ? "" : std::to_string(currentammo) + " / " + std::to_string(total);
+    }
+    if (grenadetext) grenadetext->text = std::to_string(grenade);
+}
+
+void weaponselector::readInventoryButton() {
+    if (!gridReady_ || !Controls::buttonDown(kInventoryButton) || !canswitch) return;
+    if (playercontrol && playercontrol->climbladder) return;
+    inventoryOn = !inventoryOn;
+    play(myaudio, switchsound);
+}
+
+void weaponselector::gridChanged() {
+    if (inventoryOn == oldinventoryOn) return;
+    oldinventoryOn = inventoryOn;
+    if (inventoryOn) startSequence(hidecurrentWeapon(active_));
+    else startSequence(selectWeapon(weaponIndex));
+}
+
+void weaponselector::gridStep() {
+    if (playercontrol) playercontrol->respondstoInput = false;
+    // The column starts as the active weapon's number, which may lie past the row.
+    currentrow = wrapped(currentrow, static_cast<int>(categorieslist.size()));
+    currentweapon = wrapped(currentweapon, static_cast<int>(categorieslist[static_cast<size_t>(currentrow)].size()));
+    gridMove();
+    showGrid();
+    if (Controls::buttonDown(kConfirmButton)) {
+        play(myaudio, switchsound);
+        inventoryOn = false;
+    }
+}
+
+// One move per allowed moment, so a row move and a column move never share a frame.
+void weaponselector::gridMove() {
+    auto allowed = [this] { return Time::time() > nextselect && canswitch && !hideweapons; };
+    auto moved = [this](const AudioClip& sound) {
+        nextselect = static_cast<float>(Time::time()) + selectInterval;
+        play(myaudio, sound);
+    };
+    const int rows = static_cast<int>(categorieslist.size());
+    const float rowStick = Controls::axis(kRowAxis);
+    if (allowed() && rowStick != 0.0f) {
+        currentrow = wrapped(currentrow + (rowStick < 0 ? 1 : -1), rows);
+        currentweapon = 0;
+        moved(uiswitchsound);
+    }
+    const int columns = static_cast<int>(categorieslist[static_cast<size_t>(currentrow)].size());
+    const float columnStick = Controls::axis(kColumnAxis);
+    if (allowed() && columnStick != 0.0f) {
+        currentweapon = wrapped(currentweapon + (columnStick > 0 ? -1 : 1), columns);
+        moved(uiswitchsound2);
+    }
+    // The neighbours are always the two places after the selection, so they
+    // also follow a row move (column 0).
+    hUI1number = neighbour(currentrow, 1, rows);
+    hUI2number = neighbour(currentrow, 2, rows);
+    vUI1number = neighbour(currentweapon, 1, columns);
+    vUI2number = neighbour(currentweapon, 2, columns);
+}
+
+void weaponselector::showGrid() {
+    const std::vector<int>& row = categorieslist[static_cast<size_t>(currentrow)];
+    auto icon = [this](int sprite) { return weaponsprites[static_cast<size_t>(sprite)]; };
+    auto rowHead = [&](int r) { return icon(categorieslist[static_cast<size_t>(r)].front()); };
+    show(sUI, true);
+    show(hUI1, true);
+    show(hUI2, true);
+    show(vUI1, true);
+    show(vUI2, static_cast<int>(row.size()) >= kFewestEntriesForTwoNeighbours);
+    weaponIndex = row[static_cast<size_t>(currentweapon)];
+    setIcon(sUI, icon(weaponIndex));
+    if (sUI)
+        if (auto* image = sUI->getComponent<Image>()) image->colour = selectColor;
+    setIcon(hUI1, rowHead(hUI1number));
+    setIcon(hUI2, rowHead(hUI2number));
+    setIcon(vUI1, icon(row[static_cast<size_t>(vUI1number)]));
+    setIcon(vUI2, icon(row[static_cast<size_t>(vUI2number)]));
+}
+
+void weaponselector::showSlots(bool on) {
+    for (const auto* slot : {&vUI1, &vUI2, &hUI1, &hUI2, &sUI}) show(*slot, on);
+}
+
+void weaponselector::followHideState() {
+    if (hideweapons == oldhideweapons) return;
+    if (hideweapons) startSequence(hidecurrentWeapon(active_));
+    else startSequence(unhidecurrentWeapon(active_));
+}
+
+void weaponselector::buildSlots() {
+    vUI1 = makeSlot("vUI1", selectedrowColor, vertical1, 0, 1);
+    vUI2 = makeSlot("vUI2", selectedrowColor, vertical2, 0, 2);
+    hUI1 = makeSlot("hUI1", deselectColor, horizontal1, 1, 0);
+    hUI2 = makeSlot("hUI2", deselectColor, horizontal2, 2, 0);
+    sUI = makeSlot("sUI", selectColor, selectedposition, -1, -1);
+}
+
+// `row` < 0: no icon yet (the selection's follows the grid).
+SceneObject* weaponselector::makeSlot(const char* name, Colour tint, Vec2 at, int row, int entry) {
+    SceneObject* slot = instantiate(slotTemplate);
+    slot->name = name;
+    slot->transform().setParent(&mycanvas->transform(), false);
+    if (auto* rect = slot->getComponent<RectTransform>()) rect->setAnchoredPosition(at);
+    if (auto* image = slot->getComponent<Image>()) {
+        image->colour = tint;
+        if (row >= 0)
+            image->picture = weaponsprites[static_cast<size_t>(
+                categorieslist[static_cast<size_t>(row)][static_cast<size_t>(entry)])];
+    }
+    return slot;
+}
+
+void weaponselector::setIcon(const Ref<SceneObject>& slot, const Picture& icon) {
+    if (!slot) return;
+    if (auto* image = slot->getComponent<Image>()) image->picture = icon;
+}
