@@ -3,4 +3,8 @@
 CampaignModeManager::CampaignModeManager() {
     instance = this;
     field("CheckDead", CheckDead);
+    field("totalHeadShot", totalHeadShot);
+    operation("HeadShotAddition", [this](const engine::Value&) { HeadShotAddition(); });
 }
+
+void CampaignModeManager::HeadShotAddition() { totalHeadShot += 1; }

@@ -15,4 +15,8 @@ public:
     static inline engine::Ref<CampaignModeManager> instance{"CampaignModeManager.instance"};
     // Raised by the player controller in every frame the player is dead.
     static inline bool CheckDead = false;
+
+    // Head-shot kills in this level, raised by the player's hit-scan fire.
+    int totalHeadShot = 0;
+    void HeadShotAddition();
 };

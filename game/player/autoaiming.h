@@ -1,9 +1,11 @@
-// Aim assistance on the view camera. For now a stand-in that only carries the
-// lock flag the look controllers obey; the combat issue fills in the target
-// search and the snap, keeping these names.
+// Aim assistance on the view camera. For now a stand-in that carries the lock
+// flag the look controllers obey and the target hit resolution drops on a
+// kill; the combat issue fills in the target search and the snap, keeping
+// these names.
 #pragma once
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
 
 class AutoAiming : public engine::Component {
     FPS_COMPONENT(AutoAiming)
@@ -15,4 +17,8 @@ public:
 
     // While true the look controllers leave the view to the assistance.
     bool locked = false;
+    // The hit box locked onto, if any.
+    engine::Ref<engine::Transform> target{"AutoAiming.target"};
+    // While true no new lock is taken (set for a while after a kill).
+    bool targetNull = false;
 };

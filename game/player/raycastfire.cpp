@@ -1,10 +1,261 @@
 #include "game/player/raycastfire.h"
 
+#include <string>
+
+#include "engine/audio/audiosource.h"
+#include "engine/math/quat.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rand/rand.h"
+#include "engine/ui/image.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/gamemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/player/autoaiming.h"
 #include "game/player/referencefields.h"
+#include "game/player/tracerline.h"
+#include "game/teammatch/killnotificationcallback.h"
+#include "packages/enemyai/bodypart.h"
+#include "packages/enemyai/bossdamagereceiver.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/enemynames.h"
+#include "packages/enemyai/hitbox.h"
+
+using namespace engine;
+using enemyai::BodyPart;
+using enemyai::CharacterAI;
+using enemyai::CharacterDamage;
+using enemyai::EnemyNames;
+
+namespace {
+
+// Surface tags of the scenery; the character tags come from the enemy package.
+const std::string kUntaggedTag = "Untagged";
+const std::string kRobotTag = "Robot";
+const std::string kNoDecalTag = "nodecal";
+const std::string kMetalTag = "metal";
+const std::string kWaterTag = "water";
+// Melee looks for the lower-case spelling, unlike the bullets.
+const std::string kMeleeFleshTag = "flesh";
+
+constexpr const char* kDamageMessage = "Damage";
+
+constexpr float kMeleeSpread = 0.1f;
+constexpr float kMeleeRange = 3.0f;
+constexpr float kMeleeForce = 500.0f;
+constexpr float kMeleeDamage = 50.0f;
+
+// A decal is turned about the surface normal by a whole number of degrees in [-90, 90).
+constexpr int kDecalTurnMin = -90;
+constexpr int kDecalTurnEnd = 90;
+
+constexpr float kHitMarkerSeconds = 1.0f;
+// After the marker goes, the aim assistance stays off new targets this much longer.
+constexpr float kAimLockOutRestSeconds = 3.0f;
+
+// Streak counts at which a kill shows a banner.
+constexpr int kDoubleKillStreak = 2;
+constexpr int kTripleKillStreak = 3;
+
+void show(const Ref<SceneObject>& obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+
+// Tells the character's bot adapter who shot it, for the team match's crediting.
+void creditAttacker(SceneObject& character, const PlayerInfoPtr& attacker) {
+    for (enemyai::AttackerMemory* memory : character.getComponents<enemyai::AttackerMemory>())
+        memory->rememberAttacker(attacker);
+}
+
+// The AI of a body part that is not on the player's side, or null.
+CharacterAI* hostileAI(const BodyPart* part) {
+    CharacterAI* ai = part ? part->characterAI() : nullptr;
+    return (ai && ai->faction != CharacterAI::kPlayerFaction) ? ai : nullptr;
+}
+
+}  // namespace
 
 raycastfire::raycastfire() {
+    namespace rf = referencefields;
     instance = this;
+    field("force", force);
+    field("damage", damage);
+    field("range", range);
+    fields().add(layerMaskField("mask", mask));
+    field("projectilecount", projectilecount);
+    field("inaccuracy", inaccuracy);
+    fields().add(rf::of("tracer", tracer));
+    fields().add(rf::of("currentmuzzle", currentmuzzle));
+    fields().add(rf::of("impactnormal", impactnormal));
+    fields().add(rf::of("impactconcrete", impactconcrete));
+    fields().add(rf::of("impactwood", impactwood));
+    fields().add(rf::of("impactblood", impactblood));
+    fields().add(rf::of("impactwater", impactwater));
+    fields().add(rf::of("impactmetal", impactmetal));
+    fields().add(rf::of("impactglass", impactglass));
+    fields().add(rf::of("impactmelee", impactmelee));
+    fields().add(rf::of("impactnodecal", impactnodecal));
+    fields().add(rf::of("hitEffect", hitEffect));
     field("playerkillAmount", playerkillAmount);
-    fields().add(referencefields::of("currentmuzzle", currentmuzzle));
-    fields().add(referencefields::of("hitEffect", hitEffect));
+    fields().add(rf::of("audioSource", audioSource));
+    fields().add(rf::of("die", die));
+    fields().add(rf::of("randomKillingSound", randomKillingSound));
+    fields().add(rf::readOnly("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); }));
+    fields().add(rf::of("RobotHealthBar", RobotHealthBar));
+    fields().add(rf::of("PlusParticles", PlusParticles));
+    fields().add(rf::of("PlusParticlesObject", PlusParticlesObject));
+    fields().add(rf::of("theObject", theObject));
+    // The record's amount is the tunable part; its sender is set per hit.
+    field("BossDamage", BossDamage.amount);
+
+    operation("fire", [this](const Value&) { fire(); });
+    operation("firebullet", [this](const Value&) { firebullet(); });
+    operation("fireMelee", [this](const Value&) { fireMelee(); });
+    operation("HitEffect", [this](const Value&) { startSequence(HitEffect()); });
+    operation("DyingSound", [this](const Value&) { startSequence(DyingSound()); });
+}
+
+void raycastfire::start() {
+    // In a team match the player's record takes the roster's name here. The
+    // roster (`SpawnManager.playerStatsHolder`) comes with the team match;
+    // until then the record keeps the name it was given.
+}
+
+void raycastfire::fire() {
+    for (int i = 0; i < projectilecount; ++i) firebullet();
+}
+
+Vec3 raycastfire::aimDirection(float spread) const {
+    const Transform& t = transform();
+    const float a = Rand::range(-spread, spread);
+    const float b = Rand::range(-spread, spread);
+    return t.forward() + t.up() * a + t.right() * b;
+}
+
+std::optional<RaycastHit> raycastfire::cast(float spread, float length) const {
+    return Physics::raycast(transform().position(), aimDirection(spread), length, mask);
+}
+
+void raycastfire::firebullet() {
+    const std::optional<RaycastHit> hit = cast(inaccuracy, range);
+    if (!hit) return;
+    if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * force, hit->point);
+
+    SceneObject& struck = *hit->object;
+    if (auto* notice = struck.getComponent<KillNotificationCallBack>(); notice && killerinfo)
+        notice->KilledBy(killerinfo->playerName, killerinfo->playerID);
+
+    // Several pellets of one shot can reach a character whose hit points are
+    // already used up (it becomes a body only at the end of the frame): only
+    // the pellet that used them up counts the kill.
+    BodyPart* part = struck.getComponent<BodyPart>();
+    CharacterDamage* partHealth = part ? part->characterDamage() : nullptr;
+    const bool hadHitPoints = partHealth && partHealth->hasHitPointsLeft();
+
+    if (auto* box = struck.getComponent<enemyai::HitBox>()) {
+        box->ApplyDamage(damage);
+        if (SceneObject* owner = box->ownerObject()) creditAttacker(*owner, killerinfo);
+    }
+    // The player's side takes no damage from the player.
+    if (CharacterAI* ai = hostileAI(part); ai && ai->enabled()) {
+        part->ApplyDamage(damage, Vec3{}, transform().position(), &transform(), true, false);
+        creditAttacker(ai->object(), killerinfo);
+    }
+    if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
+        BossDamage.sender = &transform();
+        boss->TakeDamage(BossDamage);
+    }
+
+    drawTracer(*hit);
+    impact(*hit, hadHitPoints && !partHealth->hasHitPointsLeft());
+}
+
+void raycastfire::drawTracer(const RaycastHit& hit) {
+    SceneObject* copy = instantiate(tracer, transform().position(), transform().rotation());
+    if (auto* line = copy ? copy->getComponentInChildren<TracerLine>() : nullptr) {
+        line->setPosition(0, currentmuzzle->position());
+        line->setPosition(1, hit.point);
+    }
+}
+
+void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
+    SceneObject& struck = hit.transform->object();
+    const std::string& tag = struck.tag;
+    if (tag == kUntaggedTag) {
+        placeDecal(impactnormal, hit);
+    } else if (tag == kRobotTag) {
+        placeDecal(impactconcrete, hit);
+        SceneObject* effect = instantiate(PlusParticles, transform().position(), transform().rotation());
+        if (effect && theObject) effect->transform().setParent(&theObject->transform());
+    } else if (tag == kNoDecalTag) {
+        placeDecal(impactnodecal, hit);
+    } else if (tag == kMetalTag) {
+        placeDecal(impactmetal, hit);
+    } else if (tag == kWaterTag) {
+        placeDecal(impactwater, hit);
+    } else if (tag == EnemyNames::kEnemyTag && struck.getComponent<enemyai::BossDamageReceiver>()) {
+        placeDecal(impactwood, hit);
+    } else if (tag == EnemyNames::kFleshTag && hostileAI(struck.getComponent<BodyPart>())) {
+        if (killEffects* effects = killEffects::instance.get()) effects->startSequence(effects->AppricationObject());
+        placeDecal(impactblood, hit);
+        if (killedHere) killFeedback(hit);
+    } else {
+        show(PlusParticlesObject, false);
+    }
+}
+
+void raycastfire::placeDecal(const Template& decal, const RaycastHit& hit) {
+    const Quat onSurface = Quat::fromTo(Vec3::up(), hit.normal);
+    const float turn = static_cast<float>(Rand::range(kDecalTurnMin, kDecalTurnEnd));
+    SceneObject* copy = instantiate(decal, hit.point, onSurface * Quat::angleAxis(turn, Vec3::up()));
+    // Parented so the mark moves with what it is on.
+    if (copy) copy->transform().setParent(hit.transform);
+}
+
+void raycastfire::killFeedback(const RaycastHit& hit) {
+    if (AutoAiming* aim = AutoAiming::instance.get()) {
+        aim->target = nullptr;
+        aim->targetNull = true;
+    }
+    startSequence(HitEffect());
+    startSequence(DyingSound());
+
+    killEffects* effects = killEffects::instance.get();
+    if (effects && playerkillAmount == kDoubleKillStreak) effects->startSequence(effects->AppricationDoubleObject());
+    if (playerkillAmount == kTripleKillStreak) {
+        if (effects) effects->startSequence(effects->AppricationTripleObject());
+        // Past the triple count, so the triple banner shows once per streak.
+        ++playerkillAmount;
+    }
+
+    // The head is known by its part's name; its tag is the body's.
+    if (hit.transform->object().name == EnemyNames::kHeadPartName) {
+        if (GameManager* manager = GameManager::instance.get()) manager->startSequence(manager->HeadshotShow());
+        if (CampaignModeManager* campaign = CampaignModeManager::instance.get()) campaign->HeadShotAddition();
+    }
+}
+
+void raycastfire::fireMelee() {
+    const std::optional<RaycastHit> hit = cast(kMeleeSpread, kMeleeRange);
+    if (!hit) return;
+    if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * kMeleeForce, hit->point);
+    sendMessageUpwards(hit->transform->object(), kDamageMessage, Value(kMeleeDamage), SendOptions::DontRequireReceiver);
+    placeDecal(hit->transform->object().tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
+}
+
+Sequence raycastfire::HitEffect() {
+    show(hitEffect, true);
+    co_await seconds(kHitMarkerSeconds);
+    show(hitEffect, false);
+    co_await seconds(kAimLockOutRestSeconds);
+    if (AutoAiming* aim = AutoAiming::instance.get()) aim->targetNull = false;
+}
+
+Sequence raycastfire::DyingSound() {
+    if (audioSource) audioSource->playOneShot(die);
+    co_await nextFrame();
 }

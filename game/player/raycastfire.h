@@ -1,11 +1,26 @@
-// The player's hit-scan fire. For now only what the player's death resets and
-// hides; the hit-resolution issue fills in the rays, the damage and the kill
-// feedback, keeping this class and its names.
+// The player's hit-scan fire, on the player's view: its position is the eye
+// and its forward the aim line. Every hit-scan weapon hands its shots
+// (`fire`, one or more pellets) and blows (`fireMelee`) to the shared
+// instance. A pellet pushes bodies, credits the player for kill notices,
+// damages whichever receiver it struck, draws a tracer, leaves an impact by
+// surface tag and, when it kills an enemy, drives the kill feedback.
 #pragma once
+#include <optional>
+
+#include "engine/audio/audioclip.h"
+#include "engine/math/vec3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/template.h"
+#include "engine/physics/layermask.h"
+#include "engine/physics/raycasthit.h"
+#include "engine/sequences/sequence.h"
+#include "game/player/playerinfo.h"
+#include "packages/enemyai/bossdamage.h"
 
 namespace engine {
+class AudioSource;
+class Image;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -15,13 +30,63 @@ class raycastfire : public engine::Component {
 public:
     raycastfire();
 
+    void start() override;
+
+    // `projectilecount` pellets.
+    void fire();
+    void firebullet();
+    void fireMelee();
+
+    engine::Sequence HitEffect();
+    engine::Sequence DyingSound();
+
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<raycastfire> instance{"raycastfire.instance"};
 
-    // Kill streak for the multi-kill banners; the player's death resets it.
-    int playerkillAmount = 0;
+    // Push into a struck body along the unspread aim line.
+    float force = 500.0f;
+    float damage = 5.0f;
+    float range = 100.0f;
+    engine::LayerMask mask = engine::LayerMask::defaultLayers();
+    int projectilecount = 1;
+    // The active weapon writes its own spread here every frame.
+    float inaccuracy = 0.1f;
+    // A copy carries a TracerLine, drawn from the muzzle to the hit point.
+    engine::Template tracer;
     // Muzzle of the active weapon (the weapon sets it).
     engine::Ref<engine::Transform> currentmuzzle{"raycastfire.currentmuzzle"};
+    engine::Template impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal;
+    // No surface uses it; kept for scene files.
+    engine::Template impactglass;
+    engine::Template impactmelee, impactnodecal;
     // Kill hit marker on the HUD.
     engine::Ref<engine::SceneObject> hitEffect{"raycastfire.hitEffect"};
+    // Kill streak for the multi-kill banners: the team match's bot logic
+    // raises it per player kill, the player's death resets it.
+    int playerkillAmount = 0;
+    engine::Ref<engine::AudioSource> audioSource{"raycastfire.audioSource"};
+    // Sound of a killed enemy.
+    engine::AudioClip die;
+    // Kept for scene files; nothing shows them.
+    engine::Ref<engine::SceneObject> randomKillingSound{"raycastfire.randomKillingSound"};
+    engine::Ref<engine::Image> RobotHealthBar{"raycastfire.RobotHealthBar"};
+    // Who the hits are credited to; the team match names it after the roster's own player.
+    PlayerInfoPtr killerinfo = std::make_shared<PlayerInfo>();
+    // Copied on "Robot" hits, under `theObject`.
+    engine::Template PlusParticles;
+    // The placed effect of the same kind, hidden by hits on anything unknown.
+    // The engine copies templates, not placed objects, hence the pair.
+    engine::Ref<engine::SceneObject> PlusParticlesObject{"raycastfire.PlusParticlesObject"};
+    engine::Ref<engine::SceneObject> theObject{"raycastfire.theObject"};
+    // Handed to a boss's damage receiver; its amount is the same for every weapon.
+    enemyai::BossDamage BossDamage;
+
+private:
+    engine::Vec3 aimDirection(float spread) const;
+    std::optional<engine::RaycastHit> cast(float spread, float length) const;
+    void drawTracer(const engine::RaycastHit& hit);
+    // `killedHere`: this pellet used up the last hit points of the struck character.
+    void impact(const engine::RaycastHit& hit, bool killedHere);
+    void placeDecal(const engine::Template& decal, const engine::RaycastHit& hit);
+    void killFeedback(const engine::RaycastHit& hit);
 };
