@@ -1,4 +1,5 @@
 #include "game/player/playercontroller.h"
+#include "packages/enemyai/enemynames.h"
 
 #include <cmath>
 #include <utility>
@@ -158,7 +159,7 @@ playercontroller::playercontroller() {
     field("rotatespeed", rotatespeed);
     field("smoothSpeed", smoothSpeed);
 
-    operation("Damage", [this](const Value& v) { Damage(v.asFloat()); });
+    operation(enemyai::EnemyNames::kDamageMessage, [this](const Value& v) { Damage(v.asFloat()); });
     operation("crouchcheck", [this](const Value&) { crouchcheck(); });
     operation(kWaitOperation, [this](const Value&) { wait(); });
     // From scripts and bindings the attacker is named by its scene object.

@@ -42,7 +42,6 @@ const std::string kWaterTag = "water";
 // Melee looks for the lower-case spelling, unlike the bullets.
 const std::string kMeleeFleshTag = "flesh";
 
-constexpr const char* kDamageMessage = "Damage";
 
 constexpr float kMeleeSpread = 0.1f;
 constexpr float kMeleeRange = 3.0f;
@@ -243,7 +242,7 @@ void raycastfire::fireMelee() {
     const std::optional<RaycastHit> hit = cast(kMeleeSpread, kMeleeRange);
     if (!hit) return;
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * kMeleeForce, hit->point);
-    sendMessageUpwards(hit->transform->object(), kDamageMessage, Value(kMeleeDamage), SendOptions::DontRequireReceiver);
+    sendMessageUpwards(hit->transform->object(), enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage), SendOptions::DontRequireReceiver);
     placeDecal(hit->transform->object().tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 

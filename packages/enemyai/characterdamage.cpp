@@ -1,4 +1,5 @@
 #include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/enemynames.h"
 
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/deadbody.h"
@@ -12,7 +13,7 @@ CharacterDamage::CharacterDamage() {
     operation("ApplyDamage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
     // The game's generic damage message: melee blows and explosions send it
     // to the hit object and its ancestors.
-    operation("Damage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
+    operation(EnemyNames::kDamageMessage, [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
 }
 
 bool CharacterDamage::isDead() const {

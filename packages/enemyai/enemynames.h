@@ -15,6 +15,9 @@ struct EnemyNames {
     static inline const std::string kEnemyTag = "Enemy";
     // The head part: a kill through it is a head shot.
     static inline const std::string kHeadPartName = "NeckHead";
+    // The named message that carries a damage amount (one float) to whatever
+    // answers it on a hit object or its ancestors: characters and the player.
+    static inline const std::string kDamageMessage = "Damage";
 };
 
 }  // namespace enemyai
