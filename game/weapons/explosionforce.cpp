@@ -1,0 +1,70 @@
+#include "game/weapons/explosionforce.h"
+#include "packages/enemyai/enemynames.h"
+
+#include <utility>
+
+#include "engine/audio/audiosource.h"
+#include "engine/log/log.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layermask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rand/rand.h"
+#include "game/player/referencefields.h"
+#include "packages/enemyai/bodypart.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kUpwardsModifier = 3.0f;
+constexpr float kBasePitch = 0.9f;
+constexpr float kPitchSpread = 0.1f;
+}  // namespace
+
+explosionForce::explosionForce() {
+    field("radius", radius);
+    field("power", power);
+    field("waitTime", waitTime);
+    field("damage", damage);
+    fields().add(referencefields::of("myaudio", myaudio));
+    fields().add(referencefields::of("explodeSounds", explodeSounds));
+    field("myrotation", myrotation);
+}
+
+void explosionForce::awake() {
+    transform().setRotation(Quat::euler(myrotation));
+    myaudio = getComponent<AudioSource>();
+    destroy(&object(), waitTime);
+    playSound();
+    blast();
+}
+
+void explosionForce::playSound() {
+    if (!myaudio) {
+        Log::error("explosionForce on \"" + object().name + "\": no AudioSource; the explosion is silent");
+        return;
+    }
+    // With fewer than two clips there is no other clip to pick: a single clip
+    // plays every time, none plays nothing.
+    const int count = static_cast<int>(explodeSounds.size());
+    if (count == 0) return;
+    const int pick = count == 1 ? 0 : Rand::range(1, count);
+    myaudio->setPitch(kBasePitch + kPitchSpread * Rand::value());
+    myaudio->playOneShot(explodeSounds[static_cast<size_t>(pick)]);
+    std::swap(explodeSounds[static_cast<size_t>(pick)], explodeSounds[0]);
+}
+
+void explosionForce::blast() {
+    const Vec3 centre = transform().position();
+    for (Collider* hit : Physics::overlapSphere(centre, radius, LayerMask::everything())) {
+        // An earlier receiver may have destroyed this one's object.
+        if (!hit->alive()) continue;
+        if (Rigidbody* body = hit->attachedRigidbody())
+            body->addExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
+        sendMessageUpwards(hit->object(), enemyai::EnemyNames::kDamageMessage, Value(damage), SendOptions::DontRequireReceiver);
+        if (auto* part = hit->getComponent<enemyai::BodyPart>())
+            part->ApplyDamage(damage, Vec3{}, centre, &transform(), true, false);
+    }
+}
