@@ -1,10 +1,263 @@
 #include "game/campaign/campaignmodemanager.h"
 
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/charactermover.h"
+#include "engine/rand/rand.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/campaign/bossspawning.h"
+#include "game/campaign/wavespawner.h"
+#include "game/core/savedkeys.h"
+#include "game/core/scenelist.h"
+#include "game/menus/levelsunlock.h"
+#include "game/player/referencefields.h"
+#include "packages/enemyai/bossdamagereceiver.h"
+#include "packages/enemyai/deadbody.h"
+#include "packages/enemyai/deathsteps.h"
+#include "packages/services/adsservice.h"
+
+using namespace engine;
+
+namespace {
+
+void setText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void show(const Ref<SceneObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+FieldBinding objectList(const std::string& name, const std::vector<Ref<SceneObject>>& objects) {
+    return referencefields::readOnly(name, [&objects] {
+        std::string text;
+        for (const auto& o : objects) {
+            if (!text.empty()) text += ",";
+            if (o) text += o->name;
+        }
+        return text;
+    });
+}
+
+}  // namespace
+
+int CampaignModeManager::quotaRule(int level) {
+    return level < kRampLevels ? kKillsPerRampLevel * (level + 1) : kLateQuota;
+}
+
 CampaignModeManager::CampaignModeManager() {
     instance = this;
+    field("enemyCounter", enemyCounter);
+    field("checkCompletor", checkCompletor);
     field("CheckDead", CheckDead);
+    field("CheckEnemyDead", CheckEnemyDead);
+    fields().add(referencefields::of("player", player));
+    fields().add(objectList("playerUIPanel", playerUIPanel));
+    fields().add(objectList("playerSpawnPosition", playerSpawnPosition));
+    fields().add(objectList("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode));
+    field("TotalEnemy", TotalEnemy);
+    fields().add(referencefields::of("completePanel", completePanel));
+    fields().add(referencefields::of("FailPanel", FailPanel));
+    fields().add(referencefields::of("PausePanel", PausePanel));
+    field("totalkilling", totalkilling);
+    field("currentLevelNumber", currentLevelNumber);
+    field("currentLevelNumberShow", currentLevelNumberShow);
+    field("totalEnemyKill", totalEnemyKill);
     field("totalHeadShot", totalHeadShot);
-    operation("HeadShotAddition", [this](const engine::Value&) { HeadShotAddition(); });
+    field("levelReward", levelReward);
+    field("TotalReward", TotalReward);
+    fields().add(referencefields::of("bossSpawn", bossSpawn));
+    fields().add(referencefields::of("waveManager", waveManager));
+    fields().add(referencefields::of("Map1", Map1));
+    fields().add(referencefields::of("Map2", Map2));
+    field("_map1SkyBox", _map1SkyBox);
+    field("_map2SkyBox2", _map2SkyBox2);
+    field("sky", sky);
+    operation("KilledEnemy", [this](const Value&) { KilledEnemy(); });
+    operation("HeadShotAddition", [this](const Value&) { HeadShotAddition(); });
+    operation("NextLevel", [this](const Value&) { NextLevel(); });
+    operation("RestartLevel", [this](const Value&) { RestartLevel(); });
+    operation("GotoHome", [this](const Value&) { GotoHome(); });
+}
+
+void CampaignModeManager::awake() {
+    deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
+    deathStepAdded_ = true;
+}
+
+void CampaignModeManager::onDestroy() {
+    if (deathStepAdded_) enemyai::DeathSteps::current().remove(deathStep_);
+    deathStepAdded_ = false;
+}
+
+// The scene's references are set after creation, so the map is chosen here.
+void CampaignModeManager::start() {
+    chooseMap();
+    Time::setTimeScale(1);
+    checkCompletor = false;
+    // The new level's player is alive: a report left from the last scene is stale.
+    CheckDead = false;
+    placePlayer();
+    fillQuotaTable();
+    enemyCounter = TotalEnemy = quotaOf(currentLevelNumber);
+    setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
+    currentLevelNumberShow = currentLevelNumber + 1;
+    setText(levelNumber, "LEVEL: " + std::to_string(currentLevelNumberShow));
+}
+
+void CampaignModeManager::chooseMap() {
+    currentLevelNumber = SavedKeys::CurrentLevel.read();
+    Log::info("Current Level Load: " + std::to_string(currentLevelNumber));
+    const bool two = mapTwo();
+    Log::info(two ? "Map 2" : "Map 1");
+    show(Map1, !two);
+    show(Map2, two);
+    sky = two ? _map2SkyBox2 : _map1SkyBox;
+}
+
+void CampaignModeManager::placePlayer() {
+    const bool two = mapTwo();
+    const std::vector<Ref<SceneObject>>& points = two ? playerSpawnPositionFor2ndMode : playerSpawnPosition;
+    Log::info(two ? "Map 2 Player Spawn Points" : "Map 1 Player Spawn Points");
+    if (!player) return;
+    // The last point is never drawn; a single point is drawn all the same.
+    const int count = static_cast<int>(points.size());
+    const Ref<SceneObject>& at = count > 0 ? points[static_cast<size_t>(Rand::range(0, count - 1))] : Ref<SceneObject>{};
+    const Ref<SceneObject>& facing =
+        count > 0 ? points[static_cast<size_t>(Rand::range(0, count - 1))] : Ref<SceneObject>{};
+    if (!at || !facing) {
+        Log::error("CampaignModeManager: a player spawn point of this map is missing; the player stays where it is");
+    } else {
+        player->transform().setPosition(at->transform().position());
+        player->transform().setRotation(facing->transform().rotation());
+        const Vec3 p = player->transform().position();
+        Log::info(std::string(two ? "Map 2" : "Map 1") + " Spawn Position: (" + std::to_string(p.x) + ", " +
+                  std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
+    }
+    if (auto* mover = player->getComponent<CharacterMover>()) mover->setEnabled(true);
+}
+
+// The level select is met on the way into every level, but its scene is gone
+// by now; without its instance its fixed length is used.
+int CampaignModeManager::levelCount() {
+    const LevelsUnlock* select = LevelsUnlock::instance.get();
+    return select ? select->ButtonInstaintitateCount : LevelsUnlock::kLevelCount;
+}
+
+void CampaignModeManager::fillQuotaTable() {
+    const int count = levelCount();
+    if (count > static_cast<int>(EnemyCountingPerLevel.size())) {
+        Log::error("CampaignModeManager: the quota list holds " + std::to_string(EnemyCountingPerLevel.size()) +
+                   " levels of " + std::to_string(count) + "; it is lengthened");
+        EnemyCountingPerLevel.resize(static_cast<size_t>(count), 0);
+    }
+    for (int i = 0; i < count; ++i) EnemyCountingPerLevel[static_cast<size_t>(i)] = quotaRule(i);
+}
+
+int CampaignModeManager::quotaOf(int level) const {
+    if (level >= 0 && level < static_cast<int>(EnemyCountingPerLevel.size()))
+        return EnemyCountingPerLevel[static_cast<size_t>(level)];
+    Log::error("CampaignModeManager: no quota for level " + std::to_string(level) + "; the quota rule gives " +
+               std::to_string(quotaRule(level)));
+    return quotaRule(level);
+}
+
+void CampaignModeManager::update() {
+    if (checkCompletor && completeSeen_) {
+        checkCompletor = false;
+        if (!outcomeStarted_) {
+            outcomeStarted_ = true;
+            startSequence(ShowComplete());
+        }
+    }
+    if (CheckDead && deadSeen_) {
+        if (!outcomeStarted_) {
+            outcomeStarted_ = true;
+            startSequence(ShowFail());
+        }
+        CheckDead = false;
+    }
+}
+
+void CampaignModeManager::lateUpdate() {
+    completeSeen_ = checkCompletor;
+    deadSeen_ = CheckDead;
+}
+
+void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
+    // A boss dies through the same steps; it is not part of the quota.
+    if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
+    enemyCounter -= 1;
+    KilledEnemy();
+    if (enemyCounter != 0) return;
+    if (waveManager) waveManager->setEnabled(false);
+    if (!body.tempSpawnBoss) {
+        if (bossSpawn) bossSpawn->BossSpawn();
+        else Log::error("CampaignModeManager: no boss encounter is set; the level has no boss");
+        body.tempSpawnBoss = true;
+    }
+}
+
+void CampaignModeManager::KilledEnemy() {
+    totalkilling += 1;
+    setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
 }
 
 void CampaignModeManager::HeadShotAddition() { totalHeadShot += 1; }
+
+void CampaignModeManager::NextLevel() {
+    const int next = SavedKeys::CurrentLevel.read() + 1;
+    SavedKeys::CurrentLevel.write(next);
+    Log::info("Next Level #: " + std::to_string(next) + "  is Load");
+    Scenes::load(Scenes::activeIndex());
+}
+
+void CampaignModeManager::RestartLevel() { Scenes::load(Scenes::activeIndex()); }
+
+void CampaignModeManager::GotoHome() { Scenes::load(SceneList::MainMenuIndex); }
+
+void CampaignModeManager::settle(const Ref<Text>& kills, const Ref<Text>& headShots, const Ref<Text>& levelRewardText,
+                                 const Ref<Text>& totalRewardText) {
+    setText(kills, std::to_string(totalkilling));
+    setText(headShots, std::to_string(totalHeadShot));
+    levelReward = levelRewardFor(totalkilling, totalHeadShot);
+    TotalReward = levelReward + kLevelBaseReward;
+    setText(levelRewardText, std::to_string(levelReward));
+    setText(totalRewardText, std::to_string(TotalReward));
+    SavedKeys::NumberOfCoins.write(SavedKeys::NumberOfCoins.read() + TotalReward);
+}
+
+void CampaignModeManager::hidePlayerAndHud() {
+    show(player, false);
+    for (const auto& panel : playerUIPanel) show(panel, false);
+}
+
+void CampaignModeManager::freezeBehindAdvert() {
+    services::AdsService::current().showInterstitial(kInterstitialPlacement);
+    Time::setTimeScale(0);
+}
+
+Sequence CampaignModeManager::ShowComplete() {
+    settle(totalEnemyKillsOnCompletion, totalHeadshotOnCompletion, levelRewardOnCompletion, totalRewardOnCompletion);
+    co_await seconds(kCompleteRewardSeconds);
+    hidePlayerAndHud();
+    show(completePanel, true);
+    // Replaying an older level unlocks nothing.
+    if (currentLevelNumber == SavedKeys::LevelUnlock.read()) SavedKeys::LevelUnlock.write(currentLevelNumber + 1);
+    co_await seconds(kCompletePanelSeconds);
+    freezeBehindAdvert();
+}
+
+Sequence CampaignModeManager::ShowFail() {
+    CheckDead = false;
+    settle(totalEnemyKillsOnFail, totalHeadshotOnFail, levelRewardOnFail, totalRewardOnFail);
+    hidePlayerAndHud();
+    show(FailPanel, true);
+    co_await seconds(kFailPanelSeconds);
+    freezeBehindAdvert();
+}

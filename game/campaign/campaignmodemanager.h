@@ -1,22 +1,129 @@
-// The campaign level manager. For now only the shared instance and the death
-// flag the player controller raises; the campaign issue fills in the quota,
-// the spawn points, the result screens and the failure sequence that serves
-// `CheckDead`, keeping this class and its names.
+// The campaign level manager. The saved level picks the map (odd levels map
+// 2) and the enemy quota; every enemy death counts it down, and at zero the
+// waves stop and the boss comes. The boss's removal completes the level, the
+// player's death fails it: either way a result panel with the kills, the head
+// shots and the coin reward, an interstitial request, and the game frozen
+// until a button loads a scene. Scene builders set the references; any of
+// them may stay empty, and what needs a missing one is skipped.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/sequences/sequence.h"
+#include "engine/ui/listenerlist.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+namespace enemyai {
+class DeadBody;
+}
+class BossSpawning;
+class WaveSpawner;
 
 class CampaignModeManager : public engine::Component {
     FPS_COMPONENT(CampaignModeManager)
 public:
+    // Levels below this many need 4 kills per shown level number; later ones kLateQuota.
+    static constexpr int kRampLevels = 4;
+    static constexpr int kKillsPerRampLevel = 4;
+    static constexpr int kLateQuota = 13;
+    static constexpr int kRewardPerKill = 10;
+    static constexpr int kLevelBaseReward = 500;
+    static constexpr float kCompleteRewardSeconds = 2.0f;
+    static constexpr float kCompletePanelSeconds = 1.0f;
+    static constexpr float kFailPanelSeconds = 2.0f;
+    static inline const std::string kInterstitialPlacement = "PlaceHolder_MainMenu";
+
+    static int quotaRule(int level);
+    static int levelRewardFor(int kills, int headShots) { return (kills + headShots) * kRewardPerKill; }
+
     CampaignModeManager();
 
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<CampaignModeManager> instance{"CampaignModeManager.instance"};
+    static inline int enemyCounter = 0;
+    // Raised by the boss's removal.
+    static inline bool checkCompletor = false;
     // Raised by the player controller in every frame the player is dead.
     static inline bool CheckDead = false;
+    static inline int CheckEnemyDead = 0;  // not used
 
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    void KilledEnemy();
+    void HeadShotAddition();
+    void NextLevel();
+    void RestartLevel();
+    void GotoHome();
+    engine::Sequence ShowComplete();
+    engine::Sequence ShowFail();
+
+    engine::Ref<engine::SceneObject> player{"CampaignModeManager.player"};
+    std::vector<engine::Ref<engine::SceneObject>> playerUIPanel;
+    std::vector<engine::Ref<engine::SceneObject>> playerSpawnPosition;
+    std::vector<engine::Ref<engine::SceneObject>> playerSpawnPositionFor2ndMode;
+    int TotalEnemy = 0;
+    engine::Ref<engine::SceneObject> completePanel{"CampaignModeManager.completePanel"};
+    engine::Ref<engine::SceneObject> FailPanel{"CampaignModeManager.FailPanel"};
+    engine::Ref<engine::SceneObject> PausePanel{"CampaignModeManager.PausePanel"};
+    engine::Ref<engine::Text> TotalEnemyTxt{"CampaignModeManager.TotalEnemyTxt"};
+    int totalkilling = 0;
+    engine::Ref<engine::Text> levelNumber{"CampaignModeManager.levelNumber"};
+    int currentLevelNumber = 0;
+    int currentLevelNumberShow = 0;
+    // The first entries, one per level the level select offers, are filled
+    // from the quota rule at start; any later ones keep the scene's values.
+    std::vector<int> EnemyCountingPerLevel;
+    int totalEnemyKill = 0;  // not used
     // Head-shot kills in this level, raised by the player's hit-scan fire.
     int totalHeadShot = 0;
-    void HeadShotAddition();
+    int levelReward = 0;
+    int TotalReward = 0;
+    engine::Ref<engine::Text> totalEnemyKillsOnCompletion{"CampaignModeManager.totalEnemyKillsOnCompletion"};
+    engine::Ref<engine::Text> totalHeadshotOnCompletion{"CampaignModeManager.totalHeadshotOnCompletion"};
+    engine::Ref<engine::Text> levelRewardOnCompletion{"CampaignModeManager.levelRewardOnCompletion"};
+    engine::Ref<engine::Text> totalRewardOnCompletion{"CampaignModeManager.totalRewardOnCompletion"};
+    engine::Ref<engine::Text> totalEnemyKillsOnFail{"CampaignModeManager.totalEnemyKillsOnFail"};
+    engine::Ref<engine::Text> totalHeadshotOnFail{"CampaignModeManager.totalHeadshotOnFail"};
+    engine::Ref<engine::Text> levelRewardOnFail{"CampaignModeManager.levelRewardOnFail"};
+    engine::Ref<engine::Text> totalRewardOnFail{"CampaignModeManager.totalRewardOnFail"};
+    engine::Ref<BossSpawning> bossSpawn{"CampaignModeManager.bossSpawn"};
+    engine::Ref<WaveSpawner> waveManager{"CampaignModeManager.waveManager"};
+    engine::Ref<engine::SceneObject> Map1{"CampaignModeManager.Map1"};
+    engine::Ref<engine::SceneObject> Map2{"CampaignModeManager.Map2"};
+    // Sky material names; `sky` is the one the level shows.
+    std::string _map1SkyBox;
+    std::string _map2SkyBox2;
+    std::string sky;
+
+private:
+    bool mapTwo() const { return currentLevelNumber % 2 != 0; }
+    void chooseMap();
+    void placePlayer();
+    void fillQuotaTable();
+    int quotaOf(int level) const;
+    static int levelCount();
+    void enemyDied(enemyai::DeadBody& body);
+    // Fills the result numbers and pays the reward.
+    void settle(const engine::Ref<engine::Text>& kills, const engine::Ref<engine::Text>& headShots,
+                const engine::Ref<engine::Text>& levelRewardText, const engine::Ref<engine::Text>& totalRewardText);
+    void hidePlayerAndHud();
+    static void freezeBehindAdvert();
+
+    engine::ListenerId deathStep_ = 0;
+    bool deathStepAdded_ = false;
+    // A report is acted on in the frame after it was first seen whole, so the
+    // outcome does not depend on the order the scene's objects update in.
+    bool completeSeen_ = false;
+    bool deadSeen_ = false;
+    // One outcome per level: a death during the complete screen pays nothing more.
+    bool outcomeStarted_ = false;
 };

@@ -1,0 +1,5 @@
+#include "game/campaign/bossdie.h"
+
+#include "game/campaign/campaignmodemanager.h"
+
+void BossDie::onDestroy() { CampaignModeManager::checkCompletor = true; }

@@ -1,0 +1,92 @@
+#include "game/campaign/bossspawning.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/math/quat.h"
+#include "engine/navigation/navmesh.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/transform.h"
+#include "engine/rand/rand.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/core/savedkeys.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+
+BossSpawning::BossSpawning() {
+    insatance = this;
+    fields().add(referencefields::of("spawnPoints", spawnPoints));
+    fields().add(referencefields::readOnly("Boss", [this] {
+        std::string text;
+        for (const auto& t : Boss) {
+            if (!text.empty()) text += ",";
+            if (t) text += t.name();
+        }
+        return text;
+    }));
+    fields().add(referencefields::of("Map2Parent", Map2Parent));
+    fields().add(referencefields::of("Map1Parent", Map1Parent));
+    field("currentEnemy", currentEnemy);
+    operation("BossSpawn", [this](const Value&) { BossSpawn(); });
+}
+
+void BossSpawning::BossSpawn() { startSequence(BossSpawnWithCutScene()); }
+
+Sequence BossSpawning::BossSpawnWithCutScene() {
+    const int level = SavedKeys::CurrentLevel.read();
+    const int k = ((level % kVariants) + kVariants) % kVariants;
+    const bool map2 = level % 2 != 0;
+
+    co_await seconds(kWaitSeconds);
+    showPlayerAndHud(false);
+    SceneObject* scene = nullptr;
+    if (map2) {
+        if (Map2Parent) {
+            for (const auto& piece : BossSpawnCutScene) {
+                if (!piece) continue;
+                piece->transform().setParent(&Map2Parent->transform());
+                piece->transform().setLocalPosition({});
+            }
+        }
+        Log::info("Map 2 Boss Position: ");
+        scene = cutScene(Map2Parent, k);
+    } else {
+        scene = cutScene(Map1Parent, k);
+    }
+    if (scene) scene->setActive(true);
+
+    co_await seconds(kCutSceneSeconds);
+    if (scene) scene->setActive(false);
+    if (!map2) Log::info("Map 1 Boss Position: ");
+    placeBoss(k);
+    showPlayerAndHud(true);
+}
+
+void BossSpawning::showPlayerAndHud(bool on) {
+    CampaignModeManager* manager = CampaignModeManager::instance.get();
+    if (!manager) return;
+    if (manager->player) manager->player->setActive(on);
+    for (const auto& panel : manager->playerUIPanel)
+        if (panel) panel->setActive(on);
+}
+
+SceneObject* BossSpawning::cutScene(const Ref<SceneObject>& holder, int k) {
+    if (!holder || k >= holder->transform().childCount()) {
+        Log::error("BossSpawning: no cut scene " + std::to_string(k) + " under the map's holder; it is skipped");
+        return nullptr;
+    }
+    return &holder->transform().child(k)->object();
+}
+
+void BossSpawning::placeBoss(int k) {
+    if (k >= static_cast<int>(Boss.size()) || !Boss[static_cast<size_t>(k)]) {
+        Log::error("BossSpawning: no boss template " + std::to_string(k) + "; the level has no boss");
+        return;
+    }
+    CampaignModeManager* manager = CampaignModeManager::instance.get();
+    const Vec3 around = manager && manager->player ? manager->player->transform().position() : transform().position();
+    const Vec3 aim = around + Rand::insideUnitSphere() * kScatterRadius;
+    if (std::optional<Vec3> ground = NavMesh::samplePosition(aim, kWalkableSearch))
+        instantiate(Boss[static_cast<size_t>(k)], *ground, Quat{});
+}
