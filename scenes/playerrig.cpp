@@ -14,6 +14,7 @@
 #include "engine/ui/rawimage.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/player/autoaiming.h"
 #include "game/player/camerarotate.h"
 #include "game/player/hitdirectionarrow.h"
 #include "game/player/joustickarrowanimation.h"
@@ -109,6 +110,12 @@ void addView(Body& b) {
     SceneObject* holder = child(*view, kWeaponHolderName);
     holder->transform().setLocalPosition(kWeaponHolderOffset);
     holder->addComponent<Animator>();
+
+    // The aim assistance sits beside the tilt controller, which reads it off its own object.
+    auto* aim = view->addComponent<AutoAiming>();
+    aim->weapons = &holder->transform();
+    if (auto* yaw = b.root->getComponent<playerrotate>()) yaw->aim_Assist = aim;
+    if (auto* weapons = b.root->getComponent<weaponselector>()) weapons->auto_Aming_Script = aim;
 
     playercontroller& c = *b.controller;
     c.mycamera = &view->transform();

@@ -7,6 +7,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "game/player/autoaiming.h"
+#include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 
 using namespace engine;
@@ -49,7 +50,7 @@ void camerarotate::update() {
 
     sensitivityY = look::sensitivity(aimSens, normalSens);
     idleSway = look::aiming() ? 0.0f : kIdleSway;
-    rotationY += Controls::axis("Mouse Y") * sensitivityY;
+    rotationY += Controls::axis(playernames::kLookY) * sensitivityY;
 
     float recovery = clamp(resetSpeed * dt, 0.0f, totalOffsetY);
     if (resetDelay > 0) {

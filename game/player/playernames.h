@@ -7,6 +7,9 @@ namespace playernames {
 // The movement stick's axes, read raw.
 inline constexpr const char* kHorizontal = "Horizontal";
 inline constexpr const char* kVertical = "Vertical";
+// The look axes, read smoothed: the body turns with X, the view tilts with Y.
+inline constexpr const char* kLookX = "Mouse X";
+inline constexpr const char* kLookY = "Mouse Y";
 // Held: the look turns slower and the weapons aim.
 inline constexpr const char* kAim = "Aim";
 // Ladders and pickups know the player's body by it.

@@ -87,7 +87,7 @@ void playerrotate::update() {
     look::toggleCursorWhileEscapeHeld(stop);
 
     sensitivityX = look::sensitivity(aimSens, normalSens);
-    const float turn = Controls::axis("Mouse X") * sensitivityX;
+    const float turn = Controls::axis(playernames::kLookX) * sensitivityX;
     rotationX += turn;
 
     float recovery = totalOffsetX > 0 ? clamp(resetSpeed * dt, 0.0f, totalOffsetX)

@@ -156,6 +156,8 @@ TEST_F(LookTest, OnALadderTheBodyFacesItAndTheYawRestartsFromThere) {
 
 TEST_F(LookTest, NeitherControllerTurnsWhileTheAssistanceIsLocked) {
     auto* assist = camera->addComponent<AutoAiming>();
+    // Only the lock flag matters here: its own search and look-input release stay out of it.
+    assist->setEnabled(false);
     yaw->aim_Assist = assist;
     assist->locked = true;
     g.runFrames(1);
