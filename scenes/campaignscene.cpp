@@ -1,5 +1,394 @@
-#include "scenes/scenebuilders.h"
-#include "scenes/scenecamera.h"
+#include "scenes/campaignscene.h"
 
-// The campaign level; the player rig and the campaign managers come later.
-void buildCampaignScene(engine::Scene& scene) { addMainCamera(scene); }
+#include <string>
+#include <vector>
+
+#include "engine/audio/audiosource.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/boxcollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/spherecollider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/campaign/bossdie.h"
+#include "game/campaign/bossspawning.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/gamemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/campaign/randomkillingsound.h"
+#include "game/campaign/wavespawner.h"
+#include "game/menus/levelsunlock.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playerrotate.h"
+#include "game/weapons/projectileparticles.h"
+#include "packages/enemyai/enemytemplates.h"
+#include "scenes/playerrig.h"
+#include "scenes/scenebuilders.h"
+
+using namespace engine;
+using namespace campaignscene;
+
+namespace {
+
+constexpr float kWallHeight = 5.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kFloorThickness = 1.0f;
+// The player starts at the near side, the soldiers come in at the far side:
+// far enough apart that the first soldiers have to walk to the fight.
+constexpr float kPlayerSpawnZ = -20.0f;
+constexpr float kEnemySpawnZ = 20.0f;
+constexpr float kSpawnRowSpacing = 4.0f;
+// The manager never draws the last player spawn point, so each map has one spare.
+constexpr int kPlayerSpawnsPerMap = 4;
+
+struct WavePlan {
+    const char* name;
+    int count;
+    float rate;  // soldiers per second
+};
+// Wave w puts its soldier i at enemy spawn point w + i; the spawner repeats
+// the list once the last wave is done.
+constexpr WavePlan kWaves[] = {{"Scouts", 2, 1.0f}, {"Patrol", 3, 1.0f}, {"Squad", 4, 0.5f}};
+// Enough points for the last entry of any wave: wave w's soldier i uses point w + i.
+constexpr int enemySpawnsNeeded() {
+    int most = 0;
+    int w = 0;
+    for (const WavePlan& plan : kWaves) {
+        if (w + plan.count > most) most = w + plan.count;
+        ++w;
+    }
+    return most;
+}
+constexpr int kEnemySpawnsPerMap = enemySpawnsNeeded();
+constexpr const char* kMap1Sky = "day sky";
+constexpr const char* kMap2Sky = "dusk sky";
+
+constexpr float kSensitivityMin = 1.0f;
+constexpr float kSensitivityMax = 10.0f;
+constexpr Vec2 kFullScreen{1920, 1080};
+
+constexpr float kProjectileRadius = 0.1f;
+constexpr float kProjectileMass = 0.5f;
+// Launched copies fall out of the world over time; this keeps the scene small.
+constexpr float kProjectileLifetime = 6.0f;
+constexpr float kGrenadeForceMin = 300.0f;
+constexpr float kGrenadeForceMax = 500.0f;
+constexpr float kShellForceMin = 800.0f;
+constexpr float kShellForceMax = 1200.0f;
+constexpr int kShellPellets = 6;
+constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
+
+// A solid box between two corners: static scenery the navigation mesh bakes from.
+SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().setPosition((min + max) * 0.5f);
+    o->addComponent<BoxCollider>()->setSize(max - min);
+    return o;
+}
+
+SceneObject* marker(Scene& scene, const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().setPosition(position);
+    o->transform().setRotation(rotation);
+    return o;
+}
+
+void buildArena(Scene& scene) {
+    Transform* arena = &scene.createObject("Arena")->transform();
+    const float h = kArenaHalfSize;
+    const float t = kWallThickness;
+    block(scene, "Floor", {-h, -kFloorThickness, -h}, {h, 0, h}, arena);
+    block(scene, "WallNorth", {-h - t, 0, h}, {h + t, kWallHeight, h + t}, arena);
+    block(scene, "WallSouth", {-h - t, 0, -h - t}, {h + t, kWallHeight, -h}, arena);
+    block(scene, "WallEast", {h, 0, -h}, {h + t, kWallHeight, h}, arena);
+    block(scene, "WallWest", {-h - t, 0, -h}, {-h, kWallHeight, h}, arena);
+}
+
+struct MapParts {
+    SceneObject* root = nullptr;
+    std::vector<Ref<SceneObject>> playerSpawns;
+    std::vector<Ref<Transform>> enemySpawns;
+};
+
+// The maps differ in where the fight starts: map 2 mirrors map 1 across the
+// arena, so the player comes in from the other side.
+MapParts buildMap(Scene& scene, const char* name, float side) {
+    MapParts m;
+    m.root = scene.createObject(name);
+    Transform* parent = &m.root->transform();
+    const float rowStart = -kSpawnRowSpacing * 0.5f * (kPlayerSpawnsPerMap - 1);
+    const Quat facingEnemies = side > 0 ? Quat{} : Quat::euler(0, 180, 0);
+    for (int i = 0; i < kPlayerSpawnsPerMap; ++i) {
+        Vec3 at{rowStart + kSpawnRowSpacing * i, 0, kPlayerSpawnZ * side};
+        m.playerSpawns.emplace_back(
+            marker(scene, std::string(name) + "PlayerSpawn" + std::to_string(i), at, facingEnemies, parent));
+    }
+    const float enemyRowStart = -kSpawnRowSpacing * 0.5f * (kEnemySpawnsPerMap - 1);
+    const Quat facingPlayer = side > 0 ? Quat::euler(0, 180, 0) : Quat{};
+    for (int i = 0; i < kEnemySpawnsPerMap; ++i) {
+        Vec3 at{enemyRowStart + kSpawnRowSpacing * i, 0, kEnemySpawnZ * side};
+        SceneObject* p = marker(scene, std::string(name) + "EnemySpawn" + std::to_string(i), at, facingPlayer, parent);
+        m.enemySpawns.emplace_back(&p->transform());
+    }
+    return m;
+}
+
+SceneObject* uiObject(Scene& scene, const std::string& name, Transform* parent, Vec2 size) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->addComponent<RectTransform>()->sizeDelta = size;
+    return o;
+}
+
+Text* text(Scene& scene, const std::string& name, Transform* parent, const std::string& initial) {
+    Text* t = uiObject(scene, name, parent, {400, 80})->addComponent<Text>();
+    t->text = initial;
+    return t;
+}
+
+SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
+    SceneObject* o = uiObject(scene, name, parent, {600, 120});
+    o->addComponent<Text>()->text = label;
+    o->setActive(false);
+    return o;
+}
+
+Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op) {
+    SceneObject* o = uiObject(scene, name, parent, {300, 90});
+    o->addComponent<Image>();
+    auto* b = o->addComponent<Button>();
+    b->addListener(target, op);
+    return b;
+}
+
+struct Hud {
+    SceneObject* canvas = nullptr;
+    SceneObject* pausePanel = nullptr;
+    Slider* sensitivity = nullptr;
+    SceneObject* headshot = nullptr;
+    SceneObject* reloading = nullptr;
+    SceneObject* killFlare = nullptr;
+    SceneObject* campaignPanel = nullptr;
+    SceneObject* waveComplete = nullptr;
+};
+
+Hud buildHud(Scene& scene) {
+    Hud h;
+    h.canvas = scene.createObject("GameplayCanvas");
+    h.canvas->addComponent<Canvas>()->sortingOrder = 2;
+    Transform* c = &h.canvas->transform();
+
+    h.pausePanel = uiObject(scene, kPausePanelName, c, kFullScreen);
+    h.pausePanel->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
+    h.sensitivity = uiObject(scene, "SensitivitySlider", &h.pausePanel->transform(), {600, 40})->addComponent<Slider>();
+    h.sensitivity->setRange(kSensitivityMin, kSensitivityMax);
+    h.pausePanel->setActive(false);
+
+    h.headshot = hiddenBanner(scene, "Headshot", c, "HEADSHOT");
+    h.reloading = hiddenBanner(scene, "Reloading", c, "RELOADING");
+    h.killFlare = uiObject(scene, "KillFlare", c, kFullScreen);
+    h.killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
+    h.killFlare->setActive(false);
+
+    // The campaign's own in-match panel: kill progress and level number.
+    h.campaignPanel = uiObject(scene, "CampaignHud", c, kFullScreen);
+    h.waveComplete = hiddenBanner(scene, "WaveCompleted", c, "WAVE COMPLETED");
+    return h;
+}
+
+void buildGameManager(Scene& scene, SceneObject& player, const Hud& hud) {
+    auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->pausePanel = hud.pausePanel;
+    gm->cameraSensitivitySlider = hud.sensitivity;
+    gm->headshot = hud.headshot;
+    gm->reloading = hud.reloading;
+    gm->killFlare = hud.killFlare;
+    gm->playerRotateManager = player.getComponent<playerrotate>();
+    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    if (Transform* rigHud = player.transform().find(playerrig::kHudName)) gm->playerUI = &rigHud->object();
+}
+
+struct ResultTexts {
+    Ref<Text> kills{"kills"};
+    Ref<Text> headShots{"headShots"};
+    Ref<Text> levelReward{"levelReward"};
+    Ref<Text> totalReward{"totalReward"};
+};
+
+SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Transform* canvas, ResultTexts& out) {
+    SceneObject* panel = uiObject(scene, name, canvas, kFullScreen);
+    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.8f);
+    Transform* p = &panel->transform();
+    text(scene, "Title", p, title);
+    out.kills = text(scene, "Kills", p, "0");
+    out.headShots = text(scene, "Headshots", p, "0");
+    out.levelReward = text(scene, "LevelReward", p, "0");
+    out.totalReward = text(scene, "TotalReward", p, "0");
+    panel->setActive(false);
+    return panel;
+}
+
+void buildResultPanels(Scene& scene, CampaignModeManager& m, const Hud& hud) {
+    Transform* c = &hud.canvas->transform();
+    ResultTexts done;
+    SceneObject* complete = resultPanel(scene, kCompletePanelName, "LEVEL COMPLETE", c, done);
+    button(scene, "NextLevelButton", &complete->transform(), m, "NextLevel");
+    button(scene, "RestartButton", &complete->transform(), m, "RestartLevel");
+    button(scene, "HomeButton", &complete->transform(), m, "GotoHome");
+    m.completePanel = complete;
+    m.totalEnemyKillsOnCompletion = done.kills;
+    m.totalHeadshotOnCompletion = done.headShots;
+    m.levelRewardOnCompletion = done.levelReward;
+    m.totalRewardOnCompletion = done.totalReward;
+
+    ResultTexts failed;
+    SceneObject* fail = resultPanel(scene, kFailPanelName, "LEVEL FAILED", c, failed);
+    button(scene, "RestartButton", &fail->transform(), m, "RestartLevel");
+    button(scene, "HomeButton", &fail->transform(), m, "GotoHome");
+    m.FailPanel = fail;
+    m.totalEnemyKillsOnFail = failed.kills;
+    m.totalHeadshotOnFail = failed.headShots;
+    m.levelRewardOnFail = failed.levelReward;
+    m.totalRewardOnFail = failed.totalReward;
+}
+
+WaveSpawner* buildWaveSpawner(Scene& scene, const MapParts& map1, const MapParts& map2, const Hud& hud) {
+    auto* spawner = scene.createObject("WaveSpawner")->addComponent<WaveSpawner>();
+    for (const WavePlan& plan : kWaves)
+        spawner->waves.push_back(wave{plan.name, enemyai::EnemyTemplates::soldier(), plan.count, plan.rate});
+    // The pause between waves is a published field: content/tunables.json sets it.
+    spawner->spawnPoints = map1.enemySpawns;
+    spawner->spawnPointsFor2ndMode = map2.enemySpawns;
+    spawner->waveCompleteInfo = hud.waveComplete;
+    return spawner;
+}
+
+// The level is complete once the boss's object is gone, so its root carries BossDie.
+Template bossWithDeathReport(int index) {
+    Template boss = enemyai::EnemyTemplates::boss(index);
+    return Template(boss.name(), [boss](SceneObject& root) {
+        boss.build(root);
+        root.addComponent<BossDie>();
+    });
+}
+
+// One hidden cut scene per boss under `holder`; the boss spawner shows child (level mod 3).
+std::vector<Ref<SceneObject>> cutScenes(Scene& scene, const std::string& prefix, Transform* holder) {
+    std::vector<Ref<SceneObject>> pieces;
+    for (int k = 0; k < BossSpawning::kVariants; ++k) {
+        SceneObject* piece = scene.createObject(prefix + std::to_string(k), holder);
+        piece->setActive(false);
+        pieces.emplace_back(piece);
+    }
+    return pieces;
+}
+
+BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapParts& map2) {
+    auto* bosses = scene.createObject("BossSpawning")->addComponent<BossSpawning>();
+    for (int k = 0; k < BossSpawning::kVariants; ++k) bosses->Boss.push_back(bossWithDeathReport(k));
+
+    SceneObject* map1Holder = scene.createObject("BossCutScenesMap1", &map1.root->transform());
+    cutScenes(scene, "BossCutScene1_", &map1Holder->transform());
+    bosses->Map1Parent = map1Holder;
+
+    // Map 2's cut scenes are kept aside and moved under its holder when the boss comes.
+    SceneObject* map2Holder = scene.createObject("BossCutScenesMap2", &map2.root->transform());
+    SceneObject* aside = scene.createObject("BossCutScenePieces");
+    bosses->BossSpawnCutScene = cutScenes(scene, "BossCutScene2_", &aside->transform());
+    bosses->Map2Parent = map2Holder;
+    return bosses;
+}
+
+void buildKillEffects(Scene& scene, const Hud& hud) {
+    Transform* c = &hud.canvas->transform();
+    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
+        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, c, label));
+    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL")),
+                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL"))};
+    effects->appricationObject = hiddenBanner(scene, "Apprication", c, "");
+
+    SceneObject* sound = scene.createObject("RandomKillingSound", &effects->object().transform());
+    auto* source = sound->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    auto* picker = sound->addComponent<RandomKillingSound>();
+    picker->source = source;
+    picker->clips = {AudioClip("kill 1", 0.6f), AudioClip("kill 2", 0.6f), AudioClip("kill 3", 0.6f)};
+    sound->setActive(false);
+    effects->randomKillingSound = sound;
+}
+
+Template projectile(const char* name) {
+    return Template(name, [](SceneObject& root) {
+        root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
+        root.addComponent<Rigidbody>()->setMass(kProjectileMass);
+        destroy(&root, kProjectileLifetime);
+    });
+}
+
+ProjectileKind projectileKind(const char* name, float min, float max, int pellets) {
+    ProjectileKind k;
+    k.name = name;
+    k.bombPrefab = projectile(name);
+    k.min = min;
+    k.max = max;
+    k.shotgunBehavior = pellets > 0;
+    k.shotgunPellets = pellets;
+    return k;
+}
+
+// The launch points ride on the player's view, so shots leave where the player looks.
+void buildProjectileParticles(Scene& scene, SceneObject& player) {
+    auto* launcher = scene.createObject("ProjectileParticles")->addComponent<ProjectileParticles>();
+    Transform* view = player.transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName);
+    Transform* mount = view ? view : &player.transform();
+    SceneObject* muzzle = scene.createObject("ProjectileSpawnLocator", mount);
+    muzzle->transform().setLocalPosition(kMuzzleOffset);
+    SceneObject* pellets = scene.createObject("ProjectileShotgunLocator", mount);
+    pellets->transform().setLocalPosition(kMuzzleOffset);
+    launcher->spawnLocator = &muzzle->transform();
+    launcher->shotgunLocator = &pellets->transform();
+    launcher->bombList = {projectileKind("Grenade", kGrenadeForceMin, kGrenadeForceMax, 0),
+                          projectileKind("Shell", kShellForceMin, kShellForceMax, kShellPellets)};
+}
+
+void buildCampaignManager(Scene& scene, SceneObject& player, const Hud& hud, const MapParts& map1,
+                          const MapParts& map2, WaveSpawner& spawner, BossSpawning& bosses) {
+    auto* m = scene.createObject("CampaignModeManager")->addComponent<CampaignModeManager>();
+    m->player = &player;
+    if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m->playerUIPanel.emplace_back(&rigHud->object());
+    m->playerUIPanel.emplace_back(hud.campaignPanel);
+    m->playerSpawnPosition = map1.playerSpawns;
+    m->playerSpawnPositionFor2ndMode = map2.playerSpawns;
+    m->PausePanel = hud.pausePanel;
+    // One quota per level the level select offers; start fills them from the quota rule.
+    m->EnemyCountingPerLevel.assign(static_cast<size_t>(LevelsUnlock::kLevelCount), 0);
+    m->TotalEnemyTxt = text(scene, "KillProgress", &hud.campaignPanel->transform(), "");
+    m->levelNumber = text(scene, "LevelNumber", &hud.campaignPanel->transform(), "");
+    m->bossSpawn = &bosses;
+    m->waveManager = &spawner;
+    m->Map1 = map1.root;
+    m->Map2 = map2.root;
+    m->_map1SkyBox = kMap1Sky;
+    m->_map2SkyBox2 = kMap2Sky;
+    buildResultPanels(scene, *m, hud);
+}
+
+}  // namespace
+
+void buildCampaignScene(Scene& scene) {
+    buildArena(scene);
+    MapParts map1 = buildMap(scene, kMap1Name, 1.0f);
+    MapParts map2 = buildMap(scene, kMap2Name, -1.0f);
+    SceneObject* player = playerrig::placePlayerRig(map1.playerSpawns.front()->transform().position());
+    Hud hud = buildHud(scene);
+    buildGameManager(scene, *player, hud);
+    WaveSpawner* spawner = buildWaveSpawner(scene, map1, map2, hud);
+    BossSpawning* bosses = buildBossSpawning(scene, map1, map2);
+    buildKillEffects(scene, hud);
+    buildProjectileParticles(scene, *player);
+    buildCampaignManager(scene, *player, hud, map1, map2, *spawner, *bosses);
+}

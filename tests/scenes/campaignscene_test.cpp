@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/navigation/navmesh.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/campaign/bossdie.h"
+#include "game/campaign/bossspawning.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/wavespawner.h"
+#include "game/core/prefkey.h"
+#include "game/core/savedkeys.h"
+#include "game/core/scenelist.h"
+#include "game/player/playercontroller.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
+#include "scenes/campaignscene.h"
+#include "scenes/scenebuilders.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Soldiers walk in from the far side of the arena; this is ample for the
+// first of them to reach the player and shoot.
+constexpr double kFightSeconds = 60.0;
+// A soldier standing on the floor is on the mesh to within its agent's offset.
+constexpr float kOnMeshTolerance = 0.5f;
+
+class CampaignScene : public ::testing::Test {
+protected:
+    void load(int level) {
+        // The manager's flags outlive scenes; a level starts with none raised.
+        CampaignModeManager::CheckDead = false;
+        CampaignModeManager::checkCompletor = false;
+        SavedKeys::CurrentLevel.write(level);
+        g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
+        g.runFrames(2);
+    }
+
+    CampaignModeManager& manager() { return *g.scene().findObjectOfType<CampaignModeManager>(); }
+    playercontroller& player() { return *g.scene().findObjectOfType<playercontroller>(); }
+    SceneObject* named(const std::string& name) {
+        for (const auto& o : g.scene().objects())
+            if (!o->isDestroyed() && o->name == name) return o.get();
+        return nullptr;
+    }
+    std::vector<enemyai::CharacterAI*> soldiers() { return g.scene().findObjectsOfType<enemyai::CharacterAI>(); }
+
+    TestGame g;
+};
+
+TEST_F(CampaignScene, EachLevelPicksItsMapAndQuotaWithoutAnErrorLine) {
+    struct Case {
+        int level;
+        bool mapTwo;
+        int quota;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, false, 4, "LEVEL: 1"}, Case{1, true, 8, "LEVEL: 2"}, Case{4, false, 13, "LEVEL: 5"}}) {
+        SCOPED_TRACE(c.level);
+        load(c.level);
+        EXPECT_EQ(g.log().errorCount(), 0);
+        CampaignModeManager& m = manager();
+        EXPECT_EQ(m.TotalEnemy, c.quota);
+        EXPECT_EQ(CampaignModeManager::enemyCounter, c.quota);
+        EXPECT_EQ(m.TotalEnemyTxt->text, "0/" + std::to_string(c.quota));
+        EXPECT_EQ(m.levelNumber->text, c.shown);
+        EXPECT_EQ(named(campaignscene::kMap1Name)->activeSelf(), !c.mapTwo);
+        EXPECT_EQ(named(campaignscene::kMap2Name)->activeSelf(), c.mapTwo);
+        // The player stands at a spawn point of the chosen map, on the mesh.
+        const Vec3 at = player().transform().position();
+        const std::optional<Vec3> onMesh = NavMesh::samplePosition(at, kOnMeshTolerance);
+        ASSERT_TRUE(onMesh.has_value());
+        EXPECT_EQ(at.z < 0, !c.mapTwo);
+    }
+}
+
+TEST_F(CampaignScene, FirstWaveSoldiersStandOnTheMeshAndWoundThePlayer) {
+    load(0);
+    ASSERT_TRUE(NavMesh::hasMesh());
+    ASSERT_TRUE(g.runUntil([&] { return !soldiers().empty(); }, 15.0));
+    EXPECT_TRUE(g.log().contains("Spawn Wave: "));
+    for (enemyai::CharacterAI* s : soldiers()) {
+        const Vec3 p = s->transform().position();
+        const std::optional<Vec3> onMesh = NavMesh::samplePosition(p, kOnMeshTolerance);
+        ASSERT_TRUE(onMesh.has_value());
+        EXPECT_LT((*onMesh - p).magnitude(), kOnMeshTolerance);
+    }
+    playercontroller& pc = player();
+    const float full = pc.hitpoints;
+    EXPECT_TRUE(g.runUntil([&] { return pc.hitpoints < full; }, kFightSeconds));
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
+    load(0);
+    SceneObject* fail = named(campaignscene::kFailPanelName);
+    ASSERT_NE(fail, nullptr);
+    EXPECT_FALSE(fail->activeSelf());
+    SceneObject& body = player().object();
+    player().hitpoints = 0;
+    ASSERT_TRUE(g.runUntil([&] { return fail->activeSelf(); }, 2.0));
+    EXPECT_FALSE(body.activeSelf());
+    EXPECT_FALSE(named(campaignscene::kCompletePanelName)->activeSelf());
+    ASSERT_TRUE(g.runUntil([] { return Time::timeScale() == 0.0f; }, 5.0));
+    // Frozen: no more waves come while the result screen is up.
+    const size_t before = soldiers().size();
+    g.runFor(10.0);
+    EXPECT_EQ(soldiers().size(), before);
+    EXPECT_TRUE(fail->activeSelf());
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+// The whole level: the quota of soldiers falls, the waves stop, the boss
+// comes on the mesh near the player, and its removal completes the level.
+TEST_F(CampaignScene, MeetingTheQuotaBringsTheBossWhoseRemovalCompletesTheLevel) {
+    load(0);
+    CampaignModeManager& m = manager();
+    playercontroller& pc = player();
+    BossDie* boss = nullptr;
+    const bool bossCame = g.runUntil(
+        [&] {
+            pc.hitpoints = pc.maxhitpoints;  // the player outlives the fight
+            for (auto* d : g.scene().findObjectsOfType<enemyai::CharacterDamage>())
+                if (d->hasHitPointsLeft() && !d->object().getComponentInParent<BossDie>()) d->ApplyDamage(1e6f);
+            boss = g.scene().findObjectOfType<BossDie>();
+            return boss != nullptr;
+        },
+        kFightSeconds);
+    ASSERT_TRUE(bossCame);
+    // A wave still being created when the quota is met finishes, so more may fall.
+    EXPECT_GE(m.totalkilling, m.TotalEnemy);
+    EXPECT_EQ(m.TotalEnemyTxt->text, std::to_string(m.totalkilling) + "/4");
+    EXPECT_FALSE(m.waveManager->enabled());
+    const Vec3 at = boss->transform().position();
+    EXPECT_TRUE(NavMesh::samplePosition(at, kOnMeshTolerance).has_value());
+    EXPECT_LE((at - pc.transform().position()).magnitude(), BossSpawning::kScatterRadius + 1.0f);
+    EXPECT_TRUE(pc.object().activeSelf());
+
+    destroy(&boss->object());
+    SceneObject* complete = named(campaignscene::kCompletePanelName);
+    ASSERT_TRUE(g.runUntil([&] { return complete->activeSelf(); }, 5.0));
+    EXPECT_FALSE(named(campaignscene::kFailPanelName)->activeSelf());
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST_F(CampaignScene, HeadlessRunnerPlaysItCleanly) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "fps-campaignscene";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "c3.log";
+    const std::string cmd = std::string(FPS_BINARY) + " --headless --scene 3 --seconds 30 --store " +
+                            (dir / "p.db").string() + " --log " + log.string() + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string text = slurp(log);
+    EXPECT_NE(text.find("Loaded scene \"FpsGamePlay\""), std::string::npos);
+    EXPECT_NE(text.find("Spawn Wave: "), std::string::npos);
+    EXPECT_EQ(text.find("ERROR "), std::string::npos) << text;
+    fs::remove_all(dir);
+}
+
+}  // namespace
