@@ -135,12 +135,19 @@ TEST_F(RunnerTest, DamagedStoreIsSetAsideAndTheGameRunsOn) {
 }
 
 TEST_F(RunnerTest, SameSeedAndScriptRepeatExactly) {
+    // The campaign level draws spawn points, aim errors and strafes from the seed.
+    std::ofstream(path("walk.script")) << "0.5 axis Vertical 1\n2.0 hold Fire2\n4.0 axis Vertical 0\n";
     auto once = [&](const std::string& tag) {
         fs::remove(path("p.db"));
-        Result r = run("--seconds 4 --seed 7 --dump-store --store " + path("p.db") + " --log " + path(tag + ".log"));
+        Result r = run("--scene 3 --seconds 8 --seed 7 --script " + path("walk.script") +
+                       " --print playercontroller.hitpoints --print CampaignModeManager.enemyCounter --dump-store --store " +
+                       path("p.db") + " --log " + path(tag + ".log"));
+        EXPECT_EQ(r.code, 0) << r.err;
         return r.out + slurp(path(tag + ".log"));
     };
-    EXPECT_EQ(once("a"), once("b"));
+    std::string first = once("a");
+    EXPECT_NE(first.find("Spawn Wave:"), std::string::npos) << first;
+    EXPECT_EQ(first, once("b"));
 }
 
 namespace {
