@@ -27,6 +27,8 @@ NavGeometry NavGeometry::fromScene(const Scene& scene) {
     for (Collider* c : scene.findObjectsOfType<Collider>()) {
         if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<CharacterMover*>(c)) continue;
         if (c->attachedRigidbody()) continue;
+        // The parts of a walking character move with it: they are not ground.
+        if (c->getComponentInParent<CharacterMover>()) continue;
         g.addCollider(*c);
     }
     return g;

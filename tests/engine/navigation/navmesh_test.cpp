@@ -114,11 +114,15 @@ TEST(NavMeshBake, UsesOnlyStaticSolidColliders) {
     box("zone", {40, 0, 0}, {10, 1, 10})->setTrigger(true);
     box("crate", {0, 0, 40}, {10, 1, 10})->object().addComponent<Rigidbody>()->setKinematic(true);
     walker({-40, 0, 0});
+    // A walker's own body part (a wide plate under it) moves with it, so it is not ground either.
+    SceneObject* part = createObject("part", &walker({40, 0, 40})->transform());
+    part->addComponent<BoxCollider>()->setSize({10, 1, 10});
     ASSERT_TRUE(NavMesh::bake());
     EXPECT_TRUE(NavMesh::samplePosition({0, 0, 0}, 2));
     EXPECT_FALSE(NavMesh::samplePosition({40, 0.5f, 0}, 2));
     EXPECT_FALSE(NavMesh::samplePosition({0, 0.5f, 40}, 2));
     EXPECT_FALSE(NavMesh::samplePosition({-40, 0, 0}, 2));
+    EXPECT_FALSE(NavMesh::samplePosition({40, 0.5f, 40}, 2));
 }
 
 TEST(NavMeshBake, AgentRadiusDecidesWhetherAGapIsPassable) {
