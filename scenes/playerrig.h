@@ -15,7 +15,7 @@ class SceneObject;
 namespace playerrig {
 
 // The pickups find the body by this name.
-inline constexpr const char* kBodyName = "playerController";
+inline constexpr const char* kBodyName = playernames::kPlayerBodyName;
 inline constexpr const char* kBodyTag = playernames::kPlayerTag;
 // The body's own layer, so the headroom check above it does not see the body itself.
 inline constexpr int kPlayerLayer = 8;

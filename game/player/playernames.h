@@ -14,5 +14,7 @@ inline constexpr const char* kLookY = "Mouse Y";
 inline constexpr const char* kAim = "Aim";
 // Ladders and pickups know the player's body by it.
 inline constexpr const char* kPlayerTag = "Player";
+// The name of the player's body object; pickups find it by this name.
+inline constexpr const char* kPlayerBodyName = "playerController";
 
 }  // namespace playernames

@@ -1,0 +1,45 @@
+#include "game/player/pickup.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
+#include "game/campaign/gamemanager.h"
+#include "game/player/referencefields.h"
+#include "game/player/selectedguns.h"
+
+using namespace engine;
+
+namespace {
+
+struct LayerWeapon {
+    int layer;
+    int weapon;
+};
+// Fixed by the pickup content of the maps.
+constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
+
+}  // namespace
+
+pickup::pickup() { fields().add(referencefields::of("_selectedGun", _selectedGun)); }
+
+int pickup::weaponOnLayer(int layer) {
+    for (const auto& p : kWeaponPickups)
+        if (p.layer == layer) return p.weapon;
+    return -1;
+}
+
+void pickup::onTriggerEnter(Collider& other) {
+    SceneObject& touched = other.object();
+    const int weapon = weaponOnLayer(touched.layer);
+    if (weapon < 0) return;
+    if (GameManager* gm = GameManager::instance.get(); gm && gm->GameManagerSource)
+        gm->GameManagerSource->playOneShot(gm->pickup);
+    if (_selectedGun) _selectedGun->gunselection(weapon);
+    // Without the panel the weapon cannot be handed over, so the pickup stays for later.
+    else {
+        Log::error("pickup: no weapons panel set; pickup '" + touched.name + "' left in place");
+        return;
+    }
+    destroy(&touched);
+}

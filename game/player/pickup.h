@@ -1,0 +1,21 @@
+// On the player: walking into a weapon pickup switches to that pickup's
+// weapon through the weapons panel, and the pickup is used up. The pickup's
+// layer says which weapon it holds.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+class selectedguns;
+
+class pickup : public engine::Component {
+    FPS_COMPONENT(pickup)
+public:
+    pickup();
+
+    void onTriggerEnter(engine::Collider& other) override;
+
+    // The weapon number a pickup on `layer` holds, or -1 when the layer holds none.
+    static int weaponOnLayer(int layer);
+
+    engine::Ref<selectedguns> _selectedGun{"pickup._selectedGun"};
+};

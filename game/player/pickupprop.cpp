@@ -1,0 +1,37 @@
+#include "game/player/pickupprop.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
+#include "game/player/playernames.h"
+#include "game/player/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+PickupProp::PickupProp() {
+    fields().add(referencefields::of("player", player));
+    fields().add(referencefields::of("inventory", inventory));
+}
+
+void PickupProp::start() {
+    if (player) return;
+    player = object().scene().find(kPlayerBodyName);
+    if (player) inventory = player->getComponent<weaponselector>();
+    else Log::error(object().name + ": no \"" + std::string(kPlayerBodyName) + "\" in the scene");
+}
+
+void PickupProp::onTriggerEnter(Collider& other) {
+    if (other.object().tag != playernames::kPlayerTag) return;
+    // Without an inventory there is nothing to give; the prop stays for a later scene fix.
+    if (!inventory) {
+        Log::error(object().name + ": the player has no weapon inventory; pickup left in place");
+        return;
+    }
+    giveTo(*inventory);
+    inventory->playSwithSound();
+    destroy(&object());
+}

@@ -1,0 +1,38 @@
+#include "game/player/playermanager.h"
+
+#include <string>
+
+#include "engine/rand/rand.h"
+#include "engine/ui/text.h"
+#include "game/player/referencefields.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRewardMin = 50;
+constexpr int kRewardMaxExclusive = 150;
+
+void write(const Ref<Text>& text, int value) {
+    if (text) text->text = std::to_string(value);
+}
+
+}  // namespace
+
+playerManager::playerManager() {
+    instance = this;
+    namespace rf = referencefields;
+    fields().add(rf::of("totalKills", totalKills));
+    fields().add(rf::of("totalHeadShots", totalHeadShots));
+    fields().add(rf::of("totalreward", totalreward));
+    field("TotalKills", TotalKills);
+    field("TotalHeadShots", TotalHeadShots);
+    field("Rewards", Rewards);
+    operation("TDMComplete", [this](const Value&) { TDMComplete(); });
+}
+
+void playerManager::TDMComplete() {
+    write(totalKills, TotalKills);
+    Rewards = Rand::range(kRewardMin, kRewardMaxExclusive);
+    write(totalreward, Rewards);
+}

@@ -1,0 +1,27 @@
+// Fills the team match's result panel: kills and the reward drawn for show.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+namespace engine {
+class Text;
+}
+
+class playerManager : public engine::Component {
+    FPS_COMPONENT(playerManager)
+public:
+    playerManager();
+
+    // The last one created; empty once it is destroyed.
+    static inline engine::Ref<playerManager> instance{"playerManager.instance"};
+
+    // The reward is shown only; no balance receives it.
+    void TDMComplete();
+
+    engine::Ref<engine::Text> totalKills{"playerManager.totalKills"};
+    engine::Ref<engine::Text> totalHeadShots{"playerManager.totalHeadShots"};
+    engine::Ref<engine::Text> totalreward{"playerManager.totalreward"};
+    int TotalKills = 0;
+    int TotalHeadShots = 0;
+    int Rewards = 0;
+};

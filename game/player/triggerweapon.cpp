@@ -1,0 +1,16 @@
+#include "game/player/triggerweapon.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "game/player/weaponselector.h"
+
+TriggerWeapon::TriggerWeapon() { field("weaponNumber", weaponNumber); }
+
+void TriggerWeapon::giveTo(weaponselector& inv) {
+    if (weaponNumber < 0 || weaponNumber >= static_cast<int>(inv.HaveWeapons.size())) {
+        engine::Log::error("TriggerWeapon: there is no weapon " + std::to_string(weaponNumber));
+        return;
+    }
+    inv.HaveWeapons[static_cast<size_t>(weaponNumber)] = true;
+}

@@ -1,0 +1,14 @@
+// Weapon pickup prop: records that the player owns weapon `weaponNumber`.
+#pragma once
+#include "game/player/pickupprop.h"
+
+class TriggerWeapon : public PickupProp {
+    FPS_COMPONENT(TriggerWeapon)
+public:
+    TriggerWeapon();
+
+    int weaponNumber = 0;
+
+protected:
+    void giveTo(weaponselector& inventory) override;
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/core/savedkeys.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playermanager.h"
+#include "game/player/selectedguns.h"
+#include "loadoutfixture.h"
+#include "support/testgame.h"
+
+using namespace engine;
+
+namespace {
+
+class LoadoutPanel : public ::testing::Test, public loadouttest::LoadoutWorld {};
+
+std::vector<Ref<SceneObject>> icons(int n) {
+    std::vector<Ref<SceneObject>> out;
+    for (int i = 0; i < n; ++i) out.emplace_back(createObject("Icon " + std::to_string(i)));
+    return out;
+}
+
+int shownIcon(const std::vector<Ref<SceneObject>>& list) {
+    int at = -1;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->activeSelf()) {
+            if (at >= 0) return -2;  // more than one
+            at = static_cast<int>(i);
+        }
+    return at;
+}
+
+}  // namespace
+
+TEST_F(LoadoutPanel, ShopGunThreeShowsIconThreeAndPrimaryWeaponSelectsFour) {
+    SavedKeys::SelectedCar.write(3);
+    guns_->primaryWeapon = icons(6);
+    settleWeapons();
+    EXPECT_EQ(shownIcon(guns_->primaryWeapon), 3);
+
+    guns_->gunselection(7);
+    pc->aimingandcrouching = true;
+    guns_->selectgun();
+    Time::setTimeScale(0.0f);
+    guns_->PrimaryWeapon();
+
+    EXPECT_TRUE(shown(4));
+    EXPECT_EQ(shownCount(), 1);
+    EXPECT_EQ(ws->currentindex, 4);
+    EXPECT_EQ(guns_->weaponselect.get(), ws);
+    EXPECT_FALSE(pc->aimingandcrouching);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(LoadoutPanel, SelectionIsImmediateWithoutLowering) {
+    settleWeapons();
+    guns_->gunselection(9);
+    EXPECT_TRUE(shown(9));
+    EXPECT_EQ(shownCount(), 1);
+    EXPECT_EQ(guns[9]->heard, std::vector<std::string>{"doNormal"});
+    for (int i = 0; i < loadouttest::kWeapons; ++i)
+        if (i != 9) {
+            EXPECT_TRUE(guns[static_cast<size_t>(i)]->heard.empty()) << i;
+        }
+}
+
+TEST_F(LoadoutPanel, ShopIndexWithoutIconShowsNoneAndIsLogged) {
+    for (int saved : {5, -1}) {
+        SCOPED_TRACE(saved);
+        SavedKeys::SelectedCar.write(saved);
+        auto* other = createObject("OtherPanel")->addComponent<selectedguns>();
+        other->primaryWeapon = icons(3);
+        g.runFrames(1);
+        EXPECT_EQ(shownIcon(other->primaryWeapon), -1);
+    }
+    EXPECT_TRUE(g.log().contains("has no weapon icon"));
+}
+
+TEST(LoadoutNoSelector, SwitchWithoutSelectorIsLoggedAndStillClosesThePanel) {
+    testing_support::TestGame g;
+    auto* guns = createObject("WeaponsPanel")->addComponent<selectedguns>();
+    SceneObject* panel = createObject("GunsPanel");
+    guns->gunspanel = panel;
+    g.runFrames(1);
+    guns->selectgun();
+    Time::setTimeScale(0.0f);
+    guns->gunselection(2);
+    guns->PrimaryWeapon();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(g.log().contains("no weapon selector"));
+}
+
+TEST(LoadoutResults, TDMCompleteShowsKillsAndADrawnReward) {
+    testing_support::TestGame g;
+    auto* pm = createObject("Results")->addComponent<playerManager>();
+    EXPECT_EQ(playerManager::instance.get(), pm);
+    pm->totalKills = createObject("Kills")->addComponent<Text>();
+    pm->totalreward = createObject("Reward")->addComponent<Text>();
+    pm->TotalKills = 12;
+    for (int i = 0; i < 50; ++i) {
+        pm->TDMComplete();
+        EXPECT_GE(pm->Rewards, 50);
+        EXPECT_LE(pm->Rewards, 149);
+        EXPECT_EQ(pm->totalreward->text, std::to_string(pm->Rewards));
+    }
+    EXPECT_EQ(pm->totalKills->text, "12");
+}
