@@ -5,13 +5,11 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/physics/boxcollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spherecollider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/campaign/bossdie.h"
@@ -26,11 +24,14 @@
 #include "game/player/playerrotate.h"
 #include "game/weapons/projectileparticles.h"
 #include "packages/enemyai/enemytemplates.h"
+#include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
 
 using namespace engine;
 using namespace campaignscene;
+using levelbuilders::block;
+using levelbuilders::uiObject;
 
 namespace {
 
@@ -82,14 +83,6 @@ constexpr float kShellForceMax = 1200.0f;
 constexpr int kShellPellets = 6;
 constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 
-// A solid box between two corners: static scenery the navigation mesh bakes from.
-SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->transform().setPosition((min + max) * 0.5f);
-    o->addComponent<BoxCollider>()->setSize(max - min);
-    return o;
-}
-
 SceneObject* marker(Scene& scene, const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
     SceneObject* o = scene.createObject(name, parent);
     o->transform().setPosition(position);
@@ -135,12 +128,6 @@ MapParts buildMap(Scene& scene, const char* name, float side) {
         m.enemySpawns.emplace_back(&p->transform());
     }
     return m;
-}
-
-SceneObject* uiObject(Scene& scene, const std::string& name, Transform* parent, Vec2 size) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->addComponent<RectTransform>()->sizeDelta = size;
-    return o;
 }
 
 Text* text(Scene& scene, const std::string& name, Transform* parent, const std::string& initial) {
@@ -211,14 +198,15 @@ void buildGameManager(Scene& scene, SceneObject& player, const Hud& hud) {
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) gm->playerUI = &rigHud->object();
 }
 
+// The manager's four result texts of one panel, filled in as the panel is built.
 struct ResultTexts {
-    Ref<Text> kills{"kills"};
-    Ref<Text> headShots{"headShots"};
-    Ref<Text> levelReward{"levelReward"};
-    Ref<Text> totalReward{"totalReward"};
+    Ref<Text>& kills;
+    Ref<Text>& headShots;
+    Ref<Text>& levelReward;
+    Ref<Text>& totalReward;
 };
 
-SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Transform* canvas, ResultTexts& out) {
+SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Transform* canvas, ResultTexts out) {
     SceneObject* panel = uiObject(scene, name, canvas, kFullScreen);
     panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.8f);
     Transform* p = &panel->transform();
@@ -233,26 +221,20 @@ SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Tran
 
 void buildResultPanels(Scene& scene, CampaignModeManager& m, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
-    ResultTexts done;
-    SceneObject* complete = resultPanel(scene, kCompletePanelName, "LEVEL COMPLETE", c, done);
+    SceneObject* complete = resultPanel(scene, kCompletePanelName, "LEVEL COMPLETE", c,
+                                        {m.totalEnemyKillsOnCompletion, m.totalHeadshotOnCompletion,
+                                         m.levelRewardOnCompletion, m.totalRewardOnCompletion});
     button(scene, "NextLevelButton", &complete->transform(), m, "NextLevel");
     button(scene, "RestartButton", &complete->transform(), m, "RestartLevel");
     button(scene, "HomeButton", &complete->transform(), m, "GotoHome");
     m.completePanel = complete;
-    m.totalEnemyKillsOnCompletion = done.kills;
-    m.totalHeadshotOnCompletion = done.headShots;
-    m.levelRewardOnCompletion = done.levelReward;
-    m.totalRewardOnCompletion = done.totalReward;
 
-    ResultTexts failed;
-    SceneObject* fail = resultPanel(scene, kFailPanelName, "LEVEL FAILED", c, failed);
+    SceneObject* fail = resultPanel(scene, kFailPanelName, "LEVEL FAILED", c,
+                                    {m.totalEnemyKillsOnFail, m.totalHeadshotOnFail, m.levelRewardOnFail,
+                                     m.totalRewardOnFail});
     button(scene, "RestartButton", &fail->transform(), m, "RestartLevel");
     button(scene, "HomeButton", &fail->transform(), m, "GotoHome");
     m.FailPanel = fail;
-    m.totalEnemyKillsOnFail = failed.kills;
-    m.totalHeadshotOnFail = failed.headShots;
-    m.levelRewardOnFail = failed.levelReward;
-    m.totalRewardOnFail = failed.totalReward;
 }
 
 WaveSpawner* buildWaveSpawner(Scene& scene, const MapParts& map1, const MapParts& map2, const Hud& hud) {

@@ -4,17 +4,19 @@
 #include "engine/physics/boxcollider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/campaign/gamemanager.h"
 #include "game/player/camerarotate.h"
 #include "game/player/ladder.h"
 #include "game/player/playerrotate.h"
+#include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 
 using namespace engine;
 using namespace trainingground;
+using levelbuilders::block;
+using levelbuilders::uiObject;
 
 namespace {
 
@@ -32,14 +34,6 @@ constexpr float kLadderVolumeDepth = 1.0f;
 constexpr float kLadderVolumeWidth = 1.2f;
 constexpr float kSensitivityMin = 1.0f;
 constexpr float kSensitivityMax = 10.0f;
-
-// A solid box between two corners.
-SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->transform().setPosition((min + max) * 0.5f);
-    o->addComponent<BoxCollider>()->setSize(max - min);
-    return o;
-}
 
 void buildCorridor(Scene& scene) {
     Transform* level = &scene.createObject("Level")->transform();
@@ -77,12 +71,6 @@ void buildLadder(Scene& scene) {
     auto* l = ladder->addComponent<Ladder>();
     l->ladderBottom = &bottom->transform();
     l->ladderTop = &topMark->transform();
-}
-
-SceneObject* uiObject(Scene& scene, const char* name, Transform* parent, Vec2 size) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->addComponent<RectTransform>()->sizeDelta = size;
-    return o;
 }
 
 void buildGameManager(Scene& scene, SceneObject& player) {

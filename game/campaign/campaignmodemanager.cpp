@@ -14,6 +14,7 @@
 #include "game/campaign/wavespawner.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
+#include "game/core/showobject.h"
 #include "game/menus/levelsunlock.h"
 #include "game/player/referencefields.h"
 #include "packages/enemyai/bossdamagereceiver.h"
@@ -27,10 +28,6 @@ namespace {
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-void show(const Ref<SceneObject>& object, bool on) {
-    if (object) object->setActive(on);
 }
 
 FieldBinding objectList(const std::string& name, const std::vector<Ref<SceneObject>>& objects) {

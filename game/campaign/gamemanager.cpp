@@ -1,13 +1,12 @@
 #include "game/campaign/gamemanager.h"
 
-#include <functional>
-
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
 #include "game/core/quitapplication.h"
+#include "game/core/showobject.h"
 #include "game/core/savedkeys.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
@@ -20,10 +19,6 @@ namespace {
 constexpr float kBannerSeconds = 1.0f;
 constexpr float kRunningTimeScale = 1.0f;
 constexpr float kPausedTimeScale = 0.0f;
-
-void show(const Ref<SceneObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 
 }  // namespace
 

@@ -17,20 +17,15 @@ namespace {
 
 constexpr double kBannerSeconds = 3.0;
 
-template <class Item, class NameOf>
-FieldBinding namesField(const std::string& name, const std::vector<Item>& items, NameOf nameOf) {
-    return referencefields::readOnly(name, [&items, nameOf] {
+FieldBinding wavesField(const std::string& name, const std::vector<wave>& waves) {
+    return referencefields::readOnly(name, [&waves] {
         std::string text;
-        for (const Item& item : items) {
+        for (const wave& w : waves) {
             if (!text.empty()) text += ",";
-            text += nameOf(item);
+            text += w.name;
         }
         return text;
     });
-}
-
-FieldBinding pointsField(const std::string& name, const std::vector<Ref<Transform>>& points) {
-    return namesField(name, points, [](const Ref<Transform>& p) { return p ? p->object().name : std::string(); });
 }
 
 FieldBinding stateField(const std::string& name, WaveSpawner::SpawnState& state) {
@@ -48,9 +43,9 @@ FieldBinding stateField(const std::string& name, WaveSpawner::SpawnState& state)
 }  // namespace
 
 WaveSpawner::WaveSpawner() {
-    fields().add(namesField("waves", waves, [](const wave& w) { return w.name; }));
-    fields().add(pointsField("spawnPoints", spawnPoints));
-    fields().add(pointsField("spawnPointsFor2ndMode", spawnPointsFor2ndMode));
+    fields().add(wavesField("waves", waves));
+    fields().add(referencefields::of("spawnPoints", spawnPoints));
+    fields().add(referencefields::of("spawnPointsFor2ndMode", spawnPointsFor2ndMode));
     field("nextWave", nextWave);
     field("timeBetweenWaves", timeBetweenWaves);
     field("waveCountdown", waveCountdown);

@@ -4,15 +4,12 @@
 #include "engine/messages/value.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
 #include "game/player/referencefields.h"
 
 using namespace engine;
 
 namespace {
-
-void show(const Ref<SceneObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 
 // A panel without its sources still keeps and shows the choice.
 void setVolume(const Ref<AudioSource>& source, float v) {

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
+#include "game/core/showobject.h"
 #include "game/player/referencefields.h"
 
 using namespace engine;
@@ -23,10 +24,6 @@ constexpr const char* kPickOperation = "LevelNumber";
 SceneObject* childOf(SceneObject* obj, int index) {
     Transform* t = obj ? obj->transform().child(index) : nullptr;
     return t ? &t->object() : nullptr;
-}
-
-void show(SceneObject* obj, bool on) {
-    if (obj) obj->setActive(on);
 }
 
 // The button's own label, or null when the copy lacks that part of the layout.

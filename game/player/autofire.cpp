@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
 #include "game/player/referencefields.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/characterai.h"
@@ -40,10 +41,6 @@ constexpr double kDetectOffSeconds = 0.1;
 constexpr float kFullHealthBar = 100.0f;
 
 const Vec3 kViewCentre{0.5f, 0.5f, 0.0f};
-
-void show(const Ref<SceneObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 void tint(const std::vector<Ref<Image>>& parts, Colour c) {
     for (const Ref<Image>& part : parts)

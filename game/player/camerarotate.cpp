@@ -15,8 +15,6 @@ using namespace engine;
 namespace {
 // Degrees of kick per unit of recoil and second of frame time.
 constexpr float kRecoilRate = 20.0f;
-// The easing rate per second at a smoothing factor of 1.
-constexpr float kEaseRate = 25.0f;
 }  // namespace
 
 camerarotate::camerarotate() {
@@ -70,8 +68,7 @@ void camerarotate::update() {
     tRotation = originalRotation * Quat::angleAxis(rotationY, Vec3::left());
     const AutoAiming* assist = getComponent<AutoAiming>();
     if (assist && assist->locked) return;
-    const float ease = clamp(totalOffsetY * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
-    const Vec3 eased = slerp(transform().localRotation(), tRotation, ease).eulerAngles();
+    const Vec3 eased = slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetY, smoothFactor, dt)).eulerAngles();
     const Vec3 current = transform().localEulerAngles();
     transform().setLocalEulerAngles({eased.x, current.y, current.z});
 }

@@ -22,6 +22,7 @@
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/showobject.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/raycastfire.h"
@@ -70,10 +71,6 @@ constexpr float kHurtPitchSpread = 0.1f;
 // Health shown on the HUD: a tenth of the hit points, the bar full at 100.
 constexpr float kHealthDisplayDivisor = 10.0f;
 constexpr float kHealthBarFull = 100.0f;
-
-void show(const Ref<SceneObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 
 // Nearest whole number, a half going to the even neighbour.
 float roundHalfEven(float v) { return std::nearbyint(v); }

@@ -17,6 +17,12 @@ bool aiming() { return Controls::button(playernames::kAim); }
 
 float sensitivity(float aimSens, float normalSens) { return aiming() ? aimSens : normalSens; }
 
+float easeStep(float totalOffset, float smoothFactor, float dt) {
+    // The easing rate per second at a smoothing factor of 1.
+    constexpr float kEaseRate = 25.0f;
+    return clamp(totalOffset * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
+}
+
 void toggleCursorWhileEscapeHeld(bool& stop) {
     if (Controls::escapeHeld()) stop = !stop;
     if (stop) {
@@ -45,8 +51,6 @@ FieldBinding rotationField(const std::string& name, Quat& q) {
 
 namespace {
 constexpr float kFullTurn = 360.0f;
-// The easing rate per second at a smoothing factor of 1.
-constexpr float kEaseRate = 25.0f;
 }  // namespace
 
 playerrotate::playerrotate() {
@@ -116,6 +120,5 @@ void playerrotate::update() {
     }
 
     if (aim_Assist && aim_Assist->locked) return;
-    const float ease = clamp(totalOffsetX * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
-    transform().setLocalRotation(slerp(transform().localRotation(), tRotation, ease));
+    transform().setLocalRotation(slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetX, smoothFactor, dt)));
 }

@@ -20,6 +20,9 @@ bool aiming();
 // While Escape is held `stop` flips every frame; stopped shows and confines
 // the cursor, else it is locked.
 void toggleCursorWhileEscapeHeld(bool& stop);
+// This frame's share of the way to the target rotation: faster while kicked
+// back, a factor of 1 easing at 25 per second.
+float easeStep(float totalOffset, float smoothFactor, float dt);
 // Publishes a rotation as its Euler angles in degrees ("x,y,z").
 engine::FieldBinding rotationField(const std::string& name, engine::Quat& q);
 }  // namespace look

@@ -13,6 +13,7 @@
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/referencefields.h"
 #include "game/player/tracerline.h"
@@ -59,10 +60,6 @@ constexpr float kAimLockOutRestSeconds = 3.0f;
 // Streak counts at which a kill shows a banner.
 constexpr int kDoubleKillStreak = 2;
 constexpr int kTripleKillStreak = 3;
-
-void show(const Ref<SceneObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 
 // Tells the character's bot adapter who shot it, for the team match's crediting.
 void creditAttacker(SceneObject& character, const PlayerInfoPtr& attacker) {

@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
+#include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float kRunningTimeScale = 1.0f;
 constexpr double kGunSelectionSeconds = 2.0;
-
-void show(const Ref<SceneObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/playercontroller.h"
 #include "game/player/referencefields.h"
@@ -54,12 +55,6 @@ int wrapped(int at, int count) {
 
 // A neighbour `ahead` places on, counted round the list.
 int neighbour(int at, int ahead, int count) { return (at + ahead) % count; }
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void show(const Ref<SceneObject>& o, bool on) { show(o.get(), on); }
 
 void play(const Ref<AudioSource>& source, const AudioClip& clip) {
     if (source && clip) source->playOneShot(clip);

@@ -111,6 +111,12 @@ TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
     SceneObject* fail = named(campaignscene::kFailPanelName);
     ASSERT_NE(fail, nullptr);
     EXPECT_FALSE(fail->activeSelf());
+    // The manager writes its fail results into texts on this panel, not the other one.
+    CampaignModeManager& m = manager();
+    for (const auto* t : {&m.totalEnemyKillsOnFail, &m.totalHeadshotOnFail, &m.levelRewardOnFail, &m.totalRewardOnFail}) {
+        ASSERT_TRUE(*t);
+        EXPECT_EQ((*t)->object().transform().parent(), &fail->transform());
+    }
     SceneObject& body = player().object();
     player().hitpoints = 0;
     ASSERT_TRUE(g.runUntil([&] { return fail->activeSelf(); }, 2.0));

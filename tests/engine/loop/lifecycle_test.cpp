@@ -8,7 +8,6 @@
 #include "engine/loop/engine.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
-#include "engine/rand/rand.h"
 #include "engine/time/time.h"
 #include "support/hookrecorder.h"
 #include "support/testgame.h"

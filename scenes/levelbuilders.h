@@ -1,0 +1,21 @@
+// Building blocks the scene builders share for scenery and UI.
+#pragma once
+#include <string>
+
+#include "engine/ui/vec2.h"
+#include "engine/math/vec3.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/transform.h"
+
+namespace levelbuilders {
+
+// A solid box between two corners: static scenery the navigation mesh bakes from.
+engine::SceneObject* block(engine::Scene& scene, const char* name, engine::Vec3 min, engine::Vec3 max,
+                           engine::Transform* parent);
+
+// A UI object of the given size under `parent`.
+engine::SceneObject* uiObject(engine::Scene& scene, const std::string& name, engine::Transform* parent,
+                              engine::Vec2 size);
+
+}  // namespace levelbuilders
