@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 
 #include "engine/messages/fields.h"
@@ -10,7 +12,7 @@ namespace app {
 const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
-           "[--print TYPE.FIELD]... [--help]";
+           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] [--help]";
 }
 
 std::string helpText() {
@@ -28,7 +30,11 @@ std::string helpText() {
            "  --dump-store          at exit print every saved key as one JSON object\n"
            "  --events              at exit print the analytics events, one a line\n"
            "  --set TYPE.FIELD=V    set a field on every component of TYPE before it wakes\n"
-           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n";
+           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n"
+           "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
+           "                        drawn offscreen when there is no window\n"
+           "  --size WxH            window or picture size (default 1280x720)\n"
+           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
 }
 
 std::string defaultStorePath() {
@@ -47,11 +53,40 @@ std::string eventLogPathFor(const std::string& storePath) {
 }
 
 namespace {
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 8192;
+constexpr int kFrameCaps[] = {30, 60, 120};
+
 bool isTypeField(const std::string& s) {
     auto dot = s.find('.');
     return dot != std::string::npos && dot > 0 && dot + 1 < s.size();
 }
 }  // namespace
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !engine::parseInt(text.substr(0, x), w) || !engine::parseInt(text.substr(x + 1), h))
+        return false;
+    if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    auto at = text.rfind('@');
+    ScreenshotRequest r;
+    r.path = text.substr(0, at);
+    if (at != std::string::npos) {
+        float s = 0;
+        if (!engine::parseFloat(text.substr(at + 1), s) || s < 0) return false;
+        r.seconds = s;
+    }
+    if (r.path.empty()) return false;
+    out = r;
+    return true;
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
@@ -110,6 +145,28 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.prints.push_back(v);
+        } else if (a == "--screenshot") {
+            if (!value(v)) break;
+            ScreenshotRequest r;
+            if (!parseScreenshot(v, r)) {
+                out.error = "option --screenshot needs FILE or FILE@SECONDS, not '" + v + "'";
+                break;
+            }
+            o.screenshots.push_back(r);
+        } else if (a == "--size") {
+            if (!value(v)) break;
+            if (!parseSize(v, o.width, o.height)) {
+                out.error = "option --size needs WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
+                break;
+            }
+        } else if (a == "--frame-cap") {
+            if (!value(v)) break;
+            int cap = 0;
+            if (!engine::parseInt(v, cap) || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), cap) == std::end(kFrameCaps)) {
+                out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
+                break;
+            }
+            o.frameCap = cap;
         } else {
             out.error = "unknown option '" + a + "'";
             break;
