@@ -2,7 +2,6 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -16,10 +15,10 @@ constexpr int kTripleBanner = 1;
 
 killEffects::killEffects() {
     instance = this;
-    fields().add(referencefields::of("killText", killText));
-    fields().add(referencefields::of("DoubleEffect", DoubleEffect));
-    fields().add(referencefields::of("appricationObject", appricationObject));
-    fields().add(referencefields::of("randomKillingSound", randomKillingSound));
+    field("killText", killText);
+    field("DoubleEffect", DoubleEffect);
+    field("appricationObject", appricationObject);
+    field("randomKillingSound", randomKillingSound);
 
     operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
     operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
