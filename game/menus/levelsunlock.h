@@ -44,14 +44,14 @@ public:
     void LevelNumber(int index);
 
     engine::Template levelButton;
-    engine::Ref<engine::Transform> scrollViewContent{"LevelsUnlock.scrollViewContent"};
+    engine::Ref<engine::Transform> scrollViewContent;
     int ButtonInstaintitateCount = kLevelCount;
     std::vector<engine::Ref<engine::SceneObject>> LevelButtonArray;
     int levelUnlock = 0;
-    engine::Ref<engine::SceneObject> loadingPanel{"LevelsUnlock.loadingPanel"};
+    engine::Ref<engine::SceneObject> loadingPanel;
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
-    engine::Ref<engine::RectTransform> _contentTransform{"LevelsUnlock._contentTransform"};
+    engine::Ref<engine::RectTransform> _contentTransform;
 
 private:
     void buildButtons();
