@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <iterator>
 #include <filesystem>
+#include <optional>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
 
 namespace app {
 
@@ -65,9 +66,11 @@ bool isTypeField(const std::string& s) {
 
 bool parseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos || !engine::parseInt(text.substr(0, x), w) || !engine::parseInt(text.substr(x + 1), h))
-        return false;
+    if (x == std::string::npos) return false;
+    const std::optional<int> pw = engine::parseInt(text.substr(0, x));
+    const std::optional<int> ph = engine::parseInt(text.substr(x + 1));
+    if (!pw || !ph) return false;
+    int w = *pw, h = *ph;
     if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) return false;
     width = w;
     height = h;
@@ -79,9 +82,9 @@ bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
     ScreenshotRequest r;
     r.path = text.substr(0, at);
     if (at != std::string::npos) {
-        float s = 0;
-        if (!engine::parseFloat(text.substr(at + 1), s) || s < 0) return false;
-        r.seconds = s;
+        const std::optional<float> s = engine::parseFloat(text.substr(at + 1));
+        if (!s || *s < 0) return false;
+        r.seconds = *s;
     }
     if (r.path.empty()) return false;
     out = r;
@@ -114,8 +117,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            float f = 0;
-            if (!engine::parseFloat(v, f) || f < 0 || (a == "--fps" && f <= 0)) {
+            const std::optional<float> given = engine::parseFloat(v);
+            const float f = given.value_or(0.0f);
+            if (!given || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
             }
@@ -161,12 +165,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--frame-cap") {
             if (!value(v)) break;
-            int cap = 0;
-            if (!engine::parseInt(v, cap) || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), cap) == std::end(kFrameCaps)) {
+            const std::optional<int> cap = engine::parseInt(v);
+            if (!cap || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), *cap) == std::end(kFrameCaps)) {
                 out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
                 break;
             }
-            o.frameCap = cap;
+            o.frameCap = *cap;
         } else {
             out.error = "unknown option '" + a + "'";
             break;

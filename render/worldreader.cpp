@@ -48,17 +48,23 @@ const engine::Component* componentOfType(const SceneObject& o, const char* type)
     return nullptr;
 }
 
-bool readFloatField(const engine::Component& c, const char* name, float& out) {
+template <class V, class Parse>
+bool readField(const engine::Component& c, const char* name, V& out, Parse parse) {
     const engine::FieldBinding* f = c.fields().find(name);
-    return f && engine::parseFloat(f->get(), out);
+    if (!f) return false;
+    auto v = parse(f->get());
+    if (!v) return false;
+    out = *v;
+    return true;
+}
+bool readFloatField(const engine::Component& c, const char* name, float& out) {
+    return readField(c, name, out, [](const std::string& t) { return engine::parseFloat(t); });
 }
 bool readIntField(const engine::Component& c, const char* name, int& out) {
-    const engine::FieldBinding* f = c.fields().find(name);
-    return f && engine::parseInt(f->get(), out);
+    return readField(c, name, out, [](const std::string& t) { return engine::parseInt(t); });
 }
 bool readVec3Field(const engine::Component& c, const char* name, Vec3& out) {
-    const engine::FieldBinding* f = c.fields().find(name);
-    return f && engine::parseVec3(f->get(), out);
+    return readField(c, name, out, [](const std::string& t) { return engine::parseVec3(t); });
 }
 
 struct Emitter {

@@ -35,12 +35,11 @@ bool Shape::kindFromName(const std::string& name, ShapeKind& out) {
 }
 
 Shape::Shape() {
-    fields().add({"kind", FieldKind::Text, [this] { return std::string(kindName(kind)); },
-                  [this](const std::string& t) { return kindFromName(t, kind); }});
+    field("kind", kind);
     field("size", size);
     field("centre", centre);
     field("lineEnd", lineEnd);
-    fields().add(colourField("colour", colour));
+    field("colour", colour);
     field("material", material);
     field("glow", glow);
     field("team", team);

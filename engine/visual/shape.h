@@ -7,6 +7,7 @@
 
 #include "engine/math/vec3.h"
 #include "engine/objects/component.h"
+#include "engine/reflection/fields.h"
 #include "engine/ui/colour.h"
 
 namespace engine {
@@ -42,6 +43,14 @@ public:
     static const char* kindName(ShapeKind k);
     // False (and `out` unchanged) for an unknown name.
     static bool kindFromName(const std::string& name, ShapeKind& out);
+};
+
+// A shape kind reads and writes as its name: "box", "sphere", "soldier".
+template <>
+struct FieldCodec<ShapeKind> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static std::string format(ShapeKind k) { return Shape::kindName(k); }
+    static bool parse(std::string_view text, ShapeKind& k) { return Shape::kindFromName(std::string(text), k); }
 };
 
 }  // namespace engine
