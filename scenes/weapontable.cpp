@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
 #include "scenes/contentfolder.h"
 
 namespace weapontable {

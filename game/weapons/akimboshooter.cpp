@@ -8,7 +8,7 @@
 #include "engine/animation/clipplayer.h"
 #include "engine/rand/rand.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -17,20 +17,19 @@ constexpr float kReloadShare = 0.5f;
 }
 
 akimboShooter::akimboShooter() {
-    namespace rf = referencefields;
     publishShared(true);
-    fields().add(rf::of("fireAudioSource1", fireAudioSource1));
-    fields().add(rf::of("fireAudioSource2", fireAudioSource2));
+    field("fireAudioSource1", fireAudioSource1);
+    field("fireAudioSource2", fireAudioSource2);
     field("fireAnim1", fireAnim1);
     field("fireAnim2", fireAnim2);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("reloadSound", reloadSound));
-    fields().add(rf::of("muzzle1", muzzle1));
-    fields().add(rf::of("muzzlesmoke1", muzzlesmoke1));
-    fields().add(rf::of("shellPos1", shellPos1));
-    fields().add(rf::of("muzzle2", muzzle2));
-    fields().add(rf::of("muzzlesmoke2", muzzlesmoke2));
-    fields().add(rf::of("shellPos2", shellPos2));
+    field("reloadSound", reloadSound);
+    field("muzzle1", muzzle1);
+    field("muzzlesmoke1", muzzlesmoke1);
+    field("shellPos1", shellPos1);
+    field("muzzle2", muzzle2);
+    field("muzzlesmoke2", muzzlesmoke2);
+    field("shellPos2", shellPos2);
     field("fireleft", fireleft);
     // Lowering the pair also takes the view back to the hip.
     operation("doRetract", [this](const Value&) {

@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -29,25 +29,24 @@ constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 crossbow::crossbow() {
-    namespace rf = referencefields;
     publishShared(false);
     field("runZrotation", runZrotation);
     field("inaccuracy", inaccuracy);
     field("spreadNormal", spreadNormal);
     field("spreadAim", spreadAim);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
-    fields().add(rf::of("reloadSound", reloadSound));
-    fields().add(rf::of("zoomIn", zoomIn));
-    fields().add(rf::of("zoomOut", zoomOut));
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
     field("PlaySound", PlaySound);
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("Aim", Aim));
-    fields().add(rf::of("arrow", arrow));
-    fields().add(rf::of("projectile", projectile));
-    fields().add(rf::of("projectilePos", projectilePos));
-    fields().add(rf::of("cameraShake", cameraShake));
-    fields().add(rf::of("lastStick", lastStick));
+    field("muzzle", muzzle);
+    field("Aim", Aim);
+    field("arrow", arrow);
+    field("projectile", projectile);
+    field("projectilePos", projectilePos);
+    field("cameraShake", cameraShake);
+    field("lastStick", lastStick);
     operation("fire", [this](const Value&) { fire(); });
     usesReloadingIndicator_ = true;
 }

@@ -5,7 +5,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/raycastfire.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
@@ -19,7 +19,7 @@ FlyingProjectile::FlyingProjectile() {
     field("useGravity", useGravity);
     field("lifetime", lifetime);
     field("damage", damage);
-    fields().add(referencefields::of("explosion", explosion));
+    field("explosion", explosion);
     field("stuckSeconds", stuckSeconds);
     field("landed", landed);
     field("velocity", velocity);

@@ -16,7 +16,7 @@
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -37,7 +37,6 @@ constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color
 }  // namespace
 
 genericShooter::genericShooter() {
-    namespace rf = referencefields;
     recoil = 0.0f;  // a scene value
     publishShared(true);
     field("runZrotation", runZrotation);
@@ -50,20 +49,20 @@ genericShooter::genericShooter() {
     field("AimFireSpeed", AimFireSpeed);
     field("recoilCheck", recoilCheck);
     field("PlaySound", PlaySound);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
-    fields().add(rf::of("reloadSound", reloadSound));
-    fields().add(rf::of("zoomIn", zoomIn));
-    fields().add(rf::of("ZoomOut", zoomOut));
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("muzzlesmoke", muzzlesmoke));
-    fields().add(rf::of("muzzlesmoke1", muzzlesmoke1));
-    fields().add(rf::of("shellPos", shellPos));
-    fields().add(rf::of("clipShell", clipShell));
-    fields().add(rf::of("focus", focus));
-    fields().add(rf::of("cameraBlur", cameraBlur));
-    fields().add(rf::of("scopeCamera", scopeCamera));
-    fields().add(rf::of("Aim", Aim));
-    fields().add(rf::of("peekAimFireButton", peekAimFireButton));
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("ZoomOut", zoomOut);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("muzzlesmoke1", muzzlesmoke1);
+    field("shellPos", shellPos);
+    field("clipShell", clipShell);
+    field("focus", focus);
+    field("cameraBlur", cameraBlur);
+    field("scopeCamera", scopeCamera);
+    field("Aim", Aim);
+    field("peekAimFireButton", peekAimFireButton);
     operation("Scope", [this](const Value&) { Scope(); });
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });

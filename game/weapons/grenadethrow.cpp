@@ -4,15 +4,14 @@
 #include "engine/log/log.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/rigidbody.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
 
 GrenadeThrow::GrenadeThrow() {
-    namespace rf = referencefields;
-    fields().add(rf::of("grenade", grenade));
-    fields().add(rf::of("throwPoint", throwPoint));
+    field("grenade", grenade);
+    field("throwPoint", throwPoint);
     field("throwSpeed", throwSpeed);
     field("releaseAt", releaseAt);
     operation("throwstuff", [this](const Value&) { throwstuff(); });

@@ -15,13 +15,13 @@
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/core/showobject.h"
 #include "game/player/autofire.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/projectileparticles.h"
 
@@ -64,7 +64,6 @@ void GunBase::answerSelector() {
 }
 
 void GunBase::publishShared(bool hitScan) {
-    namespace rf = referencefields;
     field("normalposition", normalposition);
     field("aimposition", aimposition);
     field("retractPos", retractPos);
@@ -88,19 +87,19 @@ void GunBase::publishShared(bool hitScan) {
     field("fireAnim", fireAnim);
     field("reloadAnim", reloadAnim);
     field("hideAnim", hideAnim);
-    fields().add(rf::of("myAudioSource", myAudioSource));
-    fields().add(rf::of("readySound", readySound));
-    fields().add(rf::of("emptySound", emptySound));
-    fields().add(rf::of("fireSound", fireSound));
-    fields().add(rf::of("player", player));
-    fields().add(rf::of("recoilCamera", recoilCamera));
-    fields().add(rf::of("weaponcamera", weaponcamera));
-    fields().add(rf::of("grenadethrower", grenadethrower));
-    fields().add(rf::of("meleeweapon", meleeweapon));
-    fields().add(rf::of("playercontrol", playercontrol));
-    fields().add(rf::of("cameracontroller", cameracontroller));
-    fields().add(rf::of("myanimation", myanimation));
-    fields().add(rf::of("inventory", inventory));
+    field("myAudioSource", myAudioSource);
+    field("readySound", readySound);
+    field("emptySound", emptySound);
+    field("fireSound", fireSound);
+    field("player", player);
+    field("recoilCamera", recoilCamera);
+    field("weaponcamera", weaponcamera);
+    field("grenadethrower", grenadethrower);
+    field("meleeweapon", meleeweapon);
+    field("playercontrol", playercontrol);
+    field("cameracontroller", cameracontroller);
+    field("myanimation", myanimation);
+    field("inventory", inventory);
     field("canaim", canaim);
     field("canfire", canfire);
     field("canreload", canreload);
@@ -118,10 +117,10 @@ void GunBase::publishShared(bool hitScan) {
     field("force", force);
     field("damage", damage);
     field("range", range);
-    fields().add(rf::of("shell", shell));
+    field("shell", shell);
     field("shellejectdelay", shellejectdelay);
-    fields().add(rf::of("rayfirer", rayfirer));
-    fields().add(rf::of("weaponfirer", weaponfirer));
+    field("rayfirer", rayfirer);
+    field("weaponfirer", weaponfirer);
 }
 
 void GunBase::awake() {

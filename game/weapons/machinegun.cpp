@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -26,23 +26,22 @@ constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color
 }  // namespace
 
 machinegun::machinegun() {
-    namespace rf = referencefields;
     publishShared(true);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
+    field("fireAudioSource", fireAudioSource);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("reloadSound", reloadSound));
+    field("reloadSound", reloadSound);
     field("reload2Anim", reload2Anim);
-    fields().add(rf::of("reload2Sound", reload2Sound));
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("muzzlesmoke", muzzlesmoke));
-    fields().add(rf::of("shellPos", shellPos));
+    field("reload2Sound", reload2Sound);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
     for (int i = 0; i < kBelt; ++i)
-        fields().add(rf::of("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]));
-    fields().add(rf::of("nextbullet", nextbullet));
-    fields().add(rf::of("zoomIn", zoomIn));
-    fields().add(rf::of("zoomOut", zoomOut));
+        field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
+    field("nextbullet", nextbullet);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
     field("PlaySound", PlaySound);
-    fields().add(rf::of("Aim", Aim));
+    field("Aim", Aim);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;
@@ -102,7 +101,7 @@ void machinegun::showBelt() {
         for (int i = first; i <= kBelt; ++i) show(bullets[static_cast<size_t>(i - 1)], false);
     };
     if (n >= kBelt) {
-        for (const auto& b : bullets) show(b, true);
+        for (const auto& cartridge : bullets) show(cartridge, true);
         nextbullet = nullptr;
     } else if (n == 7) {
         return;

@@ -10,7 +10,7 @@
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -22,16 +22,15 @@ constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
 RPG::RPG() {
-    namespace rf = referencefields;
     publishShared(false);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
-    fields().add(rf::of("reloadSound", reloadSound));
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("muzzlesmoke", muzzlesmoke));
-    fields().add(rf::of("rocket", rocket));
-    fields().add(rf::of("projectile", projectile));
-    fields().add(rf::of("projectilePos", projectilePos));
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("rocket", rocket);
+    field("projectile", projectile);
+    field("projectilePos", projectilePos);
     operation("fire", [this](const Value&) { fire(); });
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -19,20 +19,19 @@ constexpr float kClosingCaseDelayFactor = 1.5f;
 }  // namespace
 
 shotgun::shotgun() {
-    namespace rf = referencefields;
     publishShared(true);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
+    field("fireAudioSource", fireAudioSource);
     field("pumpAnim", pumpAnim);
-    fields().add(rf::of("pumpSound", pumpSound));
+    field("pumpSound", pumpSound);
     field("toreloadAnim", toreloadAnim);
     field("reloadonceAnim", reloadonceAnim);
-    fields().add(rf::of("reloadonceSound", reloadonceSound));
+    field("reloadonceSound", reloadonceSound);
     field("reloadlastAnim", reloadlastAnim);
-    fields().add(rf::of("reloadlastSound", reloadlastSound));
-    fields().add(rf::of("handshell", handshell));
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("muzzlesmoke", muzzlesmoke));
-    fields().add(rf::of("shellPos", shellPos));
+    field("reloadlastSound", reloadlastSound);
+    field("handshell", handshell);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

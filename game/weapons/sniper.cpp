@@ -8,7 +8,7 @@
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -18,18 +18,17 @@ constexpr float kHalf = 0.5f;
 }
 
 sniper::sniper() {
-    namespace rf = referencefields;
     // The scene sets the rifle's pose speed; at 0 its poses never move.
     speed = 0.0f;
     publishShared(true);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
+    field("fireAudioSource", fireAudioSource);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("reloadSound", reloadSound));
+    field("reloadSound", reloadSound);
     field("ejectshellAnim", ejectshellAnim);
-    fields().add(rf::of("muzzle", muzzle));
-    fields().add(rf::of("muzzlesmoke", muzzlesmoke));
-    fields().add(rf::of("shellPos", shellPos));
-    fields().add(rf::of("clipShell", clipShell));
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
+    field("clipShell", clipShell);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

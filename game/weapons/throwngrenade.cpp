@@ -1,13 +1,13 @@
 #include "game/weapons/throwngrenade.h"
 
 #include "engine/objects/sceneobject.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
 ThrownGrenade::ThrownGrenade() {
     field("fuse", fuse);
-    fields().add(referencefields::of("explosion", explosion));
+    field("explosion", explosion);
 }
 
 void ThrownGrenade::awake() { startSequence(burn()); }

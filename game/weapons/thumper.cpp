@@ -12,7 +12,7 @@
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
+#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -33,26 +33,25 @@ constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 Thumper::Thumper() {
-    namespace rf = referencefields;
     currentammo = clipSize = 2;
     recoil = 0.0f;  // a scene value
     publishShared(true);
     field("runZrotation", runZrotation);
     field("fireAnimSpeed", fireAnimSpeed);
-    fields().add(rf::of("fireAudioSource", fireAudioSource));
-    fields().add(rf::of("reloadSound", reloadSound));
-    fields().add(rf::of("zoomIn", zoomIn));
-    fields().add(rf::of("zoomOut", zoomOut));
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
     field("PlaySound", PlaySound);
     field("recoilCheck", recoilCheck);
-    fields().add(rf::of("shellPos", shellPos));
-    fields().add(rf::of("Aim", Aim));
-    fields().add(rf::of("muzzleLeft", muzzleLeft));
-    fields().add(rf::of("muzzlesmokeleft", muzzlesmokeleft));
-    fields().add(rf::of("muzzleRight", muzzleRight));
-    fields().add(rf::of("muzzlesmokeright", muzzlesmokeright));
+    field("shellPos", shellPos);
+    field("Aim", Aim);
+    field("muzzleLeft", muzzleLeft);
+    field("muzzlesmokeleft", muzzlesmokeleft);
+    field("muzzleRight", muzzleRight);
+    field("muzzlesmokeright", muzzlesmokeright);
     field("reload2Anim", reload2Anim);
-    fields().add(rf::of("reload2Sound", reload2Sound));
+    field("reload2Sound", reload2Sound);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;
