@@ -5,6 +5,10 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 
+namespace engine {
+class SceneObject;
+}
+
 class MainMenuController : public engine::Component {
     FPS_COMPONENT(MainMenuController)
 public:
@@ -20,6 +24,12 @@ public:
 
     // The menu of the current scene; empty in every other scene.
     static inline engine::Ref<MainMenuController> Instance{"MainMenuController.Instance"};
+
+    // The team-match panel and the depth of the page stack the back button unwinds.
+    engine::Ref<engine::SceneObject> TDM_Panel{"MainMenuController.TDM_Panel"};
+    int backBtnCounter = 0;
+
+    MainMenuController();
 
     void awake() override;
 };
