@@ -14,7 +14,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/loading.h"
 #include "game/player/selectedguns.h"

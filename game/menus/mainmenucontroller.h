@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "game/core/crossscenestate.h"
 
 namespace engine {
 class SceneObject;
@@ -13,7 +14,7 @@ class MainMenuController : public engine::Component {
     FPS_COMPONENT(MainMenuController)
 public:
     // 0, 1, 2: the first three mode buttons; 2 also for a team deathmatch, 3 for a grenade match.
-    static inline int SelectedMode = 0;
+    static inline int& SelectedMode = CrossSceneState::SelectedMode;
     // Entry of the level list that is selected.
     static inline int SelectedLevel = 0;
     // Weapon button chosen on the weapons page.

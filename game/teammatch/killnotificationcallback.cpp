@@ -4,14 +4,13 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/killfeed/killfeedhub.h"
 
 KillNotificationCallBack::KillNotificationCallBack() {
-    fields().add(referencefields::of("playerStatsHolder", playerStatsHolder));
+    field("playerStatsHolder", playerStatsHolder);
     field("playerName", playerName);
     field("playerId", playerId);
     field("WeaponId", WeaponId);

@@ -7,11 +7,14 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "game/core/playerdeathlistener.h"
 #include "packages/enemyai/playerhooks.h"
 
 class TDMPlayersHandlerScript;
 
-class KillNotificationCallBack : public engine::Component, public enemyai::AttackerListener {
+class KillNotificationCallBack : public engine::Component,
+                                 public enemyai::AttackerListener,
+                                 public PlayerDeathListener {
     FPS_COMPONENT(KillNotificationCallBack)
 public:
     KillNotificationCallBack();
@@ -21,8 +24,8 @@ public:
     // Called before the damage of every hit that reaches the player.
     void KilledBy(const std::string& killerName, int Id) override;
     // The player controller calls these, in this order, at the player's death.
-    virtual void OnDeath();
-    virtual void OnRespawn();
+    void OnDeath() override;
+    void OnRespawn() override;
 
     engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"KillNotificationCallBack.playerStatsHolder"};
     std::string playerName;

@@ -18,17 +18,16 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/loading.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/menus/mainmenucontroller.h"
-#include "game/menus/menumanager.h"
+#include "game/core/crossscenestate.h"
+#include "game/core/gameevents.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
 #include "game/player/selectedguns.h"
 #include "game/teammatch/charactername.h"
 #include "game/teammatch/tdmai.h"
@@ -42,7 +41,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTeamDeathmatchMode = 2;  // MainMenuController.SelectedMode of a team deathmatch
 constexpr int kCoinsPerWinPoint = 100;
 constexpr int kCoinsPerPoint = 3;
 constexpr int kDiamondsMin = 5;
@@ -97,50 +95,49 @@ private:
 }  // namespace
 
 SpawnManager::SpawnManager() {
-    namespace rf = referencefields;
-    fields().add(rf::of("FpsPlayer", FpsPlayer));
+    field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
-    fields().add(rf::of("spawnPositionsEnemy", spawnPositionsEnemy));
+    field("spawnPositionsEnemy", spawnPositionsEnemy);
     field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
-    fields().add(rf::of("spawnPositionsFriend", spawnPositionsFriend));
-    fields().add(rf::of("playerStatsHolder", playerStatsHolder));
-    fields().add(rf::of("PlayerSpawningPos", PlayerSpawningPos));
-    fields().add(rf::of("KillfeedPrefab", KillfeedPrefab));
-    fields().add(rf::of("LocalKillPrefab", LocalKillPrefab));
-    fields().add(rf::of("LocalKillPanel", LocalKillPanel));
-    fields().add(rf::of("KillfeedPanel", KillfeedPanel));
-    fields().add(rf::of("LocalKillIndividual", LocalKillIndividual));
-    fields().add(rf::of("PlayerCanvas", PlayerCanvas));
-    fields().add(rf::of("GameCompletePanel", GameCompletePanel));
-    fields().add(rf::of("VictoryPopUP", VictoryPopUP));
-    fields().add(rf::of("BattleCompleteTeamA_Data", BattleCompleteTeamA_Data));
-    fields().add(rf::of("BattleCompleteTeamB_Data", BattleCompleteTeamB_Data));
-    fields().add(rf::of("EnemiesKillsText", EnemiesKillsText));
-    fields().add(rf::of("EnemiesScoreText", EnemiesScoreText));
-    fields().add(rf::of("PlayerKillsText", PlayerKillsText));
-    fields().add(rf::of("PlayerScoreText", PlayerScoreText));
-    fields().add(rf::of("CompletePlayerScoreText", CompletePlayerScoreText));
-    fields().add(rf::of("CompleteEnemyScoreText", CompleteEnemyScoreText));
-    fields().add(rf::of("TimerText", TimerText));
-    fields().add(rf::of("loading", loading));
-    fields().add(rf::of("PausePanel", PausePanel));
-    fields().add(rf::of("countDownText", countDownText));
-    fields().add(rf::of("CountDownHeadingText", CountDownHeadingText));
-    fields().add(rf::of("CountDownPannel", CountDownPannel));
+    field("spawnPositionsFriend", spawnPositionsFriend);
+    field("playerStatsHolder", playerStatsHolder);
+    field("PlayerSpawningPos", PlayerSpawningPos);
+    field("KillfeedPrefab", KillfeedPrefab);
+    field("LocalKillPrefab", LocalKillPrefab);
+    field("LocalKillPanel", LocalKillPanel);
+    field("KillfeedPanel", KillfeedPanel);
+    field("LocalKillIndividual", LocalKillIndividual);
+    field("PlayerCanvas", PlayerCanvas);
+    field("GameCompletePanel", GameCompletePanel);
+    field("VictoryPopUP", VictoryPopUP);
+    field("BattleCompleteTeamA_Data", BattleCompleteTeamA_Data);
+    field("BattleCompleteTeamB_Data", BattleCompleteTeamB_Data);
+    field("EnemiesKillsText", EnemiesKillsText);
+    field("EnemiesScoreText", EnemiesScoreText);
+    field("PlayerKillsText", PlayerKillsText);
+    field("PlayerScoreText", PlayerScoreText);
+    field("CompletePlayerScoreText", CompletePlayerScoreText);
+    field("CompleteEnemyScoreText", CompleteEnemyScoreText);
+    field("TimerText", TimerText);
+    field("loading", loading);
+    field("PausePanel", PausePanel);
+    field("countDownText", countDownText);
+    field("CountDownHeadingText", CountDownHeadingText);
+    field("CountDownPannel", CountDownPannel);
     field("IsCountDownOnGameStart", IsCountDownOnGameStart);
-    fields().add(rf::of("camera", camera));
-    fields().add(rf::of("BgMusice", BgMusice));
+    field("camera", camera);
+    field("BgMusice", BgMusice);
     field("EnemieKillsCounter", EnemieKillsCounter);
     field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
-    fields().add(rf::of("startingCutScene", startingCutScene));
-    fields().add(rf::of("objectiveTxt", objectiveTxt));
-    fields().add(rf::readOnly("ResultText", [this] { return ResultText ? ResultText->text : std::string(); }));
+    field("startingCutScene", startingCutScene);
+    field("objectiveTxt", objectiveTxt);
+    field("ResultText", [this] { return ResultText ? ResultText->text : std::string(); });
     field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    fields().add(rf::of("_SelectedGuns", _SelectedGuns));
+    field("_SelectedGuns", _SelectedGuns);
     field("playerPosIndex", playerPosIndex);
-    fields().add(layerMaskField("detectPosition", detectPosition));
+    field("detectPosition", detectPosition);
     field("playerWinMatches", playerWinMatches);
     field("playerLossMatches", playerLossMatches);
     field("counter", counter);
@@ -166,6 +163,17 @@ SpawnManager::SpawnManager() {
 void SpawnManager::awake() {
     if (!instance) instance = this;
     services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
+    GameEvents& events = GameEvents::current();
+    events.playerDied.listen(*this, [this](PlayerDeath& death) {
+        // The manager of the running match; a later one waits until it is gone.
+        if (instance.get() == this) death.respawns = true;
+    });
+    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() != this) return;
+        show(FpsPlayer, false);
+        show(camera, true);
+        ReSpawnPlayer();
+    });
 }
 
 void SpawnManager::onEnable() {
@@ -206,7 +214,7 @@ void SpawnManager::update() {
 // ---- map and opening ---------------------------------------------------------------
 
 void SpawnManager::OnStartModeEnable() {
-    const int m = MenuManager::selectedMode;
+    const int m = CrossSceneState::teamMatchMap;
     if (m < 0 || m > 2) {
         Log::error(std::to_string(m) + " This index Out of Range");
         return;
@@ -450,7 +458,7 @@ void SpawnManager::TimeOver() {
         show(DefeatIMG, false);
         playerWinMatches = SavedKeys::PlayerWinMatches.read() + 1;
         SavedKeys::PlayerWinMatches.write(playerWinMatches);
-        if (MainMenuController::SelectedMode == kTeamDeathmatchMode)
+        if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
             SavedKeys::TDMWinCound.write(SavedKeys::TDMWinCound.read() + 1);
         SavedKeys::TotalCoins.write(SavedKeys::TotalCoins.read() + PlayerScore * kCoinsPerWinPoint);
     } else {

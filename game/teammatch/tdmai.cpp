@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/core/showobject.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/profilefields.h"
 #include "game/teammatch/spawnmanager.h"
@@ -39,26 +38,25 @@ Template launcherShot() {
 }  // namespace
 
 tdmAI::tdmAI() {
-    namespace rf = referencefields;
     field("_isGrenad", _isGrenad);
     field("weaponId", weaponId);
     field("weaponName", weaponName);
     field("isEnemy", isEnemy);
     field("isDead", isDead);
-    fields().add(rf::of("healthCanvas", healthCanvas));
-    fields().add(rf::of("botName", botName));
-    fields().add(rf::of("healthFiller", healthFiller));
-    fields().add(profilefields::of("currentInfo", currentInfo));
-    fields().add(profilefields::of("otherInfo", otherInfo));
+    field("healthCanvas", healthCanvas);
+    field("botName", botName);
+    field("healthFiller", healthFiller);
+    field("currentInfo", currentInfo);
+    field("otherInfo", otherInfo);
     field("maxDamage", maxDamage);
     field("maxHealth", maxHealth);
     field("botNameText", botNameText);
     field("botID", botID);
     field("botWeaponID", botWeaponID);
-    fields().add(rf::of("playerIDShow", playerIDShow));
-    fields().add(rf::of("playerStatsHolder", playerStatsHolder));
-    fields().add(rf::of("healthScript", healthScript));
-    fields().add(rf::of("gunScript", gunScript));
+    field("playerIDShow", playerIDShow);
+    field("playerStatsHolder", playerStatsHolder);
+    field("healthScript", healthScript);
+    field("gunScript", gunScript);
     operation("Dead", [this](const Value&) { Dead(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }

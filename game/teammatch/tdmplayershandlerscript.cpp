@@ -16,19 +16,14 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/menus/gamesettings.h"
-#include "game/menus/mainmenucontroller.h"
-#include "game/player/referencefields.h"
+#include "game/core/crossscenestate.h"
+#include "game/core/menulinks.h"
 #include "game/teammatch/profilefields.h"
 #include "packages/services/analytics.h"
 
 using namespace engine;
 
 namespace {
-
-// Cross-scene mode numbers the match scenes read (Part of the menu's state).
-constexpr int kSelectedModeTeamDeathmatch = 2;
-constexpr int kSelectedModeGrenadeMatch = 3;
 
 // A panel slot: child 0 the avatar image, child 1 the name text, child 2 a
 // holder whose child 0 is the flag image.
@@ -45,28 +40,23 @@ Image* flagImage(SceneObject& slot) {
 }  // namespace
 
 TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
-    namespace rf = referencefields;
     field("isStartClick", isStartClick);
     field("playerID", playerID);
     field("ownPlayerName", ownPlayerName);
-    fields().add(profilefields::of("myInfo", myInfo));
-    fields().add(profilefields::of("BOTS", BOTS));
-    fields().add(profilefields::of("TeamAPlayers", TeamAPlayers));
+    field("myInfo", myInfo);
+    field("BOTS", BOTS);
+    field("TeamAPlayers", TeamAPlayers);
     field("playerInTeamA", playerInTeamA);
-    fields().add(profilefields::of("TeamBPlayers", TeamBPlayers));
+    field("TeamBPlayers", TeamBPlayers);
     field("playerInTeamB", playerInTeamB);
-    fields().add(rf::of("teamAPlayerDataHolder", teamAPlayerDataHolder));
-    fields().add(rf::of("teamBPlayerDataHolder", teamBPlayerDataHolder));
-    fields().add(rf::of("btnStart", btnStart));
-    fields().add(rf::of("btnStart_GrenadeMode", btnStart_GrenadeMode));
-    fields().add(rf::of("loading", loading));
+    field("teamAPlayerDataHolder", teamAPlayerDataHolder);
+    field("teamBPlayerDataHolder", teamBPlayerDataHolder);
+    field("btnStart", btnStart);
+    field("btnStart_GrenadeMode", btnStart_GrenadeMode);
+    field("loading", loading);
     field("tempselectedmode", tempselectedmode);
-    fields().add(profilefields::of("playerInfos", playerInfos));
-    fields().add(rf::readOnly("FlagSprites", [this] {
-        std::string text;
-        for (size_t i = 0; i < FlagSprites.size(); ++i) text += (i ? "," : "") + FlagSprites[i].name();
-        return text;
-    }));
+    field("playerInfos", playerInfos);
+    field("FlagSprites", FlagSprites);
     field("firstTime", firstTime);
 
     operation("BtnStartOnClick", [this](const Value&) { BtnStartOnClick(); });
@@ -188,10 +178,7 @@ void TDMPlayersHandlerScript::BtnStartOnClick() {
 }
 
 void TDMPlayersHandlerScript::BtnStartOnClick_GrenadeMode() {
-    if (MainMenuController* menu = MainMenuController::Instance.get()) {
-        show(menu->TDM_Panel, true);
-        ++menu->backBtnCounter;
-    }
+    MenuLinks::openTeamMatchPage();
     startPanel(kGrenadeMatch, true);
 }
 
@@ -199,8 +186,7 @@ void TDMPlayersHandlerScript::GameStartBack() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
     // The music pause may have been cut short.
-    if (GameSettingS* settings = GameSettingS::instance.get())
-        if (settings->BGAudioSource) settings->BGAudioSource->setEnabled(true);
+    if (AudioSource* music = MenuLinks::music()) music->setEnabled(true);
 }
 
 void TDMPlayersHandlerScript::hideSlots() {
@@ -260,22 +246,21 @@ Sequence TDMPlayersHandlerScript::StartDelay_GrenadeMode() {
 void TDMPlayersHandlerScript::StartGame() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
-    MainMenuController::SelectedMode = kSelectedModeTeamDeathmatch;
+    CrossSceneState::SelectedMode = CrossSceneState::kTeamDeathmatchMode;
     Scenes::loadAsync(PrefKey::TDMSceneName);
 }
 
 void TDMPlayersHandlerScript::StartGame_GrenadeMode() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
-    MainMenuController::SelectedMode = kSelectedModeGrenadeMatch;
+    CrossSceneState::SelectedMode = CrossSceneState::kGrenadeMatchMode;
     show(loading, true);
     std::shared_ptr<LoadOperation> op = Scenes::loadAsync(PrefKey::GrenadeSceneName);
     if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
 
 Sequence TDMPlayersHandlerScript::TDMPanelSoundManager() {
-    AudioSource* music = nullptr;
-    if (GameSettingS* settings = GameSettingS::instance.get()) music = settings->BGAudioSource.get();
+    AudioSource* music = MenuLinks::music();
     Ref<AudioSource> source = music;
     if (music) music->setEnabled(false);
     co_await seconds(kMusicPauseSeconds);
