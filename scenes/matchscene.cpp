@@ -348,7 +348,7 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
 }  // namespace
 
 void build(Scene& scene, Yards yards) {
-    const BotTable table = readBotTable(ContentFolder::path());
+    const BotTable table = readBotTable(contentfolder::path());
     std::vector<MapParts> maps;
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
 

@@ -57,7 +57,7 @@ SceneObject* startButton(Scene& scene, const char* name, Transform* panel, float
 }  // namespace
 
 TeamMatchPanel addTeamMatchPanel(Scene& scene, Transform& canvas, SceneObject* loadingScreen) {
-    const std::string dir = ContentFolder::path();
+    const std::string dir = contentfolder::path();
     const BotTable table = readBotTable(dir);
 
     TeamMatchPanel out;

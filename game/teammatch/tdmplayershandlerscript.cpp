@@ -18,6 +18,7 @@
 #include "game/core/showobject.h"
 #include "game/core/crossscenestate.h"
 #include "game/core/menulinks.h"
+#include "engine/ui/uifields.h"
 #include "game/teammatch/profilefields.h"
 #include "packages/services/analytics.h"
 
