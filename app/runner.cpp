@@ -252,10 +252,12 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
             err << "fps: --screenshot needs an offscreen GL context, and none can be made here: " << why << "\n";
             return 2;
         }
-        eng.system<engine::ScreenCapture>().setFrameSource([&](engine::CapturedFrame& frame) {
+        eng.system<engine::ScreenCapture>().source = [&] {
+            engine::ScreenFrame frame;
             offscreen->draw(eng.scene(), eng.time().time);
-            return offscreen->read(frame);
-        });
+            offscreen->read(frame);
+            return frame;
+        };
     }
 
     InputScriptPlayer player(std::move(commands));

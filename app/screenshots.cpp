@@ -23,7 +23,7 @@ double ScreenshotPlan::latestTime() const {
 void ScreenshotPlan::beforeFrame(engine::Engine& eng, double frameEnd) {
     for (size_t i = 0; i < requests_.size(); ++i) {
         if (asked_[i] || !requests_[i].seconds || *requests_[i].seconds > frameEnd + kTimeTolerance) continue;
-        eng.system<engine::ScreenCapture>().capture(requests_[i].path);
+        eng.system<engine::ScreenCapture>().captureAtEndOfFrame(requests_[i].path);
         asked_[i] = true;
     }
 }
@@ -35,7 +35,7 @@ void ScreenshotPlan::afterRun(engine::Engine& eng, std::ostream& err) {
         if (requests_[i].seconds)
             err << "fps: the run ended before " << *requests_[i].seconds << " s; " << requests_[i].path
                 << " shows the last frame\n";
-        capture.capture(requests_[i].path);
+        capture.captureAtEndOfFrame(requests_[i].path);
         asked_[i] = true;
     }
     if (capture.pendingCount() > 0) capture.endOfFrame();

@@ -124,10 +124,12 @@ int runWindow(WindowRun& run, std::ostream& err) {
                         ", frame cap " + std::to_string(o.frameCap),
                     false);
     auto& capture = eng.system<engine::ScreenCapture>();
-    capture.setFrameSource([&](engine::CapturedFrame& frame) {
+    capture.source = [&] {
+        engine::ScreenFrame frame;
         window->draw(eng.scene(), eng.time().time);
-        return window->read(frame);
-    });
+        window->read(frame);
+        return frame;
+    };
     eng.system<engine::Application>().launchPages = true;
 
     DesktopControls desk(eng.controls());
@@ -179,6 +181,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto spent = Clock::now() - frameStart;
         if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
     }
+    capture.source = nullptr;
     return 0;
 }
 

@@ -66,7 +66,7 @@ void OffscreenRenderer::draw(const engine::Scene& scene, double now) {
     renderer_->draw(scene, width_, height_, now);
 }
 
-bool OffscreenRenderer::read(engine::CapturedFrame& out) {
+bool OffscreenRenderer::read(engine::ScreenFrame& out) {
     context_->makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     out.width = width_;

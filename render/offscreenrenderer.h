@@ -26,7 +26,7 @@ public:
 
     void draw(const engine::Scene& scene, double now);
     // Waits for the drawing to end and reads the picture back (rows top down).
-    bool read(engine::CapturedFrame& out);
+    bool read(engine::ScreenFrame& out);
 
     Renderer& renderer() { return *renderer_; }
     const std::string& description() const { return context_->description(); }

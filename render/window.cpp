@@ -111,7 +111,7 @@ void Window::draw(const engine::Scene& scene, double now) {
     renderer_->draw(scene, w, h, now);
 }
 
-bool Window::read(engine::CapturedFrame& out) {
+bool Window::read(engine::ScreenFrame& out) {
     int w = 0, h = 0;
     drawableSize(w, h);
     if (w <= 0 || h <= 0) return false;

@@ -50,7 +50,7 @@ public:
 
     void draw(const engine::Scene& scene, double now);
     // The frame just drawn, before it is shown.
-    bool read(engine::CapturedFrame& out);
+    bool read(engine::ScreenFrame& out);
     void present();
     Renderer& renderer() { return *renderer_; }
 

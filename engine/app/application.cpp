@@ -171,7 +171,7 @@ CursorLock App::cursorLock() { return Controls::cursorLock(); }
 void App::setCursorLock(CursorLock lock) { Controls::setCursorLock(lock); }
 
 void App::captureScreenshot(const std::string& path) {
-    if (Engine* e = Engine::running()) e->system<ScreenCapture>().capture(path);
+    if (Engine* e = Engine::running()) e->system<ScreenCapture>().captureAtEndOfFrame(path);
 }
 
 }  // namespace engine

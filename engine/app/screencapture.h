@@ -1,9 +1,9 @@
-// End-of-frame screen capture. The front-end that draws the game hands in a
-// frame source (it reads back the frame it shows); a capture asked during a
-// frame is taken at that frame's end, after lateUpdate, and written as a PNG
-// of 24-bit colour. A file already there is replaced only once the new one
-// is complete. Headless runs have no picture: a capture there is logged as
-// not made and writes nothing.
+// Reading the screen into a picture and writing it as a PNG file. The
+// front-end that draws frames hands over how to read the frame it shows
+// (`source`); without one (headless, tests) a capture is a blank frame of the
+// UI's reference size. A capture asked with captureAtEndOfFrame is taken at
+// the end of the frame, after lateUpdate. Files are replaced only once the
+// new picture is complete.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,38 +14,45 @@
 
 namespace engine {
 
-// Rows top to bottom, three bytes (red, green, blue) a pixel.
-struct CapturedFrame {
+// 24-bit colour, rows from the top.
+struct ScreenFrame {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb;
+
+    bool wellFormed() const {
+        return width > 0 && height > 0 && rgb.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+    }
 };
 
 class ScreenCapture : public EngineSystem {
 public:
-    using FrameSource = std::function<bool(CapturedFrame&)>;
+    static constexpr int kBlankWidth = 1920;
+    static constexpr int kBlankHeight = 1080;
 
     explicit ScreenCapture(Engine&) {}
+    // The running engine's, made on first use.
+    static ScreenCapture& current();
 
-    // Set by the front-end that draws; empty in a headless run.
-    void setFrameSource(FrameSource source) { source_ = std::move(source); }
-    bool hasFrameSource() const { return static_cast<bool>(source_); }
+    // Set by the front-end that draws; an empty frame means it could not be read.
+    std::function<ScreenFrame()> source;
 
-    // Asks for the picture of this frame, taken at its end. Asked from an
+    // The frame as it stands now (a blank one when nothing is drawn).
+    ScreenFrame capture() const;
+    // Writes the picture of this frame to `path` at its end. Asked from an
     // end-of-frame wait, it is the next frame's picture.
-    void capture(const std::string& path) { pending_.push_back(path); }
+    void captureAtEndOfFrame(const std::string& path) { pending_.push_back(path); }
     int pendingCount() const { return static_cast<int>(pending_.size()); }
-    // Captures written so far.
+    // Files written by captureAtEndOfFrame so far.
     int writtenCount() const { return written_; }
 
     void endOfFrame() override;
 
-    // Writes `frame` as PNG: into a side file first, then renamed over `path`.
-    // Logs and returns false on failure.
-    static bool writePng(const std::string& path, const CapturedFrame& frame);
+    // Replaces any file at `path` (missing folders are made); false, with a
+    // log line, when it cannot be written.
+    static bool writePng(const ScreenFrame& frame, const std::string& path);
 
 private:
-    FrameSource source_;
     std::vector<std::string> pending_;
     int written_ = 0;
 };

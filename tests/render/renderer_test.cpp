@@ -45,7 +45,7 @@ protected:
         shape->team = team;
         return o;
     }
-    Pixel seen(const engine::CapturedFrame& f, Vec3 world) {
+    Pixel seen(const engine::ScreenFrame& f, Vec3 world) {
         float x = 0, y = 0;
         EXPECT_TRUE(render::projectToPixel(gl->renderer().lastWorld().camera, world, f.width, f.height, x, y));
         EXPECT_TRUE(x >= 0 && y >= 0 && x < static_cast<float>(f.width) && y < static_cast<float>(f.height))

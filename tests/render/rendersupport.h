@@ -17,7 +17,7 @@ struct Pixel {
     int r = 0, g = 0, b = 0;
 };
 
-inline Pixel pixelAt(const engine::CapturedFrame& f, int x, int y) {
+inline Pixel pixelAt(const engine::ScreenFrame& f, int x, int y) {
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)) * 3;
     return {f.rgb[i], f.rgb[i + 1], f.rgb[i + 2]};
 }
@@ -38,9 +38,9 @@ protected:
         }
         return true;
     }
-    engine::CapturedFrame picture(const engine::Scene& scene, double now = 0) {
+    engine::ScreenFrame picture(const engine::Scene& scene, double now = 0) {
         gl->draw(scene, now);
-        engine::CapturedFrame f;
+        engine::ScreenFrame f;
         EXPECT_TRUE(gl->read(f));
         return f;
     }

@@ -15,6 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A 3 x 2 picture: red, green, blue over white, black, grey.
+ScreenFrame testPicture() {
+    ScreenFrame f;
+    f.width = 3;
+    f.height = 2;
+    f.rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+    return f;
+}
+
 class ScreenCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,12 +34,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A 3 x 2 picture: red, green, blue over white, black, grey.
-    static bool testPicture(CapturedFrame& f) {
-        f.width = 3;
-        f.height = 2;
-        f.rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
-        return true;
+    struct Loaded {
+        int width = 0, height = 0, channels = 0;
+        std::vector<unsigned char> pixels;
+    };
+    static Loaded load(const std::string& path) {
+        Loaded l;
+        unsigned char* data = stbi_load(path.c_str(), &l.width, &l.height, &l.channels, 0);
+        if (!data) return l;
+        l.pixels.assign(data, data + l.width * l.height * l.channels);
+        stbi_image_free(data);
+        return l;
     }
 
     TestGame g;
@@ -40,78 +54,69 @@ protected:
 TEST_F(ScreenCaptureTest, TheFrameIsWrittenAtTheEndOfTheFrameAsA24BitPng) {
     auto& capture = g.engine().system<ScreenCapture>();
     int reads = 0;
-    capture.setFrameSource([&](CapturedFrame& f) {
+    capture.source = [&] {
         ++reads;
-        return testPicture(f);
-    });
+        return testPicture();
+    };
     std::string path = (dir / "shared img.png").string();
     App::captureScreenshot(path);
     EXPECT_FALSE(fs::exists(path)) << "written before the frame ended";
     g.frame();
     EXPECT_EQ(reads, 1);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 0);
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(w, 3);
-    EXPECT_EQ(h, 2);
-    EXPECT_EQ(channels, 3);
-    std::vector<unsigned char> pixels(data, data + 18);
-    stbi_image_free(data);
-    std::vector<unsigned char> expected{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
-    EXPECT_EQ(pixels, expected);
+    Loaded l = load(path);
+    EXPECT_EQ(l.width, 3);
+    EXPECT_EQ(l.height, 2);
+    EXPECT_EQ(l.channels, 3);
+    EXPECT_EQ(l.pixels, testPicture().rgb);
     // Nothing asked, nothing read.
     g.frame();
     EXPECT_EQ(reads, 1);
 }
 
 TEST_F(ScreenCaptureTest, AnOlderPictureIsReplacedAndNoSideFileStays) {
-    g.engine().system<ScreenCapture>().setFrameSource(testPicture);
+    g.engine().system<ScreenCapture>().source = testPicture;
     std::string path = (dir / "shared img.png").string();
     std::ofstream(path) << "an older picture";
     App::captureScreenshot(path);
     g.frame();
-    int w = 0, h = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels));
-    EXPECT_EQ(w, 3);
+    EXPECT_EQ(load(path).width, 3);
     EXPECT_FALSE(fs::exists(path + ".part"));
 }
 
-TEST_F(ScreenCaptureTest, FailuresAreLoggedAndNothingIsWritten) {
+TEST_F(ScreenCaptureTest, WithNothingDrawnOrAMalformedFrameTheCaptureIsBlank) {
     struct Case {
         const char* name;
-        ScreenCapture::FrameSource source;
-        const char* said;
+        std::function<ScreenFrame()> source;
+        int errors;
     } cases[] = {
-        {"headless", nullptr, "nothing is drawn in a headless run"},
-        {"unreadable frame", [](CapturedFrame&) { return false; }, "the frame could not be read"},
-        {"short frame",
-         [](CapturedFrame& f) {
-             f.width = 4;
-             f.height = 4;
-             f.rgb.assign(5, 0);
-             return true;
-         },
-         "the frame could not be read"},
+        {"headless", nullptr, 0},
+        {"unreadable", [] { return ScreenFrame{}; }, 1},
+        {"short", [] { return ScreenFrame{4, 4, std::vector<std::uint8_t>(5, 9)}; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g.log().clear();
-        g.engine().system<ScreenCapture>().setFrameSource(c.source);
+        g.engine().system<ScreenCapture>().source = c.source;
         std::string path = (dir / (std::string(c.name) + ".png")).string();
         App::captureScreenshot(path);
         g.frame();
-        EXPECT_FALSE(fs::exists(path));
-        EXPECT_TRUE(g.log().contains(c.said)) << c.said;
-        EXPECT_EQ(g.log().errorCount(), 1);
+        Loaded l = load(path);
+        EXPECT_EQ(l.width, 1920);
+        EXPECT_EQ(l.height, 1080);
+        EXPECT_EQ(std::count(l.pixels.begin(), l.pixels.end(), 0), static_cast<long>(l.pixels.size()));
+        EXPECT_EQ(g.log().errorCount(), c.errors);
     }
-    // A folder that cannot be made.
-    g.log().clear();
-    g.engine().system<ScreenCapture>().setFrameSource(testPicture);
+}
+
+TEST_F(ScreenCaptureTest, AnUnwritablePathIsLoggedAndCountsAsNotWritten) {
+    g.engine().system<ScreenCapture>().source = testPicture;
     std::ofstream((dir / "file").string()) << "x";
-    App::captureScreenshot((dir / "file" / "shot.png").string());
+    std::string path = (dir / "file" / "shot.png").string();
+    App::captureScreenshot(path);
     g.frame();
-    EXPECT_TRUE(g.log().contains("not made")) << "unwritable path";
+    EXPECT_TRUE(g.log().contains("Screen capture: cannot write " + path));
     EXPECT_EQ(g.engine().system<ScreenCapture>().writtenCount(), 0);
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace
