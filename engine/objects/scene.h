@@ -27,6 +27,9 @@ public:
     // another engine's objects.
     Engine& engine() const { return *engine_; }
 
+    // The sky material the scene shows, by name; empty: the renderer's default.
+    std::string skybox;
+
     SceneObject* createObject(const std::string& name, Transform* parent = nullptr);
 
     // Active objects only, as the lookups of the game expect.
