@@ -176,17 +176,18 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.clear();
         err << "ERROR " << l.text << "\n";
     });
+    std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
     if (!o.logPath.empty()) {
         std::error_code ec;
         auto parent = std::filesystem::path(o.logPath).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    }
-    if (!o.logPath.empty() && !eng.log().openFile(o.logPath)) {
-        err << "fps: cannot write the log file '" << o.logPath << "'\n";
-        return 2;
+        std::string why;
+        if (!eng.log().openFile(o.logPath, storePath, why)) {
+            err << "fps: cannot write the log file '" << o.logPath << "': " << why << "\n";
+            return 2;
+        }
     }
 
-    std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
     eng.setStore(engine::SqliteStore::open(storePath, [&](const std::string& line) { eng.log().write(line, true); }));
 
     std::vector<std::string> problems;
@@ -227,6 +228,8 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    // Values a busy file refused during the run get their last, longer chance now.
+    eng.store().flush();
 
     for (const auto& p : o.prints) {
         std::string type, field;
