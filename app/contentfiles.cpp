@@ -1,7 +1,9 @@
 #include "app/contentfiles.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/messages/fields.h"
@@ -18,6 +20,38 @@ std::string resolveContentDir(const std::string& given) {
     return FPS_CONTENT_DIR;
 }
 
+bool readContentFile(const std::string& path, std::string& text, std::string& problem) {
+    // Checked before opening: opening a FIFO waits for a writer, and a folder
+    // opens fine and then fails the first read.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        problem = "not found";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = std::filesystem::is_directory(status) ? "is a folder, not a file" : "is not a regular file";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    text.clear();
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) {
+        problem = std::string("cannot be read (") + std::strerror(error) + ")";
+        return false;
+    }
+    return true;
+}
+
 std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems) {
     std::vector<engine::FieldOverride> out;
     // A folder may hold other tables and no tunables; a folder that is not there at all is a
@@ -28,9 +62,14 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
         return out;
     }
     std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
-    std::ifstream in(file);
-    if (!in) return out;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return out;
+    std::string text, problem;
+    if (!readContentFile(file.string(), text, problem)) {
+        problems.push_back(file.string() + " " + problem + "; the built-in values are used");
+        return out;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         problems.push_back(file.string() + " is not a JSON object; the built-in values are used");
         return out;

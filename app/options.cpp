@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -47,11 +50,45 @@ std::string eventLogPathFor(const std::string& storePath) {
 }
 
 namespace {
+
+// Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
+// second is 6 frames, not 5.
+constexpr double kFrameTolerance = 1e-6;
+// Beyond this a frame count no longer holds every whole number.
+constexpr double kMostFrames = 9007199254740992.0;  // 2^53
+
 bool isTypeField(const std::string& s) {
     auto dot = s.find('.');
     return dot != std::string::npos && dot > 0 && dot + 1 < s.size();
 }
+
+// The whole text must be a finite number.
+bool parseNumber(const std::string& text, double& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+std::string frameProblem(const RunOptions& o) {
+    const double wanted = o.targetSeconds() * o.fps;
+    if (!(wanted <= kMostFrames))
+        return "--seconds " + engine::formatFloat(static_cast<float>(o.targetSeconds())) + " at --fps " +
+               engine::formatFloat(static_cast<float>(o.fps)) + " is more frames than a run can count";
+    if (o.targetSeconds() > 0 && o.frames() == 0)
+        return "--seconds " + engine::formatFloat(static_cast<float>(o.targetSeconds())) + " is shorter than one frame at --fps " +
+               engine::formatFloat(static_cast<float>(o.fps));
+    return {};
+}
+
 }  // namespace
+
+long long RunOptions::frames() const {
+    const double wanted = targetSeconds() * fps;
+    if (!(wanted >= 0 && wanted <= kMostFrames)) return 0;
+    return static_cast<long long>(std::floor(wanted + kFrameTolerance));
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
@@ -65,6 +102,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return false;
             }
             dst = args[++i];
+            // An empty path would quietly mean the default one.
+            if (dst.empty()) {
+                out.error = "option " + a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -79,8 +121,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            float f = 0;
-            if (!engine::parseFloat(v, f) || f < 0 || (a == "--fps" && f <= 0)) {
+            double f = 0;
+            if (!parseNumber(v, f) || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
             }
@@ -88,9 +130,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else o.fps = f;
         } else if (a == "--seed") {
             if (!value(v)) break;
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
+            unsigned long long s = 0;
+            auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec == std::errc::result_out_of_range) {
+                out.error = "option --seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+                break;
+            }
+            if (ec != std::errc() || ptr != v.data() + v.size()) {
                 out.error = "option --seed needs a whole number, not '" + v + "'";
                 break;
             }
@@ -115,6 +161,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (out.error.empty() && !o.help) out.error = frameProblem(o);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/messages/fields.h"
+#include "engine/objects/componenttypes.h"
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
 
@@ -18,13 +19,14 @@ class Transform;
 class Collider;
 
 // Gives a component class its published type name (used by --set, --print,
-// input-script calls and content files).
+// input-script calls and content files) and lists it among the known types.
 #define FPS_COMPONENT(Name)                                              \
 public:                                                                  \
     static constexpr const char* kTypeName = #Name;                      \
     const char* typeName() const override { return kTypeName; }          \
                                                                          \
-private:
+private:                                                                 \
+    static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(#Name);
 
 class Component {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/math/quat.h"
+#include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
@@ -225,7 +226,7 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     if (playerkillAmount == kTripleKillStreak) {
         if (effects) effects->startSequence(effects->AppricationTripleObject());
         // Past the triple count, so the triple banner shows once per streak.
-        ++playerkillAmount;
+        playerkillAmount = saturatingAdd(playerkillAmount, 1);
     }
 
     // The head is known by its part's name; its tag is the body's.
