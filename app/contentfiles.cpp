@@ -1,12 +1,10 @@
 #include "app/contentfiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
+#include "scenes/contentfolder.h"
 
 #ifndef FPS_CONTENT_DIR
 #define FPS_CONTENT_DIR "content"
@@ -18,38 +16,6 @@ std::string resolveContentDir(const std::string& given) {
     if (!given.empty()) return given;
     if (std::filesystem::is_directory("content")) return "content";
     return FPS_CONTENT_DIR;
-}
-
-bool readContentFile(const std::string& path, std::string& text, std::string& problem) {
-    // Checked before opening: opening a FIFO waits for a writer, and a folder
-    // opens fine and then fails the first read.
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        problem = "not found";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        problem = std::filesystem::is_directory(status) ? "is a folder, not a file" : "is not a regular file";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return false;
-    }
-    text.clear();
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) {
-        problem = std::string("cannot be read (") + std::strerror(error) + ")";
-        return false;
-    }
-    return true;
 }
 
 std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems) {
@@ -64,12 +30,12 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
     std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return out;
-    std::string text, problem;
-    if (!readContentFile(file.string(), text, problem)) {
+    std::string bytes, problem;
+    if (!contentfolder::readFile(file.string(), bytes, problem)) {
         problems.push_back(file.string() + " " + problem + "; the built-in values are used");
         return out;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         problems.push_back(file.string() + " is not a JSON object; the built-in values are used");
         return out;

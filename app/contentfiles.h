@@ -12,11 +12,6 @@ namespace app {
 // The content folder: the one given, else the one shipped with the sources.
 std::string resolveContentDir(const std::string& given);
 
-// Reads a whole content file without ever blocking or throwing: a file that
-// is not a regular file (a folder, a FIFO, a device) or cannot be read gives
-// false and the reason in `problem`.
-bool readContentFile(const std::string& path, std::string& text, std::string& problem);
-
 // Reads `<dir>/tunables.json`. A missing file gives nothing; a missing folder, a
 // damaged file or one that is not a readable file is reported in one line in
 // `problems` and gives nothing, so the built-in values stand.

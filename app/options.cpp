@@ -1,12 +1,12 @@
 #include "app/options.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
 
 namespace app {
 
@@ -62,23 +62,14 @@ bool isTypeField(const std::string& s) {
     return dot != std::string::npos && dot > 0 && dot + 1 < s.size();
 }
 
-// The whole text must be a finite number.
-bool parseNumber(const std::string& text, double& out) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
 std::string frameProblem(const RunOptions& o) {
     const double wanted = o.targetSeconds() * o.fps;
     if (!(wanted <= kMostFrames))
-        return "--seconds " + engine::formatFloat(static_cast<float>(o.targetSeconds())) + " at --fps " +
-               engine::formatFloat(static_cast<float>(o.fps)) + " is more frames than a run can count";
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " at --fps " +
+               engine::formatDouble(o.fps) + " is more frames than a run can count";
     if (o.targetSeconds() > 0 && o.frames() == 0)
-        return "--seconds " + engine::formatFloat(static_cast<float>(o.targetSeconds())) + " is shorter than one frame at --fps " +
-               engine::formatFloat(static_cast<float>(o.fps));
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " is shorter than one frame at --fps " +
+               engine::formatDouble(o.fps);
     return {};
 }
 
@@ -121,8 +112,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            double f = 0;
-            if (!parseNumber(v, f) || f < 0 || (a == "--fps" && f <= 0)) {
+            const std::optional<double> given = engine::parseDouble(v);
+            const double f = given.value_or(0.0);
+            if (!given || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
             }

@@ -11,13 +11,16 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/contentfiles.h"
+#include "scenes/contentfolder.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
 #include "engine/controls/controlstate.h"
-#include "engine/messages/fields.h"
+#include "engine/reflection/fields.h"
+#include "engine/reflection/textvalue.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
@@ -131,10 +134,9 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
 }
 
 bool loadStartScene(engine::Engine& eng, const std::string& scene) {
-    int index = 0;
-    if (engine::parseInt(scene, index)) {
-        if (!eng.director().entry(index)) return false;
-        eng.loadSceneNow(index);
+    if (const std::optional<int> index = engine::parseInt(scene)) {
+        if (!eng.director().entry(*index)) return false;
+        eng.loadSceneNow(*index);
     } else {
         if (!eng.director().entry(scene)) return false;
         eng.loadSceneNow(scene);
@@ -213,6 +215,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
     std::vector<std::string> problems;
     std::string contentDir = resolveContentDir(o.contentDir);
+    contentfolder::set(contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
     for (const auto& s : o.sets) {

@@ -13,11 +13,11 @@
 #include "engine/ui/text.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/campaignlength.h"
+#include "game/core/gameevents.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
-#include "game/menus/levelsunlock.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/deathsteps.h"
@@ -29,17 +29,6 @@ namespace {
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-FieldBinding objectList(const std::string& name, const std::vector<Ref<SceneObject>>& objects) {
-    return referencefields::readOnly(name, [&objects] {
-        std::string text;
-        for (const auto& o : objects) {
-            if (!text.empty()) text += ",";
-            if (o) text += o->name;
-        }
-        return text;
-    });
 }
 
 }  // namespace
@@ -56,14 +45,14 @@ CampaignModeManager::CampaignModeManager() {
     field("checkCompletor", checkCompletor);
     field("CheckDead", CheckDead);
     field("CheckEnemyDead", CheckEnemyDead);
-    fields().add(referencefields::of("player", player));
-    fields().add(objectList("playerUIPanel", playerUIPanel));
-    fields().add(objectList("playerSpawnPosition", playerSpawnPosition));
-    fields().add(objectList("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode));
+    field("player", player);
+    field("playerUIPanel", playerUIPanel);
+    field("playerSpawnPosition", playerSpawnPosition);
+    field("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode);
     field("TotalEnemy", TotalEnemy);
-    fields().add(referencefields::of("completePanel", completePanel));
-    fields().add(referencefields::of("FailPanel", FailPanel));
-    fields().add(referencefields::of("PausePanel", PausePanel));
+    field("completePanel", completePanel);
+    field("FailPanel", FailPanel);
+    field("PausePanel", PausePanel);
     field("totalkilling", totalkilling);
     field("currentLevelNumber", currentLevelNumber);
     field("currentLevelNumberShow", currentLevelNumberShow);
@@ -71,10 +60,10 @@ CampaignModeManager::CampaignModeManager() {
     field("totalHeadShot", totalHeadShot);
     field("levelReward", levelReward);
     field("TotalReward", TotalReward);
-    fields().add(referencefields::of("bossSpawn", bossSpawn));
-    fields().add(referencefields::of("waveManager", waveManager));
-    fields().add(referencefields::of("Map1", Map1));
-    fields().add(referencefields::of("Map2", Map2));
+    field("bossSpawn", bossSpawn);
+    field("waveManager", waveManager);
+    field("Map1", Map1);
+    field("Map2", Map2);
     field("_map1SkyBox", _map1SkyBox);
     field("_map2SkyBox2", _map2SkyBox2);
     field("sky", sky);
@@ -88,6 +77,14 @@ CampaignModeManager::CampaignModeManager() {
 void CampaignModeManager::awake() {
     deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
     deathStepAdded_ = true;
+    // The shared instance (the last manager created) answers for the campaign.
+    GameEvents& events = GameEvents::current();
+    events.playerLost.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() == this) CheckDead = true;
+    });
+    events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
+        if (kill.headShot && instance.get() == this) HeadShotAddition();
+    });
 }
 
 void CampaignModeManager::onDestroy() {
@@ -143,11 +140,8 @@ void CampaignModeManager::placePlayer() {
 }
 
 // The level select is met on the way into every level, but its scene is gone
-// by now; without its instance its fixed length is used.
-int CampaignModeManager::levelCount() {
-    const LevelsUnlock* select = LevelsUnlock::instance.get();
-    return select ? select->ButtonInstaintitateCount : LevelsUnlock::kLevelCount;
-}
+// by now; without it the campaign's fixed length is used.
+int CampaignModeManager::levelCount() { return CampaignLength::levels(); }
 
 void CampaignModeManager::fillQuotaTable() {
     const int count = levelCount();

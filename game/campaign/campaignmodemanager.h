@@ -13,7 +13,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 
 namespace engine {
 class SceneObject;
@@ -51,7 +51,8 @@ public:
     static inline int enemyCounter = 0;
     // Raised by the boss's removal.
     static inline bool checkCompletor = false;
-    // Raised by the player controller in every frame the player is dead.
+    // Raised in every frame the player is dead and no mode respawns it (the
+    // game events' `playerLost`).
     static inline bool CheckDead = false;
     static inline int CheckEnemyDead = 0;  // not used
 
@@ -69,14 +70,14 @@ public:
     engine::Sequence ShowComplete();
     engine::Sequence ShowFail();
 
-    engine::Ref<engine::SceneObject> player{"CampaignModeManager.player"};
+    engine::Ref<engine::SceneObject> player;
     std::vector<engine::Ref<engine::SceneObject>> playerUIPanel;
     std::vector<engine::Ref<engine::SceneObject>> playerSpawnPosition;
     std::vector<engine::Ref<engine::SceneObject>> playerSpawnPositionFor2ndMode;
     int TotalEnemy = 0;
-    engine::Ref<engine::SceneObject> completePanel{"CampaignModeManager.completePanel"};
-    engine::Ref<engine::SceneObject> FailPanel{"CampaignModeManager.FailPanel"};
-    engine::Ref<engine::SceneObject> PausePanel{"CampaignModeManager.PausePanel"};
+    engine::Ref<engine::SceneObject> completePanel;
+    engine::Ref<engine::SceneObject> FailPanel;
+    engine::Ref<engine::SceneObject> PausePanel;
     engine::Ref<engine::Text> TotalEnemyTxt{"CampaignModeManager.TotalEnemyTxt"};
     int totalkilling = 0;
     engine::Ref<engine::Text> levelNumber{"CampaignModeManager.levelNumber"};
@@ -86,7 +87,7 @@ public:
     // from the quota rule at start; any later ones keep the scene's values.
     std::vector<int> EnemyCountingPerLevel;
     int totalEnemyKill = 0;  // not used
-    // Head-shot kills in this level, raised by the player's hit-scan fire.
+    // Head-shot kills in this level, raised by the player's hit-scan kills (game events).
     int totalHeadShot = 0;
     int levelReward = 0;
     int TotalReward = 0;
@@ -98,10 +99,10 @@ public:
     engine::Ref<engine::Text> totalHeadshotOnFail{"CampaignModeManager.totalHeadshotOnFail"};
     engine::Ref<engine::Text> levelRewardOnFail{"CampaignModeManager.levelRewardOnFail"};
     engine::Ref<engine::Text> totalRewardOnFail{"CampaignModeManager.totalRewardOnFail"};
-    engine::Ref<BossSpawning> bossSpawn{"CampaignModeManager.bossSpawn"};
-    engine::Ref<WaveSpawner> waveManager{"CampaignModeManager.waveManager"};
-    engine::Ref<engine::SceneObject> Map1{"CampaignModeManager.Map1"};
-    engine::Ref<engine::SceneObject> Map2{"CampaignModeManager.Map2"};
+    engine::Ref<BossSpawning> bossSpawn;
+    engine::Ref<WaveSpawner> waveManager;
+    engine::Ref<engine::SceneObject> Map1;
+    engine::Ref<engine::SceneObject> Map2;
     // Sky material names; `sky` is the one the level shows.
     std::string _map1SkyBox;
     std::string _map2SkyBox2;

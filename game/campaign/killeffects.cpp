@@ -2,7 +2,8 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
+#include "game/core/gameevents.h"
+#include "game/core/showobject.h"
 
 using namespace engine;
 
@@ -11,20 +12,42 @@ namespace {
 constexpr double kShownSeconds = 2.0;
 constexpr int kDoubleBanner = 0;
 constexpr int kTripleBanner = 1;
+// The kill streak counts at which a kill shows the double and the triple banner.
+constexpr int kDoubleKillStreak = 2;
+constexpr int kTripleKillStreak = 3;
 
 }  // namespace
 
 killEffects::killEffects() {
     instance = this;
-    fields().add(referencefields::of("killText", killText));
-    fields().add(referencefields::of("DoubleEffect", DoubleEffect));
-    fields().add(referencefields::of("appricationObject", appricationObject));
-    fields().add(referencefields::of("randomKillingSound", randomKillingSound));
+    field("killText", killText);
+    field("DoubleEffect", DoubleEffect);
+    field("appricationObject", appricationObject);
+    field("randomKillingSound", randomKillingSound);
 
     operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
     operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
     operation("AppricationTripleObject", [this](const Value&) { startSequence(AppricationTripleObject()); });
     operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
+}
+
+void killEffects::awake() {
+    // The shared instance (the last one created) serves the scene.
+    GameEvents& events = GameEvents::current();
+    events.enemyHit.listen(*this, [this](const EnemyHit&) {
+        if (instance.get() == this) startSequence(AppricationObject());
+    });
+    events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
+        if (instance.get() != this) return;
+        if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
+        if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
+    });
+    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() != this) return;
+        for (const auto& text : killText) show(text, false);
+        for (const auto& banner : DoubleEffect) show(banner, false);
+        show(appricationObject, false);
+    });
 }
 
 Sequence killEffects::AppricationObject() {

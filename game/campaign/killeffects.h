@@ -1,6 +1,7 @@
 // The hit confirmations, the double-kill and triple-kill banners and the
-// kill-sound object of a gameplay scene. Hit resolution starts the timed
-// sequences; the player's death hides every object listed here. Each run of
+// kill-sound object of a gameplay scene. The player's hits and kills (game
+// events) start the timed sequences; the player's death in a mode that
+// respawns hides every object listed here. Each run of
 // a sequence hides the object it showed 2 s (game time) after its own start,
 // even when a later run showed the same object again.
 #pragma once
@@ -19,6 +20,8 @@ class killEffects : public engine::Component {
 public:
     killEffects();
 
+    void awake() override;
+
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<killEffects> instance{"killEffects.instance"};
 
@@ -35,8 +38,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> killText;
     // 0: double-kill banner, 1: triple-kill banner.
     std::vector<engine::Ref<engine::SceneObject>> DoubleEffect;
-    engine::Ref<engine::SceneObject> appricationObject{"killEffects.appricationObject"};
-    engine::Ref<engine::SceneObject> randomKillingSound{"killEffects.randomKillingSound"};
+    engine::Ref<engine::SceneObject> appricationObject;
+    engine::Ref<engine::SceneObject> randomKillingSound;
 
 private:
     engine::Sequence showFor(engine::Ref<engine::SceneObject> target);

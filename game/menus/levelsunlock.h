@@ -8,6 +8,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/template.h"
+#include "game/core/campaignlength.h"
 
 namespace engine {
 class RectTransform;
@@ -20,7 +21,7 @@ class LevelsUnlock : public engine::Component {
 public:
     // The campaign's length; readers outside the menu scene (where the map
     // and its instance are gone) use this constant.
-    static constexpr int kLevelCount = 499;
+    static constexpr int kLevelCount = CampaignLength::kLevelCount;
     // Each further ten unlocked levels move the strip this far.
     static constexpr int kScrollStep = -1800;
     static constexpr int kLevelsPerScreen = 10;
@@ -43,14 +44,14 @@ public:
     void LevelNumber(int index);
 
     engine::Template levelButton;
-    engine::Ref<engine::Transform> scrollViewContent{"LevelsUnlock.scrollViewContent"};
+    engine::Ref<engine::Transform> scrollViewContent;
     int ButtonInstaintitateCount = kLevelCount;
     std::vector<engine::Ref<engine::SceneObject>> LevelButtonArray;
     int levelUnlock = 0;
-    engine::Ref<engine::SceneObject> loadingPanel{"LevelsUnlock.loadingPanel"};
+    engine::Ref<engine::SceneObject> loadingPanel;
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
-    engine::Ref<engine::RectTransform> _contentTransform{"LevelsUnlock._contentTransform"};
+    engine::Ref<engine::RectTransform> _contentTransform;
 
 private:
     void buildButtons();

@@ -19,17 +19,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rawimage.h"
 #include "engine/ui/text.h"
-#include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
-#include "game/campaign/killeffects.h"
+#include "game/core/gameevents.h"
+#include "game/core/playerdeathlistener.h"
 #include "game/core/showobject.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
-#include "game/teammatch/killnotificationcallback.h"
-#include "game/teammatch/spawnmanager.h"
 
 using namespace engine;
 using playermotion::normalizeOrZero;
@@ -78,10 +74,9 @@ float roundHalfEven(float v) { return std::nearbyint(v); }
 }  // namespace
 
 playercontroller::playercontroller() {
-    namespace rf = referencefields;
     field("respondstoInput", respondstoInput);
-    fields().add(rf::of("mycamera", mycamera));
-    fields().add(rf::of("reference", reference));
+    field("mycamera", mycamera);
+    field("reference", reference);
     field("jumpHeight", jumpHeight);
     field("specialJumpHeight", specialJumpHeight);
     field("jumpinterval", jumpinterval);
@@ -89,10 +84,10 @@ playercontroller::playercontroller() {
     field("maxhitpoints", maxhitpoints);
     field("hitpoints", hitpoints);
     field("regen", regen);
-    fields().add(rf::of("healthtext", healthtext));
-    fields().add(rf::of("healthBar", healthBar));
-    fields().add(rf::of("hurtsounds", hurtsounds));
-    fields().add(rf::of("painflashtexture", painflashtexture));
+    field("healthtext", healthtext);
+    field("healthBar", healthBar);
+    field("hurtsounds", hurtsounds);
+    field("painflashtexture", painflashtexture);
     field("gravity", gravity);
     field("speed", speed);
     field("normalspeed", normalspeed);
@@ -114,7 +109,7 @@ playercontroller::playercontroller() {
     field("targetDirection", targetDirection);
     field("targetVelocity", targetVelocity);
     field("climbladder", climbladder);
-    fields().add(look::rotationField("ladderRotation", ladderRotation));
+    field("ladderRotation", ladderRotation);
     field("ladderposition", ladderposition);
     field("ladderforward", ladderforward);
     field("climbdirection", climbdirection);
@@ -124,34 +119,34 @@ playercontroller::playercontroller() {
     field("running", running);
     field("canrun", canrun);
     field("canrun2", canrun2);
-    fields().add(rf::of("myAudioSource", myAudioSource));
-    fields().add(rf::of("myAudioSource2", myAudioSource2));
-    fields().add(rf::of("walkloop", walkloop));
-    fields().add(rf::of("runloop", runloop));
-    fields().add(rf::of("crouchloop", crouchloop));
-    fields().add(rf::of("climbloop", climbloop));
-    fields().add(rf::of("jumpclip", jumpclip));
-    fields().add(rf::of("landclip", landclip));
+    field("myAudioSource", myAudioSource);
+    field("myAudioSource2", myAudioSource2);
+    field("walkloop", walkloop);
+    field("runloop", runloop);
+    field("crouchloop", crouchloop);
+    field("climbloop", climbloop);
+    field("jumpclip", jumpclip);
+    field("landclip", landclip);
     field("falldamage", falldamage);
     field("airTime", airTime);
     field("falltreshold", falltreshold);
     field("prevGrounded", prevGrounded);
-    fields().add(rf::of("weaponroot", weaponroot));
-    fields().add(rf::of("head", head));
-    fields().add(layerMaskField("mask", mask));
-    fields().add(rf::of("controller", controller));
-    fields().add(rf::of("rotatescript", rotatescript));
-    fields().add(rf::of("inventory", inventory));
+    field("weaponroot", weaponroot);
+    field("head", head);
+    field("mask", mask);
+    field("controller", controller);
+    field("rotatescript", rotatescript);
+    field("inventory", inventory);
     field("nextcheck", nextcheck);
-    fields().add(rf::of("sprintButton", sprintButton));
-    fields().add(rf::of("AimButton", AimButton));
-    fields().add(rf::of("standAttackImage", standAttackImage));
-    fields().add(rf::of("crouchAttackImage", crouchAttackImage));
-    fields().add(rf::of("AimEnable", AimEnable));
-    fields().add(rf::of("DamageIndicator", DamageIndicator));
-    fields().add(rf::of("MainCanvas", MainCanvas));
+    field("sprintButton", sprintButton);
+    field("AimButton", AimButton);
+    field("standAttackImage", standAttackImage);
+    field("crouchAttackImage", crouchAttackImage);
+    field("AimEnable", AimEnable);
+    field("DamageIndicator", DamageIndicator);
+    field("MainCanvas", MainCanvas);
     field("aimingandcrouching", aimingandcrouching);
-    fields().add(rf::of("focus", focus));
+    field("focus", focus);
     field("playerDie", playerDie);
     field("rotatespeed", rotatespeed);
     field("smoothSpeed", smoothSpeed);
@@ -394,34 +389,27 @@ void playercontroller::runAndSpeed() {
 }
 
 void playercontroller::deathHandOff() {
-    if (GameManager* manager = GameManager::instance.get()) {
-        show(manager->headshot, false);
-        show(manager->reloading, false);
-    }
+    GameEvents& events = GameEvents::current();
+    PlayerDeath death{object()};
+    events.playerDied.raise(death);
     raycastfire* fire = raycastfire::instance.get();
     if (fire) fire->playerkillAmount = 0;
 
-    if (SpawnManager* match = SpawnManager::instance.get()) {
+    if (death.respawns) {
         playerDie = true;
         if (fire) {
             if (fire->currentmuzzle) fire->currentmuzzle->object().setActive(false);
             show(fire->hitEffect, false);
         }
-        if (killEffects* effects = killEffects::instance.get()) {
-            for (const auto& text : effects->killText) show(text, false);
-            for (const auto& banner : effects->DoubleEffect) show(banner, false);
-            show(effects->appricationObject, false);
-        }
-        // Hiding the rig ends this component's frames until the respawn shows it again.
-        show(match->FpsPlayer, false);
-        show(match->camera, true);
-        match->ReSpawnPlayer();
-        if (KillNotificationCallBack* notice = getComponent<KillNotificationCallBack>()) {
+        // The respawning mode hides the rig here, which ends this component's
+        // frames until the respawn shows it again.
+        events.playerRespawning.raise(death);
+        if (PlayerDeathListener* notice = getComponent<PlayerDeathListener>()) {
             notice->OnDeath();
             notice->OnRespawn();
         }
-    } else if (CampaignModeManager::instance) {
-        CampaignModeManager::CheckDead = true;
+    } else {
+        events.playerLost.raise(death);
     }
 }
 

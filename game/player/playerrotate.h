@@ -6,9 +6,9 @@
 
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
-#include "engine/messages/fields.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "game/core/lookcontroller.h"
 
 class AutoAiming;
 
@@ -23,11 +23,9 @@ void toggleCursorWhileEscapeHeld(bool& stop);
 // This frame's share of the way to the target rotation: faster while kicked
 // back, a factor of 1 easing at 25 per second.
 float easeStep(float totalOffset, float smoothFactor, float dt);
-// Publishes a rotation as its Euler angles in degrees ("x,y,z").
-engine::FieldBinding rotationField(const std::string& name, engine::Quat& q);
 }  // namespace look
 
-class playerrotate : public engine::Component {
+class playerrotate : public LookController {
     FPS_COMPONENT(playerrotate)
 public:
     playerrotate();
@@ -43,7 +41,7 @@ public:
     float maximumX = 360.0f;
     float rotationX = 0.0f;  // accumulated yaw, degrees
     float aimSens = 2.0f;
-    float normalSens = 6.0f;
+    // `normalSens` (LookController) is the look speed while not aiming.
     bool climbing = false;
     float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
     bool stop = false;
@@ -62,5 +60,5 @@ public:
     engine::Quat ladderrotation;
 
     // May stay empty: then nothing ever holds the body still.
-    engine::Ref<AutoAiming> aim_Assist{"playerrotate.aim_Assist"};
+    engine::Ref<AutoAiming> aim_Assist;
 };

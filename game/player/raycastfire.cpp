@@ -11,14 +11,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/image.h"
-#include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
-#include "game/campaign/killeffects.h"
+#include "game/core/gameevents.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
-#include "game/player/referencefields.h"
 #include "game/player/tracerline.h"
-#include "game/teammatch/killnotificationcallback.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -26,6 +22,7 @@
 #include "packages/enemyai/characterhooks.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/playerhooks.h"
 
 using namespace engine;
 using enemyai::BodyPart;
@@ -58,8 +55,7 @@ constexpr float kHitMarkerSeconds = 1.0f;
 // After the marker goes, the aim assistance stays off new targets this much longer.
 constexpr float kAimLockOutRestSeconds = 3.0f;
 
-// Streak counts at which a kill shows a banner.
-constexpr int kDoubleKillStreak = 2;
+// The streak count at which a kill shows the triple banner.
 constexpr int kTripleKillStreak = 3;
 
 // Tells the character's bot adapter who shot it, for the team match's crediting.
@@ -77,35 +73,34 @@ CharacterAI* hostileAI(const BodyPart* part) {
 }  // namespace
 
 raycastfire::raycastfire() {
-    namespace rf = referencefields;
     instance = this;
     field("force", force);
     field("damage", damage);
     field("range", range);
-    fields().add(layerMaskField("mask", mask));
+    field("mask", mask);
     field("projectilecount", projectilecount);
     field("inaccuracy", inaccuracy);
-    fields().add(rf::of("tracer", tracer));
-    fields().add(rf::of("currentmuzzle", currentmuzzle));
-    fields().add(rf::of("impactnormal", impactnormal));
-    fields().add(rf::of("impactconcrete", impactconcrete));
-    fields().add(rf::of("impactwood", impactwood));
-    fields().add(rf::of("impactblood", impactblood));
-    fields().add(rf::of("impactwater", impactwater));
-    fields().add(rf::of("impactmetal", impactmetal));
-    fields().add(rf::of("impactglass", impactglass));
-    fields().add(rf::of("impactmelee", impactmelee));
-    fields().add(rf::of("impactnodecal", impactnodecal));
-    fields().add(rf::of("hitEffect", hitEffect));
+    field("tracer", tracer);
+    field("currentmuzzle", currentmuzzle);
+    field("impactnormal", impactnormal);
+    field("impactconcrete", impactconcrete);
+    field("impactwood", impactwood);
+    field("impactblood", impactblood);
+    field("impactwater", impactwater);
+    field("impactmetal", impactmetal);
+    field("impactglass", impactglass);
+    field("impactmelee", impactmelee);
+    field("impactnodecal", impactnodecal);
+    field("hitEffect", hitEffect);
     field("playerkillAmount", playerkillAmount);
-    fields().add(rf::of("audioSource", audioSource));
-    fields().add(rf::of("die", die));
-    fields().add(rf::of("randomKillingSound", randomKillingSound));
-    fields().add(rf::readOnly("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); }));
-    fields().add(rf::of("RobotHealthBar", RobotHealthBar));
-    fields().add(rf::of("PlusParticles", PlusParticles));
-    fields().add(rf::of("PlusParticlesObject", PlusParticlesObject));
-    fields().add(rf::of("theObject", theObject));
+    field("audioSource", audioSource);
+    field("die", die);
+    field("randomKillingSound", randomKillingSound);
+    field("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); });
+    field("RobotHealthBar", RobotHealthBar);
+    field("PlusParticles", PlusParticles);
+    field("PlusParticlesObject", PlusParticlesObject);
+    field("theObject", theObject);
     // The record's amount is the tunable part; its sender is set per hit.
     field("BossDamage", BossDamage.amount);
 
@@ -143,7 +138,8 @@ void raycastfire::firebullet() {
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * force, hit->point);
 
     SceneObject& struck = *hit->object;
-    if (auto* notice = struck.getComponent<KillNotificationCallBack>(); notice && killerinfo)
+    // The player's kill notification (a team match) hears who shot the struck object.
+    if (auto* notice = struck.getComponent<enemyai::AttackerListener>(); notice && killerinfo)
         notice->KilledBy(killerinfo->playerName, killerinfo->playerID);
 
     // Several pellets of one shot can reach a character whose hit points are
@@ -197,7 +193,7 @@ void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
     } else if (tag == EnemyNames::kEnemyTag && struck.getComponent<enemyai::BossDamageReceiver>()) {
         placeDecal(impactwood, hit);
     } else if (tag == EnemyNames::kFleshTag && hostileAI(struck.getComponent<BodyPart>())) {
-        if (killEffects* effects = killEffects::instance.get()) effects->startSequence(effects->AppricationObject());
+        GameEvents::current().enemyHit.raise(EnemyHit{struck});
         placeDecal(impactblood, hit);
         if (killedHere) killFeedback(hit);
     } else {
@@ -221,19 +217,12 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     startSequence(HitEffect());
     startSequence(DyingSound());
 
-    killEffects* effects = killEffects::instance.get();
-    if (effects && playerkillAmount == kDoubleKillStreak) effects->startSequence(effects->AppricationDoubleObject());
-    if (playerkillAmount == kTripleKillStreak) {
-        if (effects) effects->startSequence(effects->AppricationTripleObject());
-        // Past the triple count, so the triple banner shows once per streak.
-        playerkillAmount = saturatingAdd(playerkillAmount, 1);
-    }
-
     // The head is known by its part's name; its tag is the body's.
-    if (hit.transform->object().name == EnemyNames::kHeadPartName) {
-        if (GameManager* manager = GameManager::instance.get()) manager->startSequence(manager->HeadshotShow());
-        if (CampaignModeManager* campaign = CampaignModeManager::instance.get()) campaign->HeadShotAddition();
-    }
+    SceneObject& part = hit.transform->object();
+    GameEvents::current().enemyKilled.raise(
+        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
+    // Past the triple count, so the triple banner shows once per streak.
+    if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
 
 void raycastfire::fireMelee() {

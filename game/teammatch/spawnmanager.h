@@ -18,6 +18,9 @@ class SpawnManager : public engine::Component {
 public:
     SpawnManager();
 
+    // Takes the player's death through the game events: the respawn is this match's.
+    void awake() override;
+
     // The match manager of the running match; a later one takes over only
     // once the earlier one is gone.
     static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};
@@ -28,9 +31,9 @@ public:
     virtual void TimeOver();
 
     // The player rig, hidden while the player is dead.
-    engine::Ref<engine::SceneObject> FpsPlayer{"SpawnManager.FpsPlayer"};
+    engine::Ref<engine::SceneObject> FpsPlayer;
     // The death camera, shown while the player is dead.
-    engine::Ref<engine::SceneObject> camera{"SpawnManager.camera"};
+    engine::Ref<engine::SceneObject> camera;
     // The match clock, written by the match timer.
-    engine::Ref<engine::Text> TimerText{"SpawnManager.TimerText"};
+    engine::Ref<engine::Text> TimerText;
 };

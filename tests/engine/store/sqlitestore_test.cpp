@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    StoreTestDir::write(p, bytes);
                },
                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoreDamagedFile, AnEarlierDamagedCopyIsNeverOverwritten) {
     StoreTestDir dir;

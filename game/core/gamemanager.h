@@ -1,7 +1,8 @@
 // The per-scene service object of every gameplay scene: the pause panel, the
 // view-sensitivity slider, the kill-flare and head-shot banners, the reload
 // indicator the weapons show, the pickup sound and the per-map scene data the
-// team match lays out. Scene builders set the references; any of them may
+// team match lays out. It hears the player's death and head-shot kills
+// through the game events. Scene builders set the references; any of them may
 // stay empty, and what needs a missing one is skipped.
 #pragma once
 #include <string>
@@ -18,8 +19,7 @@ class SceneObject;
 class Slider;
 class Transform;
 }  // namespace engine
-class camerarotate;
-class playerrotate;
+class LookController;
 
 class GameManager : public engine::Component {
     FPS_COMPONENT(GameManager)
@@ -31,6 +31,7 @@ public:
 
     // Start listens to the slider's change event itself (scene builders need
     // not wire it), then loads the saved sensitivity.
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -53,18 +54,18 @@ public:
     engine::Sequence HeadshotShow();
     engine::Sequence killFlareActive();
 
-    engine::Ref<engine::SceneObject> pausePanel{"GameManager.pausePanel"};
-    engine::Ref<camerarotate> cameraManager{"GameManager.cameraManager"};
-    engine::Ref<playerrotate> playerRotateManager{"GameManager.playerRotateManager"};
-    engine::Ref<engine::Slider> cameraSensitivitySlider{"GameManager.cameraSensitivitySlider"};
-    engine::Ref<engine::SceneObject> killFlare{"GameManager.killFlare"};
+    engine::Ref<engine::SceneObject> pausePanel;
+    engine::Ref<LookController> cameraManager;
+    engine::Ref<LookController> playerRotateManager;
+    engine::Ref<engine::Slider> cameraSensitivitySlider;
+    engine::Ref<engine::SceneObject> killFlare;
     // Raised by any kill source that wants the flare; served and cleared next frame.
     bool enemyDie = false;
-    engine::Ref<engine::SceneObject> headshot{"GameManager.headshot"};
-    engine::Ref<engine::SceneObject> reloading{"GameManager.reloading"};
-    engine::Ref<engine::AudioSource> GameManagerSource{"GameManager.GameManagerSource"};
+    engine::Ref<engine::SceneObject> headshot;
+    engine::Ref<engine::SceneObject> reloading;
+    engine::Ref<engine::AudioSource> GameManagerSource;
     engine::AudioClip pickup;
-    engine::Ref<engine::SceneObject> playerUI{"GameManager.playerUI"};
+    engine::Ref<engine::SceneObject> playerUI;
 
     std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap1;
     std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap1;
@@ -76,15 +77,15 @@ public:
     std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap3;
     std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap3;
 
-    engine::Ref<engine::SceneObject> map1{"GameManager.map1"};
-    engine::Ref<engine::SceneObject> map2{"GameManager.map2"};
-    engine::Ref<engine::SceneObject> map3{"GameManager.map3"};
-    engine::Ref<engine::SceneObject> deathAnimation1{"GameManager.deathAnimation1"};
-    engine::Ref<engine::SceneObject> deathAnimation2{"GameManager.deathAnimation2"};
-    engine::Ref<engine::SceneObject> deathAnimation3{"GameManager.deathAnimation3"};
-    engine::Ref<engine::SceneObject> startingCutScen1{"GameManager.startingCutScen1"};
-    engine::Ref<engine::SceneObject> startingCutScen2{"GameManager.startingCutScen2"};
-    engine::Ref<engine::SceneObject> startingCutScen3{"GameManager.startingCutScen3"};
+    engine::Ref<engine::SceneObject> map1;
+    engine::Ref<engine::SceneObject> map2;
+    engine::Ref<engine::SceneObject> map3;
+    engine::Ref<engine::SceneObject> deathAnimation1;
+    engine::Ref<engine::SceneObject> deathAnimation2;
+    engine::Ref<engine::SceneObject> deathAnimation3;
+    engine::Ref<engine::SceneObject> startingCutScen1;
+    engine::Ref<engine::SceneObject> startingCutScen2;
+    engine::Ref<engine::SceneObject> startingCutScen3;
 
     // Sky material names; nothing reads them.
     std::string nightSkybox;
