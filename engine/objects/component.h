@@ -18,6 +18,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Collider;
+class Engine;
 
 // Gives a component class its published type name (used by --set, --print,
 // input-script calls and content files) and lists it among the known types.
@@ -105,6 +106,9 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+
+    // The engine of the scene this component is in.
+    Engine& engine() const;
 
     SceneObject* object_ = nullptr;
     LifePtr life_;
