@@ -12,6 +12,10 @@ struct ScreenshotRequest {
     std::string path;
     std::optional<double> seconds;
 };
+// A bare start runs a short demo from the splash; any other start runs this
+// long unless --seconds says otherwise.
+constexpr double kBareRunSeconds = 5.0;
+constexpr double kDefaultSeconds = 10.0;
 
 struct RunOptions {
     bool headless = false;
@@ -33,6 +37,11 @@ struct RunOptions {
     int width = 1280;                            // --size WxH: window or offscreen picture
     int height = 720;
     int frameCap = 60;                           // --frame-cap 30|60|120 (window only)
+
+    double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
+    // Whole frames that fit in the target time; parseOptions refuses a run
+    // whose count rounds to none or cannot be counted.
+    long long frames() const;
 };
 
 struct ParsedOptions {
