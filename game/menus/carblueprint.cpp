@@ -1,0 +1,13 @@
+#include "game/menus/carblueprint.h"
+
+#include "game/player/referencefields.h"
+
+CarBluePrint::CarBluePrint() {
+    field("name", name);
+    field("index", index);
+    field("price", price);
+    field("Daimond", Daimond);
+    field("isUnlocked", isUnlocked);
+    fields().add(referencefields::of("lockImage", lockImage));
+    fields().add(referencefields::of("weaponIMG", weaponIMG));
+}
