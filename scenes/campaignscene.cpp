@@ -15,7 +15,7 @@
 #include "game/campaign/bossdie.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/campaign/randomkillingsound.h"
 #include "game/campaign/wavespawner.h"

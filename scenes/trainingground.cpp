@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/player/camerarotate.h"
 #include "game/player/ladder.h"
 #include "game/player/playerrotate.h"

@@ -12,10 +12,11 @@
 #include "engine/ui/text.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/campaignlength.h"
+#include "game/core/gameevents.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
-#include "game/menus/levelsunlock.h"
 #include "game/player/referencefields.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
@@ -85,6 +86,14 @@ CampaignModeManager::CampaignModeManager() {
 void CampaignModeManager::awake() {
     deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
     deathStepAdded_ = true;
+    // The shared instance (the last manager created) answers for the campaign.
+    GameEvents& events = GameEvents::current();
+    events.playerLost.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() == this) CheckDead = true;
+    });
+    events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
+        if (kill.headShot && instance.get() == this) HeadShotAddition();
+    });
 }
 
 void CampaignModeManager::onDestroy() {
@@ -140,11 +149,8 @@ void CampaignModeManager::placePlayer() {
 }
 
 // The level select is met on the way into every level, but its scene is gone
-// by now; without its instance its fixed length is used.
-int CampaignModeManager::levelCount() {
-    const LevelsUnlock* select = LevelsUnlock::instance.get();
-    return select ? select->ButtonInstaintitateCount : LevelsUnlock::kLevelCount;
-}
+// by now; without it the campaign's fixed length is used.
+int CampaignModeManager::levelCount() { return CampaignLength::levels(); }
 
 void CampaignModeManager::fillQuotaTable() {
     const int count = levelCount();

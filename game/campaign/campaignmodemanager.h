@@ -48,7 +48,8 @@ public:
     static inline int enemyCounter = 0;
     // Raised by the boss's removal.
     static inline bool checkCompletor = false;
-    // Raised by the player controller in every frame the player is dead.
+    // Raised in every frame the player is dead and no mode respawns it (the
+    // game events' `playerLost`).
     static inline bool CheckDead = false;
     static inline int CheckEnemyDead = 0;  // not used
 
@@ -83,7 +84,7 @@ public:
     // from the quota rule at start; any later ones keep the scene's values.
     std::vector<int> EnemyCountingPerLevel;
     int totalEnemyKill = 0;  // not used
-    // Head-shot kills in this level, raised by the player's hit-scan fire.
+    // Head-shot kills in this level, raised by the player's hit-scan kills (game events).
     int totalHeadShot = 0;
     int levelReward = 0;
     int TotalReward = 0;

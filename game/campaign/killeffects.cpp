@@ -2,6 +2,8 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
+#include "game/core/gameevents.h"
+#include "game/core/showobject.h"
 #include "game/player/referencefields.h"
 
 using namespace engine;
@@ -11,6 +13,9 @@ namespace {
 constexpr double kShownSeconds = 2.0;
 constexpr int kDoubleBanner = 0;
 constexpr int kTripleBanner = 1;
+// The kill streak counts at which a kill shows the double and the triple banner.
+constexpr int kDoubleKillStreak = 2;
+constexpr int kTripleKillStreak = 3;
 
 }  // namespace
 
@@ -25,6 +30,25 @@ killEffects::killEffects() {
     operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
     operation("AppricationTripleObject", [this](const Value&) { startSequence(AppricationTripleObject()); });
     operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
+}
+
+void killEffects::awake() {
+    // The shared instance (the last one created) serves the scene.
+    GameEvents& events = GameEvents::current();
+    events.enemyHit.listen(*this, [this](const EnemyHit&) {
+        if (instance.get() == this) startSequence(AppricationObject());
+    });
+    events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
+        if (instance.get() != this) return;
+        if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
+        if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
+    });
+    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() != this) return;
+        for (const auto& text : killText) show(text, false);
+        for (const auto& banner : DoubleEffect) show(banner, false);
+        show(appricationObject, false);
+    });
 }
 
 Sequence killEffects::AppricationObject() {

@@ -1,6 +1,7 @@
 // The hit confirmations, the double-kill and triple-kill banners and the
-// kill-sound object of a gameplay scene. Hit resolution starts the timed
-// sequences; the player's death hides every object listed here. Each run of
+// kill-sound object of a gameplay scene. The player's hits and kills (game
+// events) start the timed sequences; the player's death in a mode that
+// respawns hides every object listed here. Each run of
 // a sequence hides the object it showed 2 s (game time) after its own start,
 // even when a later run showed the same object again.
 #pragma once
@@ -18,6 +19,8 @@ class killEffects : public engine::Component {
     FPS_COMPONENT(killEffects)
 public:
     killEffects();
+
+    void awake() override;
 
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<killEffects> instance{"killEffects.instance"};

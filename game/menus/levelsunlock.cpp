@@ -50,6 +50,7 @@ LevelsUnlock::LevelsUnlock() {
 
 void LevelsUnlock::start() {
     instance = this;
+    CampaignLength::offeredBy(*this, ButtonInstaintitateCount);
     buildButtons();
     levelUnlock = SavedKeys::LevelUnlock.read();
     int highest = levelUnlock;

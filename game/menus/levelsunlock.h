@@ -8,6 +8,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/template.h"
+#include "game/core/campaignlength.h"
 
 namespace engine {
 class RectTransform;
@@ -20,7 +21,7 @@ class LevelsUnlock : public engine::Component {
 public:
     // The campaign's length; readers outside the menu scene (where the map
     // and its instance are gone) use this constant.
-    static constexpr int kLevelCount = 499;
+    static constexpr int kLevelCount = CampaignLength::kLevelCount;
     // Each further ten unlocked levels move the strip this far.
     static constexpr int kScrollStep = -1800;
     static constexpr int kLevelsPerScreen = 10;

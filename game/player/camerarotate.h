@@ -4,8 +4,9 @@
 #pragma once
 #include "engine/math/quat.h"
 #include "engine/objects/component.h"
+#include "game/core/lookcontroller.h"
 
-class camerarotate : public engine::Component {
+class camerarotate : public LookController {
     FPS_COMPONENT(camerarotate)
 public:
     camerarotate();
@@ -22,7 +23,7 @@ public:
     float maximumY = 70.0f;
     float rotationY = 0.0f;  // accumulated tilt, degrees; positive looks up
     float aimSens = 2.0f;
-    float normalSens = 6.0f;
+    // `normalSens` (LookController) is the look speed while not aiming.
     float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
     bool stop = false;
 

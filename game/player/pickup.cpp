@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/player/referencefields.h"
 #include "game/player/selectedguns.h"
 

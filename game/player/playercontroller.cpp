@@ -19,17 +19,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rawimage.h"
 #include "engine/ui/text.h"
-#include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
-#include "game/campaign/killeffects.h"
+#include "game/core/gameevents.h"
+#include "game/core/playerdeathlistener.h"
 #include "game/core/showobject.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/raycastfire.h"
 #include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
-#include "game/teammatch/killnotificationcallback.h"
-#include "game/teammatch/spawnmanager.h"
 
 using namespace engine;
 using playermotion::normalizeOrZero;
@@ -394,34 +391,27 @@ void playercontroller::runAndSpeed() {
 }
 
 void playercontroller::deathHandOff() {
-    if (GameManager* manager = GameManager::instance.get()) {
-        show(manager->headshot, false);
-        show(manager->reloading, false);
-    }
+    GameEvents& events = GameEvents::current();
+    PlayerDeath death{object()};
+    events.playerDied.raise(death);
     raycastfire* fire = raycastfire::instance.get();
     if (fire) fire->playerkillAmount = 0;
 
-    if (SpawnManager* match = SpawnManager::instance.get()) {
+    if (death.respawns) {
         playerDie = true;
         if (fire) {
             if (fire->currentmuzzle) fire->currentmuzzle->object().setActive(false);
             show(fire->hitEffect, false);
         }
-        if (killEffects* effects = killEffects::instance.get()) {
-            for (const auto& text : effects->killText) show(text, false);
-            for (const auto& banner : effects->DoubleEffect) show(banner, false);
-            show(effects->appricationObject, false);
-        }
-        // Hiding the rig ends this component's frames until the respawn shows it again.
-        show(match->FpsPlayer, false);
-        show(match->camera, true);
-        match->ReSpawnPlayer();
-        if (KillNotificationCallBack* notice = getComponent<KillNotificationCallBack>()) {
+        // The respawning mode hides the rig here, which ends this component's
+        // frames until the respawn shows it again.
+        events.playerRespawning.raise(death);
+        if (PlayerDeathListener* notice = getComponent<PlayerDeathListener>()) {
             notice->OnDeath();
             notice->OnRespawn();
         }
-    } else if (CampaignModeManager::instance) {
-        CampaignModeManager::CheckDead = true;
+    } else {
+        events.playerLost.raise(death);
     }
 }
 

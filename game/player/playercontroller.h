@@ -2,7 +2,7 @@
 // climbing ladders through the character mover, the footstep and hurt
 // sounds, health with its HUD number and bar, the pain flash, fall damage,
 // the hit-direction arrows and, at death, the hand-off to whichever mode
-// manager the scene has. The weapons, the weapon selector and the mode
+// manager the scene has (through the game events). The weapons, the weapon selector and the mode
 // managers read and write a few of its public fields.
 #pragma once
 #include <vector>

@@ -9,6 +9,7 @@
 #include "engine/messages/fields.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "game/core/lookcontroller.h"
 
 class AutoAiming;
 
@@ -27,7 +28,7 @@ float easeStep(float totalOffset, float smoothFactor, float dt);
 engine::FieldBinding rotationField(const std::string& name, engine::Quat& q);
 }  // namespace look
 
-class playerrotate : public engine::Component {
+class playerrotate : public LookController {
     FPS_COMPONENT(playerrotate)
 public:
     playerrotate();
@@ -43,7 +44,7 @@ public:
     float maximumX = 360.0f;
     float rotationX = 0.0f;  // accumulated yaw, degrees
     float aimSens = 2.0f;
-    float normalSens = 6.0f;
+    // `normalSens` (LookController) is the look speed while not aiming.
     bool climbing = false;
     float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
     bool stop = false;

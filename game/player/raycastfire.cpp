@@ -10,14 +10,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/image.h"
-#include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
-#include "game/campaign/killeffects.h"
+#include "game/core/gameevents.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/referencefields.h"
 #include "game/player/tracerline.h"
-#include "game/teammatch/killnotificationcallback.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -25,6 +22,7 @@
 #include "packages/enemyai/characterhooks.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/playerhooks.h"
 
 using namespace engine;
 using enemyai::BodyPart;
@@ -57,8 +55,7 @@ constexpr float kHitMarkerSeconds = 1.0f;
 // After the marker goes, the aim assistance stays off new targets this much longer.
 constexpr float kAimLockOutRestSeconds = 3.0f;
 
-// Streak counts at which a kill shows a banner.
-constexpr int kDoubleKillStreak = 2;
+// The streak count at which a kill shows the triple banner.
 constexpr int kTripleKillStreak = 3;
 
 // Tells the character's bot adapter who shot it, for the team match's crediting.
@@ -142,7 +139,8 @@ void raycastfire::firebullet() {
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * force, hit->point);
 
     SceneObject& struck = *hit->object;
-    if (auto* notice = struck.getComponent<KillNotificationCallBack>(); notice && killerinfo)
+    // The player's kill notification (a team match) hears who shot the struck object.
+    if (auto* notice = struck.getComponent<enemyai::AttackerListener>(); notice && killerinfo)
         notice->KilledBy(killerinfo->playerName, killerinfo->playerID);
 
     // Several pellets of one shot can reach a character whose hit points are
@@ -196,7 +194,7 @@ void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
     } else if (tag == EnemyNames::kEnemyTag && struck.getComponent<enemyai::BossDamageReceiver>()) {
         placeDecal(impactwood, hit);
     } else if (tag == EnemyNames::kFleshTag && hostileAI(struck.getComponent<BodyPart>())) {
-        if (killEffects* effects = killEffects::instance.get()) effects->startSequence(effects->AppricationObject());
+        GameEvents::current().enemyHit.raise(EnemyHit{struck});
         placeDecal(impactblood, hit);
         if (killedHere) killFeedback(hit);
     } else {
@@ -220,19 +218,12 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     startSequence(HitEffect());
     startSequence(DyingSound());
 
-    killEffects* effects = killEffects::instance.get();
-    if (effects && playerkillAmount == kDoubleKillStreak) effects->startSequence(effects->AppricationDoubleObject());
-    if (playerkillAmount == kTripleKillStreak) {
-        if (effects) effects->startSequence(effects->AppricationTripleObject());
-        // Past the triple count, so the triple banner shows once per streak.
-        ++playerkillAmount;
-    }
-
     // The head is known by its part's name; its tag is the body's.
-    if (hit.transform->object().name == EnemyNames::kHeadPartName) {
-        if (GameManager* manager = GameManager::instance.get()) manager->startSequence(manager->HeadshotShow());
-        if (CampaignModeManager* campaign = CampaignModeManager::instance.get()) campaign->HeadShotAddition();
-    }
+    SceneObject& part = hit.transform->object();
+    GameEvents::current().enemyKilled.raise(
+        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
+    // Past the triple count, so the triple banner shows once per streak.
+    if (playerkillAmount == kTripleKillStreak) ++playerkillAmount;
 }
 
 void raycastfire::fireMelee() {

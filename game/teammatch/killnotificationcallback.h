@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/objects/component.h"
+#include "game/core/playerdeathlistener.h"
 #include "packages/enemyai/playerhooks.h"
 
-class KillNotificationCallBack : public engine::Component, public enemyai::AttackerListener {
+class KillNotificationCallBack : public engine::Component,
+                                 public enemyai::AttackerListener,
+                                 public PlayerDeathListener {
     FPS_COMPONENT(KillNotificationCallBack)
 public:
     KillNotificationCallBack();
@@ -16,8 +19,8 @@ public:
     // Called before the damage of every hit that reaches the player.
     void KilledBy(const std::string& killerName, int Id) override;
     // The player controller calls these, in this order, at the player's death.
-    virtual void OnDeath();
-    virtual void OnRespawn();
+    void OnDeath() override;
+    void OnRespawn() override;
 
     std::string playerName;
     int playerId = 0;

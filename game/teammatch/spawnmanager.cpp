@@ -1,6 +1,8 @@
 #include "game/teammatch/spawnmanager.h"
 
 #include "engine/ui/text.h"
+#include "game/core/gameevents.h"
+#include "game/core/showobject.h"
 #include "game/player/referencefields.h"
 
 SpawnManager::SpawnManager() {
@@ -10,6 +12,20 @@ SpawnManager::SpawnManager() {
     fields().add(referencefields::of("TimerText", TimerText));
     operation("ReSpawnPlayer", [this](const engine::Value&) { ReSpawnPlayer(); });
     operation("TimeOver", [this](const engine::Value&) { TimeOver(); });
+}
+
+void SpawnManager::awake() {
+    GameEvents& events = GameEvents::current();
+    events.playerDied.listen(*this, [this](PlayerDeath& death) {
+        // The match of the running match; a later one waits until it is gone.
+        if (instance.get() == this) death.respawns = true;
+    });
+    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() != this) return;
+        show(FpsPlayer, false);
+        show(camera, true);
+        ReSpawnPlayer();
+    });
 }
 
 void SpawnManager::ReSpawnPlayer() {}

@@ -18,6 +18,9 @@ class SpawnManager : public engine::Component {
 public:
     SpawnManager();
 
+    // Takes the player's death through the game events: the respawn is this match's.
+    void awake() override;
+
     // The match manager of the running match; a later one takes over only
     // once the earlier one is gone.
     static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};

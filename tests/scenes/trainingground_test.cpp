@@ -9,8 +9,9 @@
 #include "engine/camera/camera.h"
 #include "engine/physics/charactermover.h"
 #include "engine/time/time.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
 #include "scenes/trainingground.h"
 #include "support/testgame.h"
 

@@ -6,7 +6,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/time/time.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/player/grenadepickup.h"
 #include "game/player/pickup.h"
 #include "game/player/triggerclip.h"

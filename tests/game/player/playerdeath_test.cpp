@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/player/raycastfire.h"
 #include "game/teammatch/killnotificationcallback.h"

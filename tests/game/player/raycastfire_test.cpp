@@ -13,7 +13,7 @@
 #include "engine/physics/boxcollider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/player/playerinfo.h"
 #include "game/player/raycastfire.h"

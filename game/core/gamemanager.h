@@ -1,7 +1,8 @@
 // The per-scene service object of every gameplay scene: the pause panel, the
 // view-sensitivity slider, the kill-flare and head-shot banners, the reload
 // indicator the weapons show, the pickup sound and the per-map scene data the
-// team match lays out. Scene builders set the references; any of them may
+// team match lays out. It hears the player's death and head-shot kills
+// through the game events. Scene builders set the references; any of them may
 // stay empty, and what needs a missing one is skipped.
 #pragma once
 #include <string>
@@ -18,8 +19,7 @@ class SceneObject;
 class Slider;
 class Transform;
 }  // namespace engine
-class camerarotate;
-class playerrotate;
+class LookController;
 
 class GameManager : public engine::Component {
     FPS_COMPONENT(GameManager)
@@ -31,6 +31,7 @@ public:
 
     // Start listens to the slider's change event itself (scene builders need
     // not wire it), then loads the saved sensitivity.
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -54,8 +55,8 @@ public:
     engine::Sequence killFlareActive();
 
     engine::Ref<engine::SceneObject> pausePanel{"GameManager.pausePanel"};
-    engine::Ref<camerarotate> cameraManager{"GameManager.cameraManager"};
-    engine::Ref<playerrotate> playerRotateManager{"GameManager.playerRotateManager"};
+    engine::Ref<LookController> cameraManager{"GameManager.cameraManager"};
+    engine::Ref<LookController> playerRotateManager{"GameManager.playerRotateManager"};
     engine::Ref<engine::Slider> cameraSensitivitySlider{"GameManager.cameraSensitivitySlider"};
     engine::Ref<engine::SceneObject> killFlare{"GameManager.killFlare"};
     // Raised by any kill source that wants the flare; served and cleared next frame.

@@ -6,7 +6,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 #include "game/core/savedkeys.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"

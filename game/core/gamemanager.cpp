@@ -1,16 +1,16 @@
-#include "game/campaign/gamemanager.h"
+#include "game/core/gamemanager.h"
 
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
+#include "game/core/gameevents.h"
+#include "game/core/lookcontroller.h"
 #include "game/core/quitapplication.h"
-#include "game/core/showobject.h"
+#include "game/core/referencefields.h"
 #include "game/core/savedkeys.h"
-#include "game/player/camerarotate.h"
-#include "game/player/playerrotate.h"
-#include "game/player/referencefields.h"
+#include "game/core/showobject.h"
 
 using namespace engine;
 
@@ -66,6 +66,19 @@ GameManager::GameManager() {
     operation("MapEnable", [this](const Value& v) { MapEnable(v.asInt()); });
     operation("HeadshotShow", [this](const Value&) { startSequence(HeadshotShow()); });
     operation("killFlareActive", [this](const Value&) { startSequence(killFlareActive()); });
+}
+
+void GameManager::awake() {
+    // The shared instance (the last manager created) serves the scene.
+    GameEvents& events = GameEvents::current();
+    events.playerDied.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() != this) return;
+        show(headshot, false);
+        show(reloading, false);
+    });
+    events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
+        if (kill.headShot && instance.get() == this) startSequence(HeadshotShow());
+    });
 }
 
 void GameManager::start() {

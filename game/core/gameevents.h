@@ -1,0 +1,131 @@
+// What the gameplay components tell the modes of a scene (campaign, team
+// match, kill effects, gameplay manager) without knowing which of them the
+// scene holds: the player's death and respawn, the enemies the player hits
+// and kills, the boss going away. One set of events per engine.
+//
+// Delivery: an event reaches its listeners at once, inside the hook that
+// raises it, before the raiser goes on; so within one frame events arrive in
+// the order the loop runs the raising hooks. The listeners of one event run
+// in the order they were added. A listener added during a delivery waits for
+// the next one; one removed during a delivery, or whose owner is destroyed
+// meanwhile, is skipped. A listener that throws is logged against its owner
+// and the others still run.
+//
+// Every listener belongs to a component: it is never called once its owner is
+// destroyed (at once, not only when the owner is freed at frame end) and is
+// dropped from the list then; the owner may also remove it earlier by its id.
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/loop/enginesystem.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/ui/listenerlist.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+template <class... Args>
+class GameEvent {
+public:
+    engine::ListenerId listen(engine::Component& owner, std::function<void(Args...)> fn) {
+        dropGone();
+        engine::Ref<engine::Component> held(&owner);
+        const engine::ListenerId id = listeners_.add([held, fn = std::move(fn)](Args... args) {
+            if (engine::Component* c = held.get()) engine::detail::callGuarded(c, [&] { fn(args...); });
+        });
+        owners_.push_back({id, held});
+        return id;
+    }
+    bool remove(engine::ListenerId id) {
+        std::erase_if(owners_, [id](const Owner& o) { return o.id == id; });
+        return listeners_.remove(id);
+    }
+    void raise(Args... args) {
+        listeners_.call(nullptr, args...);
+        dropGone();
+    }
+    // Listeners whose owners are still there.
+    size_t listenerCount() const {
+        return static_cast<size_t>(std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return !o.owner.empty(); }));
+    }
+
+private:
+    struct Owner {
+        engine::ListenerId id;
+        engine::Ref<engine::Component> owner;
+    };
+    void dropGone() {
+        for (auto it = owners_.begin(); it != owners_.end();) {
+            if (it->owner.empty()) {
+                listeners_.remove(it->id);
+                it = owners_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    engine::ListenerList<Args...> listeners_;
+    std::vector<Owner> owners_;
+};
+
+// The player's hit points are used up. Raised by the player controller in
+// every frame the player is dead.
+struct PlayerDeath {
+    engine::SceneObject& player;
+    // Set by a mode that brings the player back (the team match). The player
+    // then hides its own side and `playerRespawning` follows; otherwise
+    // `playerLost` does.
+    bool respawns = false;
+};
+
+// A bullet of the player's hit-scan fire struck the flesh of a character
+// that is not on the player's side.
+struct EnemyHit {
+    engine::SceneObject& part;
+};
+
+// A bullet of the player's hit-scan fire used up the last hit points of a
+// character that is not on the player's side.
+struct EnemyKill {
+    engine::SceneObject& part;
+    // The struck part was the head.
+    bool headShot = false;
+    // The player's kill streak when the kill was made (`raycastfire.playerkillAmount`).
+    int streak = 0;
+};
+
+// A campaign boss's object went away (its removal after its death, or the scene being left).
+struct BossGone {
+    engine::SceneObject& boss;
+};
+
+// The player is in play again after a respawn. Raised by the mode that brought it back.
+struct PlayerRespawn {
+    engine::SceneObject& player;
+};
+
+class GameEvents : public engine::EngineSystem {
+public:
+    explicit GameEvents(engine::Engine&) {}
+    // The events of the running engine; throws std::logic_error when none runs.
+    static GameEvents& current();
+
+    // The gameplay manager hides its banners; a respawning mode sets `respawns`.
+    GameEvent<PlayerDeath&> playerDied;
+    // After `playerDied` when a mode took the respawn: everything the player
+    // showed is hidden and the respawn starts.
+    GameEvent<PlayerDeath&> playerRespawning;
+    // After `playerDied` when no mode took the respawn: the campaign fails the level.
+    GameEvent<PlayerDeath&> playerLost;
+    GameEvent<const PlayerRespawn&> playerRespawned;
+    GameEvent<const EnemyHit&> enemyHit;
+    GameEvent<const EnemyKill&> enemyKilled;
+    GameEvent<const BossGone&> bossGone;
+};

@@ -1,0 +1,10 @@
+// What the two look controllers (the body's yaw and the view's tilt) share
+// with the gameplay manager: the resting look sensitivity, which the manager
+// sets from the saved setting and the pause menu's slider.
+#pragma once
+#include "engine/objects/component.h"
+
+class LookController : public engine::Component {
+public:
+    float normalSens = 6.0f;
+};
