@@ -1,6 +1,6 @@
 #include "game/menus/carblueprint.h"
 
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 CarBluePrint::CarBluePrint() {
     field("name", name);

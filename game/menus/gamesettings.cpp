@@ -5,7 +5,7 @@
 #include "engine/objects/sceneobject.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 

@@ -150,11 +150,10 @@ void MainMenuController::awake() {
 }
 
 void MainMenuController::start() {
-    // The applied name stores the held flag: hold the stored one, or a new run
-    // would put the player's flag back to the first.
-    TempFlagIndex = SavedKeys::PlayerFlag.read();
+    // Shown with the stored flag: storing the held one here would put the
+    // player's flag back to the first on every new run.
     if (SavedKeys::PlayerName.present()) {
-        setPlayerName();
+        applyName(SavedKeys::PlayerFlag.read());
     } else {
         show(PlayerNamePopup, true);
         languagesetbool = true;
@@ -465,15 +464,19 @@ std::vector<Picture> MainMenuController::flagSprites() const {
 }
 
 void MainMenuController::setPlayerName() {
+    SavedKeys::PlayerFlag.write(TempFlagIndex);
+    applyName(TempFlagIndex);
+}
+
+void MainMenuController::applyName(int flag) {
     const std::vector<Picture> flags = flagSprites();
-    int flag = TempFlagIndex;
     if (!flags.empty() && (flag < 0 || flag >= static_cast<int>(flags.size()))) {
-        Log::error("MainMenuController: flag " + std::to_string(flag) + " is not in the flag list of " +
-                   std::to_string(flags.size()) + "; the first flag is used");
+        Log::error("MainMenuController: PLAYER_FLAG " + std::to_string(flag) + " is not in the flag list of " +
+                   std::to_string(flags.size()) + "; it is reset to the first flag");
         flag = 0;
         TempFlagIndex = 0;
+        SavedKeys::PlayerFlag.write(0);
     }
-    SavedKeys::PlayerFlag.write(flag);
     const std::string name = SavedKeys::PlayerName.readOr(SavedKeys::MenuDefaultPlayerName);
     if (PlayerNameText) PlayerNameText->text = name;
     if (PlayerNameTextArmory) PlayerNameTextArmory->text = name;

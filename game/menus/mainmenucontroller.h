@@ -189,6 +189,7 @@ private:
     void unlockGrenadeMatch();
     bool grenadeMatchUnlocked() const;
     std::vector<engine::Picture> flagSprites() const;
+    void applyName(int flag);
     engine::Sequence unlockModeButtons();
     engine::Sequence languageAfterName();
 };

@@ -8,7 +8,7 @@
 #include "engine/objects/ref.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/picture.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 namespace menufields {
 

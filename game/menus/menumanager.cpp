@@ -8,7 +8,7 @@
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/text.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 

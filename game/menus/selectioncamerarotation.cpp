@@ -10,7 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/menus/gunsselection.h"
 #include "game/menus/menumanager.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
+#include "game/core/referencefields.h"
 
 using namespace engine;
 
