@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
 
 #ifndef FPS_CONTENT_DIR
 #define FPS_CONTENT_DIR "content"

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
-#include <type_traits>
+
+#include "engine/reflection/textvalue.h"
 
 namespace app {
 namespace {
+
+using engine::Number;
+using engine::NumberStatus;
+using engine::readNumber;
 
 struct Token {
     std::string text;
@@ -72,28 +75,6 @@ std::string tokenize(std::string_view line, std::vector<Token>& tokens) {
         }
     }
     return {};
-}
-
-enum class NumberStatus { Ok, NotANumber, OutOfRange };
-
-template <class T>
-struct Number {
-    NumberStatus status = NumberStatus::NotANumber;
-    T value{};
-};
-
-// The whole text must be the number; a leading '+' is allowed, infinities and NaN are not.
-template <class T>
-Number<T> readNumber(std::string_view s) {
-    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
-    Number<T> n;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, n.value);
-    if (ec == std::errc::result_out_of_range) n.status = NumberStatus::OutOfRange;
-    else if (ec != std::errc() || ptr != end) n.status = NumberStatus::NotANumber;
-    else if constexpr (std::is_floating_point_v<T>) n.status = std::isfinite(n.value) ? NumberStatus::Ok : NumberStatus::NotANumber;
-    else n.status = NumberStatus::Ok;
-    return n;
 }
 
 std::optional<ScriptVerb> findVerb(std::string_view word) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/controls/controlstate.h"
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 
 namespace app {
 

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/textvalue.h"
 
 namespace app {
 
@@ -79,8 +80,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            float f = 0;
-            if (!engine::parseFloat(v, f) || f < 0 || (a == "--fps" && f <= 0)) {
+            const std::optional<float> given = engine::parseFloat(v);
+            const float f = given.value_or(0.0f);
+            if (!given || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
             }

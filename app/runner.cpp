@@ -9,13 +9,15 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
 #include "engine/controls/controlstate.h"
-#include "engine/messages/fields.h"
+#include "engine/reflection/fields.h"
+#include "engine/reflection/textvalue.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
 
@@ -124,10 +126,9 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
 }
 
 bool loadStartScene(engine::Engine& eng, const std::string& scene) {
-    int index = 0;
-    if (engine::parseInt(scene, index)) {
-        if (!eng.director().entry(index)) return false;
-        eng.loadSceneNow(index);
+    if (const std::optional<int> index = engine::parseInt(scene)) {
+        if (!eng.director().entry(*index)) return false;
+        eng.loadSceneNow(*index);
     } else {
         if (!eng.director().entry(scene)) return false;
         eng.loadSceneNow(scene);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/colour.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 
 namespace engine {
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages/fields.h"
 #include "engine/objects/ref.h"
+#include "engine/reflection/fields.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/sequences/sequence.h"
 
 namespace engine {
@@ -88,7 +89,15 @@ public:
 
 protected:
     // Publish a field or an operation by name; call these in the constructor.
+    // `field("hitpoints", hitpoints)` publishes a member of any kind that has a
+    // FieldCodec; a published reference's missing-target message names it
+    // "Type.field". With accessors, `field(name, get)` is read-only and
+    // `field(name, get, set)` writes through `set` (which may return false to refuse).
     template <class V> void field(const std::string& name, V& v) { fields_.add(name, v); }
+    template <std::invocable Get> void field(const std::string& name, Get get) { fields_.add(name, std::move(get)); }
+    template <std::invocable Get, class Set> void field(const std::string& name, Get get, Set set) {
+        fields_.add(name, std::move(get), std::move(set));
+    }
     void operation(const std::string& name, Operation op) { operations_.add(name, std::move(op)); }
 
 private:

@@ -25,6 +25,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->fields_.setOwner(raw->typeName());
     components_.push_back(std::move(c));
     if (isDestroyed()) {
         raw->life_->alive = false;

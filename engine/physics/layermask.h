@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/messages/fields.h"
+#include "engine/reflection/fields.h"
 
 namespace engine {
 
@@ -39,8 +39,17 @@ struct LayerMask {
     constexpr bool operator==(const LayerMask&) const = default;
 };
 
-// Publishes a mask as an integer scene field (the bit set, e.g. "-5" or "251").
-// Use in a component constructor: fields().add(layerMaskField("mask", mask_));
-FieldBinding layerMaskField(const std::string& name, LayerMask& mask);
+// A published mask reads and writes as the integer of its bit set, e.g. "-5" or "251".
+template <>
+struct FieldCodec<LayerMask> {
+    static constexpr FieldKind kind = FieldKind::Int;
+    static std::string format(const LayerMask& mask) { return std::to_string(static_cast<int>(mask.bits)); }
+    static bool parse(std::string_view text, LayerMask& mask) {
+        const auto v = parseInt(text);
+        if (!v) return false;
+        mask.bits = static_cast<std::uint32_t>(*v);
+        return true;
+    }
+};
 
 }  // namespace engine

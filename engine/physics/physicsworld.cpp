@@ -681,11 +681,11 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
     if (length <= 0) return std::nullopt;
 
     btSphereShape sphere(radius);
-    btCollisionObject start;
-    start.setCollisionShape(&sphere);
-    start.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(origin)));
-    TouchCollector already(&start, [&](const ColliderProxy* q) { return queryable(q, mask); });
-    world_->contactTest(&start, already);
+    btCollisionObject startProbe;
+    startProbe.setCollisionShape(&sphere);
+    startProbe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(origin)));
+    TouchCollector already(&startProbe, [&](const ColliderProxy* q) { return queryable(q, mask); });
+    world_->contactTest(&startProbe, already);
 
     struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
         LayerMask mask;

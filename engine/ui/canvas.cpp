@@ -5,7 +5,7 @@
 namespace engine {
 
 Canvas::Canvas() {
-    fields().add(vec2Field("referenceSize", referenceSize));
+    field("referenceSize", referenceSize);
     field("sortingOrder", sortingOrder);
 }
 

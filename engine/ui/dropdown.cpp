@@ -5,13 +5,7 @@
 namespace engine {
 
 Dropdown::Dropdown() {
-    fields().add({"value", FieldKind::Int, [this] { return std::to_string(value_); },
-                  [this](const std::string& t) {
-                      int v = 0;
-                      if (!parseInt(t, v)) return false;
-                      setValue(v);
-                      return true;
-                  }});
+    field("value", [this] { return value_; }, [this](int v) { setValue(v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asInt()); });
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 

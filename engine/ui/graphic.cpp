@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Graphic::Graphic() { fields().add(colourField("colour", colour)); }
+Graphic::Graphic() { field("colour", colour); }
 
 void Graphic::fadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     fadeFrom_ = fadeAlphaValue();

@@ -7,7 +7,7 @@
 namespace engine {
 
 Image::Image() {
-    fields().add(pictureField("picture", picture));
+    field("picture", picture);
     field("fillAmount", fillAmount);
 }
 

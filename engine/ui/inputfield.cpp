@@ -5,18 +5,8 @@
 namespace engine {
 
 InputField::InputField() {
-    fields().add({"text", FieldKind::Text, [this] { return text_; },
-                  [this](const std::string& t) {
-                      setText(t);
-                      return true;
-                  }});
-    fields().add({"characterLimit", FieldKind::Int, [this] { return std::to_string(limit_); },
-                  [this](const std::string& t) {
-                      int v = 0;
-                      if (!parseInt(t, v)) return false;
-                      setCharacterLimit(v);
-                      return true;
-                  }});
+    field("text", [this] { return text_; }, [this](const std::string& t) { setText(t); });
+    field("characterLimit", [this] { return limit_; }, [this](int v) { setCharacterLimit(v); });
 }
 
 void InputField::setText(const std::string& t) {

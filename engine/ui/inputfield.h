@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

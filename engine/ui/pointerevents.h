@@ -1,7 +1,7 @@
 // Touch down and up on a UI object (a turntable, a hold-to-fire pad). The
 // window front-end calls pointerDown/pointerUp; tests call them directly.
 #pragma once
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 
 namespace engine {
 

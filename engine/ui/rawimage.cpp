@@ -4,6 +4,6 @@
 
 namespace engine {
 
-RawImage::RawImage() { fields().add(pictureField("picture", picture)); }
+RawImage::RawImage() { field("picture", picture); }
 
 }  // namespace engine

@@ -7,21 +7,11 @@
 namespace engine {
 
 RectTransform::RectTransform() {
-    fields().add(vec2Field("anchorMin", anchorMin));
-    fields().add(vec2Field("anchorMax", anchorMax));
-    fields().add(vec2Field("pivot", pivot));
-    fields().add(vec2Field("sizeDelta", sizeDelta));
-    fields().add({"anchoredPosition", FieldKind::Text,
-                  [this] {
-                      Vec2 p = anchoredPosition();
-                      return formatFloat(p.x) + "," + formatFloat(p.y);
-                  },
-                  [this](const std::string& t) {
-                      Vec2 p;
-                      if (!vec2Field("", p).set(t)) return false;
-                      setAnchoredPosition(p);
-                      return true;
-                  }});
+    field("anchorMin", anchorMin);
+    field("anchorMax", anchorMax);
+    field("pivot", pivot);
+    field("sizeDelta", sizeDelta);
+    field("anchoredPosition", [this] { return anchoredPosition(); }, [this](Vec2 p) { setAnchoredPosition(p); });
 }
 
 Vec2 RectTransform::anchoredPosition() const {

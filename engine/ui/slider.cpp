@@ -8,27 +8,9 @@ namespace engine {
 Slider::Slider() {
     field("wholeNumbers", wholeNumbers);
     // Through the setters, so a value set from outside fires the event as a drag would.
-    fields().add({"value", FieldKind::Float, [this] { return formatFloat(value_); },
-                  [this](const std::string& t) {
-                      float v = 0;
-                      if (!parseFloat(t, v)) return false;
-                      setValue(v);
-                      return true;
-                  }});
-    fields().add({"minValue", FieldKind::Float, [this] { return formatFloat(min_); },
-                  [this](const std::string& t) {
-                      float v = 0;
-                      if (!parseFloat(t, v)) return false;
-                      setRange(v, std::max(v, max_));
-                      return true;
-                  }});
-    fields().add({"maxValue", FieldKind::Float, [this] { return formatFloat(max_); },
-                  [this](const std::string& t) {
-                      float v = 0;
-                      if (!parseFloat(t, v)) return false;
-                      setRange(std::min(min_, v), v);
-                      return true;
-                  }});
+    field("value", [this] { return value_; }, [this](float v) { setValue(v); });
+    field("minValue", [this] { return min_; }, [this](float v) { setRange(v, std::max(v, max_)); });
+    field("maxValue", [this] { return max_; }, [this](float v) { setRange(std::min(min_, v), v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asFloat()); });
 }
 

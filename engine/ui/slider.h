@@ -1,7 +1,7 @@
 // A value between min and max. Setting a different value fires the change
 // event with the new value; setting the same value does not.
 #pragma once
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -10,23 +10,15 @@
 #include "engine/rand/rand.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/core/savedkeys.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
 BossSpawning::BossSpawning() {
     insatance = this;
-    fields().add(referencefields::of("spawnPoints", spawnPoints));
-    fields().add(referencefields::readOnly("Boss", [this] {
-        std::string text;
-        for (const auto& t : Boss) {
-            if (!text.empty()) text += ",";
-            if (t) text += t.name();
-        }
-        return text;
-    }));
-    fields().add(referencefields::of("Map2Parent", Map2Parent));
-    fields().add(referencefields::of("Map1Parent", Map1Parent));
+    field("spawnPoints", spawnPoints);
+    field("Boss", Boss);
+    field("Map2Parent", Map2Parent);
+    field("Map1Parent", Map1Parent);
     field("currentEnemy", currentEnemy);
     operation("BossSpawn", [this](const Value&) { BossSpawn(); });
 }

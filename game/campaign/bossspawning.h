@@ -37,8 +37,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> spawnPoints;  // not used
     std::vector<engine::Template> Boss;
     std::vector<engine::Ref<engine::SceneObject>> BossSpawnCutScene;
-    engine::Ref<engine::SceneObject> Map2Parent{"BossSpawning.Map2Parent"};
-    engine::Ref<engine::SceneObject> Map1Parent{"BossSpawning.Map1Parent"};
+    engine::Ref<engine::SceneObject> Map2Parent;
+    engine::Ref<engine::SceneObject> Map1Parent;
     int currentEnemy = 0;  // not used
 
 private:

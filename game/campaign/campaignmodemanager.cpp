@@ -17,7 +17,6 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/deathsteps.h"
@@ -29,17 +28,6 @@ namespace {
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-FieldBinding objectList(const std::string& name, const std::vector<Ref<SceneObject>>& objects) {
-    return referencefields::readOnly(name, [&objects] {
-        std::string text;
-        for (const auto& o : objects) {
-            if (!text.empty()) text += ",";
-            if (o) text += o->name;
-        }
-        return text;
-    });
 }
 
 }  // namespace
@@ -54,14 +42,14 @@ CampaignModeManager::CampaignModeManager() {
     field("checkCompletor", checkCompletor);
     field("CheckDead", CheckDead);
     field("CheckEnemyDead", CheckEnemyDead);
-    fields().add(referencefields::of("player", player));
-    fields().add(objectList("playerUIPanel", playerUIPanel));
-    fields().add(objectList("playerSpawnPosition", playerSpawnPosition));
-    fields().add(objectList("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode));
+    field("player", player);
+    field("playerUIPanel", playerUIPanel);
+    field("playerSpawnPosition", playerSpawnPosition);
+    field("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode);
     field("TotalEnemy", TotalEnemy);
-    fields().add(referencefields::of("completePanel", completePanel));
-    fields().add(referencefields::of("FailPanel", FailPanel));
-    fields().add(referencefields::of("PausePanel", PausePanel));
+    field("completePanel", completePanel);
+    field("FailPanel", FailPanel);
+    field("PausePanel", PausePanel);
     field("totalkilling", totalkilling);
     field("currentLevelNumber", currentLevelNumber);
     field("currentLevelNumberShow", currentLevelNumberShow);
@@ -69,10 +57,10 @@ CampaignModeManager::CampaignModeManager() {
     field("totalHeadShot", totalHeadShot);
     field("levelReward", levelReward);
     field("TotalReward", TotalReward);
-    fields().add(referencefields::of("bossSpawn", bossSpawn));
-    fields().add(referencefields::of("waveManager", waveManager));
-    fields().add(referencefields::of("Map1", Map1));
-    fields().add(referencefields::of("Map2", Map2));
+    field("bossSpawn", bossSpawn);
+    field("waveManager", waveManager);
+    field("Map1", Map1);
+    field("Map2", Map2);
     field("_map1SkyBox", _map1SkyBox);
     field("_map2SkyBox2", _map2SkyBox2);
     field("sky", sky);

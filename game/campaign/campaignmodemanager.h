@@ -12,7 +12,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 
 namespace engine {
 class SceneObject;
@@ -67,14 +67,14 @@ public:
     engine::Sequence ShowComplete();
     engine::Sequence ShowFail();
 
-    engine::Ref<engine::SceneObject> player{"CampaignModeManager.player"};
+    engine::Ref<engine::SceneObject> player;
     std::vector<engine::Ref<engine::SceneObject>> playerUIPanel;
     std::vector<engine::Ref<engine::SceneObject>> playerSpawnPosition;
     std::vector<engine::Ref<engine::SceneObject>> playerSpawnPositionFor2ndMode;
     int TotalEnemy = 0;
-    engine::Ref<engine::SceneObject> completePanel{"CampaignModeManager.completePanel"};
-    engine::Ref<engine::SceneObject> FailPanel{"CampaignModeManager.FailPanel"};
-    engine::Ref<engine::SceneObject> PausePanel{"CampaignModeManager.PausePanel"};
+    engine::Ref<engine::SceneObject> completePanel;
+    engine::Ref<engine::SceneObject> FailPanel;
+    engine::Ref<engine::SceneObject> PausePanel;
     engine::Ref<engine::Text> TotalEnemyTxt{"CampaignModeManager.TotalEnemyTxt"};
     int totalkilling = 0;
     engine::Ref<engine::Text> levelNumber{"CampaignModeManager.levelNumber"};
@@ -96,10 +96,10 @@ public:
     engine::Ref<engine::Text> totalHeadshotOnFail{"CampaignModeManager.totalHeadshotOnFail"};
     engine::Ref<engine::Text> levelRewardOnFail{"CampaignModeManager.levelRewardOnFail"};
     engine::Ref<engine::Text> totalRewardOnFail{"CampaignModeManager.totalRewardOnFail"};
-    engine::Ref<BossSpawning> bossSpawn{"CampaignModeManager.bossSpawn"};
-    engine::Ref<WaveSpawner> waveManager{"CampaignModeManager.waveManager"};
-    engine::Ref<engine::SceneObject> Map1{"CampaignModeManager.Map1"};
-    engine::Ref<engine::SceneObject> Map2{"CampaignModeManager.Map2"};
+    engine::Ref<BossSpawning> bossSpawn;
+    engine::Ref<WaveSpawner> waveManager;
+    engine::Ref<engine::SceneObject> Map1;
+    engine::Ref<engine::SceneObject> Map2;
     // Sky material names; `sky` is the one the level shows.
     std::string _map1SkyBox;
     std::string _map2SkyBox2;

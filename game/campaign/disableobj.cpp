@@ -1,7 +1,6 @@
 #include "game/campaign/disableobj.h"
 
 #include "engine/objects/sceneobject.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -12,7 +11,7 @@ constexpr const char* kHideOperation = "dissableobj";
 }  // namespace
 
 disableobj::disableobj() {
-    fields().add(referencefields::of("obj", obj));
+    field("obj", obj);
     field("dissabletime", dissabletime);
     operation(kHideOperation, [this](const Value&) { dissableobj(); });
 }

@@ -20,6 +20,6 @@ public:
     void dissableobj();
 
     // This component's own object.
-    engine::Ref<engine::SceneObject> obj{"disableobj.obj"};
+    engine::Ref<engine::SceneObject> obj;
     int dissabletime = 1;
 };

@@ -4,7 +4,6 @@
 #include "engine/rand/rand.h"
 #include "game/core/gameevents.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -21,10 +20,10 @@ constexpr int kTripleKillStreak = 3;
 
 killEffects::killEffects() {
     instance = this;
-    fields().add(referencefields::of("killText", killText));
-    fields().add(referencefields::of("DoubleEffect", DoubleEffect));
-    fields().add(referencefields::of("appricationObject", appricationObject));
-    fields().add(referencefields::of("randomKillingSound", randomKillingSound));
+    field("killText", killText);
+    field("DoubleEffect", DoubleEffect);
+    field("appricationObject", appricationObject);
+    field("randomKillingSound", randomKillingSound);
 
     operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
     operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });

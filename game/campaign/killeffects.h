@@ -38,8 +38,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> killText;
     // 0: double-kill banner, 1: triple-kill banner.
     std::vector<engine::Ref<engine::SceneObject>> DoubleEffect;
-    engine::Ref<engine::SceneObject> appricationObject{"killEffects.appricationObject"};
-    engine::Ref<engine::SceneObject> randomKillingSound{"killEffects.randomKillingSound"};
+    engine::Ref<engine::SceneObject> appricationObject;
+    engine::Ref<engine::SceneObject> randomKillingSound;
 
 private:
     engine::Sequence showFor(engine::Ref<engine::SceneObject> target);

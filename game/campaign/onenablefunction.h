@@ -14,5 +14,5 @@ public:
 
     void onEnable() override;
 
-    engine::Ref<engine::SceneObject> AssetPaste{"OnEnableFunction.AssetPaste"};
+    engine::Ref<engine::SceneObject> AssetPaste;
 };

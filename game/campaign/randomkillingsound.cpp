@@ -2,13 +2,12 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
 RandomKillingSound::RandomKillingSound() {
-    fields().add(referencefields::of("source", source));
-    fields().add(referencefields::of("clips", clips));
+    field("source", source);
+    field("clips", clips);
 }
 
 void RandomKillingSound::onEnable() {

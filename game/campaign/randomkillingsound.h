@@ -17,6 +17,6 @@ public:
 
     void onEnable() override;
 
-    engine::Ref<engine::AudioSource> source{"RandomKillingSound.source"};
+    engine::Ref<engine::AudioSource> source;
     std::vector<engine::AudioClip> clips;
 };

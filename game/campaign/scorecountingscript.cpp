@@ -1,10 +1,11 @@
 #include "game/campaign/scorecountingscript.h"
 
+#include <optional>
 #include <string>
 
-#include "engine/messages/fields.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/reflection/textvalue.h"
 #include "engine/ui/text.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ constexpr double kStepSeconds = 1e-4;
 }  // namespace
 
 ScoreCountingScript::ScoreCountingScript() {
-    fields().add(referencefields::of("TextShow", TextShow));
+    field("TextShow", TextShow);
     field("startDelay", startDelay);
 }
 
@@ -28,10 +29,10 @@ void ScoreCountingScript::onEnable() {
 Sequence ScoreCountingScript::countUp() {
     co_await seconds(startDelay);
     if (!TextShow) co_return;
-    int target = 0;
     // Not a whole number: leave the text as it is.
-    if (!parseInt(TextShow->text, target)) co_return;
-    for (int k = 1; k <= target; ++k) {
+    const std::optional<int> target = parseInt(TextShow->text);
+    if (!target) co_return;
+    for (int k = 1; k <= *target; ++k) {
         if (!TextShow) co_return;
         TextShow->text = std::to_string(k);
         co_await seconds(kStepSeconds);

@@ -18,7 +18,7 @@ public:
     void onEnable() override;
 
     // The text of this object, taken each time it is shown.
-    engine::Ref<engine::Text> TextShow{"ScoreCountingScript.TextShow"};
+    engine::Ref<engine::Text> TextShow;
     // Seconds before the count starts, so the panel's own entrance plays first.
     float startDelay = 0.5f;
 

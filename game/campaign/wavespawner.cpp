@@ -8,7 +8,6 @@
 #include "engine/objects/transform.h"
 #include "engine/time/time.h"
 #include "game/core/savedkeys.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/enemynames.h"
 
 using namespace engine;
@@ -17,43 +16,26 @@ namespace {
 
 constexpr double kBannerSeconds = 3.0;
 
-FieldBinding wavesField(const std::string& name, const std::vector<wave>& waves) {
-    return referencefields::readOnly(name, [&waves] {
-        std::string text;
-        for (const wave& w : waves) {
-            if (!text.empty()) text += ",";
-            text += w.name;
-        }
-        return text;
-    });
-}
-
-FieldBinding stateField(const std::string& name, WaveSpawner::SpawnState& state) {
-    using State = WaveSpawner::SpawnState;
-    return {name, FieldKind::Int, [&state] { return std::to_string(static_cast<int>(state)); },
-            [&state](const std::string& text) {
-                int v = 0;
-                if (!parseInt(text, v) || v < static_cast<int>(State::SPAWNING) || v > static_cast<int>(State::COUNTING))
-                    return false;
-                state = static_cast<State>(v);
-                return true;
-            }};
-}
-
 }  // namespace
 
 WaveSpawner::WaveSpawner() {
-    fields().add(wavesField("waves", waves));
-    fields().add(referencefields::of("spawnPoints", spawnPoints));
-    fields().add(referencefields::of("spawnPointsFor2ndMode", spawnPointsFor2ndMode));
+    field("waves", waves);
+    field("spawnPoints", spawnPoints);
+    field("spawnPointsFor2ndMode", spawnPointsFor2ndMode);
     field("nextWave", nextWave);
     field("timeBetweenWaves", timeBetweenWaves);
     field("waveCountdown", waveCountdown);
-    fields().add(stateField("state", state));
+    // The state by its number; a number that names no state is refused.
+    field("state", [this] { return static_cast<int>(state); },
+          [this](int v) {
+              if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
+              state = static_cast<SpawnState>(v);
+              return true;
+          });
     field("searchCountDown", searchCountDown);
-    fields().add(referencefields::of("spawnEnemy", spawnEnemy));
+    field("spawnEnemy", spawnEnemy);
     field("temp", temp);
-    fields().add(referencefields::of("waveCompleteInfo", waveCompleteInfo));
+    field("waveCompleteInfo", waveCompleteInfo);
 }
 
 void WaveSpawner::start() {

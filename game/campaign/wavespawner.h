@@ -43,7 +43,7 @@ public:
     float searchCountDown = kSearchSeconds;
     std::vector<engine::Ref<engine::SceneObject>> spawnEnemy;  // not used
     int temp = 0;                                              // not used
-    engine::Ref<engine::SceneObject> waveCompleteInfo{"WaveSpawner.waveCompleteInfo"};
+    engine::Ref<engine::SceneObject> waveCompleteInfo;
 
 private:
     bool enemyIsAlive();

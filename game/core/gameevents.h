@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/listenerlist.h"
 #include "engine/loop/enginesystem.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
-#include "engine/ui/listenerlist.h"
 
 namespace engine {
 class Engine;

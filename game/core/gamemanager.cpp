@@ -8,7 +8,6 @@
 #include "game/core/gameevents.h"
 #include "game/core/lookcontroller.h"
 #include "game/core/quitapplication.h"
-#include "game/core/referencefields.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 
@@ -25,35 +24,35 @@ constexpr float kPausedTimeScale = 0.0f;
 GameManager::GameManager() {
     instance = this;
 
-    fields().add(referencefields::of("pausePanel", pausePanel));
-    fields().add(referencefields::of("cameraManager", cameraManager));
-    fields().add(referencefields::of("playerRotateManager", playerRotateManager));
-    fields().add(referencefields::of("cameraSensitivitySlider", cameraSensitivitySlider));
-    fields().add(referencefields::of("killFlare", killFlare));
+    field("pausePanel", pausePanel);
+    field("cameraManager", cameraManager);
+    field("playerRotateManager", playerRotateManager);
+    field("cameraSensitivitySlider", cameraSensitivitySlider);
+    field("killFlare", killFlare);
     field("enemyDie", enemyDie);
-    fields().add(referencefields::of("headshot", headshot));
-    fields().add(referencefields::of("reloading", reloading));
-    fields().add(referencefields::of("GameManagerSource", GameManagerSource));
-    fields().add(referencefields::of("pickup", pickup));
-    fields().add(referencefields::of("playerUI", playerUI));
-    fields().add(referencefields::of("_playerSpawnpointForMap1", _playerSpawnpointForMap1));
-    fields().add(referencefields::of("_enemySpawnpointForMap1", _enemySpawnpointForMap1));
-    fields().add(referencefields::of("_friendSpawnpointForMap1", _friendSpawnpointForMap1));
-    fields().add(referencefields::of("_playerSpawnpointForMap2", _playerSpawnpointForMap2));
-    fields().add(referencefields::of("_enemySpawnpointForMap2", _enemySpawnpointForMap2));
-    fields().add(referencefields::of("_friendSpawnpointForMap2", _friendSpawnpointForMap2));
-    fields().add(referencefields::of("_playerSpawnpointForMap3", _playerSpawnpointForMap3));
-    fields().add(referencefields::of("_enemySpawnpointForMap3", _enemySpawnpointForMap3));
-    fields().add(referencefields::of("_friendSpawnpointForMap3", _friendSpawnpointForMap3));
-    fields().add(referencefields::of("map1", map1));
-    fields().add(referencefields::of("map2", map2));
-    fields().add(referencefields::of("map3", map3));
-    fields().add(referencefields::of("deathAnimation1", deathAnimation1));
-    fields().add(referencefields::of("deathAnimation2", deathAnimation2));
-    fields().add(referencefields::of("deathAnimation3", deathAnimation3));
-    fields().add(referencefields::of("startingCutScen1", startingCutScen1));
-    fields().add(referencefields::of("startingCutScen2", startingCutScen2));
-    fields().add(referencefields::of("startingCutScen3", startingCutScen3));
+    field("headshot", headshot);
+    field("reloading", reloading);
+    field("GameManagerSource", GameManagerSource);
+    field("pickup", pickup);
+    field("playerUI", playerUI);
+    field("_playerSpawnpointForMap1", _playerSpawnpointForMap1);
+    field("_enemySpawnpointForMap1", _enemySpawnpointForMap1);
+    field("_friendSpawnpointForMap1", _friendSpawnpointForMap1);
+    field("_playerSpawnpointForMap2", _playerSpawnpointForMap2);
+    field("_enemySpawnpointForMap2", _enemySpawnpointForMap2);
+    field("_friendSpawnpointForMap2", _friendSpawnpointForMap2);
+    field("_playerSpawnpointForMap3", _playerSpawnpointForMap3);
+    field("_enemySpawnpointForMap3", _enemySpawnpointForMap3);
+    field("_friendSpawnpointForMap3", _friendSpawnpointForMap3);
+    field("map1", map1);
+    field("map2", map2);
+    field("map3", map3);
+    field("deathAnimation1", deathAnimation1);
+    field("deathAnimation2", deathAnimation2);
+    field("deathAnimation3", deathAnimation3);
+    field("startingCutScen1", startingCutScen1);
+    field("startingCutScen2", startingCutScen2);
+    field("startingCutScen3", startingCutScen3);
     field("nightSkybox", nightSkybox);
     field("daySkybox", daySkybox);
 

@@ -54,18 +54,18 @@ public:
     engine::Sequence HeadshotShow();
     engine::Sequence killFlareActive();
 
-    engine::Ref<engine::SceneObject> pausePanel{"GameManager.pausePanel"};
-    engine::Ref<LookController> cameraManager{"GameManager.cameraManager"};
-    engine::Ref<LookController> playerRotateManager{"GameManager.playerRotateManager"};
-    engine::Ref<engine::Slider> cameraSensitivitySlider{"GameManager.cameraSensitivitySlider"};
-    engine::Ref<engine::SceneObject> killFlare{"GameManager.killFlare"};
+    engine::Ref<engine::SceneObject> pausePanel;
+    engine::Ref<LookController> cameraManager;
+    engine::Ref<LookController> playerRotateManager;
+    engine::Ref<engine::Slider> cameraSensitivitySlider;
+    engine::Ref<engine::SceneObject> killFlare;
     // Raised by any kill source that wants the flare; served and cleared next frame.
     bool enemyDie = false;
-    engine::Ref<engine::SceneObject> headshot{"GameManager.headshot"};
-    engine::Ref<engine::SceneObject> reloading{"GameManager.reloading"};
-    engine::Ref<engine::AudioSource> GameManagerSource{"GameManager.GameManagerSource"};
+    engine::Ref<engine::SceneObject> headshot;
+    engine::Ref<engine::SceneObject> reloading;
+    engine::Ref<engine::AudioSource> GameManagerSource;
     engine::AudioClip pickup;
-    engine::Ref<engine::SceneObject> playerUI{"GameManager.playerUI"};
+    engine::Ref<engine::SceneObject> playerUI;
 
     std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap1;
     std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap1;
@@ -77,15 +77,15 @@ public:
     std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap3;
     std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap3;
 
-    engine::Ref<engine::SceneObject> map1{"GameManager.map1"};
-    engine::Ref<engine::SceneObject> map2{"GameManager.map2"};
-    engine::Ref<engine::SceneObject> map3{"GameManager.map3"};
-    engine::Ref<engine::SceneObject> deathAnimation1{"GameManager.deathAnimation1"};
-    engine::Ref<engine::SceneObject> deathAnimation2{"GameManager.deathAnimation2"};
-    engine::Ref<engine::SceneObject> deathAnimation3{"GameManager.deathAnimation3"};
-    engine::Ref<engine::SceneObject> startingCutScen1{"GameManager.startingCutScen1"};
-    engine::Ref<engine::SceneObject> startingCutScen2{"GameManager.startingCutScen2"};
-    engine::Ref<engine::SceneObject> startingCutScen3{"GameManager.startingCutScen3"};
+    engine::Ref<engine::SceneObject> map1;
+    engine::Ref<engine::SceneObject> map2;
+    engine::Ref<engine::SceneObject> map3;
+    engine::Ref<engine::SceneObject> deathAnimation1;
+    engine::Ref<engine::SceneObject> deathAnimation2;
+    engine::Ref<engine::SceneObject> deathAnimation3;
+    engine::Ref<engine::SceneObject> startingCutScen1;
+    engine::Ref<engine::SceneObject> startingCutScen2;
+    engine::Ref<engine::SceneObject> startingCutScen3;
 
     // Sky material names; nothing reads them.
     std::string nightSkybox;

@@ -1,18 +1,15 @@
 #include "game/core/loading.h"
 
-#include "engine/messages/fields.h"
+#include <optional>
 
 Loading::Loading() {
     // Published as the bar's value, so a run can print how far the bar got.
-    fields().add(engine::FieldBinding{
-            "loadingBar", engine::FieldKind::Float,
-            [this] { return loadingBar ? engine::formatFloat(loadingBar->value()) : std::string(); },
-            [this](const std::string& text) {
-                float v = 0;
-                if (!loadingBar || !engine::parseFloat(text, v)) return false;
-                loadingBar->setValue(v);
-                return true;
-            }});
+    field("loadingBar", [this] { return loadingBar ? std::optional(loadingBar->value()) : std::nullopt; },
+          [this](std::optional<float> v) {
+              if (!loadingBar) return false;
+              loadingBar->setValue(*v);
+              return true;
+          });
 }
 
 void Loading::LoadScene(std::shared_ptr<engine::LoadOperation> asyncOperation) { async = std::move(asyncOperation); }

@@ -1,6 +1,6 @@
 #include "game/menus/carblueprint.h"
 
-#include "game/core/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 CarBluePrint::CarBluePrint() {
     field("name", name);
@@ -8,6 +8,6 @@ CarBluePrint::CarBluePrint() {
     field("price", price);
     field("Daimond", Daimond);
     field("isUnlocked", isUnlocked);
-    fields().add(referencefields::of("lockImage", lockImage));
-    fields().add(referencefields::of("weaponIMG", weaponIMG));
+    field("lockImage", lockImage);
+    field("weaponIMG", weaponIMG);
 }

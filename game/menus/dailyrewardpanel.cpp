@@ -9,7 +9,6 @@
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 #include "game/menus/dailyrewards.h"
-#include "game/menus/menufields.h"
 #include "game/menus/wallet.h"
 
 using namespace engine;
@@ -49,14 +48,13 @@ std::string DailyRewardPanel::grantText(Grant g) {
 }
 
 DailyRewardPanel::DailyRewardPanel() {
-    using referencefields::of;
-    fields().add(of("tiles", tiles));
-    fields().add(of("claimButton", claimButton));
-    fields().add(of("rewardPanel", rewardPanel));
-    fields().add(of("rewardText", rewardText));
-    fields().add(of("popUpPictures", popUpPictures));
-    fields().add(of("rewardPictures", rewardPictures));
-    fields().add(of("countdownText", countdownText));
+    field("tiles", tiles);
+    field("claimButton", claimButton);
+    field("rewardPanel", rewardPanel);
+    field("rewardText", rewardText);
+    field("popUpPictures", popUpPictures);
+    field("rewardPictures", rewardPictures);
+    field("countdownText", countdownText);
     operation("ClaimReward", [this](const Value&) { ClaimReward(); });
     operation("CloseRewardPanel", [this](const Value&) { CloseRewardPanel(); });
     operation("CloseDailyReward", [this](const Value&) { CloseDailyReward(); });

@@ -61,8 +61,7 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 }  // namespace
 
 DailyRewards::DailyRewards() {
-    fields().add(FieldBinding{"clock", FieldKind::Text, [this] { return clockText(); },
-                              [this](const std::string& text) { return setClock(text); }});
+    fields().add("clock", [this] { return clockText(); }, [this](std::string text) { return setClock(text); });
     field("cycleDays", cycleDays);
     field("availableDay", availableDay);
     operation("checkAvailability", [this](const Value&) { checkAvailability(); });

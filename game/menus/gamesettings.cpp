@@ -1,11 +1,10 @@
 #include "game/menus/gamesettings.h"
 
 #include "engine/audio/audiosource.h"
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/core/referencefields.h"
 
 using namespace engine;
 
@@ -19,14 +18,14 @@ void setVolume(const Ref<AudioSource>& source, float v) {
 }  // namespace
 
 GameSettingS::GameSettingS() {
-    fields().add(referencefields::of("ButtonAudioSource", ButtonAudioSource));
-    fields().add(referencefields::of("SoundOn", SoundOn));
-    fields().add(referencefields::of("SoundOff", SoundOff));
+    field("ButtonAudioSource", ButtonAudioSource);
+    field("SoundOn", SoundOn);
+    field("SoundOff", SoundOff);
     field("vibration", vibration);
-    fields().add(referencefields::of("vibrationTickSign", vibrationTickSign));
-    fields().add(referencefields::of("BGAudioSource", BGAudioSource));
+    field("vibrationTickSign", vibrationTickSign);
+    field("BGAudioSource", BGAudioSource);
     field("isMusic", isMusic);
-    fields().add(referencefields::of("MusicTickSign", MusicTickSign));
+    field("MusicTickSign", MusicTickSign);
     operation("SoundOnOff", [this](const Value& v) { SoundOnOff(v.asInt()); });
     operation("MusicButton", [this](const Value&) { MusicButton(); });
     operation("vibrationButton", [this](const Value&) { vibrationButton(); });

@@ -32,14 +32,14 @@ public:
     void MusicButton();
     void vibrationButton();
 
-    engine::Ref<engine::AudioSource> ButtonAudioSource{"GameSettingS.ButtonAudioSource"};
-    engine::Ref<engine::SceneObject> SoundOn{"GameSettingS.SoundOn"};
-    engine::Ref<engine::SceneObject> SoundOff{"GameSettingS.SoundOff"};
+    engine::Ref<engine::AudioSource> ButtonAudioSource;
+    engine::Ref<engine::SceneObject> SoundOn;
+    engine::Ref<engine::SceneObject> SoundOff;
     bool vibration = false;  // true = vibration off
-    engine::Ref<engine::SceneObject> vibrationTickSign{"GameSettingS.vibrationTickSign"};
-    engine::Ref<engine::AudioSource> BGAudioSource{"GameSettingS.BGAudioSource"};
+    engine::Ref<engine::SceneObject> vibrationTickSign;
+    engine::Ref<engine::AudioSource> BGAudioSource;
     bool isMusic = false;  // true = music off
-    engine::Ref<engine::SceneObject> MusicTickSign{"GameSettingS.MusicTickSign"};
+    engine::Ref<engine::SceneObject> MusicTickSign;
 
 private:
     void showSound(bool on);

@@ -12,7 +12,6 @@
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 #include "game/menus/carblueprint.h"
-#include "game/menus/menufields.h"
 #include "game/menus/menumanager.h"
 #include "game/menus/popupmanager.h"
 #include "game/menus/wallet.h"
@@ -36,26 +35,25 @@ void showButton(Button* b, bool on) {
 }  // namespace
 
 GunsSelection::GunsSelection() {
-    using referencefields::of;
-    fields().add(menufields::list("cars", cars));
-    fields().add(of("carModels", carModels));
-    fields().add(of("weaponModels", weaponModels));
-    fields().add(of("weaponPNG", weaponPNG));
-    fields().add(menufields::list("weaponButton", weaponButton));
-    fields().add(of("buyButton", buyButton));
-    fields().add(of("buyButtonForDaimond", buyButtonForDaimond));
-    fields().add(of("equipBtn", equipBtn));
-    fields().add(of("enoughAmountPAnel", enoughAmountPAnel));
-    fields().add(of("purchasePanel", purchasePanel));
-    fields().add(of("GunName", GunName));
-    fields().add(of("weaponParent", weaponParent));
-    fields().add(of("loadoutPanel", loadoutPanel));
-    fields().add(of("MainMenu", MainMenu));
-    fields().add(of("weaponSelectionPanel", weaponSelectionPanel));
-    fields().add(of("WeaponBG", WeaponBG));
-    fields().add(of("Weapons", Weapons));
-    fields().add(of("Charcater", Charcater));
-    fields().add(of("characterBG", characterBG));
+    field("cars", cars);
+    field("carModels", carModels);
+    field("weaponModels", weaponModels);
+    field("weaponPNG", weaponPNG);
+    field("weaponButton", weaponButton);
+    field("buyButton", buyButton);
+    field("buyButtonForDaimond", buyButtonForDaimond);
+    field("equipBtn", equipBtn);
+    field("enoughAmountPAnel", enoughAmountPAnel);
+    field("purchasePanel", purchasePanel);
+    field("GunName", GunName);
+    field("weaponParent", weaponParent);
+    field("loadoutPanel", loadoutPanel);
+    field("MainMenu", MainMenu);
+    field("weaponSelectionPanel", weaponSelectionPanel);
+    field("WeaponBG", WeaponBG);
+    field("Weapons", Weapons);
+    field("Charcater", Charcater);
+    field("characterBG", characterBG);
     field("currentCarIndex", currentCarIndex);
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
     operation("UnlockCar", [this](const Value&) { UnlockCar(); });

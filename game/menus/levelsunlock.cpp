@@ -13,7 +13,6 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
-#include "game/core/referencefields.h"
 
 using namespace engine;
 
@@ -35,15 +34,15 @@ Text* labelOf(SceneObject* b) {
 }  // namespace
 
 LevelsUnlock::LevelsUnlock() {
-    fields().add(referencefields::of("levelButton", levelButton));
-    fields().add(referencefields::of("scrollViewContent", scrollViewContent));
+    field("levelButton", levelButton);
+    field("scrollViewContent", scrollViewContent);
     field("ButtonInstaintitateCount", ButtonInstaintitateCount);
-    fields().add(referencefields::of("LevelButtonArray", LevelButtonArray));
+    field("LevelButtonArray", LevelButtonArray);
     field("levelUnlock", levelUnlock);
-    fields().add(referencefields::of("loadingPanel", loadingPanel));
+    field("loadingPanel", loadingPanel);
     field("levelNumber", levelNumber);
     field("valueToAdd", valueToAdd);
-    fields().add(referencefields::of("_contentTransform", _contentTransform));
+    field("_contentTransform", _contentTransform);
     field("buttonSpacing", buttonSpacing);
     operation(kPickOperation, [this](const Value& v) { LevelNumber(v.asInt()); });
 }

@@ -44,14 +44,14 @@ public:
     void LevelNumber(int index);
 
     engine::Template levelButton;
-    engine::Ref<engine::Transform> scrollViewContent{"LevelsUnlock.scrollViewContent"};
+    engine::Ref<engine::Transform> scrollViewContent;
     int ButtonInstaintitateCount = kLevelCount;
     std::vector<engine::Ref<engine::SceneObject>> LevelButtonArray;
     int levelUnlock = 0;
-    engine::Ref<engine::SceneObject> loadingPanel{"LevelsUnlock.loadingPanel"};
+    engine::Ref<engine::SceneObject> loadingPanel;
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
-    engine::Ref<engine::RectTransform> _contentTransform{"LevelsUnlock._contentTransform"};
+    engine::Ref<engine::RectTransform> _contentTransform;
     // Distance between neighbouring buttons along the strip; 0 keeps the
     // template's own position for every button.
     float buttonSpacing = 0.0f;

@@ -22,7 +22,6 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/menus/menufields.h"
 #include "game/menus/wallet.h"
 
 using namespace engine;
@@ -46,51 +45,50 @@ constexpr const char* kBack = "back";
 }  // namespace
 
 MainMenuController::MainMenuController() {
-    using referencefields::of;
-    fields().add(of("MainMenuPanel", MainMenuPanel));
-    fields().add(of("WeaponSelection", WeaponSelection));
-    fields().add(of("ModeSelection", ModeSelection));
-    fields().add(of("LevelsPanel", LevelsPanel));
-    fields().add(of("DailyReward", DailyReward));
-    fields().add(of("ShopPenel", ShopPenel));
-    fields().add(of("PlayerArmoryPanel", PlayerArmoryPanel));
-    fields().add(of("PlayerLeaderBoard", PlayerLeaderBoard));
-    fields().add(of("TDM_Panel", TDM_Panel));
-    fields().add(of("ComingSoon", ComingSoon));
-    fields().add(menufields::list("ModeBtns", ModeBtns));
-    fields().add(of("GrenadeLocked", GrenadeLocked));
-    fields().add(menufields::list("LevelBtns", LevelBtns));
-    fields().add(of("WatchVideoButton", WatchVideoButton));
-    fields().add(of("LevelNextBTn", LevelNextBTn));
-    fields().add(menufields::list("WeaponButton", WeaponButton));
-    fields().add(of("CoinsText", CoinsText));
-    fields().add(of("DiamondText", DiamondText));
+    field("MainMenuPanel", MainMenuPanel);
+    field("WeaponSelection", WeaponSelection);
+    field("ModeSelection", ModeSelection);
+    field("LevelsPanel", LevelsPanel);
+    field("DailyReward", DailyReward);
+    field("ShopPenel", ShopPenel);
+    field("PlayerArmoryPanel", PlayerArmoryPanel);
+    field("PlayerLeaderBoard", PlayerLeaderBoard);
+    field("TDM_Panel", TDM_Panel);
+    field("ComingSoon", ComingSoon);
+    field("ModeBtns", ModeBtns);
+    field("GrenadeLocked", GrenadeLocked);
+    field("LevelBtns", LevelBtns);
+    field("WatchVideoButton", WatchVideoButton);
+    field("LevelNextBTn", LevelNextBTn);
+    field("WeaponButton", WeaponButton);
+    field("CoinsText", CoinsText);
+    field("DiamondText", DiamondText);
     field("startingCoins", startingCoins);
     field("StartingDiamonds", StartingDiamonds);
-    fields().add(of("BGMusicSource", BGMusicSource));
-    fields().add(of("MainAudioSource", MainAudioSource));
-    fields().add(of("BtnClickAudio", BtnClickAudio));
-    fields().add(of("MusicBtnOn", MusicBtnOn));
-    fields().add(of("MusicBtnOff", MusicBtnOff));
-    fields().add(of("SoundBtnOn", SoundBtnOn));
-    fields().add(of("SoundBtnOff", SoundBtnOff));
-    fields().add(of("SensitvitySlider", SensitvitySlider));
-    fields().add(of("LoadingScreen", LoadingScreen));
-    fields().add(of("BackBtn", BackBtn));
-    fields().add(of("ExitBtn", ExitBtn));
-    fields().add(of("PlayerNamePopup", PlayerNamePopup));
-    fields().add(of("PlayerLanguagePopup", PlayerLanguagePopup));
-    fields().add(of("PlayerNameInput", PlayerNameInput));
-    fields().add(of("LanguageDropDown1", LanguageDropDown1));
-    fields().add(of("LanguageDropDown2", LanguageDropDown2));
-    fields().add(of("PlayerNameText", PlayerNameText));
-    fields().add(of("PlayerNameTextArmory", PlayerNameTextArmory));
-    fields().add(of("FlagImage", FlagImage));
-    fields().add(of("tDMPlayersHandlerScript", tDMPlayersHandlerScript));
-    fields().add(of("watchedadss", watchedadss));
-    fields().add(of("GrenadeNotEnoughCash", GrenadeNotEnoughCash));
-    fields().add(of("videoNotAvailible", videoNotAvailible));
-    fields().add(of("cameraShake", cameraShake));
+    field("BGMusicSource", BGMusicSource);
+    field("MainAudioSource", MainAudioSource);
+    field("BtnClickAudio", BtnClickAudio);
+    field("MusicBtnOn", MusicBtnOn);
+    field("MusicBtnOff", MusicBtnOff);
+    field("SoundBtnOn", SoundBtnOn);
+    field("SoundBtnOff", SoundBtnOff);
+    field("SensitvitySlider", SensitvitySlider);
+    field("LoadingScreen", LoadingScreen);
+    field("BackBtn", BackBtn);
+    field("ExitBtn", ExitBtn);
+    field("PlayerNamePopup", PlayerNamePopup);
+    field("PlayerLanguagePopup", PlayerLanguagePopup);
+    field("PlayerNameInput", PlayerNameInput);
+    field("LanguageDropDown1", LanguageDropDown1);
+    field("LanguageDropDown2", LanguageDropDown2);
+    field("PlayerNameText", PlayerNameText);
+    field("PlayerNameTextArmory", PlayerNameTextArmory);
+    field("FlagImage", FlagImage);
+    field("tDMPlayersHandlerScript", tDMPlayersHandlerScript);
+    field("watchedadss", watchedadss);
+    field("GrenadeNotEnoughCash", GrenadeNotEnoughCash);
+    field("videoNotAvailible", videoNotAvailible);
+    field("cameraShake", cameraShake);
     field("shakeCamera", shakeCamera);
     field("ModeSelected", ModeSelected);
     field("backBtnCounter", backBtnCounter);

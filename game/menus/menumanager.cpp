@@ -8,25 +8,24 @@
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/core/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
 MenuManager::MenuManager() {
-    using referencefields::of;
     field("numberOfCoins", numberOfCoins);
     field("numberOfDaimonds", numberOfDaimonds);
-    fields().add(of("coinsText", coinsText));
-    fields().add(of("daimondtext", daimondtext));
+    field("coinsText", coinsText);
+    field("daimondtext", daimondtext);
     field("TotalKills", TotalKills);
     field("TotalMatches", TotalMatches);
     field("WiningPercentage", WiningPercentage);
-    fields().add(of("totalKills", totalKills));
-    fields().add(of("totalMatches", totalMatches));
-    fields().add(of("winingPercentage", winingPercentage));
-    fields().add(of("gemsPanel", gemsPanel));
-    fields().add(of("goldPanel", goldPanel));
-    fields().add(of("canvasAnim", canvasAnim));
+    field("totalKills", totalKills);
+    field("totalMatches", totalMatches);
+    field("winingPercentage", winingPercentage);
+    field("gemsPanel", gemsPanel);
+    field("goldPanel", goldPanel);
+    field("canvasAnim", canvasAnim);
     field("selectedMode", selectedMode);
     field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });

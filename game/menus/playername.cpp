@@ -1,20 +1,16 @@
 #include "game/menus/playername.h"
 
 #include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/text.h"
-#include "game/core/referencefields.h"
 
 using namespace engine;
 
 PlayerName::PlayerName() {
-    fields().add(referencefields::readOnly("names", [this] {
-        std::string text;
-        for (const auto& n : names) text += (text.empty() ? "" : ",") + n;
-        return text;
-    }));
+    field("names", [this] { return names; });
     field("characterName", characterName);
-    fields().add(referencefields::of("textName", textName));
+    field("textName", textName);
 }
 
 void PlayerName::start() {

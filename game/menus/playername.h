@@ -19,5 +19,5 @@ public:
 
     std::vector<std::string> names{"Ben", "John", "Deadshot", "Silvester", "DarkLord!", "Blaze"};
     std::string characterName;
-    engine::Ref<engine::Text> textName{"PlayerName.textName"};
+    engine::Ref<engine::Text> textName;
 };

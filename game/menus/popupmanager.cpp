@@ -8,7 +8,7 @@
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/menumanager.h"
-#include "game/core/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -37,18 +37,17 @@ const Question* question(const std::string& name) {
 }  // namespace
 
 PopUpManager::PopUpManager() {
-    using referencefields::of;
-    fields().add(of("rateButton", rateButton));
-    fields().add(of("moreButton", moreButton));
-    fields().add(of("privacyButton", privacyButton));
-    fields().add(of("yes", yes));
-    fields().add(of("no", no));
-    fields().add(of("heading", heading));
-    fields().add(of("description", description));
+    field("rateButton", rateButton);
+    field("moreButton", moreButton);
+    field("privacyButton", privacyButton);
+    field("yes", yes);
+    field("no", no);
+    field("heading", heading);
+    field("description", description);
     field("moreGamesLink", moreGamesLink);
     field("privacyPolicyLink", privacyPolicyLink);
     field("otherGameLink", otherGameLink);
-    fields().add(of("_mainMenuScreen", _mainMenuScreen));
+    field("_mainMenuScreen", _mainMenuScreen);
     field("level3", level3);
     field("level7", level7);
     operation(kCommandOperation, [this](const Value& v) { onMainButtonClicked(v.asString()); });

@@ -10,7 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/menus/gunsselection.h"
 #include "game/menus/menumanager.h"
-#include "game/core/referencefields.h"
+#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -18,8 +18,8 @@ SelectionCameraRotation::SelectionCameraRotation() {
     field("x", x);
     field("cameraRotateSpeed", cameraRotateSpeed);
     field("shouldRotateWeapon", shouldRotateWeapon);
-    fields().add(referencefields::of("GunRootPos", GunRootPos));
-    fields().add(referencefields::of("cam", cam));
+    field("GunRootPos", GunRootPos);
+    field("cam", cam);
     operation("OnPointerDownCall", [this](const Value&) { OnPointerDownCall(); });
     operation("OnPointerUpCall", [this](const Value&) { OnPointerUpCall(); });
 }

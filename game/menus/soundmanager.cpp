@@ -3,13 +3,12 @@
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
 #include "engine/rand/rand.h"
-#include "game/core/referencefields.h"
 
 using namespace engine;
 
 SoundManager::SoundManager() {
-    fields().add(referencefields::of("audioSource", audioSource));
-    fields().add(referencefields::of("clips", clips));
+    field("audioSource", audioSource);
+    field("clips", clips);
     field("isPlaying", isPlaying);
 }
 

@@ -25,7 +25,7 @@ public:
     void fixedUpdate() override;
     void onDisable() override;
 
-    engine::Ref<engine::AudioSource> audioSource{"SoundManager.audioSource"};
+    engine::Ref<engine::AudioSource> audioSource;
     std::vector<engine::AudioClip> clips;
     bool isPlaying = false;
 

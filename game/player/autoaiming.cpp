@@ -8,7 +8,6 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "game/player/playernames.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/enemynames.h"
 
 using namespace engine;
@@ -34,13 +33,12 @@ bool lockable(const Transform& t) {
 }  // namespace
 
 AutoAiming::AutoAiming() {
-    namespace rf = referencefields;
     instance = this;
     field("sphereRadius", sphereRadius);
     field("maxDistance", maxDistance);
-    fields().add(layerMaskField("layerMask", layerMask));
-    fields().add(rf::of("weapons", weapons));
-    fields().add(rf::of("target", target));
+    field("layerMask", layerMask);
+    field("weapons", weapons);
+    field("target", target);
     field("locked", locked);
     field("_target", _target);
     field("targetNull", targetNull);

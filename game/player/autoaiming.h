@@ -34,9 +34,9 @@ public:
     float maxDistance = 100.0f;
     engine::LayerMask layerMask = engine::LayerMask::layer(enemyai::EnemyLayers::kHitBox);
     // The weapon holder; it turns towards the target in the horizontal plane only.
-    engine::Ref<engine::Transform> weapons{"AutoAiming.weapons"};
+    engine::Ref<engine::Transform> weapons;
     // The hit box locked onto, if any.
-    engine::Ref<engine::Transform> target{"AutoAiming.target"};
+    engine::Ref<engine::Transform> target;
     // While true the look controllers leave the view to the assistance.
     bool locked = false;
     // Kept for scene files; nothing reads it.

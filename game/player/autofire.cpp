@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
@@ -47,34 +46,22 @@ void tint(const std::vector<Ref<Image>>& parts, Colour c) {
         if (part) part->colour = c;
 }
 
-FieldBinding imagesField(const std::string& name, const std::vector<Ref<Image>>& images) {
-    return referencefields::readOnly(name, [&images] {
-        std::string text;
-        for (const Ref<Image>& image : images) {
-            if (!text.empty()) text += ",";
-            if (image) text += image->object().name;
-        }
-        return text;
-    });
-}
-
 }  // namespace
 
 AutoFire::AutoFire() {
-    namespace rf = referencefields;
     instance = this;
-    fields().add(rf::of("hit", hitObject_));
-    fields().add(rf::of("cam", cam));
-    fields().add(rf::of("RedCrosshair", RedCrosshair));
+    field("hit", hitObject_);
+    field("cam", cam);
+    field("RedCrosshair", RedCrosshair);
     field("auto_Fire", auto_Fire);
     field("fire", fire);
-    fields().add(rf::of("OnBtn", OnBtn));
-    fields().add(rf::of("OffBtn", OffBtn));
-    fields().add(rf::of("weapon_selector", weapon_selector));
-    fields().add(imagesField("crosshair", crosshair));
-    fields().add(rf::of("EnemyName", EnemyName));
-    fields().add(rf::of("EnemyHealthBar", EnemyHealthBar));
-    fields().add(rf::of("EnemyInfo", EnemyInfo));
+    field("OnBtn", OnBtn);
+    field("OffBtn", OffBtn);
+    field("weapon_selector", weapon_selector);
+    field("crosshair", crosshair);
+    field("EnemyName", EnemyName);
+    field("EnemyHealthBar", EnemyHealthBar);
+    field("EnemyInfo", EnemyInfo);
     field("temp", temp);
 
     operation("Autofirecheck", [this](const Value&) { Autofirecheck(); });

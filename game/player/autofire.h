@@ -39,21 +39,21 @@ public:
     // This frame's centre-ray hit. Its pointers hold only for the frame it was
     // cast in (a destroyed object is freed at frame end).
     std::optional<engine::RaycastHit> hit;
-    engine::Ref<engine::Camera> cam{"AutoFire.cam"};
-    engine::Ref<engine::SceneObject> RedCrosshair{"AutoFire.RedCrosshair"};
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::SceneObject> RedCrosshair;
     bool auto_Fire = true;
     // Read by the weapons as a held fire button.
     bool fire = false;
     // The switch's two faces: OnBtn while automatic fire is on, OffBtn while off.
-    engine::Ref<engine::SceneObject> OnBtn{"AutoFire.OnBtn"};
-    engine::Ref<engine::SceneObject> OffBtn{"AutoFire.OffBtn"};
+    engine::Ref<engine::SceneObject> OnBtn;
+    engine::Ref<engine::SceneObject> OffBtn;
     // Its AIM object carries the crosshair's animator.
-    engine::Ref<weaponselector> weapon_selector{"AutoFire.weapon_selector"};
+    engine::Ref<weaponselector> weapon_selector;
     // The crosshair parts that are tinted.
     std::vector<engine::Ref<engine::Image>> crosshair;
-    engine::Ref<engine::Text> EnemyName{"AutoFire.EnemyName"};
-    engine::Ref<engine::Image> EnemyHealthBar{"AutoFire.EnemyHealthBar"};
-    engine::Ref<engine::SceneObject> EnemyInfo{"AutoFire.EnemyInfo"};
+    engine::Ref<engine::Text> EnemyName;
+    engine::Ref<engine::Image> EnemyHealthBar;
+    engine::Ref<engine::SceneObject> EnemyInfo;
     // The detect state is shown.
     bool temp = false;
 

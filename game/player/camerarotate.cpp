@@ -32,9 +32,9 @@ camerarotate::camerarotate() {
     field("resetDelay", resetDelay);
     field("maxKickback", maxKickback);
     field("smoothFactor", smoothFactor);
-    fields().add(look::rotationField("tRotation", tRotation));
+    field("tRotation", tRotation);
     field("idleSway", idleSway);
-    fields().add(look::rotationField("originalRotation", originalRotation));
+    field("originalRotation", originalRotation);
     operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
 }
 

@@ -1,10 +1,9 @@
 #include "game/player/footstepsoundloop.h"
 
 #include "engine/audio/audiosource.h"
-#include "game/player/referencefields.h"
 
 FootStepSoundLOOP::FootStepSoundLOOP() {
-    fields().add(referencefields::of("source", source));
+    field("source", source);
     operation("PlayFootstopSound", [this](const engine::Value&) { PlayFootstopSound(); });
 }
 

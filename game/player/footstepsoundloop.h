@@ -14,5 +14,5 @@ public:
 
     void PlayFootstopSound();
 
-    engine::Ref<engine::AudioSource> source{"FootStepSoundLOOP.source"};
+    engine::Ref<engine::AudioSource> source;
 };

@@ -1,8 +1,8 @@
 #include "game/player/joustickarrowanimation.h"
 
 #include "engine/controls/controls.h"
+#include "engine/objects/sceneobject.h"
 #include "game/player/playernames.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -14,7 +14,7 @@ constexpr float kShowThreshold = 0.5f;
 
 }  // namespace
 
-JoustickArrowAnimation::JoustickArrowAnimation() { fields().add(referencefields::of("arrows", arrows)); }
+JoustickArrowAnimation::JoustickArrowAnimation() { field("arrows", arrows); }
 
 void JoustickArrowAnimation::update() {
     if (arrows.size() < kArrowCount) return;

@@ -5,16 +5,15 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 using playermotion::normalizeOrZero;
 
 Ladder::Ladder() {
-    fields().add(referencefields::of("ladderTop", ladderTop));
-    fields().add(referencefields::of("ladderBottom", ladderBottom));
+    field("ladderTop", ladderTop);
+    field("ladderBottom", ladderBottom);
     field("direction", direction);
-    fields().add(look::rotationField("myrotation", myrotation));
+    field("myrotation", myrotation);
     field("ControllerY", ControllerY);
     field("lengthDiagonal", lengthDiagonal);
     field("delta", delta);

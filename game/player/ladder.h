@@ -20,8 +20,8 @@ public:
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-    engine::Ref<engine::Transform> ladderTop{"Ladder.ladderTop"};
-    engine::Ref<engine::Transform> ladderBottom{"Ladder.ladderBottom"};
+    engine::Ref<engine::Transform> ladderTop;
+    engine::Ref<engine::Transform> ladderBottom;
     // Unit vector from bottom to top; zero when the two coincide.
     engine::Vec3 direction;
     engine::Quat myrotation;

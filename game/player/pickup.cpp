@@ -5,7 +5,6 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
 #include "game/core/gamemanager.h"
-#include "game/player/referencefields.h"
 #include "game/player/selectedguns.h"
 
 using namespace engine;
@@ -21,7 +20,7 @@ constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
 
 }  // namespace
 
-pickup::pickup() { fields().add(referencefields::of("_selectedGun", _selectedGun)); }
+pickup::pickup() { field("_selectedGun", _selectedGun); }
 
 int pickup::weaponOnLayer(int layer) {
     for (const auto& p : kWeaponPickups)

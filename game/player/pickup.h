@@ -17,5 +17,5 @@ public:
     // The weapon number a pickup on `layer` holds, or -1 when the layer holds none.
     static int weaponOnLayer(int layer);
 
-    engine::Ref<selectedguns> _selectedGun{"pickup._selectedGun"};
+    engine::Ref<selectedguns> _selectedGun;
 };

@@ -7,14 +7,13 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
 #include "game/player/playernames.h"
-#include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
 
 PickupProp::PickupProp() {
-    fields().add(referencefields::of("player", player));
-    fields().add(referencefields::of("inventory", inventory));
+    field("player", player);
+    field("inventory", inventory);
 }
 
 void PickupProp::start() {

@@ -21,8 +21,8 @@ public:
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-    engine::Ref<engine::SceneObject> player{"PickupProp.player"};
-    engine::Ref<weaponselector> inventory{"PickupProp.inventory"};
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<weaponselector> inventory;
 
 protected:
     // What the prop gives.

@@ -25,7 +25,6 @@
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/raycastfire.h"
-#include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -75,10 +74,9 @@ float roundHalfEven(float v) { return std::nearbyint(v); }
 }  // namespace
 
 playercontroller::playercontroller() {
-    namespace rf = referencefields;
     field("respondstoInput", respondstoInput);
-    fields().add(rf::of("mycamera", mycamera));
-    fields().add(rf::of("reference", reference));
+    field("mycamera", mycamera);
+    field("reference", reference);
     field("jumpHeight", jumpHeight);
     field("specialJumpHeight", specialJumpHeight);
     field("jumpinterval", jumpinterval);
@@ -86,10 +84,10 @@ playercontroller::playercontroller() {
     field("maxhitpoints", maxhitpoints);
     field("hitpoints", hitpoints);
     field("regen", regen);
-    fields().add(rf::of("healthtext", healthtext));
-    fields().add(rf::of("healthBar", healthBar));
-    fields().add(rf::of("hurtsounds", hurtsounds));
-    fields().add(rf::of("painflashtexture", painflashtexture));
+    field("healthtext", healthtext);
+    field("healthBar", healthBar);
+    field("hurtsounds", hurtsounds);
+    field("painflashtexture", painflashtexture);
     field("gravity", gravity);
     field("speed", speed);
     field("normalspeed", normalspeed);
@@ -111,7 +109,7 @@ playercontroller::playercontroller() {
     field("targetDirection", targetDirection);
     field("targetVelocity", targetVelocity);
     field("climbladder", climbladder);
-    fields().add(look::rotationField("ladderRotation", ladderRotation));
+    field("ladderRotation", ladderRotation);
     field("ladderposition", ladderposition);
     field("ladderforward", ladderforward);
     field("climbdirection", climbdirection);
@@ -121,34 +119,34 @@ playercontroller::playercontroller() {
     field("running", running);
     field("canrun", canrun);
     field("canrun2", canrun2);
-    fields().add(rf::of("myAudioSource", myAudioSource));
-    fields().add(rf::of("myAudioSource2", myAudioSource2));
-    fields().add(rf::of("walkloop", walkloop));
-    fields().add(rf::of("runloop", runloop));
-    fields().add(rf::of("crouchloop", crouchloop));
-    fields().add(rf::of("climbloop", climbloop));
-    fields().add(rf::of("jumpclip", jumpclip));
-    fields().add(rf::of("landclip", landclip));
+    field("myAudioSource", myAudioSource);
+    field("myAudioSource2", myAudioSource2);
+    field("walkloop", walkloop);
+    field("runloop", runloop);
+    field("crouchloop", crouchloop);
+    field("climbloop", climbloop);
+    field("jumpclip", jumpclip);
+    field("landclip", landclip);
     field("falldamage", falldamage);
     field("airTime", airTime);
     field("falltreshold", falltreshold);
     field("prevGrounded", prevGrounded);
-    fields().add(rf::of("weaponroot", weaponroot));
-    fields().add(rf::of("head", head));
-    fields().add(layerMaskField("mask", mask));
-    fields().add(rf::of("controller", controller));
-    fields().add(rf::of("rotatescript", rotatescript));
-    fields().add(rf::of("inventory", inventory));
+    field("weaponroot", weaponroot);
+    field("head", head);
+    field("mask", mask);
+    field("controller", controller);
+    field("rotatescript", rotatescript);
+    field("inventory", inventory);
     field("nextcheck", nextcheck);
-    fields().add(rf::of("sprintButton", sprintButton));
-    fields().add(rf::of("AimButton", AimButton));
-    fields().add(rf::of("standAttackImage", standAttackImage));
-    fields().add(rf::of("crouchAttackImage", crouchAttackImage));
-    fields().add(rf::of("AimEnable", AimEnable));
-    fields().add(rf::of("DamageIndicator", DamageIndicator));
-    fields().add(rf::of("MainCanvas", MainCanvas));
+    field("sprintButton", sprintButton);
+    field("AimButton", AimButton);
+    field("standAttackImage", standAttackImage);
+    field("crouchAttackImage", crouchAttackImage);
+    field("AimEnable", AimEnable);
+    field("DamageIndicator", DamageIndicator);
+    field("MainCanvas", MainCanvas);
     field("aimingandcrouching", aimingandcrouching);
-    fields().add(rf::of("focus", focus));
+    field("focus", focus);
     field("playerDie", playerDie);
     field("rotatespeed", rotatespeed);
     field("smoothSpeed", smoothSpeed);

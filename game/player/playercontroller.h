@@ -60,9 +60,9 @@ public:
     void wait();
 
     bool respondstoInput = true;
-    engine::Ref<engine::Transform> mycamera{"playercontroller.mycamera"};
+    engine::Ref<engine::Transform> mycamera;
     // Follows the camera's yaw with no pitch or roll: the walking frame.
-    engine::Ref<engine::Transform> reference{"playercontroller.reference"};
+    engine::Ref<engine::Transform> reference;
     float jumpHeight = 2.0f;
     float specialJumpHeight = 15.0f;
     float jumpinterval = 1.5f;
@@ -70,10 +70,10 @@ public:
     float maxhitpoints = 1000.0f;
     float hitpoints = 1000.0f;
     float regen = 100.0f;
-    engine::Ref<engine::Text> healthtext{"playercontroller.healthtext"};
-    engine::Ref<engine::Image> healthBar{"playercontroller.healthBar"};
+    engine::Ref<engine::Text> healthtext;
+    engine::Ref<engine::Image> healthBar;
     std::vector<engine::AudioClip> hurtsounds;
-    engine::Ref<engine::RawImage> painflashtexture{"playercontroller.painflashtexture"};
+    engine::Ref<engine::RawImage> painflashtexture;
     float gravity = 20.0f;
     float speed = 4.0f;
     float normalspeed = 4.0f;
@@ -108,32 +108,32 @@ public:
     bool running = false;
     bool canrun = true;
     bool canrun2 = true;
-    engine::Ref<engine::AudioSource> myAudioSource{"playercontroller.myAudioSource"};
-    engine::Ref<engine::AudioSource> myAudioSource2{"playercontroller.myAudioSource2"};
+    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::Ref<engine::AudioSource> myAudioSource2;
     engine::AudioClip walkloop, runloop, crouchloop, climbloop;
     engine::AudioClip jumpclip, landclip;
     float falldamage = 0.0f;
     float airTime = 0.0f;
     float falltreshold = 2.0f;
     bool prevGrounded = false;
-    engine::Ref<engine::Transform> weaponroot{"playercontroller.weaponroot"};
-    engine::Ref<engine::Transform> head{"playercontroller.head"};
+    engine::Ref<engine::Transform> weaponroot;
+    engine::Ref<engine::Transform> head;
     // Layers that block standing up.
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
-    engine::Ref<engine::CharacterMover> controller{"playercontroller.controller"};
-    engine::Ref<playerrotate> rotatescript{"playercontroller.rotatescript"};
-    engine::Ref<weaponselector> inventory{"playercontroller.inventory"};
+    engine::Ref<engine::CharacterMover> controller;
+    engine::Ref<playerrotate> rotatescript;
+    engine::Ref<weaponselector> inventory;
     float nextcheck = 0.0f;
-    engine::Ref<engine::SceneObject> sprintButton{"playercontroller.sprintButton"};
-    engine::Ref<engine::SceneObject> AimButton{"playercontroller.AimButton"};
-    engine::Ref<engine::SceneObject> standAttackImage{"playercontroller.standAttackImage"};
-    engine::Ref<engine::SceneObject> crouchAttackImage{"playercontroller.crouchAttackImage"};
+    engine::Ref<engine::SceneObject> sprintButton;
+    engine::Ref<engine::SceneObject> AimButton;
+    engine::Ref<engine::SceneObject> standAttackImage;
+    engine::Ref<engine::SceneObject> crouchAttackImage;
     // Shown and hidden by the weapons.
-    engine::Ref<engine::SceneObject> AimEnable{"playercontroller.AimEnable"};
+    engine::Ref<engine::SceneObject> AimEnable;
     engine::Template DamageIndicator;
-    engine::Ref<engine::SceneObject> MainCanvas{"playercontroller.MainCanvas"};
+    engine::Ref<engine::SceneObject> MainCanvas;
     bool aimingandcrouching = false;
-    engine::Ref<engine::FocusBlur> focus{"playercontroller.focus"};
+    engine::Ref<engine::FocusBlur> focus;
     // Raised at death in a team match; the bot logic reads it.
     bool playerDie = false;
 

@@ -4,7 +4,6 @@
 
 #include "engine/rand/rand.h"
 #include "engine/ui/text.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -21,10 +20,9 @@ void write(const Ref<Text>& text, int value) {
 
 playerManager::playerManager() {
     instance = this;
-    namespace rf = referencefields;
-    fields().add(rf::of("totalKills", totalKills));
-    fields().add(rf::of("totalHeadShots", totalHeadShots));
-    fields().add(rf::of("totalreward", totalreward));
+    field("totalKills", totalKills);
+    field("totalHeadShots", totalHeadShots);
+    field("totalreward", totalreward);
     field("TotalKills", TotalKills);
     field("TotalHeadShots", TotalHeadShots);
     field("Rewards", Rewards);

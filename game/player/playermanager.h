@@ -18,9 +18,9 @@ public:
     // The reward is shown only; no balance receives it.
     void TDMComplete();
 
-    engine::Ref<engine::Text> totalKills{"playerManager.totalKills"};
-    engine::Ref<engine::Text> totalHeadShots{"playerManager.totalHeadShots"};
-    engine::Ref<engine::Text> totalreward{"playerManager.totalreward"};
+    engine::Ref<engine::Text> totalKills;
+    engine::Ref<engine::Text> totalHeadShots;
+    engine::Ref<engine::Text> totalreward;
     int TotalKills = 0;
     int TotalHeadShots = 0;
     int Rewards = 0;

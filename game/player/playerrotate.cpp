@@ -33,20 +33,6 @@ void toggleCursorWhileEscapeHeld(bool& stop) {
     }
 }
 
-FieldBinding rotationField(const std::string& name, Quat& q) {
-    return {name, FieldKind::Vec3,
-            [&q] {
-                Vec3 e = q.eulerAngles();
-                return formatFloat(e.x) + "," + formatFloat(e.y) + "," + formatFloat(e.z);
-            },
-            [&q](const std::string& text) {
-                Vec3 e;
-                if (!parseVec3(text, e)) return false;
-                q = Quat::euler(e);
-                return true;
-            }};
-}
-
 }  // namespace look
 
 namespace {
@@ -69,13 +55,11 @@ playerrotate::playerrotate() {
     field("resetDelay", resetDelay);
     field("maxKickback", maxKickback);
     field("smoothFactor", smoothFactor);
-    fields().add(look::rotationField("tRotation", tRotation));
+    field("tRotation", tRotation);
     field("ladderforward", ladderforward);
-    fields().add(look::rotationField("originalRotation", originalRotation));
-    fields().add(look::rotationField("ladderrotation", ladderrotation));
-    fields().add({"aim_Assist", FieldKind::Text,
-                  [this] { return aim_Assist ? aim_Assist->object().name : std::string(); },
-                  [](const std::string&) { return false; }});
+    field("originalRotation", originalRotation);
+    field("ladderrotation", ladderrotation);
+    field("aim_Assist", aim_Assist);
 }
 
 float playerrotate::ClampAngle(float angle, float min, float max) {

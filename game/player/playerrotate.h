@@ -6,7 +6,6 @@
 
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
-#include "engine/messages/fields.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "game/core/lookcontroller.h"
@@ -24,8 +23,6 @@ void toggleCursorWhileEscapeHeld(bool& stop);
 // This frame's share of the way to the target rotation: faster while kicked
 // back, a factor of 1 easing at 25 per second.
 float easeStep(float totalOffset, float smoothFactor, float dt);
-// Publishes a rotation as its Euler angles in degrees ("x,y,z").
-engine::FieldBinding rotationField(const std::string& name, engine::Quat& q);
 }  // namespace look
 
 class playerrotate : public LookController {
@@ -63,5 +60,5 @@ public:
     engine::Quat ladderrotation;
 
     // May stay empty: then nothing ever holds the body still.
-    engine::Ref<AutoAiming> aim_Assist{"playerrotate.aim_Assist"};
+    engine::Ref<AutoAiming> aim_Assist;
 };

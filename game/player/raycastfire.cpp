@@ -13,7 +13,6 @@
 #include "game/core/gameevents.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
-#include "game/player/referencefields.h"
 #include "game/player/tracerline.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
@@ -73,35 +72,34 @@ CharacterAI* hostileAI(const BodyPart* part) {
 }  // namespace
 
 raycastfire::raycastfire() {
-    namespace rf = referencefields;
     instance = this;
     field("force", force);
     field("damage", damage);
     field("range", range);
-    fields().add(layerMaskField("mask", mask));
+    field("mask", mask);
     field("projectilecount", projectilecount);
     field("inaccuracy", inaccuracy);
-    fields().add(rf::of("tracer", tracer));
-    fields().add(rf::of("currentmuzzle", currentmuzzle));
-    fields().add(rf::of("impactnormal", impactnormal));
-    fields().add(rf::of("impactconcrete", impactconcrete));
-    fields().add(rf::of("impactwood", impactwood));
-    fields().add(rf::of("impactblood", impactblood));
-    fields().add(rf::of("impactwater", impactwater));
-    fields().add(rf::of("impactmetal", impactmetal));
-    fields().add(rf::of("impactglass", impactglass));
-    fields().add(rf::of("impactmelee", impactmelee));
-    fields().add(rf::of("impactnodecal", impactnodecal));
-    fields().add(rf::of("hitEffect", hitEffect));
+    field("tracer", tracer);
+    field("currentmuzzle", currentmuzzle);
+    field("impactnormal", impactnormal);
+    field("impactconcrete", impactconcrete);
+    field("impactwood", impactwood);
+    field("impactblood", impactblood);
+    field("impactwater", impactwater);
+    field("impactmetal", impactmetal);
+    field("impactglass", impactglass);
+    field("impactmelee", impactmelee);
+    field("impactnodecal", impactnodecal);
+    field("hitEffect", hitEffect);
     field("playerkillAmount", playerkillAmount);
-    fields().add(rf::of("audioSource", audioSource));
-    fields().add(rf::of("die", die));
-    fields().add(rf::of("randomKillingSound", randomKillingSound));
-    fields().add(rf::readOnly("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); }));
-    fields().add(rf::of("RobotHealthBar", RobotHealthBar));
-    fields().add(rf::of("PlusParticles", PlusParticles));
-    fields().add(rf::of("PlusParticlesObject", PlusParticlesObject));
-    fields().add(rf::of("theObject", theObject));
+    field("audioSource", audioSource);
+    field("die", die);
+    field("randomKillingSound", randomKillingSound);
+    field("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); });
+    field("RobotHealthBar", RobotHealthBar);
+    field("PlusParticles", PlusParticles);
+    field("PlusParticlesObject", PlusParticlesObject);
+    field("theObject", theObject);
     // The record's amount is the tunable part; its sender is set per hit.
     field("BossDamage", BossDamage.amount);
 

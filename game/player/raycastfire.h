@@ -54,30 +54,30 @@ public:
     // A copy carries a TracerLine, drawn from the muzzle to the hit point.
     engine::Template tracer;
     // Muzzle of the active weapon (the weapon sets it).
-    engine::Ref<engine::Transform> currentmuzzle{"raycastfire.currentmuzzle"};
+    engine::Ref<engine::Transform> currentmuzzle;
     engine::Template impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal;
     // No surface uses it; kept for scene files.
     engine::Template impactglass;
     engine::Template impactmelee, impactnodecal;
     // Kill hit marker on the HUD.
-    engine::Ref<engine::SceneObject> hitEffect{"raycastfire.hitEffect"};
+    engine::Ref<engine::SceneObject> hitEffect;
     // Kill streak for the multi-kill banners: the team match's bot logic
     // raises it per player kill, the player's death resets it.
     int playerkillAmount = 0;
-    engine::Ref<engine::AudioSource> audioSource{"raycastfire.audioSource"};
+    engine::Ref<engine::AudioSource> audioSource;
     // Sound of a killed enemy.
     engine::AudioClip die;
     // Kept for scene files; nothing shows them.
-    engine::Ref<engine::SceneObject> randomKillingSound{"raycastfire.randomKillingSound"};
-    engine::Ref<engine::Image> RobotHealthBar{"raycastfire.RobotHealthBar"};
+    engine::Ref<engine::SceneObject> randomKillingSound;
+    engine::Ref<engine::Image> RobotHealthBar;
     // Who the hits are credited to; the team match names it after the roster's own player.
     PlayerInfoPtr killerinfo = std::make_shared<PlayerInfo>();
     // Copied on "Robot" hits, under `theObject`.
     engine::Template PlusParticles;
     // The placed effect of the same kind, hidden by hits on anything unknown.
     // The engine copies templates, not placed objects, hence the pair.
-    engine::Ref<engine::SceneObject> PlusParticlesObject{"raycastfire.PlusParticlesObject"};
-    engine::Ref<engine::SceneObject> theObject{"raycastfire.theObject"};
+    engine::Ref<engine::SceneObject> PlusParticlesObject;
+    engine::Ref<engine::SceneObject> theObject;
     // Handed to a boss's damage receiver; its amount is the same for every weapon.
     enemyai::BossDamage BossDamage;
 

@@ -11,7 +11,6 @@
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
-#include "game/player/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -24,13 +23,12 @@ constexpr double kGunSelectionSeconds = 2.0;
 }  // namespace
 
 selectedguns::selectedguns() {
-    namespace rf = referencefields;
     field("count", count);
-    fields().add(rf::of("guns", guns));
-    fields().add(rf::of("gunspanel", gunspanel));
-    fields().add(rf::of("weaponselect", weaponselect));
-    fields().add(rf::of("playercontroller", playercontroller));
-    fields().add(rf::of("primaryWeapon", primaryWeapon));
+    field("guns", guns);
+    field("gunspanel", gunspanel);
+    field("weaponselect", weaponselect);
+    field("playercontroller", playercontroller);
+    field("primaryWeapon", primaryWeapon);
 
     operation("selectgun", [this](const Value&) { selectgun(); });
     operation("close", [this](const Value&) { close(); });

@@ -34,9 +34,9 @@ public:
     // Not read.
     int count = 0;
     std::vector<engine::Ref<engine::SceneObject>> guns;
-    engine::Ref<engine::SceneObject> gunspanel{"selectedguns.gunspanel"};
-    engine::Ref<weaponselector> weaponselect{"selectedguns.weaponselect"};
-    engine::Ref<::playercontroller> playercontroller{"selectedguns.playercontroller"};
+    engine::Ref<engine::SceneObject> gunspanel;
+    engine::Ref<weaponselector> weaponselect;
+    engine::Ref<::playercontroller> playercontroller;
     // One icon per shop gun, by shop index.
     std::vector<engine::Ref<engine::SceneObject>> primaryWeapon;
 

@@ -1,7 +1,5 @@
 #include "game/player/weaponselector.h"
 
-#include <charconv>
-
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
@@ -15,7 +13,6 @@
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/playercontroller.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
@@ -60,82 +57,49 @@ void play(const Ref<AudioSource>& source, const AudioClip& clip) {
     if (source && clip) source->playOneShot(clip);
 }
 
-template <class T>
-std::string joined(const std::vector<T>& values) {
-    std::string text;
-    for (const T& v : values) {
-        if (!text.empty()) text += ",";
-        text += std::to_string(v);
-    }
-    return text;
-}
-
-// Two whole numbers, as an input script writes them: "3 20" or "3,20".
-bool parsePair(const std::string& text, int& first, int& second) {
-    const char* p = text.c_str();
-    const char* end = p + text.size();
-    auto r = std::from_chars(p, end, first);
-    if (r.ec != std::errc()) return false;
-    p = r.ptr;
-    while (p < end && (*p == ' ' || *p == ',')) ++p;
-    r = std::from_chars(p, end, second);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
 }  // namespace
 
 weaponselector::weaponselector() {
-    namespace rf = referencefields;
-    fields().add(rf::readOnly("Weapons", [this] {
-        std::string text;
-        for (const auto& w : Weapons) {
-            if (!text.empty()) text += ",";
-            if (w) text += w->object().name;
-        }
-        return text;
-    }));
-    fields().add(rf::readOnly("HaveWeapons", [this] {
-        std::vector<int> have(HaveWeapons.begin(), HaveWeapons.end());
-        return joined(have);
-    }));
-    fields().add(rf::readOnly("WeaponsAmmo", [this] { return joined(WeaponsAmmo); }));
+    field("Weapons", Weapons);
+    field("HaveWeapons", HaveWeapons);
+    field("WeaponsAmmo", WeaponsAmmo);
     field("grenade", grenade);
     field("lastGrenade", lastGrenade);
     field("selectInterval", selectInterval);
     field("nextselect", nextselect);
     field("previousWeapon", previousWeapon);
-    fields().add(rf::of("switchsound", switchsound));
-    fields().add(rf::of("myaudioSource", myaudioSource));
+    field("switchsound", switchsound);
+    field("myaudioSource", myaudioSource);
     field("canswitch", canswitch);
     field("hideweapons", hideweapons);
     field("oldhideweapons", oldhideweapons);
-    fields().add(rf::of("ammotext", ammotext));
-    fields().add(rf::of("grenadetext", grenadetext));
+    field("ammotext", ammotext);
+    field("grenadetext", grenadetext);
     field("currentammo", currentammo);
-    fields().add(rf::of("AIM", AIM));
+    field("AIM", AIM);
     field("oldAmmo", oldAmmo);
     field("oldTotalAmmo", oldTotalAmmo);
-    fields().add(rf::of("mycanvas", mycanvas));
+    field("mycanvas", mycanvas);
     field("inventoryOn", inventoryOn);
     field("oldinventoryOn", oldinventoryOn);
-    fields().add(rf::of("uiswitchsound", uiswitchsound));
-    fields().add(rf::of("uiswitchsound2", uiswitchsound2));
-    fields().add(rf::of("myaudio", myaudio));
-    fields().add(rf::of("slotTemplate", slotTemplate));
+    field("uiswitchsound", uiswitchsound);
+    field("uiswitchsound2", uiswitchsound2);
+    field("myaudio", myaudio);
+    field("slotTemplate", slotTemplate);
     field("currentweapon", currentweapon);
     field("currentrow", currentrow);
-    fields().add(rf::of("vUI1", vUI1));
-    fields().add(rf::of("vUI2", vUI2));
-    fields().add(rf::of("hUI1", hUI1));
-    fields().add(rf::of("hUI2", hUI2));
-    fields().add(rf::of("sUI", sUI));
+    field("vUI1", vUI1);
+    field("vUI2", vUI2);
+    field("hUI1", hUI1);
+    field("hUI2", hUI2);
+    field("sUI", sUI);
     field("hUI1number", hUI1number);
     field("hUI2number", hUI2number);
     field("vUI1number", vUI1number);
     field("vUI2number", vUI2number);
     field("weaponIndex", weaponIndex);
-    fields().add(rf::of("playercontrol", playercontrol));
-    fields().add(rf::of("auto_Aming_Script", auto_Aming_Script));
+    field("playercontrol", playercontrol);
+    field("auto_Aming_Script", auto_Aming_Script);
     field("currentindex", currentindex);
 
     operation("selecweapon", [this](const Value& v) { selecweapon(v.asInt()); });
@@ -143,8 +107,7 @@ weaponselector::weaponselector() {
     operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });
     operation("unhidecurrentWeapon", [this](const Value& v) { startSequence(unhidecurrentWeapon(v.asInt())); });
     operation("PickAmmo", [this](const Value& v) {
-        int weaponNumber = 0, amount = 0;
-        if (parsePair(v.asString(), weaponNumber, amount)) PickAmmo(weaponNumber, amount);
+        if (const auto pair = parseIntPair(v.asString())) PickAmmo(pair->first, pair->second);
         else Log::error("PickAmmo wants a weapon number and an amount, got '" + v.asString() + "'");
     });
     operation("InitCurrentWeaponAmmo", [this](const Value& v) { InitCurrentWeaponAmmo(v.asInt()); });

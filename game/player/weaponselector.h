@@ -77,29 +77,29 @@ public:
     // The weapon the last `selectWeapon` lowered.
     int previousWeapon = 0;
     engine::AudioClip switchsound;
-    engine::Ref<engine::AudioSource> myaudioSource{"weaponselector.myaudioSource"};
+    engine::Ref<engine::AudioSource> myaudioSource;
     // Weapons clear it while they are busy (reloading) and set it again after.
     bool canswitch = true;
     // Written every frame by the player controller: true while climbing.
     bool hideweapons = false;
     // The last completed hide state.
     bool oldhideweapons = false;
-    engine::Ref<engine::Text> ammotext{"weaponselector.ammotext"};
-    engine::Ref<engine::Text> grenadetext{"weaponselector.grenadetext"};
+    engine::Ref<engine::Text> ammotext;
+    engine::Ref<engine::Text> grenadetext;
     // The clip of the active weapon; the weapon writes it every frame.
     int currentammo = 10;
     // The crosshair; the weapons show and hide it through showAIM.
-    engine::Ref<engine::SceneObject> AIM{"weaponselector.AIM"};
+    engine::Ref<engine::SceneObject> AIM;
     int oldAmmo = -1;
     int oldTotalAmmo = -1;
 
     // The category grid.
-    engine::Ref<engine::RectTransform> mycanvas{"weaponselector.mycanvas"};
+    engine::Ref<engine::RectTransform> mycanvas;
     bool inventoryOn = false;
     bool oldinventoryOn = false;
     engine::AudioClip uiswitchsound;   // row move
     engine::AudioClip uiswitchsound2;  // column move
-    engine::Ref<engine::AudioSource> myaudio{"weaponselector.myaudio"};
+    engine::Ref<engine::AudioSource> myaudio;
     engine::Colour selectColor, deselectColor, selectedrowColor;
     engine::Vec2 selectedposition, vertical1, vertical2, horizontal1, horizontal2;
     // One icon per weapon number; the grid needs kGridIcons of them.
@@ -108,11 +108,11 @@ public:
     // The active weapon's number while the grid is closed; the column while it is open.
     int currentweapon = 0;
     int currentrow = 0;
-    engine::Ref<engine::SceneObject> vUI1{"weaponselector.vUI1"};
-    engine::Ref<engine::SceneObject> vUI2{"weaponselector.vUI2"};
-    engine::Ref<engine::SceneObject> hUI1{"weaponselector.hUI1"};
-    engine::Ref<engine::SceneObject> hUI2{"weaponselector.hUI2"};
-    engine::Ref<engine::SceneObject> sUI{"weaponselector.sUI"};
+    engine::Ref<engine::SceneObject> vUI1;
+    engine::Ref<engine::SceneObject> vUI2;
+    engine::Ref<engine::SceneObject> hUI1;
+    engine::Ref<engine::SceneObject> hUI2;
+    engine::Ref<engine::SceneObject> sUI;
     int hUI1number = 1;
     int hUI2number = 2;
     int vUI1number = 1;
@@ -123,9 +123,9 @@ public:
     std::vector<std::vector<int>> categorieslist;
     static constexpr int kGridIcons = 33;
 
-    engine::Ref<playercontroller> playercontrol{"weaponselector.playercontrol"};
+    engine::Ref<playercontroller> playercontrol;
     // Not read here.
-    engine::Ref<AutoAiming> auto_Aming_Script{"weaponselector.auto_Aming_Script"};
+    engine::Ref<AutoAiming> auto_Aming_Script;
     // The weapon Scope acts on.
     int currentindex = 0;
 

@@ -3,13 +3,12 @@
 #include "engine/ui/text.h"
 #include "game/core/gameevents.h"
 #include "game/core/showobject.h"
-#include "game/player/referencefields.h"
 
 SpawnManager::SpawnManager() {
     if (!instance) instance = this;
-    fields().add(referencefields::of("FpsPlayer", FpsPlayer));
-    fields().add(referencefields::of("camera", camera));
-    fields().add(referencefields::of("TimerText", TimerText));
+    field("FpsPlayer", FpsPlayer);
+    field("camera", camera);
+    field("TimerText", TimerText);
     operation("ReSpawnPlayer", [this](const engine::Value&) { ReSpawnPlayer(); });
     operation("TimeOver", [this](const engine::Value&) { TimeOver(); });
 }

@@ -31,9 +31,9 @@ public:
     virtual void TimeOver();
 
     // The player rig, hidden while the player is dead.
-    engine::Ref<engine::SceneObject> FpsPlayer{"SpawnManager.FpsPlayer"};
+    engine::Ref<engine::SceneObject> FpsPlayer;
     // The death camera, shown while the player is dead.
-    engine::Ref<engine::SceneObject> camera{"SpawnManager.camera"};
+    engine::Ref<engine::SceneObject> camera;
     // The match clock, written by the match timer.
-    engine::Ref<engine::Text> TimerText{"SpawnManager.TimerText"};
+    engine::Ref<engine::Text> TimerText;
 };

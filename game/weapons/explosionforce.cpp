@@ -12,7 +12,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
-#include "game/player/referencefields.h"
 #include "packages/enemyai/bodypart.h"
 
 using namespace engine;
@@ -28,8 +27,8 @@ explosionForce::explosionForce() {
     field("power", power);
     field("waitTime", waitTime);
     field("damage", damage);
-    fields().add(referencefields::of("myaudio", myaudio));
-    fields().add(referencefields::of("explodeSounds", explodeSounds));
+    field("myaudio", myaudio);
+    field("explodeSounds", explodeSounds);
     field("myrotation", myrotation);
 }
 

@@ -27,7 +27,7 @@ public:
     float waitTime = 5.0f;
     float damage = 150.0f;
     // Found on this object when it is created.
-    engine::Ref<engine::AudioSource> myaudio{"explosionForce.myaudio"};
+    engine::Ref<engine::AudioSource> myaudio;
     // Index 0 holds the clip played last and is never picked, so the same
     // sound does not play twice running.
     std::vector<engine::AudioClip> explodeSounds;

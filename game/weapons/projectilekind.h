@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/objects/template.h"
+#include "engine/reflection/fields.h"
 
 struct ProjectileKind {
     std::string name;
@@ -20,4 +21,11 @@ struct ProjectileKind {
     bool rapidFire = false;
     float rapidFireCooldown = 0.0f;
     bool hasShells = false;
+};
+
+// A projectile kind is published by its name.
+template <>
+struct engine::FieldCodec<ProjectileKind> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static std::string format(const ProjectileKind& k) { return k.name; }
 };

@@ -8,21 +8,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
-#include "game/player/referencefields.h"
 
 using namespace engine;
 
 ProjectileParticles::ProjectileParticles() {
-    fields().add(referencefields::of("spawnLocator", spawnLocator));
-    fields().add(referencefields::of("shotgunLocator", shotgunLocator));
-    fields().add(referencefields::readOnly("bombList", [this] {
-        std::string text;
-        for (const ProjectileKind& k : bombList) {
-            if (!text.empty()) text += ",";
-            text += k.name;
-        }
-        return text;
-    }));
+    field("spawnLocator", spawnLocator);
+    field("shotgunLocator", shotgunLocator);
+    field("bombList", bombList);
     field("bombType", bombType);
     field("firing", firing);
     field("firingTimer", firingTimer);

@@ -31,8 +31,8 @@ public:
     static inline engine::Ref<ProjectileParticles> instance{"ProjectileParticles.instance"};
 
     // Their forward axes are the launch directions.
-    engine::Ref<engine::Transform> spawnLocator{"ProjectileParticles.spawnLocator"};
-    engine::Ref<engine::Transform> shotgunLocator{"ProjectileParticles.shotgunLocator"};
+    engine::Ref<engine::Transform> spawnLocator;
+    engine::Ref<engine::Transform> shotgunLocator;
     std::vector<ProjectileKind> bombList;
     int bombType = 0;
     bool firing = false;

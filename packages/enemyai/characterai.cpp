@@ -69,14 +69,7 @@ CharacterAI::CharacterAI() {
     field("moveSpeed", moveSpeed);
     field("strafeSpeed", strafeSpeed);
     field("turnSpeed", turnSpeed);
-    fields().add(engine::FieldBinding{"enabled", engine::FieldKind::Bool,
-                                      [this] { return std::string(enabled() ? "true" : "false"); },
-                                      [this](const std::string& text) {
-                                          bool on = false;
-                                          if (!engine::parseBool(text, on)) return false;
-                                          setEnabled(on);
-                                          return true;
-                                      }});
+    field("enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
 }
 
 void CharacterAI::awake() {

@@ -22,7 +22,7 @@ constexpr const char* kFireParameter = "fire";
 
 CharacterGun::CharacterGun() : mask(EnemyLayers::shotMask()) {
     field("range", range);
-    fields().add(engine::layerMaskField("mask", mask));
+    field("mask", mask);
     field("shotsFired", shotsFired);
     operation("Fire", [this](const engine::Value&) { fireAt(shotOrigin() + transform().forward() * range); });
 }

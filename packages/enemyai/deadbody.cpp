@@ -21,9 +21,7 @@ constexpr const char* kDeadParameter = "dead";
 DeadBody::DeadBody() {
     field("removeDelay", removeDelay);
     field("tempSpawnBoss", tempSpawnBoss);
-    fields().add(engine::FieldBinding{"isDead", engine::FieldKind::Bool,
-                                      [this] { return std::string(dead_ ? "true" : "false"); },
-                                      [](const std::string&) { return false; }});
+    field("isDead", [this] { return dead_; });
 }
 
 void DeadBody::die() {

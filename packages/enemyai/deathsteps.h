@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/loop/enginesystem.h"
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 
 namespace engine {
 class Engine;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"HoldAfterPressInOneFrameKeepsItHeld", {"PH", "", ""}, {{1, 1, 0}, {1, 0, 0}, {1, 0, 0}}},
         ButtonCase{"RepeatedHoldGivesNoSecondDown", {"H", "H"}, {{1, 1, 0}, {1, 0, 0}}},
         ButtonCase{"ReleaseOfUnheldButtonIsNothing", {"R", ""}, {{0, 0, 0}, {0, 0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ControlsButtons, InputWaitsForTheNextFrame) {
     ControlState state;

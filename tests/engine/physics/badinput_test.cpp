@@ -169,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadQuery{"zero_direction", {0, 5, 0}, {0, 0, 0}, kInf},
                       BadQuery{"nan_distance", {0, 5, 0}, Vec3::down(), kNaN},
                       BadQuery{"negative_distance", {0, 5, 0}, Vec3::down(), -1.0f}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace

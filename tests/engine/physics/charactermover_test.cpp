@@ -113,7 +113,7 @@ TEST_P(PhysicsMoverSteps, ClimbsStepsUpToItsStepHeight) {
 INSTANTIATE_TEST_SUITE_P(Heights, PhysicsMoverSteps,
                          ::testing::Values(StepCase{"low_kerb", 0.1f, true}, StepCase{"stair", 0.3f, true},
                                            StepCase{"knee_high", 0.6f, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(PhysicsMover, LeavesTheGroundOffALedge) {
     box("platform", {0, 2.5f, 0}, {2, 1, 2});  // top at 3, edge at z = 1

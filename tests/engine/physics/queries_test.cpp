@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"sphere_layer_two_everything", 40, 0, 0.5f, LayerMask::everything(), kInf, "unqueried", 8.5f},
         CastCase{"sphere_too_short", 0, 0, 0.5f, kOwn, 8.0f, nullptr, 0},
         CastCase{"sphere_wide_of_box", 0, 1.6f, 0.5f, kOwn, kInf, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(ShapeRow, PhysicsRayHitReportsPointNormalAndOwners) {
     auto hit = Physics::raycast({0.5f, 0.25f, 0}, Vec3::forward());
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"mesh_masked_out", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(5), {}},
         OverlapCase{"one_layer", {0, 0, 0}, 4.0f, LayerMask::layer(5), {"c"}},
         OverlapCase{"two_layers", {0, 0, 0}, 4.0f, LayerMask::of({0, 5}), {"a", "b", "c"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Changes made by game code earlier in the same frame are seen by the next query.
 TEST(PhysicsSameFrame, QueriesSeeAddedMovedDisabledAndDestroyedColliders) {

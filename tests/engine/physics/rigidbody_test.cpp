@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"acceleration", ForceMode::Acceleration, 10, 10 * kStep},
                       PushCase{"impulse", ForceMode::Impulse, 10, 10 / 2.0f},
                       PushCase{"velocity_change", ForceMode::VelocityChange, 10, 10}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(PhysicsBodies, RelativeForceAndTorqueFollowTheBodysAxes) {
     TestGame g(1, kStepRate);

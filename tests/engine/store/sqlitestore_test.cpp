@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::resize_file(p, fs::file_size(p) / 2);
                },
                true}),  // a WAL-mode file: checking it makes its -wal and -shm
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoreDamagedFile, AnEarlierDamagedCopyIsNeverOverwritten) {
     StoreTestDir dir;

@@ -178,4 +178,4 @@ TEST_P(StoreBackends, DeletedKeysAreGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreBackends, ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const auto& info) { return std::string(backendName(info.param)); });
+                         [](const auto& row) { return std::string(backendName(row.param)); });

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/audiosource.h"
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/gamesettings.h"

@@ -20,7 +20,9 @@ struct Value {
     int asInt() const;
     float asFloat() const;
     std::string asString() const;
-    // Parses script text: an int, else a float, else the text itself (quotes removed by the caller).
+    // Parses script text: a whole number that fits an int, else a finite float, else the
+    // text itself (quotes removed by the caller). Callers that must refuse NaN, infinities or
+    // text where a number belongs read the text with readNumber (textvalue.h) instead.
     static Value parse(const std::string& text);
 };
 

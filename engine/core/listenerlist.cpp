@@ -1,4 +1,4 @@
-#include "engine/ui/listenerlist.h"
+#include "engine/core/listenerlist.h"
 
 #include "engine/loop/engine.h"
 

@@ -1,9 +1,9 @@
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "engine/reflection/textvalue.h"
 
 namespace engine {
 
@@ -21,36 +21,27 @@ int toInt(double d) {
 int Value::asInt() const {
     if (auto* i = std::get_if<int>(&v)) return *i;
     if (auto* f = std::get_if<float>(&v)) return toInt(*f);
-    if (auto* s = std::get_if<std::string>(&v)) return toInt(static_cast<double>(std::strtoll(s->c_str(), nullptr, 10)));
+    if (auto* s = std::get_if<std::string>(&v)) return toInt(static_cast<double>(leadingInteger(*s)));
     return 0;
 }
 
 float Value::asFloat() const {
     if (auto* f = std::get_if<float>(&v)) return *f;
     if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
-    if (auto* s = std::get_if<std::string>(&v)) return std::strtof(s->c_str(), nullptr);
+    if (auto* s = std::get_if<std::string>(&v)) return leadingFloat(*s);
     return 0.0f;
 }
 
 std::string Value::asString() const {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, *f);
-        return std::string(buf, r.ptr);
-    }
+    if (auto* f = std::get_if<float>(&v)) return formatFloat(*f);
     return {};
 }
 
 Value Value::parse(const std::string& text) {
-    if (text.empty()) return Value(text);
-    int i = 0;
-    auto ri = std::from_chars(text.data(), text.data() + text.size(), i);
-    if (ri.ec == std::errc() && ri.ptr == text.data() + text.size()) return Value(i);
-    char* end = nullptr;
-    float f = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() + text.size() && std::isfinite(f)) return Value(f);
+    if (const auto i = readNumber<int>(text); i.ok()) return Value(i.value);
+    if (const auto f = readNumber<float>(text); f.ok()) return Value(f.value);
     return Value(text);
 }
 

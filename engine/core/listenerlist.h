@@ -1,4 +1,4 @@
-// The listeners of one widget event (a click, a value change). Calling is safe
+// The listeners of one event (a click, a value change, a death step). Calling is safe
 // against the list changing under it: the listeners present when the call
 // starts are called in order, except any removed meanwhile; listeners added
 // meanwhile wait for the next call. A listener that throws is logged (once per
@@ -39,7 +39,7 @@ public:
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
-    // `owner` is the widget, named in the log line if a listener fails.
+    // `owner` is the component whose event it is, named in the log line if a listener fails.
     void call(Component* owner, Args... args) const {
         std::vector<Entry> snapshot = entries_;
         for (const Entry& e : snapshot) {

@@ -1,4 +1,4 @@
-#include "engine/messages/value.h"
+#include "engine/reflection/value.h"
 
 #include <gtest/gtest.h>
 

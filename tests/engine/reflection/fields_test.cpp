@@ -1,0 +1,204 @@
+#include "engine/reflection/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audioclip.h"
+#include "engine/math/quat.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/template.h"
+#include "engine/physics/layermask.h"
+#include "engine/ui/uifields.h"
+#include "support/hookrecorder.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::addRecorder;
+using testing_support::HookRecorder;
+using testing_support::TestGame;
+
+namespace {
+
+// One field of every kind a component publishes, each with the one verb.
+class Probe : public Component {
+    FPS_COMPONENT(Probe)
+public:
+    int count = 1;
+    float speed = 2.0f;
+    double range = 1.0;
+    bool armed = false;
+    std::string label = "plain";
+    Vec3 offset;
+    Quat facing;
+    LayerMask mask;
+    Vec2 anchor;
+    Colour tint;
+    Ref<SceneObject> target;
+    Ref<HookRecorder> buddy;
+    Ref<Transform> spot;
+    std::vector<Ref<SceneObject>> points;
+    Template recipe;
+    AudioClip clip;
+    std::vector<AudioClip> clips;
+    std::vector<int> ammo;
+    std::vector<bool> owned;
+    float throughSetter = 0.0f;
+    int setterCalls = 0;
+
+    Probe() {
+        field("count", count);
+        field("speed", speed);
+        field("range", range);
+        field("armed", armed);
+        field("label", label);
+        field("offset", offset);
+        field("facing", facing);
+        field("mask", mask);
+        field("anchor", anchor);
+        field("tint", tint);
+        field("target", target);
+        field("buddy", buddy);
+        field("spot", spot);
+        field("points", points);
+        field("recipe", recipe);
+        field("clip", clip);
+        field("clips", clips);
+        field("ammo", ammo);
+        field("owned", owned);
+        field("level", [this] { return throughSetter; },
+              [this](float v) {
+                  ++setterCalls;
+                  throughSetter = v;
+              });
+        field("positive", [this] { return throughSetter; },
+              [this](float v) {
+                  if (v <= 0) return false;
+                  throughSetter = v;
+                  return true;
+              });
+        field("setterCalls", [this] { return setterCalls; });
+    }
+};
+
+std::string printed(const Component& c, const std::string& name) {
+    const FieldBinding* f = c.fields().find(name);
+    return f ? f->get() : "<no field " + name + ">";
+}
+
+}  // namespace
+
+// What `--set Probe.FIELD=VALUE` writes before the component wakes and what
+// `--print Probe.FIELD` then shows; fields the scene builder wires refuse text
+// with one log line each and print what they point at.
+TEST(Fields, EveryKindPublishedWithOneVerbIsReachedBySetAndPrint) {
+    TestGame g;
+    SceneObject* crate = createObject("crate");
+    SceneObject* a = createObject("a");
+    SceneObject* b = createObject("b");
+    HookRecorder* friendRecorder = addRecorder("friend");
+    const struct {
+        const char* field;
+        const char* set;
+        const char* print;
+        bool accepted;
+    } cases[] = {
+            {"count", "7", "7", true},
+            {"speed", "2.5", "2.5", true},
+            {"range", "0.125", "0.125", true},
+            {"armed", "True", "true", true},
+            {"label", "two words", "two words", true},
+            {"offset", "1,2.5,-3", "1,2.5,-3", true},
+            {"mask", "-5", "-5", true},
+            {"anchor", "0.5,1", "0.5,1", true},
+            {"tint", "1,0,0,0.5", "1,0,0,0.5", true},
+            {"level", "3.5", "3.5", true},
+            {"setterCalls", "9", "1", false},
+            {"positive", "-1", "3.5", false},
+            {"target", "other", "crate", false},
+            {"buddy", "other", "friend", false},
+            {"spot", "other", "b", false},
+            {"points", "x", "a,,b", false},
+            {"recipe", "x", "Soldier", false},
+            {"clip", "x", "bang", false},
+            {"clips", "x", "bang,,boom", false},
+            {"ammo", "1", "7,0,9", false},
+            {"owned", "1", "1,0,1", false},
+    };
+    for (const auto& c : cases) g.engine().fieldOverrides().push_back({"Probe", c.field, c.set});
+    g.engine().fieldOverrides().push_back({"Probe", "facing", "0,90,0"});
+
+    Probe* p = nullptr;
+    instantiate(Template("rig", [&](SceneObject& root) {
+        p = root.addComponent<Probe>();
+        p->target = crate;
+        p->buddy = friendRecorder;
+        p->spot = &b->transform();
+        p->points = {a, nullptr, b};
+        p->recipe = Template("Soldier", [](SceneObject&) {});
+        p->clip = AudioClip("bang", 1.0f);
+        p->clips = {AudioClip("bang", 1.0f), AudioClip(), AudioClip("boom", 2.0f)};
+        p->ammo = {7, 0, 9};
+        p->owned = {true, false, true};
+    }));
+    ASSERT_NE(p, nullptr);
+
+    int refused = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(printed(*p, c.field), c.print) << c.field << "=" << c.set;
+        if (!c.accepted) {
+            ++refused;
+            EXPECT_EQ(g.log().count(std::string("Probe.") + c.field + ": the value"), 1) << c.field;
+        }
+    }
+    EXPECT_EQ(g.log().errorCount(), refused);
+    EXPECT_EQ(p->setterCalls, 1);
+    // A rotation is written and shown as Euler angles in degrees.
+    const auto facing = parseVec3(printed(*p, "facing"));
+    ASSERT_TRUE(facing) << printed(*p, "facing");
+    EXPECT_NEAR(facing->x, 0.0f, 1e-3f);
+    EXPECT_NEAR(facing->y, 90.0f, 1e-3f);
+    EXPECT_NEAR(facing->z, 0.0f, 1e-3f);
+}
+
+TEST(Fields, TextThatDoesNotFitLeavesTheFieldAsItWas) {
+    TestGame g;
+    const struct {
+        const char* field;
+        const char* set;
+        const char* print;
+    } cases[] = {
+            {"count", "7.5", "1"},   {"count", "", "1"},           {"count", "99999999999", "1"},
+            {"count", "+-3", "1"},   {"speed", "nan", "2"},        {"speed", "inf", "2"},
+            {"speed", "fast", "2"},  {"armed", "yes", "false"},    {"offset", "1,2", "0,0,0"},
+            {"offset", "1,2,3,4", "0,0,0"}, {"offset", "1,,3", "0,0,0"}, {"mask", "lots", "0"},
+            {"anchor", "1", "0,0"},
+    };
+    for (const auto& c : cases) g.engine().fieldOverrides().push_back({"Probe", c.field, c.set});
+    auto* p = createObject("p")->addComponent<Probe>();
+    for (const auto& c : cases) EXPECT_EQ(printed(*p, c.field), c.print) << c.field << "=" << c.set;
+    EXPECT_EQ(g.log().errorCount(), static_cast<int>(std::size(cases)));
+}
+
+TEST(Fields, APublishedReferenceNamesItselfByTypeAndFieldWhenItIsMissing) {
+    TestGame g;
+    auto* p = createObject("p")->addComponent<Probe>();
+    try {
+        (void)p->target->name;
+        FAIL() << "no throw";
+    } catch (const MissingReference& e) {
+        EXPECT_EQ(e.field(), "Probe.target");
+    }
+    // Wiring it and losing the target again keeps the name.
+    SceneObject* crate = createObject("crate");
+    p->target = Ref<SceneObject>(crate);
+    destroy(crate);
+    try {
+        (void)p->target->name;
+        FAIL() << "no throw";
+    } catch (const MissingReference& e) {
+        EXPECT_EQ(e.field(), "Probe.target");
+    }
+    EXPECT_STREQ(p->buddy.name(), "Probe.buddy");
+}
