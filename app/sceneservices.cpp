@@ -3,13 +3,12 @@
 #include "app/options.h"
 #include "packages/services/analyticsservice.h"
 #include "scenes/buildlist.h"
-#include "scenes/contentfolder.h"
 
 namespace app {
 
 SceneServices::SceneServices(engine::Engine& eng, const std::string& storePath, const std::string& contentDir)
     : eng_(eng) {
-    eng.system<ContentFolder>().dir = contentDir;
+    (void)contentDir;  // the scenes read their tables through the field overrides for now
     registerScenes(eng.director());
     eng.system<services::AnalyticsService>().setEventLogPath(eventLogPathFor(storePath));
 }

@@ -24,6 +24,7 @@
 #include "game/player/playerrotate.h"
 #include "game/weapons/projectileparticles.h"
 #include "packages/enemyai/enemytemplates.h"
+#include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
@@ -72,16 +73,6 @@ constexpr float kSensitivityMin = 1.0f;
 constexpr float kSensitivityMax = 10.0f;
 constexpr Vec2 kFullScreen{1920, 1080};
 
-constexpr float kProjectileRadius = 0.1f;
-constexpr float kProjectileMass = 0.5f;
-// Launched copies fall out of the world over time; this keeps the scene small.
-constexpr float kProjectileLifetime = 6.0f;
-constexpr float kGrenadeForceMin = 300.0f;
-constexpr float kGrenadeForceMax = 500.0f;
-constexpr float kShellForceMin = 800.0f;
-constexpr float kShellForceMax = 1200.0f;
-constexpr int kShellPellets = 6;
-constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 
 SceneObject* marker(Scene& scene, const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
     SceneObject* o = scene.createObject(name, parent);
@@ -303,38 +294,16 @@ void buildKillEffects(Scene& scene, const Hud& hud) {
     effects->randomKillingSound = sound;
 }
 
-Template projectile(const char* name) {
-    return Template(name, [](SceneObject& root) {
-        root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
-        root.addComponent<Rigidbody>()->setMass(kProjectileMass);
-        destroy(&root, kProjectileLifetime);
-    });
-}
-
-ProjectileKind projectileKind(const char* name, float min, float max, int pellets) {
-    ProjectileKind k;
-    k.name = name;
-    k.bombPrefab = projectile(name);
-    k.min = min;
-    k.max = max;
-    k.shotgunBehavior = pellets > 0;
-    k.shotgunPellets = pellets;
-    return k;
-}
-
-// The launch points ride on the player's view, so shots leave where the player looks.
-void buildProjectileParticles(Scene& scene, SceneObject& player) {
-    auto* launcher = scene.createObject("ProjectileParticles")->addComponent<ProjectileParticles>();
-    Transform* view = player.transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName);
-    Transform* mount = view ? view : &player.transform();
-    SceneObject* muzzle = scene.createObject("ProjectileSpawnLocator", mount);
-    muzzle->transform().setLocalPosition(kMuzzleOffset);
-    SceneObject* pellets = scene.createObject("ProjectileShotgunLocator", mount);
-    pellets->transform().setLocalPosition(kMuzzleOffset);
-    launcher->spawnLocator = &muzzle->transform();
-    launcher->shotgunLocator = &pellets->transform();
-    launcher->bombList = {projectileKind("Grenade", kGrenadeForceMin, kGrenadeForceMax, 0),
-                          projectileKind("Shell", kShellForceMin, kShellForceMax, kShellPellets)};
+// Weapons, ammunition and grenades around the middle of the arena, between
+// the two maps' spawn rows, so either map's player can reach them.
+void placePickups(Scene& scene) {
+    combatprops::placeWeaponPickup(scene, "ShotgunPickup", 24, {-12, 0, 0});
+    combatprops::placeWeaponPickup(scene, "RocketLauncherPickup", 25, {12, 0, 0});
+    combatprops::placeWeaponPickup(scene, "MachineGunPickup", 26, {0, 0, 8});
+    combatprops::placeAmmoPickup(scene, "PistolAmmo", 1, 48, {-6, 0, -8});
+    combatprops::placeAmmoPickup(scene, "RifleAmmo", 3, 90, {6, 0, -8});
+    combatprops::placeAmmoPickup(scene, "ShotgunAmmo", 5, 16, {-6, 0, 8});
+    combatprops::placeGrenadePickup(scene, "GrenadeCrate", {6, 0, 8});
 }
 
 void buildCampaignManager(Scene& scene, SceneObject& player, const Hud& hud, const MapParts& map1,
@@ -371,6 +340,7 @@ void buildCampaignScene(Scene& scene) {
     WaveSpawner* spawner = buildWaveSpawner(scene, map1, map2, hud);
     BossSpawning* bosses = buildBossSpawning(scene, map1, map2);
     buildKillEffects(scene, hud);
-    buildProjectileParticles(scene, *player);
+    combatprops::placeProjectileLauncher(scene, *player);
+    placePickups(scene);
     buildCampaignManager(scene, *player, hud, map1, map2, *spawner, *bosses);
 }

@@ -1,14 +1,22 @@
 #include "scenes/contentfolder.h"
 
-#include "engine/loop/engine.h"
+#include <filesystem>
 
-#ifndef FPS_CONTENT_DIR
-#define FPS_CONTENT_DIR "content"
-#endif
+namespace contentfolder {
 
-ContentFolder::ContentFolder(engine::Engine&) : dir(FPS_CONTENT_DIR) {}
-
-std::string ContentFolder::path() {
-    engine::Engine* e = engine::Engine::running();
-    return e ? e->system<ContentFolder>().dir : std::string(FPS_CONTENT_DIR);
+namespace {
+std::string& folder() {
+    static std::string dir = FPS_CONTENT_DIR;
+    return dir;
 }
+}  // namespace
+
+void set(const std::string& dir) {
+    if (!dir.empty()) folder() = dir;
+}
+
+std::string path() { return folder(); }
+
+std::string file(const std::string& name) { return (std::filesystem::path(folder()) / name).string(); }
+
+}  // namespace contentfolder

@@ -1,20 +1,13 @@
-// Where the scene builders read their designer tables: the folder the runner
-// was given with --content, else the one shipped with the sources. One per
-// engine, so a test that builds a scene reads the shipped tables.
+// The folder the scene builders read their designer tables from: the one the
+// runner was given with --content, else the one shipped with the sources.
 #pragma once
 #include <string>
 
-#include "engine/loop/enginesystem.h"
+namespace contentfolder {
 
-namespace engine {
-class Engine;
-}
+void set(const std::string& dir);
+std::string path();
+// `<folder>/<file>`.
+std::string file(const std::string& name);
 
-class ContentFolder : public engine::EngineSystem {
-public:
-    explicit ContentFolder(engine::Engine&);
-    // The running engine's; the shipped folder with no engine running.
-    static std::string path();
-
-    std::string dir;
-};
+}  // namespace contentfolder

@@ -50,7 +50,7 @@ namespace mainmenuparts {
 void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
     (void)strip;  // the shop reaches the strip through its shared instance
     std::vector<std::string> problems;
-    const std::vector<shopcatalogue::Row> rows = shopcatalogue::read(ContentFolder::path(), problems);
+    const std::vector<shopcatalogue::Row> rows = shopcatalogue::read(contentfolder::path(), problems);
     for (const auto& p : problems) Log::error(p);
 
     auto* shop = scene.createObject("GunsSelection")->addComponent<GunsSelection>();
