@@ -14,10 +14,12 @@
 #include "game/core/loading.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/scenecamera.h"
+#include "scenes/teammatchpanel.h"
 
 using namespace engine;
 using namespace menuwidgets;
@@ -216,15 +218,6 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
     page->setActive(false);
 }
 
-// The team-match panel; the roster fills it with its slots and start buttons.
-SceneObject* addTeamMatchPanelHolder(Scene& scene, Transform* canvas, MainMenuController& menu) {
-    SceneObject* tdm = panel(scene, "TDM_Panel", canvas, kCentred, kPageColour);
-    label(scene, "Title", &tdm->transform(), at(0.5f, 1, 0, -160, 800, 90), "TEAM MATCH", 48);
-    tdm->setActive(false);
-    menu.TDM_Panel = tdm;
-    return tdm;
-}
-
 // The offers shop (menu coins and gems), its two tabs and the rewarded offers.
 void addOffersShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
     SceneObject* shop = panel(scene, "ShopPenel", canvas, at(0.5f, 0.5f, 0, 0, 1400, 800), kOverlayColour);
@@ -338,7 +331,10 @@ void buildMainMenuScene(Scene& scene) {
     SceneObject* mainPage = addMainPage(scene, canvas, *menu);
     addWeaponsPage(scene, canvas, *menu);
     addModePage(scene, canvas, *menu);
-    addTeamMatchPanelHolder(scene, canvas, *menu);
+    SceneObject* loading = addLoadingScreen(scene, canvas, *menu);
+    TeamMatchPanel teamMatch = addTeamMatchPanel(scene, *canvas, loading);
+    menu->TDM_Panel = teamMatch.panel;
+    menu->tDMPlayersHandlerScript = teamMatch.roster;
     mainmenuparts::addGunsShop(scene, canvas, *menu, *strip);
     mainmenuparts::addDailyReward(scene, canvas, *menu);
     addOffersShop(scene, canvas, *menu, *strip);
@@ -346,7 +342,6 @@ void buildMainMenuScene(Scene& scene) {
     addTopBar(scene, canvas, *menu, *strip);
     addNameAndLanguagePopUps(scene, canvas, *menu);
     mainmenuparts::addSettingsAndAudio(scene, canvas, *mainPage, *menu);
-    SceneObject* loading = addLoadingScreen(scene, canvas, *menu);
     mainmenuparts::addLevelMap(scene, canvas, *mainPage, *loading);
     mainmenuparts::addPopUps(scene, canvas, *mainPage, *menu);
 }

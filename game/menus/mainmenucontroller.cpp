@@ -19,10 +19,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/loading.h"
+#include "game/core/menulinks.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 #include "game/menus/wallet.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
 
 using namespace engine;
 
@@ -143,6 +145,11 @@ MainMenuController::MainMenuController() {
 
 void MainMenuController::awake() {
     Instance = this;
+    // The team-match panel's grenade-match button opens the panel as a page.
+    MenuLinks::offerTeamMatchPage(*this, [this] {
+        show(TDM_Panel, true);
+        ++backBtnCounter;
+    });
     App::setCursorVisible(true);
     App::setScreenNeverSleeps(true);
 }
@@ -327,8 +334,7 @@ void MainMenuController::Back_BtnClick() {
         show(TDM_Panel, false);
         --backBtnCounter;
         show(ModeSelection, true);
-        if (tDMPlayersHandlerScript)
-            if (const Operation* stop = tDMPlayersHandlerScript->operations().find("GameStartBack")) (*stop)({});
+        if (tDMPlayersHandlerScript) tDMPlayersHandlerScript->GameStartBack();
     } else if (depth == 3) {
         Mode_BtnClick(ModeSelected);
         if (!grenadeMatchUnlocked()) show(GrenadeLocked, true);
@@ -445,20 +451,8 @@ void MainMenuController::ShowPlayerNamePopUp() {
     TempFlagIndex = SavedKeys::PlayerFlag.read();
 }
 
-std::vector<Picture> MainMenuController::flagSprites() const {
-    std::vector<Picture> out;
-    if (!tDMPlayersHandlerScript) return out;
-    const FieldBinding* f = tDMPlayersHandlerScript->fields().find("FlagSprites");
-    if (!f) return out;
-    const std::string names = f->get();
-    size_t from = 0;
-    while (from <= names.size() && !names.empty()) {
-        size_t comma = names.find(',', from);
-        if (comma == std::string::npos) comma = names.size();
-        out.emplace_back(names.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return out;
+const std::vector<Picture>* MainMenuController::flagSprites() const {
+    return tDMPlayersHandlerScript ? &tDMPlayersHandlerScript->FlagSprites : nullptr;
 }
 
 void MainMenuController::setPlayerName() {
@@ -467,7 +461,8 @@ void MainMenuController::setPlayerName() {
 }
 
 void MainMenuController::applyName(int flag) {
-    const std::vector<Picture> flags = flagSprites();
+    static const std::vector<Picture> kNoFlags;
+    const std::vector<Picture>& flags = flagSprites() ? *flagSprites() : kNoFlags;
     if (!flags.empty() && (flag < 0 || flag >= static_cast<int>(flags.size()))) {
         Log::error("MainMenuController: PLAYER_FLAG " + std::to_string(flag) + " is not in the flag list of " +
                    std::to_string(flags.size()) + "; it is reset to the first flag");

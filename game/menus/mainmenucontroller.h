@@ -13,6 +13,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/ui/picture.h"
+#include "game/core/crossscenestate.h"
 
 namespace engine {
 class AudioSource;
@@ -25,6 +26,8 @@ class ScreenShake;
 class Slider;
 class Text;
 }  // namespace engine
+
+class TDMPlayersHandlerScript;
 
 class MainMenuController : public engine::Component {
     FPS_COMPONENT(MainMenuController)
@@ -49,7 +52,7 @@ public:
 
     // Cross-scene state: kept for the whole process, never saved.
     // 0, 1, 2: the first three mode buttons; 2 also for a team deathmatch, 3 for a grenade match.
-    static inline int SelectedMode = 0;
+    static inline int& SelectedMode = CrossSceneState::SelectedMode;
     // Entry of the level list that is selected.
     static inline int SelectedLevel = 0;
     // Weapon button chosen on the weapons page.
@@ -156,8 +159,8 @@ public:
     engine::Ref<engine::Text> PlayerNameText{"MainMenuController.PlayerNameText"};
     engine::Ref<engine::Text> PlayerNameTextArmory{"MainMenuController.PlayerNameTextArmory"};
     engine::Ref<engine::Image> FlagImage{"MainMenuController.FlagImage"};
-    // The team-match roster: answers "GameStartBack" and publishes its flag list.
-    engine::Ref<engine::Component> tDMPlayersHandlerScript{"MainMenuController.tDMPlayersHandlerScript"};
+    // The team-match roster: its flag list, and the start it drops when the player backs out.
+    engine::Ref<TDMPlayersHandlerScript> tDMPlayersHandlerScript{"MainMenuController.tDMPlayersHandlerScript"};
     engine::Ref<engine::Text> watchedadss{"MainMenuController.watchedadss"};
     // Kept for the scene author; the menu itself does not use them.
     engine::Ref<engine::SceneObject> GrenadeNotEnoughCash{"MainMenuController.GrenadeNotEnoughCash"};
@@ -188,7 +191,7 @@ private:
     void showVideoCount(int count);
     void unlockGrenadeMatch();
     bool grenadeMatchUnlocked() const;
-    std::vector<engine::Picture> flagSprites() const;
+    const std::vector<engine::Picture>* flagSprites() const;
     void applyName(int flag);
     engine::Sequence unlockModeButtons();
     engine::Sequence languageAfterName();

@@ -7,6 +7,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "game/core/crossscenestate.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,7 @@ class MenuManager : public engine::Component {
     FPS_COMPONENT(MenuManager)
 public:
     // Team-match map: 0, 1 or 2. The match logs an error for any other value.
-    static inline int selectedMode = 0;
+    static inline int& selectedMode = CrossSceneState::teamMatchMap;
     static inline engine::Ref<MenuManager> instance{"MenuManager.instance"};
 
     MenuManager();
