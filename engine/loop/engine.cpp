@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/controls/controlstate.h"
 #include "engine/store/memorystore.h"
@@ -51,6 +52,11 @@ const char* hookName(Engine::Hook h) {
 
 Engine* Engine::running() { return gRunning; }
 
+Engine& Engine::require(const std::string& what) {
+    if (!gRunning) throw std::logic_error(what + " used with no running engine");
+    return *gRunning;
+}
+
 Engine::Engine()
     : store_(std::make_unique<MemoryStore>()),
       controls_(std::make_unique<ControlState>()),
@@ -63,7 +69,7 @@ Engine::Engine()
               reportError(c, kSequence, "unknown error");
           }
       }),
-      scene_(std::make_unique<Scene>("", -1)) {
+      scene_(std::make_unique<Scene>("", -1, *this)) {
     liveEngines().push_back(this);
     gRunning = this;
 }
@@ -417,7 +423,7 @@ void Engine::performLoad(const SceneEntry& e) {
     }
     for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->sceneUnloading(*scene_);
 
-    auto next = std::make_unique<Scene>(e.name, e.buildIndex);
+    auto next = std::make_unique<Scene>(e.name, e.buildIndex, *this);
     // Kept objects move over with their children and components, in their order.
     for (auto& o : scene_->objects_) {
         o->scene_ = next.get();

@@ -17,6 +17,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Collider;
+class Engine;
 
 // Gives a component class its published type name (used by --set, --print,
 // input-script calls and content files).
@@ -103,6 +104,9 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+
+    // The engine of the scene this component is in.
+    Engine& engine() const;
 
     SceneObject* object_ = nullptr;
     LifePtr life_;

@@ -101,9 +101,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::current() {
-    Engine* e = Engine::running();
-    if (!e) throw std::logic_error("physics used with no running engine");
-    return e->system<PhysicsWorld>();
+    return Engine::require("physics").system<PhysicsWorld>();
 }
 
 // ---- registration -------------------------------------------------------------
