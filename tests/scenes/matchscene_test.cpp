@@ -61,6 +61,10 @@ protected:
 
 TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     TDMPlayersHandlerScript* r = roster();
+    // The menu seeds its wallet; the match adds to it.
+    const int menuCoins = SavedKeys::TotalCoins.read();
+    const int shopCoins = SavedKeys::NumberOfCoins.read();
+    const int diamonds = SavedKeys::NumberOfDaimonds.read();
     playUntilBotsFight();
     EXPECT_EQ(g.scene().name(), "Gameplay 1");
     EXPECT_EQ(roster(), r) << "the menu's roster is the match's";
@@ -82,13 +86,14 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
 
     const int score = match()->PlayerScore;
     EXPECT_EQ(score, match()->PlayerTeamKillsCounter * 10);
-    EXPECT_EQ(SavedKeys::NumberOfCoins.read(), score * 3);
-    EXPECT_EQ(SavedKeys::TotalCoins.read(), won ? score * 100 : 0);
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read() - shopCoins, score * 3);
+    EXPECT_EQ(SavedKeys::TotalCoins.read() - menuCoins, won ? score * 100 : 0);
     EXPECT_EQ(SavedKeys::TotalMatch.read(), 1);
     EXPECT_EQ(SavedKeys::PlayerWinMatches.read() + SavedKeys::PlayerLossMatches.read(), 1);
     EXPECT_EQ(SavedKeys::TDMWinCound.read(), won ? 1 : 0);
     EXPECT_EQ(SavedKeys::WiningPercentage.read(), won ? 100 : 0);
-    EXPECT_GE(SavedKeys::NumberOfDaimonds.read(), 5);
+    EXPECT_GE(SavedKeys::NumberOfDaimonds.read() - diamonds, 5);
+    EXPECT_LE(SavedKeys::NumberOfDaimonds.read() - diamonds, 9);
 }
 
 TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
