@@ -1,12 +1,10 @@
 #include "app/contentfiles.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflection/textvalue.h"
+#include "scenes/contentfolder.h"
 
 #ifndef FPS_CONTENT_DIR
 #define FPS_CONTENT_DIR "content"
@@ -20,53 +18,6 @@ std::string resolveContentDir(const std::string& given) {
     return FPS_CONTENT_DIR;
 }
 
-bool readContentFile(const std::string& path, std::string& text, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = "cannot be read";
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) {
-        problem = "cannot be read";
-        return false;
-    }
-    text = all.str();
-    return true;
-}
-
-std::vector<ContentFile> readContentTables(const std::string& dir, std::vector<std::string>& problems) {
-    namespace fs = std::filesystem;
-    std::vector<ContentFile> out;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return out;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& e : it) {
-        const fs::path& p = e.path();
-        if (p.extension() != ".json" || p.filename() == "tunables.json") continue;
-        std::error_code kind;
-        // Only plain files are tables; anything else named *.json is not opened.
-        if (!e.is_regular_file(kind)) {
-            problems.push_back(p.string() + " is not a regular file; the built-in values are used");
-            continue;
-        }
-        files.push_back(p);
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& p : files) {
-        ContentFile table{p.stem().string(), p.string(), ""};
-        std::string problem;
-        if (!readContentFile(p.string(), table.text, problem)) {
-            problems.push_back(p.string() + " " + problem + "; the built-in values are used");
-            continue;
-        }
-        out.push_back(std::move(table));
-    }
-    return out;
-}
-
 std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vector<std::string>& problems) {
     std::vector<engine::FieldOverride> out;
     // A folder may hold other tables and no tunables; a folder that is not there at all is a
@@ -78,7 +29,7 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
     }
     std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
     std::string contents, problem;
-    if (!std::filesystem::exists(file, ec) || !readContentFile(file.string(), contents, problem)) return out;
+    if (!std::filesystem::exists(file, ec) || !contentfolder::readFile(file.string(), contents, problem)) return out;
     nlohmann::json doc = nlohmann::json::parse(contents, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         problems.push_back(file.string() + " is not a JSON object; the built-in values are used");

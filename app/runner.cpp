@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/contentfiles.h"
+#include "scenes/contentfolder.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
 #include "engine/controls/controlstate.h"

@@ -25,6 +25,7 @@
 #include "game/weapons/projectileparticles.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "scenes/contenttable.h"
+#include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
@@ -53,11 +54,6 @@ struct WavePlan {
     int count;
     float rate;  // soldiers per second
 };
-struct ProjectilePlan {
-    std::string name;
-    float min, max;  // launch force range
-    int pellets;     // 0: one projectile
-};
 struct CampaignNumbers {
     // Wave w puts its soldier i at enemy spawn point w + i; the spawner repeats
     // the list once the last wave is done.
@@ -65,9 +61,6 @@ struct CampaignNumbers {
     std::string map1Sky = "day sky";
     std::string map2Sky = "dusk sky";
     std::vector<std::string> killTexts{"NICE SHOT", "GREAT", "AWESOME"};
-    // Launched copies fall out of the world over time; this keeps the scene small.
-    float projectileLifetime = 6.0f;
-    std::vector<ProjectilePlan> projectiles{{"Grenade", 300.0f, 500.0f, 0}, {"Shell", 800.0f, 1200.0f, 6}};
 };
 
 // A row that does not make a wave is reported and left out; a list with no
@@ -94,25 +87,6 @@ std::vector<WavePlan> readWaves(const ContentTable& table, const std::vector<Wav
     return out;
 }
 
-std::vector<ProjectilePlan> readProjectiles(const ContentTable& table, const std::vector<ProjectilePlan>& builtIn) {
-    if (!table.has("kinds")) return builtIn;
-    std::vector<ProjectilePlan> out;
-    for (const ContentTable& row : table.list("kinds")) {
-        ProjectilePlan plan{row.text("name", ""), row.number("min", -1.0f), row.number("max", -1.0f),
-                            row.integer("pellets", 0)};
-        if (plan.name.empty() || plan.min < 0.0f || plan.max < plan.min || plan.pellets < 0) {
-            row.report("a projectile kind needs a name, 0 <= min <= max and pellets of 0 or more; it is left out");
-            continue;
-        }
-        out.push_back(std::move(plan));
-    }
-    if (out.empty()) {
-        table.report("kinds holds no usable projectile kind; the built-in kinds are used");
-        return builtIn;
-    }
-    return out;
-}
-
 CampaignNumbers campaignNumbers() {
     CampaignNumbers n;
     const ContentTable table = ContentTable::named("campaign");
@@ -122,11 +96,6 @@ CampaignNumbers campaignNumbers() {
     n.map1Sky = skies.text("map1", n.map1Sky);
     n.map2Sky = skies.text("map2", n.map2Sky);
     n.killTexts = table.texts("killTexts", n.killTexts);
-    const ContentTable projectiles = table.at("projectiles");
-    const float lifetime = projectiles.number("lifetime", n.projectileLifetime);
-    if (lifetime > 0.0f) n.projectileLifetime = lifetime;
-    else projectiles.report("lifetime should be above 0; the built-in value is used");
-    n.projectiles = readProjectiles(projectiles, n.projectiles);
     return n;
 }
 
@@ -143,9 +112,6 @@ int enemySpawnsNeeded(const std::vector<WavePlan>& waves) {
 
 constexpr Vec2 kFullScreen{1920, 1080};
 
-constexpr float kProjectileRadius = 0.1f;
-constexpr float kProjectileMass = 0.5f;
-constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 
 SceneObject* marker(Scene& scene, const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
     SceneObject* o = scene.createObject(name, parent);
@@ -369,38 +335,16 @@ void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& h
     effects->randomKillingSound = sound;
 }
 
-Template projectile(const std::string& name, float lifetime) {
-    return Template(name, [lifetime](SceneObject& root) {
-        root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
-        root.addComponent<Rigidbody>()->setMass(kProjectileMass);
-        destroy(&root, lifetime);
-    });
-}
-
-ProjectileKind projectileKind(const ProjectilePlan& plan, float lifetime) {
-    ProjectileKind k;
-    k.name = plan.name;
-    k.bombPrefab = projectile(plan.name, lifetime);
-    k.min = plan.min;
-    k.max = plan.max;
-    k.shotgunBehavior = plan.pellets > 0;
-    k.shotgunPellets = plan.pellets;
-    return k;
-}
-
-// The launch points ride on the player's view, so shots leave where the player looks.
-void buildProjectileParticles(Scene& scene, const CampaignNumbers& numbers, SceneObject& player) {
-    auto* launcher = scene.createObject("ProjectileParticles")->addComponent<ProjectileParticles>();
-    Transform* view = player.transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName);
-    Transform* mount = view ? view : &player.transform();
-    SceneObject* muzzle = scene.createObject("ProjectileSpawnLocator", mount);
-    muzzle->transform().setLocalPosition(kMuzzleOffset);
-    SceneObject* pellets = scene.createObject("ProjectileShotgunLocator", mount);
-    pellets->transform().setLocalPosition(kMuzzleOffset);
-    launcher->spawnLocator = &muzzle->transform();
-    launcher->shotgunLocator = &pellets->transform();
-    for (const ProjectilePlan& plan : numbers.projectiles)
-        launcher->bombList.push_back(projectileKind(plan, numbers.projectileLifetime));
+// Weapons, ammunition and grenades around the middle of the arena, between
+// the two maps' spawn rows, so either map's player can reach them.
+void placePickups(Scene& scene) {
+    combatprops::placeWeaponPickup(scene, "ShotgunPickup", 24, {-12, 0, 0});
+    combatprops::placeWeaponPickup(scene, "RocketLauncherPickup", 25, {12, 0, 0});
+    combatprops::placeWeaponPickup(scene, "MachineGunPickup", 26, {0, 0, 8});
+    combatprops::placeAmmoPickup(scene, "PistolAmmo", 1, 48, {-6, 0, -8});
+    combatprops::placeAmmoPickup(scene, "RifleAmmo", 3, 90, {6, 0, -8});
+    combatprops::placeAmmoPickup(scene, "ShotgunAmmo", 5, 16, {-6, 0, 8});
+    combatprops::placeGrenadePickup(scene, "GrenadeCrate", {6, 0, 8});
 }
 
 void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObject& player, const Hud& hud,
@@ -439,6 +383,7 @@ void buildCampaignScene(Scene& scene) {
     WaveSpawner* spawner = buildWaveSpawner(scene, numbers, map1, map2, hud);
     BossSpawning* bosses = buildBossSpawning(scene, map1, map2);
     buildKillEffects(scene, numbers, hud);
-    buildProjectileParticles(scene, numbers, *player);
+    combatprops::placeProjectileLauncher(scene, *player);
+    placePickups(scene);
     buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
 }

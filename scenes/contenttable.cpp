@@ -1,6 +1,7 @@
 #include "scenes/contenttable.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
 #include "engine/reflection/textvalue.h"
+#include "scenes/contentfolder.h"
 
 struct ContentNode {
     nlohmann::json value;
@@ -98,18 +100,33 @@ std::string ContentTable::text(const std::string& key, const std::string& builtI
     return misfit(*this, key, "a text", builtIn, "\"" + builtIn + "\"");
 }
 
+namespace {
+
+bool allTexts(const nlohmann::json& list, std::vector<std::string>& out) {
+    if (!list.is_array()) return false;
+    for (const auto& item : list) {
+        if (!item.is_string()) return false;
+        out.push_back(item.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::string> ContentTable::texts(const std::string& key, const std::vector<std::string>& builtIn) const {
     const void* e = entry(key);
     if (!e) return builtIn;
     std::vector<std::string> out;
-    if (json(e).is_array()) {
-        for (const auto& item : json(e)) {
-            if (!item.is_string()) break;
-            out.push_back(item.get<std::string>());
-        }
-        if (out.size() == json(e).size()) return out;
-    }
+    if (allTexts(json(e), out)) return out;
     engine::Log::error(whereOf(key) + " should be a list of texts; the built-in list is used");
+    return builtIn;
+}
+
+std::vector<std::string> ContentTable::texts(const std::vector<std::string>& builtIn) const {
+    if (!node_) return builtIn;
+    std::vector<std::string> out;
+    if (allTexts(json(node_), out)) return out;
+    report("should be a list of texts; the built-in list is used");
     return builtIn;
 }
 
@@ -123,16 +140,31 @@ std::string ContentTables::provide(const std::string& name, const std::string& t
     const std::string shown = file.empty() ? name + ".json" : file;
     auto doc = std::make_shared<ContentNode>();
     doc->value = nlohmann::json::parse(text, nullptr, false);
-    if (doc->value.is_discarded() || !doc->value.is_object()) {
-        tables_.erase(name);
-        return shown + " is not a JSON object; the built-in values are used";
+    if (doc->value.is_discarded()) {
+        tables_[name] = {nullptr, shown};
+        return shown + " is not valid JSON; the built-in values are used";
     }
     tables_[name] = {std::move(doc), shown};
     return "";
 }
 
-ContentTable ContentTables::table(const std::string& name) const {
+ContentTable ContentTables::table(const std::string& name) {
     auto it = tables_.find(name);
-    if (it == tables_.end()) return {};
+    if (it == tables_.end()) {
+        const std::string path = contentfolder::file(name + ".json");
+        std::error_code ec;
+        std::string text, problem;
+        if (!std::filesystem::exists(path, ec)) {
+            tables_[name] = {nullptr, path};
+        } else if (!contentfolder::readFile(path, text, problem)) {
+            tables_[name] = {nullptr, path};
+            engine::Log::error(path + " " + problem + "; the built-in values are used");
+        } else {
+            const std::string wrong = provide(name, text, path);
+            if (!wrong.empty()) engine::Log::error(wrong);
+        }
+        it = tables_.find(name);
+    }
+    if (!it->second.doc) return {};
     return ContentTable(it->second.doc, &it->second.doc->value, it->second.file);
 }

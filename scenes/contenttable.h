@@ -1,7 +1,8 @@
 // The designer tables of content/ (one JSON file each) as the scene builders
-// read them. The app hands every table of the --content folder over at start
-// (ContentTables::provide); a builder asks for one by name and reads its
-// values with the built-in value in hand. A table or a value that is not
+// read them. A builder asks for a table by name (`<content>/<name>.json`, read
+// once per game through contentfolder::readFile) and reads its values with
+// the built-in value in hand. A file that is there but cannot be read or is no
+// JSON is reported once and reads as missing. A table or a value that is not
 // there gives the built-in value; one that is there but of the wrong kind is
 // reported in one log line naming the file and the value, and gives the
 // built-in value too. The JSON library stays behind this header.
@@ -41,6 +42,8 @@ public:
     std::string text(const std::string& key, const std::string& builtIn) const;
     // The entries of a list of texts; `builtIn` when the list is not there or holds anything else.
     std::vector<std::string> texts(const std::string& key, const std::vector<std::string>& builtIn) const;
+    // This entry as a list of texts (a table may be one list).
+    std::vector<std::string> texts(const std::vector<std::string>& builtIn) const;
 
     // Where an entry of this one sits, for messages: "campaign.json: waves[1].count".
     std::string whereOf(const std::string& key) const;
@@ -66,11 +69,11 @@ public:
     // The tables of the running engine; throws std::logic_error when none runs.
     static ContentTables& current();
 
-    // Takes the text of the table `name`; `file` names it in messages (default
-    // "<name>.json"). Returns what is wrong with it ("" when nothing is); a text
-    // that is not a JSON object is left out.
+    // Takes the text of the table `name` in place of its file; `file` names it
+    // in messages (default "<name>.json"). Returns what is wrong with it (""
+    // when nothing is); a text that is not JSON reads as missing.
     std::string provide(const std::string& name, const std::string& text, const std::string& file = "");
-    ContentTable table(const std::string& name) const;
+    ContentTable table(const std::string& name);
 
 private:
     struct Table {

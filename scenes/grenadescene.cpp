@@ -1,5 +1,4 @@
+#include "scenes/matchscene.h"
 #include "scenes/scenebuilders.h"
-#include "scenes/scenecamera.h"
 
-// The grenade match; the player rig and the match managers come later.
-void buildGrenadeMatchScene(engine::Scene& scene) { addMainCamera(scene); }
+void buildGrenadeMatchScene(engine::Scene& scene) { matchscene::build(scene, matchscene::Yards::GrenadeMatch); }

@@ -4,6 +4,7 @@
 #include "game/core/loading.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/scenecamera.h"
+#include "scenes/teammatchpanel.h"
 
 void buildMainMenuScene(engine::Scene& scene) {
     addMainCamera(scene);
@@ -18,4 +19,6 @@ void buildMainMenuScene(engine::Scene& scene) {
     engine::SceneObject* bar = scene.createObject("LoadingBar", &screen->transform());
     loading->loadingBar = bar->addComponent<engine::Slider>();
     screen->setActive(false);
+
+    addTeamMatchPanel(scene, canvas->transform(), screen);
 }

@@ -21,6 +21,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
+#include "scenes/playerweapons.h"
 
 using namespace engine;
 
@@ -106,7 +107,7 @@ void addView(Body& b) {
     cam->depth = 1;
     cam->nearClip = 0.01f;
 
-    // The weapons are added under the holder by the weapon issues.
+    // The weapons go under the holder (see addCombat).
     SceneObject* holder = child(*view, kWeaponHolderName);
     holder->transform().setLocalPosition(kWeaponHolderOffset);
     holder->addComponent<Animator>();
@@ -232,6 +233,9 @@ void buildRig(SceneObject& root) {
     addSounds(b);
     addView(b);
     addHud(b, *weapons);
+    Transform* view = root.transform().find(std::string(kHeadName) + "/" + kViewCameraName);
+    Transform* holder = view->find(kWeaponHolderName);
+    playerweapons::addCombat(root, view->object(), holder->object(), root.transform().find(kHudName)->object());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
+#include "scenes/matchscene.h"
 #include "scenes/scenebuilders.h"
-#include "scenes/scenecamera.h"
 
-// The team deathmatch; the player rig and the match managers come later.
-void buildTeamDeathmatchScene(engine::Scene& scene) { addMainCamera(scene); }
+void buildTeamDeathmatchScene(engine::Scene& scene) { matchscene::build(scene, matchscene::Yards::TeamDeathmatch); }

@@ -10,6 +10,7 @@
 #include "game/player/camerarotate.h"
 #include "game/player/ladder.h"
 #include "game/player/playerrotate.h"
+#include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 
@@ -110,4 +111,11 @@ void buildTrainingGround(Scene& scene) {
     buildLadder(scene);
     SceneObject* player = playerrig::placePlayerRig(kSpawn);
     buildGameManager(scene, *player);
+    combatprops::placeProjectileLauncher(scene, *player);
+    // Along the walls, beside the walking line, so the course can be run past them.
+    combatprops::placeAmmoPickup(scene, "PistolAmmo", 1, 24, {1.9f, 0, 2.5f});
+    combatprops::placeGrenadePickup(scene, "GrenadeCrate", {-1.9f, 0, 2.5f});
+    combatprops::placeWeaponPickup(scene, "ShotgunPickup", 24, {-1.9f, 0, 4.5f});
+    combatprops::placeWeaponPickup(scene, "MachineGunPickup", 26, {1.9f, 0, 4.5f});
+    combatprops::placeWeaponPickup(scene, "RocketLauncherPickup", 25, {1.9f, 0, 9});
 }

@@ -19,6 +19,9 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
 
+    // The sky material the scene shows, by name; empty: the renderer's default.
+    std::string skybox;
+
     SceneObject* createObject(const std::string& name, Transform* parent = nullptr);
 
     // Active objects only, as the lookups of the game expect.

@@ -156,4 +156,11 @@ int Transform::siblingIndex() const {
     return static_cast<int>(it - parent_->children_.begin());
 }
 
+void Transform::setAsFirstSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
+}
+
 }  // namespace engine

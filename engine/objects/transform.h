@@ -67,6 +67,9 @@ public:
     Transform* root();
     bool isChildOf(const Transform* ancestor) const;
     int siblingIndex() const;
+    // Moves this transform to the front of its parent's children (drawn first,
+    // listed first); a root stays as it is.
+    void setAsFirstSibling();
 
     // Rises whenever this transform or one of its ancestors changes: colliders
     // and other mirrors compare it to know when to refresh.

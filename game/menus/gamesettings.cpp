@@ -1,5 +1,7 @@
 #include "game/menus/gamesettings.h"
 
+#include "game/core/menulinks.h"
+
 #include "engine/audio/audiosource.h"
 #include "engine/reflection/value.h"
 #include "engine/objects/sceneobject.h"
@@ -31,7 +33,11 @@ GameSettingS::GameSettingS() {
     operation("vibrationButton", [this](const Value&) { vibrationButton(); });
 }
 
-void GameSettingS::awake() { instance = this; }
+void GameSettingS::awake() {
+    instance = this;
+    // A team-match start pauses the menu's music.
+    MenuLinks::offerMusic(*this, BGAudioSource);
+}
 
 void GameSettingS::start() {
     const int sound = SavedKeys::Sound.read();

@@ -146,15 +146,11 @@ void weaponselector::update() {
     showAmmunition();
     readInventoryButton();
     gridChanged();
-    // Without the grid the selector never holds the player still, so it leaves
-    // the player's input switch to others.
-    if (gridReady_) {
-        if (inventoryOn) {
-            gridStep();
-        } else {
-            showSlots(false);
-            if (playercontrol) playercontrol->respondstoInput = true;
-        }
+    if (gridReady_ && inventoryOn) {
+        gridStep();
+    } else {
+        showSlots(false);
+        if (playercontrol) playercontrol->respondstoInput = true;
     }
     followHideState();
 }
@@ -185,9 +181,11 @@ void weaponselector::selecweapon(int index) {
         if (w) w->object().setActive(false);
     SceneObject* weapon = weaponObject(index);
     if (!weapon && !Weapons.empty()) Log::error("selecweapon: there is no weapon " + std::to_string(index));
+    // Active before it comes up: a weapon drawn for the first time adds its
+    // reserve to the active weapon's count.
+    makeActive(index);
     show(weapon, true);
     if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
-    makeActive(index);
 }
 
 Sequence weaponselector::selectWeapon(int index) {

@@ -1,6 +1,16 @@
 #include "game/teammatch/killnotificationcallback.h"
 
+#include "engine/log/log.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
+#include "game/teammatch/killrecordtexts.h"
+#include "game/teammatch/spawnmanager.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
+#include "packages/killfeed/killfeedhub.h"
+
 KillNotificationCallBack::KillNotificationCallBack() {
+    field("playerStatsHolder", playerStatsHolder);
     field("playerName", playerName);
     field("playerId", playerId);
     field("WeaponId", WeaponId);
@@ -10,11 +20,81 @@ KillNotificationCallBack::KillNotificationCallBack() {
     operation("OnRespawn", [this](const engine::Value&) { OnRespawn(); });
 }
 
+TDMPlayersHandlerScript* KillNotificationCallBack::roster() {
+    if (!playerStatsHolder)
+        if (SpawnManager* match = SpawnManager::instance.get()) playerStatsHolder = match->playerStatsHolder;
+    return playerStatsHolder.get();
+}
+
+void KillNotificationCallBack::start() {
+    TDMPlayersHandlerScript* r = roster();
+    if (!r) return;
+    for (const PlayerInfoPtr& p : r->TeamAPlayers) {
+        if (!p || p->playerName != r->ownPlayerName) continue;
+        playerName = p->playerName;
+        playerId = p->playerID;
+        WeaponId = p->botGunID;
+        p->playerKills = 0;
+        p->playerDeaths = 0;
+    }
+}
+
 void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
     KillerName = killerName;
     KillerId = Id;
 }
 
-void KillNotificationCallBack::OnDeath() {}
+void KillNotificationCallBack::OnDeath() {
+    if (SpawnManager* match = SpawnManager::instance.get()) {
+        ++match->EnemieKillsCounter;
+        match->EnemiesScore += SpawnManager::kPointsPerKill;
+        match->UpdateGameTextScore();
+    }
+    TDMPlayersHandlerScript* r = roster();
 
-void KillNotificationCallBack::OnRespawn() {}
+    KillFeed feed;
+    if (!KillerName.empty()) {
+        feed.Killer = KillerName;
+    } else if (r && !r->TeamBPlayers.empty()) {
+        // No named attacker: a random team-B member takes it, never the last one.
+        const int count = static_cast<int>(r->TeamBPlayers.size());
+        const int pick = count > 1 ? engine::Rand::range(0, count - 1) : 0;
+        if (const PlayerInfoPtr& p = r->TeamBPlayers[static_cast<size_t>(pick)]) {
+            feed.Killer = p->playerName;
+            KillerId = p->playerID;
+        }
+    }
+    feed.Killed = playerName;
+    feed.Message = killrecordtexts::kEnemyDown;
+    feed.TimeToShow = killrecordtexts::kFeedSeconds;
+    feed.HeadShot = false;
+    feed.GunID = WeaponId;
+    engine::Log::info("Player Who Killed :" + playerName + " bot Id :" + std::to_string(playerId));
+    engine::Log::info("Killer Name :" + KillerName + "  Killer Id " + std::to_string(KillerId));
+    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+    if (hub) hub->ReceiveWeaponKill(feed);
+
+    KillInfo info;
+    info.Killer = KillerName;
+    info.Killed = r ? r->ownPlayerName : playerName;
+    info.byHeadShot = false;
+    info.KillMethod = killrecordtexts::kPlayerKillMethod;
+    if (hub) hub->RaiseLocalKill(info);
+
+    if (!r) return;
+    for (const PlayerInfoPtr& p : r->TeamAPlayers)
+        if (p && p->playerID == playerId) {
+            p->isDead = true;
+            ++p->playerDeaths;
+            engine::Log::info(p->playerName + " Check 1");
+        }
+    for (const PlayerInfoPtr& p : r->TeamBPlayers)
+        if (p && p->playerID == KillerId) ++p->playerKills;
+}
+
+void KillNotificationCallBack::OnRespawn() {
+    TDMPlayersHandlerScript* r = roster();
+    if (!r) return;
+    for (const PlayerInfoPtr& p : r->TeamAPlayers)
+        if (p && p->playerID == playerId) p->isDead = false;
+}

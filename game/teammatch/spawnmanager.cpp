@@ -1,22 +1,171 @@
 #include "game/teammatch/spawnmanager.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/app/application.h"
+#include "engine/app/screencapture.h"
+#include "engine/audio/audiosource.h"
+#include "engine/log/log.h"
+#include "engine/navigation/navmesh.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/physics.h"
+#include "engine/rand/rand.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/gameevents.h"
+#include "game/core/gamemanager.h"
+#include "game/core/analyticsevents.h"
+#include "game/core/loading.h"
+#include "game/core/prefkey.h"
+#include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/core/crossscenestate.h"
+#include "game/core/gameevents.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "game/player/selectedguns.h"
+#include "game/teammatch/charactername.h"
+#include "game/teammatch/tdmai.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
+#include "game/teammatch/timer.h"
+#include "packages/killfeed/killfeedentry.h"
+#include "packages/services/adsservice.h"
+#include "packages/services/analytics.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCoinsPerWinPoint = 100;
+constexpr int kCoinsPerPoint = 3;
+constexpr int kDiamondsMin = 5;
+constexpr int kDiamondsMax = 9;
+constexpr int kResultKillPoints = 10;  // a row's score: kills x 10
+constexpr int kObjectiveBonusPerKill = 2;
+constexpr int kShownRewardPerKill = 20;
+// The team-B row whose kills also show the player's deaths.
+constexpr size_t kPlayerDeathsRow = 2;
+
+// A result row: child 0 the flag image, 1 name, 2 kills, 3 deaths, 4 score.
+constexpr int kRowFlag = 0;
+constexpr int kRowName = 1;
+constexpr int kRowKills = 2;
+constexpr int kRowDeaths = 3;
+constexpr int kRowScore = 4;
+
+const char* const kAdPlacement = "PlaceHolder_MainMenu";
+const char* const kScreenshotFile = "shared img.png";
+const char* const kRespawningHeading = "Player Respawning...";
+const char* const kLosingText = "<color=red>LOSING</color>";
+const char* const kWinningText = "WINNING";
+const char* const kVictoryText = "VICTORY";
+const char* const kDefeatText = "DEFEAT";
+constexpr Colour kWinningColour{0, 0, 1, 1};
+
+Text* rowText(SceneObject& row, int child) {
+    Transform* t = row.transform().child(child);
+    return t ? t->object().getComponent<Text>() : nullptr;
+}
+
+void setText(const Ref<Text>& t, const std::string& value) {
+    if (t) t->text = value;
+}
+
+// Keeps one waiting profile to one spawning sequence: the claim lasts as long
+// as the sequence that made it, however that sequence ends.
+class ProfileClaim {
+public:
+    ProfileClaim(std::set<const PlayerInfo*>& claimed, const PlayerInfo* p) : claimed_(claimed), p_(p) {
+        claimed_.insert(p_);
+    }
+    ~ProfileClaim() { claimed_.erase(p_); }
+    ProfileClaim(const ProfileClaim&) = delete;
+    ProfileClaim& operator=(const ProfileClaim&) = delete;
+
+private:
+    std::set<const PlayerInfo*>& claimed_;
+    const PlayerInfo* p_;
+};
+
+}  // namespace
 
 SpawnManager::SpawnManager() {
-    if (!instance) instance = this;
     field("FpsPlayer", FpsPlayer);
-    field("camera", camera);
+    field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
+    field("spawnPositionsEnemy", spawnPositionsEnemy);
+    field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
+    field("spawnPositionsFriend", spawnPositionsFriend);
+    field("playerStatsHolder", playerStatsHolder);
+    field("PlayerSpawningPos", PlayerSpawningPos);
+    field("KillfeedPrefab", KillfeedPrefab);
+    field("LocalKillPrefab", LocalKillPrefab);
+    field("LocalKillPanel", LocalKillPanel);
+    field("KillfeedPanel", KillfeedPanel);
+    field("LocalKillIndividual", LocalKillIndividual);
+    field("PlayerCanvas", PlayerCanvas);
+    field("GameCompletePanel", GameCompletePanel);
+    field("VictoryPopUP", VictoryPopUP);
+    field("BattleCompleteTeamA_Data", BattleCompleteTeamA_Data);
+    field("BattleCompleteTeamB_Data", BattleCompleteTeamB_Data);
+    field("EnemiesKillsText", EnemiesKillsText);
+    field("EnemiesScoreText", EnemiesScoreText);
+    field("PlayerKillsText", PlayerKillsText);
+    field("PlayerScoreText", PlayerScoreText);
+    field("CompletePlayerScoreText", CompletePlayerScoreText);
+    field("CompleteEnemyScoreText", CompleteEnemyScoreText);
     field("TimerText", TimerText);
-    operation("ReSpawnPlayer", [this](const engine::Value&) { ReSpawnPlayer(); });
-    operation("TimeOver", [this](const engine::Value&) { TimeOver(); });
+    field("loading", loading);
+    field("PausePanel", PausePanel);
+    field("countDownText", countDownText);
+    field("CountDownHeadingText", CountDownHeadingText);
+    field("CountDownPannel", CountDownPannel);
+    field("IsCountDownOnGameStart", IsCountDownOnGameStart);
+    field("camera", camera);
+    field("BgMusice", BgMusice);
+    field("EnemieKillsCounter", EnemieKillsCounter);
+    field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
+    field("EnemiesScore", EnemiesScore);
+    field("PlayerScore", PlayerScore);
+    field("startingCutScene", startingCutScene);
+    field("objectiveTxt", objectiveTxt);
+    field("ResultText", [this] { return ResultText ? ResultText->text : std::string(); });
+    field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
+    field("_SelectedGuns", _SelectedGuns);
+    field("playerPosIndex", playerPosIndex);
+    field("detectPosition", detectPosition);
+    field("playerWinMatches", playerWinMatches);
+    field("playerLossMatches", playerLossMatches);
+    field("counter", counter);
+
+    operation("AddPlayerKills", [this](const Value&) { AddPlayerKills(); });
+    operation("AddEnemieKills", [this](const Value&) { AddEnemieKills(); });
+    operation("UpdateGameTextScore", [this](const Value&) { UpdateGameTextScore(); });
+    operation("SpawnEnemyBots", [this](const Value&) { SpawnEnemyBots(); });
+    operation("SpawnFriendlyBot", [this](const Value&) { SpawnFriendlyBot(); });
+    operation("ReSpawnPlayer", [this](const Value&) { ReSpawnPlayer(); });
+    operation("TimeOver", [this](const Value&) { TimeOver(); });
+    operation("CountDown_Start", [this](const Value&) { CountDown_Start(); });
+    operation("OnPauseClick", [this](const Value&) { OnPauseClick(); });
+    operation("Resume", [this](const Value&) { Resume(); });
+    operation("Home", [this](const Value&) { Home(); });
+    operation("Restart", [this](const Value&) { Restart(); });
+    operation("NativeShareBtn", [this](const Value&) { NativeShareBtn(); });
+    operation("playerDeath", [this](const Value&) { playerDeath(); });
+    operation("CompletePanelShow", [this](const Value&) { CompletePanelShow(); });
+    operation("OnStartModeEnable", [this](const Value&) { OnStartModeEnable(); });
 }
 
 void SpawnManager::awake() {
+    if (!instance) instance = this;
+    services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath& death) {
-        // The match of the running match; a later one waits until it is gone.
+        // The manager of the running match; a later one waits until it is gone.
         if (instance.get() == this) death.respawns = true;
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
@@ -27,6 +176,440 @@ void SpawnManager::awake() {
     });
 }
 
-void SpawnManager::ReSpawnPlayer() {}
+void SpawnManager::onEnable() {
+    playerStatsHolder = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
+    TDMPlayersHandlerScript* r = roster();
+    if (!r) return;
+    r->ownPlayerName = SavedKeys::PlayerName.read();
+    for (auto* team : {&r->TeamAPlayers, &r->TeamBPlayers})
+        for (const PlayerInfoPtr& p : *team)
+            if (p) p->isDead = true;
+}
 
-void SpawnManager::TimeOver() {}
+void SpawnManager::start() {
+    // The player's fire is credited under the roster's name for the player.
+    if (TDMPlayersHandlerScript* r = roster())
+        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo)
+            fire->killerinfo->playerName = r->ownPlayerName;
+    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
+    OnStartModeEnable();
+    // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
+    if (Timer* clock = object().scene().findObjectOfType<Timer>(true)) {
+        show(&clock->object(), true);
+        clock->Begin();
+    }
+    startSequence(openingSequence());
+}
+
+void SpawnManager::update() {
+    if (!objectiveTxt) return;
+    if (EnemieKillsCounter > PlayerTeamKillsCounter) {
+        objectiveTxt->text = kLosingText;
+    } else if (PlayerTeamKillsCounter > EnemieKillsCounter) {
+        objectiveTxt->colour = kWinningColour;
+        objectiveTxt->text = kWinningText;
+    }
+}
+
+// ---- map and opening ---------------------------------------------------------------
+
+void SpawnManager::OnStartModeEnable() {
+    const int m = CrossSceneState::teamMatchMap;
+    if (m < 0 || m > 2) {
+        Log::error(std::to_string(m) + " This index Out of Range");
+        return;
+    }
+    GameManager* gm = GameManager::instance.get();
+    if (gm) {
+        gm->MapEnable(m);
+        using List = std::vector<Ref<Transform>>;
+        const List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
+                                 &gm->_playerSpawnpointForMap3};
+        const List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
+                                 &gm->_enemySpawnpointForMap3};
+        const List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
+                                 &gm->_friendSpawnpointForMap3};
+        auto copy = [](List& to, const List& from) {
+            for (size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
+        };
+        copy(PlayerSpawningPos, *players[m]);
+        copy(spawnPositionsEnemy, *enemies[m]);
+        copy(spawnPositionsFriend, *friends[m]);
+        const Ref<SceneObject>* deathCameras[] = {&gm->deathAnimation1, &gm->deathAnimation2, &gm->deathAnimation3};
+        const Ref<SceneObject>* cutScenes[] = {&gm->startingCutScen1, &gm->startingCutScen2, &gm->startingCutScen3};
+        // A map without its own death camera or cut scene keeps the scene's.
+        if (*deathCameras[m]) camera = *deathCameras[m];
+        if (*cutScenes[m]) startingCutScene = *cutScenes[m];
+        const std::string& sky = m == 1 ? gm->nightSkybox : gm->daySkybox;
+        if (!sky.empty()) object().scene().skybox = sky;
+        // Only the shown map's ground and cover are walkable now.
+        NavMesh::bake();
+    }
+    Log::error(std::to_string(m) + " This Mode Active");
+}
+
+void SpawnManager::showPlayerCanvas(bool on) {
+    for (const auto& part : PlayerCanvas) show(part, on);
+}
+
+Sequence SpawnManager::openingSequence() {
+    showPlayerCanvas(false);
+    show(startingCutScene, true);
+    co_await seconds(kCutSceneSeconds);
+    show(startingCutScene, false);
+    if (FpsPlayer) {
+        if (!PlayerSpawningPos.empty() && PlayerSpawningPos[0]) {
+            FpsPlayer->transform().setPosition(PlayerSpawningPos[0]->position());
+            FpsPlayer->transform().setRotation(PlayerSpawningPos[0]->rotation());
+        }
+        FpsPlayer->setActive(true);
+    }
+    CountDown_Start();
+}
+
+void SpawnManager::CountDown_Start() {
+    showPlayerCanvas(false);
+    show(CountDownPannel, true);
+    if (!IsCountDownOnGameStart) setText(CountDownHeadingText, kRespawningHeading);
+    startSequence(countDownSequence());
+}
+
+Sequence SpawnManager::countDownSequence() {
+    while (counter >= 0) {
+        setText(countDownText, std::to_string(counter));
+        if (counter != 0) {
+            --counter;
+            co_await seconds(kCountDownStepSeconds);
+            continue;
+        }
+        co_await seconds(kCountDownLastSeconds);
+        counter = kCountDownFrom;
+        show(CountDownPannel, false);
+        showPlayerCanvas(true);
+        if (IsCountDownOnGameStart) {
+            spawnBothTeams();
+            IsCountDownOnGameStart = false;
+        } else {
+            ReSpawnPlayer();
+        }
+        co_return;
+    }
+}
+
+// ---- bots ------------------------------------------------------------------------------
+
+void SpawnManager::spawnBothTeams() {
+    TDMPlayersHandlerScript* r = roster();
+    if (!r) return;
+    auto pick = [](const std::vector<Template>& from) {
+        return from.empty() ? Template() : from[static_cast<size_t>(Rand::range(0, static_cast<int>(from.size())))];
+    };
+    for (int i = 0; i < r->playerInTeamB; ++i) startSequence(SpawnPrefab(0.0f, pick(AIPrefabEnemy), true));
+    for (int i = 0; i < r->playerInTeamA - 1; ++i) startSequence(SpawnPrefab(0.0f, pick(AIPrefabFriend), false));
+}
+
+void SpawnManager::SpawnEnemyBots() {
+    if (AIPrefabEnemy.empty()) return;
+    const Template& t = AIPrefabEnemy[static_cast<size_t>(Rand::range(0, static_cast<int>(AIPrefabEnemy.size())))];
+    startSequence(SpawnPrefab(timeBetweenSpawnsEnemy, t, true));
+}
+
+void SpawnManager::SpawnFriendlyBot() {
+    if (AIPrefabFriend.empty()) return;
+    const Template& t = AIPrefabFriend[static_cast<size_t>(Rand::range(0, static_cast<int>(AIPrefabFriend.size())))];
+    startSequence(SpawnPrefab(timeBetweenSpawnsFriend, t, false));
+}
+
+Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
+    co_await seconds(time);
+    TDMPlayersHandlerScript* r = roster();
+    if (!r || !prefab) co_return;
+    auto waiting = [this](const std::vector<PlayerInfoPtr>& team, int i) {
+        if (i < 0 || i >= static_cast<int>(team.size())) return false;
+        const PlayerInfoPtr& p = team[static_cast<size_t>(i)];
+        return p && p->isDead && !claimed_.count(p.get());
+    };
+
+    PlayerInfoPtr profile;
+    const std::vector<Ref<Transform>>* points = nullptr;
+    if (isEnemy) {
+        for (int i = 0; i < r->playerInTeamB && !profile; ++i)
+            if (waiting(r->TeamBPlayers, i)) profile = r->TeamBPlayers[static_cast<size_t>(i)];
+        points = &spawnPositionsEnemy;
+    } else if (SavedKeys::TeamsArrangement.read() == 1) {
+        for (int i = 1; i < r->playerInTeamA && !profile; ++i)
+            if (waiting(r->TeamAPlayers, i)) profile = r->TeamAPlayers[static_cast<size_t>(i)];
+        points = &spawnPositionsFriend;
+    } else {
+        for (int i = r->playerInTeamA - 1; i >= 1 && !profile; --i)
+            if (waiting(r->TeamAPlayers, i)) profile = r->TeamAPlayers[static_cast<size_t>(i)];
+        if (!profile || spawnPositionsFriend.empty()) co_return;
+        const Ref<Transform>& at =
+            spawnPositionsFriend[static_cast<size_t>(Rand::range(0, static_cast<int>(spawnPositionsFriend.size())))];
+        if (SceneObject* bot = instantiate(prefab, at ? at->position() : Vec3{}, Quat{})) handOver(*bot, profile);
+        co_return;
+    }
+    if (!profile) co_return;
+
+    // Guarded placement: one of the side's first spawn points, once nobody stands near it.
+    ProfileClaim claim(claimed_, profile.get());
+    const int candidates = std::min(kGuardedSpawnPoints, static_cast<int>(points->size()));
+    if (candidates == 0) {
+        Log::error(std::string("SpawnManager: no ") + (isEnemy ? "enemy" : "friendly") + " spawn points");
+        co_return;
+    }
+    for (;;) {
+        const Ref<Transform>& at = (*points)[static_cast<size_t>(Rand::range(0, candidates))];
+        if (at) {
+            const std::vector<Collider*> near = Physics::overlapSphere(at->position(), kSpawnCheckRadius, detectPosition);
+            Log::info(std::to_string(near.size()));
+            if (near.empty()) {
+                // The profile is handed over as the bot is made, before its first frame.
+                if (SceneObject* bot = instantiate(prefab, at->position(), Quat{})) handOver(*bot, profile);
+                co_return;
+            }
+        }
+        co_await seconds(kSpawnRetrySeconds);
+    }
+}
+
+void SpawnManager::handOver(SceneObject& bot, const PlayerInfoPtr& profile) {
+    profile->isDead = false;
+    if (auto* name = bot.getComponentInChildren<CharacterName>(true)) name->Name = profile->playerName;
+    if (auto* ai = bot.getComponentInChildren<tdmAI>(true)) {
+        const int gun = profile->botGunID;
+        const BotWeapon* weapon =
+            gun >= 0 && gun < static_cast<int>(botWeapons.size()) ? &botWeapons[static_cast<size_t>(gun)] : nullptr;
+        ai->takeProfile(profile, weapon);
+    }
+}
+
+// ---- scores ----------------------------------------------------------------------------
+
+void SpawnManager::AddPlayerKills() {
+    ++PlayerTeamKillsCounter;
+    PlayerScore += kPointsPerKill;
+    UpdateGameTextScore();
+}
+
+void SpawnManager::AddEnemieKills() {
+    ++EnemieKillsCounter;
+    EnemiesScore += kPointsPerKill;
+    UpdateGameTextScore();
+}
+
+void SpawnManager::UpdateGameTextScore() {
+    setText(EnemiesKillsText, std::to_string(EnemieKillsCounter));
+    setText(EnemiesScoreText, std::to_string(EnemiesScore));
+    setText(PlayerKillsText, std::to_string(PlayerTeamKillsCounter));
+    setText(PlayerScoreText, std::to_string(PlayerScore));
+}
+
+void SpawnManager::playerDeath() {
+    if (TDMPlayersHandlerScript* r = roster(); r && !r->TeamAPlayers.empty() && r->TeamAPlayers[0])
+        ++r->TeamAPlayers[0]->playerDeaths;
+}
+
+// ---- the player -------------------------------------------------------------------------
+
+void SpawnManager::ReSpawnPlayer() { startSequence(respawnSequence()); }
+
+Sequence SpawnManager::respawnSequence() {
+    co_await seconds(kRespawnSeconds);
+    playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
+    if (controller) controller->hitpoints = kRespawnHitpoints;
+    if (!PlayerSpawningPos.empty()) {
+        playerPosIndex = Rand::range(0, static_cast<int>(PlayerSpawningPos.size()));
+        const Ref<Transform>& at = PlayerSpawningPos[static_cast<size_t>(playerPosIndex)];
+        if (FpsPlayer && at) {
+            FpsPlayer->transform().setPosition(at->position());
+            FpsPlayer->transform().setRotation(at->rotation());
+        }
+    }
+    show(FpsPlayer, true);
+    if (_SelectedGuns) _SelectedGuns->PrimaryWeapon();
+    show(camera, false);
+    if (controller) {
+        controller->hitpoints = kRespawnHitpoints;
+        controller->playerDie = false;
+    }
+}
+
+// ---- the end of the match ----------------------------------------------------------------
+
+void SpawnManager::TimeOver() {
+    services::Analytics::logEvent(AnalyticsEvents::TDM_Mode_Completed);
+    if (BgMusice) BgMusice->object().setActive(false);
+    if (CountDownPannel && CountDownPannel->activeSelf()) {
+        stopAllSequences();
+        show(CountDownPannel, false);
+    }
+    for (CharacterName* bot : object().scene().findObjectsOfType<CharacterName>(true)) destroy(&bot->object());
+
+    const bool won = PlayerScore > EnemiesScore;
+    if (won) {
+        services::Analytics::logEvent(AnalyticsEvents::Player_Win_TDM_Match);
+        setText(ResultText, kVictoryText);
+        if (GameCompletePanel)
+            if (auto* animator = GameCompletePanel->getComponent<Animator>()) animator->setEnabled(true);
+        show(victoryPanel, true);
+        show(VictoryIMG, true);
+        show(DefeatPanel, false);
+        show(DefeatIMG, false);
+        playerWinMatches = SavedKeys::PlayerWinMatches.read() + 1;
+        SavedKeys::PlayerWinMatches.write(playerWinMatches);
+        if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
+            SavedKeys::TDMWinCound.write(SavedKeys::TDMWinCound.read() + 1);
+        SavedKeys::TotalCoins.write(SavedKeys::TotalCoins.read() + PlayerScore * kCoinsPerWinPoint);
+    } else {
+        services::Analytics::logEvent(AnalyticsEvents::Player_Losing_TDM_Match);
+        setText(ResultText, kDefeatText);
+        if (GameCompletePanel)
+            if (auto* animator = GameCompletePanel->getComponent<Animator>()) animator->setEnabled(false);
+        show(DefeatPanel, true);
+        show(DefeatIMG, true);
+        show(victoryPanel, false);
+        show(VictoryIMG, false);
+        playerLossMatches = SavedKeys::PlayerLossMatches.read() + 1;
+        SavedKeys::PlayerLossMatches.write(playerLossMatches);
+    }
+
+    TDMPlayersHandlerScript* r = roster();
+    if (r) {
+        fillResultRows(r->TeamAPlayers, BattleCompleteTeamA_Data);
+        fillResultRows(r->TeamBPlayers, BattleCompleteTeamB_Data);
+        const PlayerInfo* me = r->TeamAPlayers.empty() ? nullptr : r->TeamAPlayers[0].get();
+        if (me && me->playerDeaths > 0 && r->TeamBPlayers.size() > kPlayerDeathsRow &&
+            BattleCompleteTeamB_Data.size() > kPlayerDeathsRow && r->TeamBPlayers[kPlayerDeathsRow])
+            if (SceneObject* row = BattleCompleteTeamB_Data[kPlayerDeathsRow].get())
+                if (Text* kills = rowText(*row, kRowKills))
+                    kills->text = std::to_string(r->TeamBPlayers[kPlayerDeathsRow]->playerKills + me->playerDeaths);
+    }
+
+    setText(CompleteEnemyScoreText, std::to_string(EnemieKillsCounter));
+    setText(CompletePlayerScoreText, std::to_string(PlayerTeamKillsCounter));
+    show(VictoryPopUP, true);
+    startSequence(resultPanelSequence(kResultPanelDelaySeconds));
+    payRewards(won);
+}
+
+void SpawnManager::fillResultRows(const std::vector<PlayerInfoPtr>& team, const std::vector<Ref<SceneObject>>& rows) {
+    for (size_t k = 0; k < team.size() && k < rows.size(); ++k) {
+        SceneObject* row = rows[k].get();
+        const PlayerInfo* p = team[k].get();
+        if (!row || !p) continue;
+        if (Transform* flag = row->transform().child(kRowFlag))
+            if (auto* image = flag->object().getComponent<Image>()) image->picture = p->countryFlag;
+        if (Text* t = rowText(*row, kRowName)) t->text = p->playerName;
+        if (Text* t = rowText(*row, kRowKills)) t->text = std::to_string(p->playerKills);
+        if (Text* t = rowText(*row, kRowDeaths)) t->text = std::to_string(p->playerDeaths);
+        if (Text* t = rowText(*row, kRowScore)) t->text = std::to_string(p->playerKills * kResultKillPoints);
+    }
+}
+
+void SpawnManager::payRewards(bool won) {
+    (void)won;  // both outcomes pay the same
+    SavedKeys::NumberOfCoins.write(SavedKeys::NumberOfCoins.read() + PlayerScore * kCoinsPerPoint);
+    SavedKeys::NumberOfDaimonds.write(SavedKeys::NumberOfDaimonds.read() + Rand::range(kDiamondsMin, kDiamondsMax + 1));
+    TDMPlayersHandlerScript* r = roster();
+    const PlayerInfo* me = r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
+    SavedKeys::TotalKills.write(SavedKeys::TotalKills.read() + (me ? me->playerKills : 0));
+    const int matches = SavedKeys::TotalMatch.read() + 1;
+    SavedKeys::TotalMatch.write(matches);
+    SavedKeys::WiningPercentage.write(SavedKeys::PlayerWinMatches.read() * 100 / matches);
+}
+
+Sequence SpawnManager::resultPanelSequence(float delay) {
+    co_await seconds(delay);
+    show(FpsPlayer, false);
+    if (GameManager* gm = GameManager::instance.get()) {
+        show(gm->headshot, false);
+        show(gm->reloading, false);
+    }
+    show(GameCompletePanel, true);
+    showPlayerCanvas(false);
+    co_await seconds(kResultFreezeSeconds);
+    if (BgMusice) BgMusice->object().setActive(true);
+    services::AdsService::current().showInterstitial(kAdPlacement);
+    Time::setTimeScale(0.0f);
+}
+
+void SpawnManager::CompletePanelShow() {
+    TDMPlayersHandlerScript* r = roster();
+    const PlayerInfo* me = r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
+    const int kills = me ? me->playerKills : 0;
+    setText(_playerName, SavedKeys::PlayerName.read());
+    setText(_enemyKills, std::to_string(kills));
+    setText(_TotalDeaths, std::to_string(me ? me->playerDeaths : 0));
+    setText(_ObjectiveBouns, std::to_string(kills * kObjectiveBonusPerKill));
+    setText(_TotalReward, std::to_string(kills * kShownRewardPerKill));
+}
+
+// ---- pause and navigation ---------------------------------------------------------------
+
+void SpawnManager::OnPauseClick() {
+    Time::setTimeScale(0.0f);
+    show(PausePanel, true);
+    showPlayerCanvas(false);
+}
+
+void SpawnManager::Resume() {
+    Time::setTimeScale(1.0f);
+    show(PausePanel, false);
+    showPlayerCanvas(true);
+}
+
+void SpawnManager::Home() {
+    Time::setTimeScale(1.0f);
+    show(GameCompletePanel, false);
+    // The menu builds a fresh roster.
+    if (TDMPlayersHandlerScript* r = roster()) destroy(&r->object().transform().root()->object());
+    show(loading, true);
+    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(PrefKey::MainMenuSceneName);
+    if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+}
+
+void SpawnManager::Restart() {
+    Time::setTimeScale(1.0f);
+    show(GameCompletePanel, false);
+    show(loading, true);
+    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(Scenes::activeName());
+    if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+}
+
+void SpawnManager::NativeShareBtn() { startSequence(captureScreen()); }
+
+Sequence SpawnManager::captureScreen() {
+    co_await endOfFrame();
+    ScreenFrame frame = ScreenCapture::current().capture();
+    const std::string path = (std::filesystem::path(App::temporaryCachePath()) / kScreenshotFile).string();
+    ScreenCapture::writePng(frame, path);
+}
+
+// ---- kill feed ---------------------------------------------------------------------------
+
+void SpawnManager::SetKillFeed(const KillFeed& feed) {
+    if (!KillfeedPrefab || !KillfeedPanel) return;
+    SceneObject* entry = instantiate(KillfeedPrefab, KillfeedPanel->position(), KillfeedPanel->rotation(), KillfeedPanel.get());
+    if (!entry) return;
+    if (auto* display = entry->getComponentInChildren<killfeed::KillFeedEntry>(true)) display->Initialise(feed);
+    entry->transform().setAsFirstSibling();
+}
+
+void SpawnManager::SetLocalKillFeed(const KillInfo& info, killfeed::LocalKillDisplayMode mode) {
+    if (mode == killfeed::LocalKillDisplayMode::Individual) {
+        if (LocalKillIndividual) LocalKillIndividual->Show(info);
+        return;
+    }
+    if (!LocalKillPrefab || !LocalKillPanel) return;
+    auto add = [&](bool headShot) {
+        SceneObject* entry =
+            instantiate(LocalKillPrefab, LocalKillPanel->position(), LocalKillPanel->rotation(), LocalKillPanel.get());
+        if (!entry) return;
+        if (auto* display = entry->getComponentInChildren<killfeed::LocalKillEntry>(true))
+            display->Initialise(info, headShot);
+        entry->transform().setAsFirstSibling();
+    };
+    if (info.byHeadShot) add(true);
+    add(false);
+}

@@ -1,39 +1,170 @@
-// The team-match manager. For now only what the player's death reaches: the
-// shared instance, the player rig, the death camera and the respawn request,
-// and what the match clock reaches: the clock text and the time-over call.
-// The team-match issue fills in the map layout, the cut scene, the count-down,
-// the bot spawning, the scores, the respawn sequence and the results, keeping
-// this class and its names.
+// The team-match manager of "Gameplay 1" and "GrenadeMatch": lays out the
+// chosen map, plays the opening cut scene and the count-down, spawns the bots
+// of both teams from the roster and replaces them when they die, keeps the
+// team scores, respawns the player, and when the match clock runs out decides
+// the match, fills the result tables, pays the rewards and shows the result
+// panel. It is also where the kill feed puts its entries.
 #pragma once
+#include <set>
+#include <vector>
+
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/template.h"
+#include "engine/physics/layermask.h"
+#include "engine/sequences/sequence.h"
+#include "engine/ui/picture.h"
+#include "game/player/playerinfo.h"
+#include "game/teammatch/botweapon.h"
+#include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/killfeedhub.h"
 
 namespace engine {
+class AudioSource;
+class Image;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
+class TDMPlayersHandlerScript;
+class selectedguns;
 
-class SpawnManager : public engine::Component {
+class SpawnManager : public engine::Component, public killfeed::FeedDisplay {
     FPS_COMPONENT(SpawnManager)
 public:
-    SpawnManager();
+    static constexpr int kPointsPerKill = 10;
+    static constexpr float kCutSceneSeconds = 14.0f;
+    static constexpr float kCountDownStepSeconds = 1.1f;
+    static constexpr float kCountDownLastSeconds = 1.5f;
+    static constexpr int kCountDownFrom = 5;
+    static constexpr float kRespawnSeconds = 4.0f;
+    static constexpr float kRespawnHitpoints = 1000.0f;
+    static constexpr float kSpawnCheckRadius = 10.0f;
+    static constexpr float kSpawnRetrySeconds = 0.2f;
+    static constexpr int kGuardedSpawnPoints = 4;
+    static constexpr float kResultPanelDelaySeconds = 1.0f;
+    static constexpr float kResultFreezeSeconds = 3.0f;
 
-    // Takes the player's death through the game events: the respawn is this match's.
-    void awake() override;
+    SpawnManager();
 
     // The match manager of the running match; a later one takes over only
     // once the earlier one is gone.
     static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};
 
-    // Starts the player respawn. Nothing to start yet.
-    virtual void ReSpawnPlayer();
-    // The match clock reached zero: ends the match. Nothing to end yet.
-    virtual void TimeOver();
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
 
-    // The player rig, hidden while the player is dead.
-    engine::Ref<engine::SceneObject> FpsPlayer;
-    // The death camera, shown while the player is dead.
-    engine::Ref<engine::SceneObject> camera;
+    void AddPlayerKills();
+    void AddEnemieKills();
+    void UpdateGameTextScore();
+    void SpawnEnemyBots();
+    void SpawnFriendlyBot();
+    // Starts the player respawn.
+    virtual void ReSpawnPlayer();
+    // The match clock reached zero: ends the match.
+    virtual void TimeOver();
+    void SetKillFeed(const KillFeed& feed) override;
+    void SetLocalKillFeed(const KillInfo& info, killfeed::LocalKillDisplayMode mode) override;
+    void CountDown_Start();
+    void OnPauseClick();
+    void Resume();
+    void Home();
+    void Restart();
+    void NativeShareBtn();
+    void playerDeath();
+    void CompletePanelShow();
+    // The map of `MenuManager.selectedMode`: map, spawn points, death camera, cut scene, sky.
+    void OnStartModeEnable();
+
+    engine::Sequence SpawnPrefab(float time, engine::Template prefab, bool isEnemy);
+
+    engine::Ref<engine::SceneObject> FpsPlayer{"SpawnManager.FpsPlayer"};
+    float timeBetweenSpawnsEnemy = 2.0f;
+    std::vector<engine::Template> AIPrefabEnemy;
+    std::vector<engine::Ref<engine::Transform>> spawnPositionsEnemy;
+    float timeBetweenSpawnsFriend = 2.0f;
+    std::vector<engine::Template> AIPrefabFriend;
+    std::vector<engine::Ref<engine::Transform>> spawnPositionsFriend;
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"SpawnManager.playerStatsHolder"};
+    std::vector<engine::Ref<engine::Transform>> PlayerSpawningPos;
+    engine::Template KillfeedPrefab;
+    engine::Template LocalKillPrefab;
+    engine::Ref<engine::Transform> LocalKillPanel{"SpawnManager.LocalKillPanel"};
+    engine::Ref<engine::Transform> KillfeedPanel{"SpawnManager.KillfeedPanel"};
+    engine::Ref<killfeed::LocalKillIndividual> LocalKillIndividual{"SpawnManager.LocalKillIndividual"};
+    std::vector<engine::Ref<engine::SceneObject>> PlayerCanvas;
+    engine::Ref<engine::SceneObject> GameCompletePanel{"SpawnManager.GameCompletePanel"};
+    engine::Ref<engine::SceneObject> VictoryPopUP{"SpawnManager.VictoryPopUP"};
+    std::vector<engine::Ref<engine::SceneObject>> BattleCompleteTeamA_Data;
+    std::vector<engine::Ref<engine::SceneObject>> BattleCompleteTeamB_Data;
+    engine::Ref<engine::Text> EnemiesKillsText{"SpawnManager.EnemiesKillsText"};
+    engine::Ref<engine::Text> EnemiesScoreText{"SpawnManager.EnemiesScoreText"};
+    engine::Ref<engine::Text> PlayerKillsText{"SpawnManager.PlayerKillsText"};
+    engine::Ref<engine::Text> PlayerScoreText{"SpawnManager.PlayerScoreText"};
+    engine::Ref<engine::Text> CompletePlayerScoreText{"SpawnManager.CompletePlayerScoreText"};
+    engine::Ref<engine::Text> CompleteEnemyScoreText{"SpawnManager.CompleteEnemyScoreText"};
     // The match clock, written by the match timer.
-    engine::Ref<engine::Text> TimerText;
+    engine::Ref<engine::Text> TimerText{"SpawnManager.TimerText"};
+    engine::Ref<engine::Image> HeadingImage{"SpawnManager.HeadingImage"};
+    engine::Picture VictorySprite;
+    engine::Picture FailedSprite;
+    engine::Ref<engine::SceneObject> loading{"SpawnManager.loading"};
+    engine::Ref<engine::SceneObject> PausePanel{"SpawnManager.PausePanel"};
+    engine::Ref<engine::Text> PLayerName{"SpawnManager.PLayerName"};
+    engine::Ref<engine::Text> Kills{"SpawnManager.Kills"};
+    engine::Ref<engine::Text> Deaths{"SpawnManager.Deaths"};
+    engine::Ref<engine::Text> Reward{"SpawnManager.Reward"};
+    engine::Ref<engine::Text> countDownText{"SpawnManager.countDownText"};
+    engine::Ref<engine::Text> CountDownHeadingText{"SpawnManager.CountDownHeadingText"};
+    engine::Ref<engine::SceneObject> CountDownPannel{"SpawnManager.CountDownPannel"};
+    bool IsCountDownOnGameStart = true;
+    // The death camera, shown while the player is dead.
+    engine::Ref<engine::SceneObject> camera{"SpawnManager.camera"};
+    engine::Ref<engine::AudioSource> BgMusice{"SpawnManager.BgMusice"};
+    int EnemieKillsCounter = 0;
+    int PlayerTeamKillsCounter = 0;
+    int EnemiesScore = 0;
+    int PlayerScore = 0;
+    engine::Ref<engine::Text> _playerName{"SpawnManager._playerName"};
+    engine::Ref<engine::Text> _enemyKills{"SpawnManager._enemyKills"};
+    engine::Ref<engine::Text> _TotalDeaths{"SpawnManager._TotalDeaths"};
+    engine::Ref<engine::Text> _ObjectiveBouns{"SpawnManager._ObjectiveBouns"};
+    engine::Ref<engine::Text> _TotalReward{"SpawnManager._TotalReward"};
+    engine::Ref<engine::SceneObject> VictoryIMG{"SpawnManager.VictoryIMG"};
+    engine::Ref<engine::SceneObject> DefeatIMG{"SpawnManager.DefeatIMG"};
+    engine::Ref<engine::SceneObject> victoryPanel{"SpawnManager.victoryPanel"};
+    engine::Ref<engine::SceneObject> DefeatPanel{"SpawnManager.DefeatPanel"};
+    engine::Ref<engine::SceneObject> startingCutScene{"SpawnManager.startingCutScene"};
+    engine::Ref<engine::Text> objectiveTxt{"SpawnManager.objectiveTxt"};
+    engine::Ref<engine::Text> ResultText{"SpawnManager.ResultText"};
+    int fakeEnemyKillDisplay = 0;
+    engine::Ref<selectedguns> _SelectedGuns{"SpawnManager._SelectedGuns"};
+    int playerPosIndex = 0;
+    engine::LayerMask detectPosition;
+    int playerWinMatches = 0;
+    int playerLossMatches = 0;
+    int counter = kCountDownFrom;
+
+    // How bots fight with each weapon, by weapon number (the bot table's).
+    std::vector<BotWeapon> botWeapons;
+
+private:
+    engine::Sequence openingSequence();
+    engine::Sequence countDownSequence();
+    engine::Sequence respawnSequence();
+    engine::Sequence resultPanelSequence(float delay);
+    engine::Sequence captureScreen();
+    void spawnBothTeams();
+    void showPlayerCanvas(bool on);
+    void handOver(engine::SceneObject& bot, const PlayerInfoPtr& profile);
+    void fillResultRows(const std::vector<PlayerInfoPtr>& team,
+                        const std::vector<engine::Ref<engine::SceneObject>>& rows);
+    void payRewards(bool won);
+    TDMPlayersHandlerScript* roster() const { return playerStatsHolder.get(); }
+
+    // Profiles a running spawning sequence has chosen and not yet handed over:
+    // two sequences never bring in the same profile.
+    std::set<const PlayerInfo*> claimed_;
 };

@@ -124,7 +124,7 @@ TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhil
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("WaveSpawner.waves=Drill\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("CampaignModeManager.sky=day sky\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not a JSON object"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not valid JSON"), std::string::npos) << r.err;
 }
 
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {

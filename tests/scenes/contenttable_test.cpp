@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,14 @@
 #include "game/core/prefkey.h"
 #include "game/core/scenelist.h"
 #include "game/weapons/projectileparticles.h"
+#include "scenes/contentfolder.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/trainingground.h"
 #include "support/testgame.h"
 
 using namespace engine;
 using testing_support::TestGame;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -91,15 +95,19 @@ TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreRepo
     }
 }
 
-TEST_F(ContentTableTest, ATextThatIsNoJsonObjectIsRefusedAndReadsAsMissing) {
-    EXPECT_NE(ContentTables::current().provide("campaign", "[1, 2]").find("campaign.json is not a JSON object"),
+TEST_F(ContentTableTest, ATextThatIsNoJsonIsRefusedAndReadsAsMissing) {
+    EXPECT_NE(ContentTables::current().provide("campaign", "{ \"waves\": ").find("campaign.json is not valid JSON"),
               std::string::npos);
-    EXPECT_NE(ContentTables::current().provide("campaign", "{ \"waves\": ", "/x/campaign.json").find("/x/campaign.json"),
+    EXPECT_FALSE(ContentTable::named("campaign").present());
+    EXPECT_NE(ContentTables::current().provide("campaign", "[1, ", "/x/campaign.json").find("/x/campaign.json"),
               std::string::npos);
     EXPECT_FALSE(ContentTable::named("campaign").present());
 }
 
 TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBuiltInNumbers) {
+    const fs::path empty = fs::path(::testing::TempDir()) / "fps-content-none";
+    fs::create_directories(empty);
+    contentfolder::set(empty.string());
     loadCampaign();
     const WaveSpawner& spawner = only<WaveSpawner>();
     ASSERT_EQ(spawner.waves.size(), 3u);
@@ -126,19 +134,21 @@ TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBu
     EXPECT_EQ(launcher.bombList[1].shotgunPellets, 6);
     EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->minValue(), 1.0f);
     EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 10.0f);
-    EXPECT_EQ(g.log().errorCount(), 0);
+    // A table that is not there is no problem of its own.
+    EXPECT_FALSE(g.log().contains("campaign.json"));
+    EXPECT_FALSE(g.log().contains("gameplay.json"));
 
     g.loadScene(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildTrainingGround);
     EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 10.0f);
 }
 
-TEST_F(ContentTableTest, TheCampaignTableSetsWavesSkiesKillTextsProjectilesAndTheSliderRange) {
+TEST_F(ContentTableTest, TheTablesSetTheWavesSkiesKillTextsProjectilesAndTheSliderRange) {
     provide("campaign", R"({
         "waves": [ { "name": "Drill", "count": 5, "rate": 2.0 } ],
         "skies": { "map2": "night sky" },
-        "killTexts": ["BOOM"],
+        "killTexts": ["BOOM"] })");
+    provide("gameplay", R"({ "sensitivitySlider": { "min": 2, "max": 4 },
         "projectiles": { "lifetime": 3, "kinds": [ { "name": "Rock", "min": 10, "max": 20 } ] } })");
-    provide("gameplay", R"({ "sensitivitySlider": { "min": 2, "max": 4 } })");
     loadCampaign();
     const WaveSpawner& spawner = only<WaveSpawner>();
     ASSERT_EQ(spawner.waves.size(), 1u);
@@ -164,14 +174,14 @@ TEST_F(ContentTableTest, TheCampaignTableSetsWavesSkiesKillTextsProjectilesAndTh
 TEST_F(ContentTableTest, BadRowsAreReportedAndLeftOutAndAListWithNoGoodRowKeepsTheBuiltInOnes) {
     provide("campaign", R"({
         "waves": [ { "name": "Drill", "count": 1, "rate": 1 }, { "name": "NoRate", "count": 1 },
-                   { "name": "Stalled", "count": 2, "rate": 0 }, { "name": "Negative", "count": -1, "rate": 1 } ],
+                   { "name": "Stalled", "count": 2, "rate": 0 }, { "name": "Negative", "count": -1, "rate": 1 } ] })");
+    provide("gameplay", R"({ "sensitivitySlider": { "min": 5, "max": 5 },
         "projectiles": { "lifetime": 0, "kinds": [ { "name": "Backwards", "min": 9, "max": 3 } ] } })");
-    provide("gameplay", R"({ "sensitivitySlider": { "min": 5, "max": 5 } })");
     loadCampaign();
     ASSERT_EQ(only<WaveSpawner>().waves.size(), 1u);
     EXPECT_EQ(only<WaveSpawner>().waves[0].name, "Drill");
     for (const char* where : {"campaign.json: waves[1]", "campaign.json: waves[2]", "campaign.json: waves[3]",
-                              "campaign.json: projectiles: lifetime", "campaign.json: projectiles.kinds[0]",
+                              "gameplay.json: projectiles: lifetime", "gameplay.json: projectiles.kinds[0]",
                               "gameplay.json: sensitivitySlider: min should be below max"})
         EXPECT_TRUE(g.log().contains(where)) << where;
     EXPECT_EQ(only<ProjectileParticles>().bombList.size(), 2u);
@@ -181,4 +191,41 @@ TEST_F(ContentTableTest, BadRowsAreReportedAndLeftOutAndAListWithNoGoodRowKeepsT
     loadCampaign();
     EXPECT_EQ(only<WaveSpawner>().waves.size(), 3u);
     EXPECT_TRUE(g.log().contains("campaign.json: waves holds no usable wave"));
+}
+
+// The content folder is the process's; each test runs in a process of its own.
+TEST_F(ContentTableTest, ATableIsReadFromTheContentFolderOnceAndADamagedOneIsReportedOnce) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-tables";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "campaign.json") << R"({ "skies": { "map1": "storm" } })";
+    std::ofstream(dir / "gameplay.json") << "{ \"sensitivitySlider\": ";
+    std::ofstream(dir / "flags.json") << R"(["red", "blue"])";
+    contentfolder::set(dir.string());
+
+    EXPECT_EQ(ContentTable::named("campaign").at("skies").text("map1", ""), "storm");
+    std::ofstream(dir / "campaign.json") << R"({ "skies": { "map1": "changed" } })";
+    EXPECT_EQ(ContentTable::named("campaign").at("skies").text("map1", ""), "storm");
+    EXPECT_EQ(ContentTable::named("flags").texts({}), (std::vector<std::string>{"red", "blue"}));
+    EXPECT_FALSE(ContentTable::named("shop").present());
+    EXPECT_EQ(g.log().errorCount(), 0);
+
+    EXPECT_FALSE(ContentTable::named("gameplay").present());
+    EXPECT_FALSE(ContentTable::named("gameplay").present());
+    EXPECT_EQ(g.log().errorCount(), 1);
+    EXPECT_TRUE(g.log().contains((dir / "gameplay.json").string() + " is not valid JSON"));
+    fs::remove_all(dir);
+}
+
+TEST_F(ContentTableTest, TheShippedTablesReadWithoutAProblem) {
+    const fs::path dir = fs::path(FPS_SOURCE_DIR) / "content";
+    contentfolder::set(dir.string());
+    int tables = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".json") continue;
+        EXPECT_TRUE(ContentTable::named(e.path().stem().string()).present()) << e.path();
+        ++tables;
+    }
+    EXPECT_GE(tables, 3);
+    EXPECT_EQ(g.log().errorCount(), 0);
 }

@@ -28,6 +28,8 @@ class LoadoutWorld : public playertest::PlayerWorld {
 public:
     LoadoutWorld() {
         ws = body->getComponent<weaponselector>();
+        // Recording weapons in place of the rig's own.
+        ws->Weapons.clear();
         for (int i = 0; i < kWeapons; ++i) {
             engine::SceneObject* w = engine::createObject("Weapon " + std::to_string(i), &body->transform());
             w->setActive(false);

@@ -52,7 +52,8 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
     auto* gm = createObject("GameManager")->addComponent<GameManager>();
     gm->GameManagerSource = gm->object().addComponent<AudioSource>();
     gm->pickup = AudioClip("pickup", 0.5f);
-    auto* taker = body->addComponent<pickup>();
+    // The rig carries the pickup; here it hands over to the recording panel.
+    auto* taker = body->getComponent<pickup>();
     taker->_selectedGun = guns_;
     settleWeapons();
 
@@ -73,7 +74,7 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
 }
 
 TEST_F(PickupWalk, VolumeOnAnotherLayerIsIgnored) {
-    body->addComponent<pickup>()->_selectedGun = guns_;
+    body->getComponent<pickup>()->_selectedGun = guns_;
     settleWeapons();
     const int before = ws->currentindex;
     Ref<SceneObject> prop = placeVolume("Crate", 3);

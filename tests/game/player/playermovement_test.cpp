@@ -5,6 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/time/time.h"
+#include "game/player/weaponselector.h"
 #include "playerfixture.h"
 
 using namespace engine;
@@ -40,6 +41,8 @@ TEST_F(PlayerMove, AnyStickDeflectionMovesAtFullWalkingSpeedInTheStickDirection)
 
 TEST_F(PlayerMove, WithoutInputResponseTheBodyOnlyFalls) {
     settle();
+    // The selector gives the input back every frame while its grid is closed.
+    body->getComponent<weaponselector>()->setEnabled(false);
     pc->respondstoInput = false;
     g.axis("Vertical", 1);
     const Vec3 before = position();

@@ -57,6 +57,9 @@ void addWeapons(SceneObject& root, int weapons, Selector& s) {
     s.root = &root;
     s.ws = root.getComponent<weaponselector>();
     if (!s.ws) s.ws = root.addComponent<weaponselector>();
+    // In place of the rig's own weapons, if any.
+    s.ws->Weapons.clear();
+    s.ws->WeaponsAmmo.clear();
     for (int i = 0; i < weapons; ++i) {
         SceneObject* w = createObject("Weapon " + std::to_string(i), &root.transform());
         s.guns.push_back(w->addComponent<RecordingGun>());

@@ -17,8 +17,10 @@ using testing_support::TestGame;
 
 namespace {
 
+// The clock alone: the manager runs no match flow of its own.
 class CountingSpawnManager : public SpawnManager {
 public:
+    void start() override {}
     void TimeOver() override {
         ++timeOvers;
         textAtTimeOver = TimerText ? TimerText->text : "";

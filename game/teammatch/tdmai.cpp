@@ -1,0 +1,203 @@
+#include "game/teammatch/tdmai.h"
+
+#include "engine/log/log.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/showobject.h"
+#include "game/player/raycastfire.h"
+#include "game/teammatch/killrecordtexts.h"
+#include "game/teammatch/profilefields.h"
+#include "game/teammatch/spawnmanager.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/charactergun.h"
+#include "packages/enemyai/difficulty.h"
+#include "packages/enemyai/enemyprojectile.h"
+#include "packages/killfeed/killfeedhub.h"
+
+using namespace engine;
+
+namespace {
+
+// A profile's `botsMaxDamage` scales its bot's shots: at the record's default
+// strength a shot does the weapon's own damage.
+const float kDefaultProfileDamage = PlayerInfo{}.botsMaxDamage;
+
+Template launcherShot() {
+    return Template("BotLauncherShot", [](SceneObject& root) {
+        auto* p = root.addComponent<enemyai::EnemyProjectile>();
+        p->speed = 25.0f;
+        p->lifetime = 4.0f;
+    });
+}
+
+}  // namespace
+
+tdmAI::tdmAI() {
+    field("_isGrenad", _isGrenad);
+    field("weaponId", weaponId);
+    field("weaponName", weaponName);
+    field("isEnemy", isEnemy);
+    field("isDead", isDead);
+    field("healthCanvas", healthCanvas);
+    field("botName", botName);
+    field("healthFiller", healthFiller);
+    field("currentInfo", currentInfo);
+    field("otherInfo", otherInfo);
+    field("maxDamage", maxDamage);
+    field("maxHealth", maxHealth);
+    field("botNameText", botNameText);
+    field("botID", botID);
+    field("botWeaponID", botWeaponID);
+    field("playerIDShow", playerIDShow);
+    field("playerStatsHolder", playerStatsHolder);
+    field("healthScript", healthScript);
+    field("gunScript", gunScript);
+    operation("Dead", [this](const Value&) { Dead(); });
+    operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
+}
+
+void tdmAI::start() {
+    healthScript = getComponent<enemyai::CharacterDamage>();
+    gunScript = getComponent<enemyai::CharacterGun>();
+    playerStatsHolder = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
+    applyProfile();
+}
+
+void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
+    if (!profile) return;
+    currentInfo = profile;
+    maxDamage = profile->botsMaxDamage;
+    maxHealth = profile->botsMaxHealth;
+    if (weapon) {
+        if (auto* difficulty = getComponent<enemyai::Difficulty>()) {
+            difficulty->fireRate = weapon->fireRate;
+            difficulty->aimError = weapon->aimError;
+            difficulty->reactionTime = weapon->reactionTime;
+            difficulty->damage = weapon->damage * maxDamage / kDefaultProfileDamage;
+        }
+        if (auto* gun = getComponent<enemyai::CharacterGun>()) {
+            gun->range = weapon->range;
+            gun->projectile = weapon->projectile ? launcherShot() : Template();
+        }
+        if (auto* ai = getComponent<enemyai::CharacterAI>()) ai->fightingDistance = weapon->fightingDistance;
+        weaponName = weapon->name;
+    }
+    applyProfile();
+}
+
+void tdmAI::applyProfile() {
+    if (!currentInfo) return;
+    object().name = currentInfo->playerName;
+    maxDamage = currentInfo->botsMaxDamage;
+    if (auto* health = getComponent<enemyai::CharacterDamage>()) health->hitPoints = currentInfo->botsMaxHealth;
+    // The bot's shots name it, so the player's kill notice and the bots it
+    // hits credit this profile.
+    if (auto* gun = getComponent<enemyai::CharacterGun>()) gun->attacker = currentInfo;
+    if (playerIDShow) playerIDShow->text = currentInfo->playerName;
+}
+
+void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
+    if (!attacker) return;
+    if (auto profile = std::dynamic_pointer_cast<PlayerInfo>(attacker)) {
+        otherInfo = std::move(profile);
+        return;
+    }
+    // A record that is not one of ours still names its shooter.
+    auto named = std::make_shared<PlayerInfo>();
+    named->playerName = attacker->attackerName();
+    named->playerID = attacker->attackerId();
+    otherInfo = std::move(named);
+}
+
+void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {
+    if (killerInfo) otherInfo = std::move(killerInfo);
+}
+
+void tdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
+    if (healthFiller) healthFiller->fillAmount = currentHealth / maxHealthValue;
+}
+
+void tdmAI::instantiateDeathParticle() {}
+
+void tdmAI::Dead() {
+    if (isDead) return;
+    show(healthCanvas, false);
+    isDead = true;
+
+    if (SpawnManager* match = SpawnManager::instance.get()) {
+        if (isEnemy) {
+            match->SpawnEnemyBots();
+            match->AddPlayerKills();
+        } else {
+            match->SpawnFriendlyBot();
+            match->AddEnemieKills();
+        }
+    }
+
+    KillFeed feed;
+    TDMPlayersHandlerScript* roster = playerStatsHolder.get();
+    if (!roster) roster = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
+    if (roster) credit(feed, *roster);
+
+    feed.Killed = currentInfo ? currentInfo->playerName : std::string();
+    feed.Message = killrecordtexts::kEnemyDown;
+    feed.TimeToShow = killrecordtexts::kFeedSeconds;
+    feed.GunID = weaponId;
+    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
+}
+
+void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
+    if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
+    if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
+    if (healthScript && otherInfo->playerName == roster.ownPlayerName) {
+        feed.Killer = roster.ownPlayerName;
+        roster.AddDeathForEnemy(*currentInfo);
+        if (roster.myInfo) {
+            ++roster.myInfo->playerKills;
+            Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
+        }
+        if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;
+        raisePlayerKillNotice(roster);
+        return;
+    }
+    feed.Killer = otherInfo->playerName;
+    if (isEnemy) {
+        const int slots = static_cast<int>(roster.teamAPlayerDataHolder.size());
+        const int members = static_cast<int>(roster.TeamAPlayers.size());
+        // Team A's entry 0 is the player, who never takes an unnamed kill.
+        if (otherInfo->playerName.empty() && slots > 1 && members > 1) {
+            const int pick = Rand::range(1, std::min(slots, members));
+            if (roster.TeamAPlayers[static_cast<size_t>(pick)]) otherInfo = roster.TeamAPlayers[static_cast<size_t>(pick)];
+            feed.Killer = otherInfo->playerName;
+        }
+        roster.AddKillForPlayer(*otherInfo);
+        roster.AddDeathForEnemy(*currentInfo);
+    } else {
+        const int slots = static_cast<int>(roster.teamBPlayerDataHolder.size());
+        const int members = static_cast<int>(roster.TeamBPlayers.size());
+        if (otherInfo->playerName.empty() && slots > 0 && members > 0) {
+            const int pick = Rand::range(0, std::min(slots, members));
+            if (roster.TeamBPlayers[static_cast<size_t>(pick)]) otherInfo = roster.TeamBPlayers[static_cast<size_t>(pick)];
+            feed.Killer = otherInfo->playerName;
+        }
+        roster.AddDeathForPlayer(*currentInfo);
+        roster.AddKillForEnemy(*otherInfo);
+    }
+}
+
+// The player's own list shows each bot the player finished.
+void tdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
+    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+    if (!hub) return;
+    KillInfo info;
+    info.Killer = roster.ownPlayerName;
+    info.Killed = currentInfo->playerName;
+    info.KillMethod = weaponName;
+    info.byHeadShot = false;
+    hub->RaiseLocalKill(info);
+}

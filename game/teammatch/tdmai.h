@@ -1,0 +1,71 @@
+// The team-match side of a bot: ties the enemy AI package's character to its
+// `PlayerInfo` profile. It applies the profile's strength when the bot starts
+// and when the match hands the profile over, remembers who hit the bot last,
+// and when the package reports the bot dead it credits the kill, counts the
+// death, raises the team score, asks the match manager for a replacement and
+// sends the kill-feed record.
+#pragma once
+#include <string>
+
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "game/player/playerinfo.h"
+#include "packages/enemyai/characterhooks.h"
+#include "packages/killfeed/killrecords.h"
+#include "game/teammatch/botweapon.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+namespace enemyai {
+class CharacterDamage;
+class CharacterGun;
+}  // namespace enemyai
+class TDMPlayersHandlerScript;
+
+class tdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::AttackerMemory {
+    FPS_COMPONENT(tdmAI)
+public:
+    tdmAI();
+
+    void start() override;
+
+    // Handles the bot's death once; the package reports it twice.
+    void Dead() override;
+    void KilledBy(PlayerInfoPtr killerInfo);
+    void ReduceBotHealth(float maxHealth, float currentHealth);
+    void instantiateDeathParticle();
+
+    // The match's hand-over: the profile this bot plays from now on, and how
+    // it fights with the weapon the profile names (none: the template's gun).
+    void takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon = nullptr);
+    // Every shot of the package that hits this bot names its shooter here.
+    void rememberAttacker(const enemyai::AttackerRecordPtr& attacker) override;
+
+    bool _isGrenad = false;
+    int weaponId = 0;
+    std::string weaponName = "SMG";
+    bool isEnemy = false;
+    bool isDead = false;
+    engine::Ref<engine::SceneObject> healthCanvas{"tdmAI.healthCanvas"};
+    engine::Ref<engine::Text> botName{"tdmAI.botName"};
+    engine::Ref<engine::Image> healthFiller{"tdmAI.healthFiller"};
+    PlayerInfoPtr currentInfo = std::make_shared<PlayerInfo>();
+    PlayerInfoPtr otherInfo = std::make_shared<PlayerInfo>();
+    float maxDamage = 5.0f;
+    float maxHealth = 50.0f;
+    std::string botNameText;
+    int botID = 0;
+    int botWeaponID = 0;
+    engine::Ref<engine::Text> playerIDShow{"tdmAI.playerIDShow"};
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"tdmAI.playerStatsHolder"};
+    engine::Ref<enemyai::CharacterDamage> healthScript{"tdmAI.healthScript"};
+    engine::Ref<enemyai::CharacterGun> gunScript{"tdmAI.gunScript"};
+
+private:
+    void applyProfile();
+    void credit(KillFeed& feed, TDMPlayersHandlerScript& roster);
+    void raisePlayerKillNotice(const TDMPlayersHandlerScript& roster);
+};

@@ -1,0 +1,133 @@
+#include "game/weapons/bulletvariant.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/objects/sceneobject.h"
+#include "game/player/raycastfire.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+#include "game/player/playercontroller.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kAimInSteps = 10;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+constexpr const char* kNoPressLine = "<color=red>false</color>";
+}  // namespace
+
+BulletVariant::BulletVariant() = default;
+
+void BulletVariant::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
+void BulletVariant::update() {
+    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    step = speed * Time::deltaTime();
+    if (copiesSpreadEveryFrame()) copySpreadToHitResolution();
+    easeFieldsOfView();
+    writeClipToSelector();
+    grenadeStep(false);
+    meleeStep();
+    poseStep();
+    rotateTowardsWanted();
+    beforeAmmunitionStep();
+    if (currentammo <= 0) {
+        if (ammo > 0) reload();
+        else dryStep(dryFireControl(), dryClickRearms());
+    }
+    firingStep();
+}
+
+void BulletVariant::poseStep() {
+    if (retract) {
+        canaim = false;
+        canfire = false;
+        moveTowards(retractPos, retractStep());
+        hipTargets();
+    } else if (running()) {
+        // The variants keep the run going when fired.
+        canfire = false;
+        moveTowards(runposition, step);
+        hipTargets();
+        wantedrotation = {runXrotation, runYrotation, 0};
+    } else {
+        canfire = true;
+        wantedrotation = {};
+        aimToggle();
+    }
+}
+
+void BulletVariant::aimToggle() {
+    if (canaim && !running() && aimPressedThisFrame()) {
+        if (selected) {
+            playloop = true;
+            doswitch();
+            b = 0;
+            a += 1;
+            aimInSound();
+        } else {
+            aimOutSound();
+            b += 1;
+            a = 0;
+            Log::info(kAimOutLine);
+            inaccuracy = spreadNormal;
+            moveTowards(normalposition, step);
+            hipTargets();
+            afterAimOut();
+        }
+        return;
+    }
+    Log::info(kNoPressLine);
+    if (a > 0) {
+        selected = false;
+    } else if (b > 0) {
+        selected = true;
+        playloop = false;
+    }
+}
+
+void BulletVariant::doswitch() {
+    if (b == 0 && playloop) {
+        for (int i = 0; i < kAimInSteps; ++i) {
+            inaccuracy = spreadAim;
+            moveTowards(aimposition, step);
+            aimTargets();
+        }
+        stanceRecoil(true);
+    } else {
+        inaccuracy = spreadNormal;
+        moveTowards(normalposition, step);
+        hipTargets();
+        stanceRecoil(false);
+    }
+}
+
+void BulletVariant::firingStep() {
+    if (!isreloading && canfire) {
+        showCrosshair(weaponnextfield != weaponaimFOV);
+        if (fireHeld()) fire();
+    }
+    if (isreloading || !canfire) showCrosshair(false);
+}
+
+Sequence BulletVariant::timedRefill(float length, float share, bool hideIndicatorAtEnd) {
+    if (playercontrol) playercontrol->canclimb = false;
+    if (inventory) inventory->canswitch = false;
+    isreloading = true;
+    canaim = false;
+    co_await seconds(length * share);
+    refill();
+    co_await seconds(length * (1.0f - share));
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+    if (hideIndicatorAtEnd) showReloadingIndicator(false);
+}

@@ -1,0 +1,252 @@
+#include "game/weapons/crossbow.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include "game/player/raycastfire.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/camera/screenshake.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "game/core/showobject.h"
+#include "game/player/playercontroller.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kRetractPerSecond = 5.0f;
+constexpr float kAimInSeconds = 0.02f;
+constexpr float kRecentreSeconds = 0.1f;
+constexpr float kBackToHipSeconds = 1.0f;
+constexpr float kRefillShare = 0.6f;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+constexpr const char* kNoPressLine = "<color=red>false</color>";
+constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
+constexpr const char* kRecentredLine = "Wapis";
+}  // namespace
+
+crossbow::crossbow() {
+    publishShared(false);
+    field("runZrotation", runZrotation);
+    field("inaccuracy", inaccuracy);
+    field("spreadNormal", spreadNormal);
+    field("spreadAim", spreadAim);
+    field("fireAnimSpeed", fireAnimSpeed);
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
+    field("PlaySound", PlaySound);
+    field("muzzle", muzzle);
+    field("Aim", Aim);
+    field("arrow", arrow);
+    field("projectile", projectile);
+    field("projectilePos", projectilePos);
+    field("cameraShake", cameraShake);
+    field("lastStick", lastStick);
+    operation("fire", [this](const Value&) { fire(); });
+    usesReloadingIndicator_ = true;
+}
+
+void crossbow::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
+void crossbow::onstart() {
+    stopSounds();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    show(arrow, true);
+    drawCommon(1.0f);
+}
+
+void crossbow::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+    show(Aim, true);
+}
+
+void crossbow::onDisable() {
+    GunBase::onDisable();
+    show(Aim, false);
+    if (!selected) leaveAim(true);
+}
+
+void crossbow::update() {
+    easeFieldsOfView();
+    writeClipToSelector();
+    grenadeStep(true);
+    meleeStep();
+    step = speed * Time::deltaTime();
+    poseStep();
+    rotateTowardsWanted();
+    if (currentammo <= 0) {
+        if (ammo > 0) reload();
+        else dryStep(fireHeld(), true);
+    }
+    firingStep();
+}
+
+void crossbow::poseStep() {
+    if (retract) {
+        canaim = false;
+        canfire = false;
+        moveTowards(retractPos, kRetractPerSecond * Time::deltaTime());
+        hipTargets();
+    } else if (running()) {
+        canaim = false;
+        canfire = false;
+        moveTowards(runposition, step);
+        wantedrotation = {runXrotation, runYrotation, runZrotation};
+        hipTargets();
+        if (fireHeld()) {
+            Log::info(kFireWhileRunningLine);
+            canfire = true;
+            wantedrotation = {};
+            playercontrol->running = false;
+        }
+    } else {
+        canfire = true;
+        wantedrotation = {};
+        if (!canaim) {
+            animateTo(normalposition, kRecentreSeconds);
+            canaim = true;
+            Log::info(kRecentredLine);
+        }
+        aimToggle();
+    }
+}
+
+// The crossbow's toggle counts the aim control while it is held.
+void crossbow::aimToggle() {
+    if (canaim && !running() && aimHeld()) {
+        if (selected) {
+            playloop = true;
+            doswitch();
+            b = 0;
+            a += 1;
+            if (!PlaySound) {
+                PlaySound = true;
+                playOn(myAudioSource, zoomOut, 1.0f);
+            }
+            recoilCheck = true;
+        } else {
+            if (PlaySound) {
+                PlaySound = false;
+                playOn(myAudioSource, zoomIn, 1.0f);
+            }
+            recoilCheck = false;
+            b += 1;
+            a = 0;
+            Log::info(kAimOutLine);
+            inaccuracy = spreadNormal;
+            moveTowards(normalposition, step);
+            recoil = 0;
+            hipTargets();
+        }
+        return;
+    }
+    Log::info(kNoPressLine);
+    if (a > 0) {
+        selected = false;
+    } else if (b > 0) {
+        selected = true;
+        playloop = false;
+    }
+}
+
+void crossbow::doswitch() {
+    if (b == 0 && playloop) {
+        inaccuracy = spreadAim;
+        animateTo(aimposition, kAimInSeconds);
+        aimTargets();
+    } else {
+        inaccuracy = spreadNormal;
+        moveTowards(normalposition, step);
+        hipTargets();
+    }
+    recoil = 0;
+}
+
+void crossbow::firingStep() {
+    if (isreloading || !canfire) {
+        showCrosshair(false);
+        shake(false);
+        return;
+    }
+    showCrosshair(true);
+    if (!fireHeld() && !autoFireOn()) {
+        crosshairTrigger(false);
+        shake(false);
+        return;
+    }
+    fire();
+    crosshairTrigger(true);
+}
+
+void crossbow::fire() {
+    if (clipPlaying()) return;
+    nudgeBack(-0.05f, -0.01f);
+    kickView();
+    startSequence(flashthemuzzle(muzzle, {}, false));
+    show(arrow, false);
+    if (projectile && projectilePos) instantiate(projectile, projectilePos->position(), projectilePos->rotation());
+    playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
+    playClip(fireAnim, fireAnimSpeed);
+    currentammo -= 1;
+    if (currentammo <= 0) {
+        showReloadingIndicator(true);
+        reload();
+    }
+    shake(true);
+}
+
+void crossbow::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    if (!selected) leaveAim(true);
+    startSequence(setreload(clipLength(reloadAnim)));
+    playOn(myAudioSource, reloadSound, 1.0f);
+    playClip(reloadAnim);
+    shake(false);
+}
+
+Sequence crossbow::setreload(float length) {
+    show(lastStick, false);
+    if (playercontrol) playercontrol->canclimb = false;
+    if (inventory) inventory->canswitch = false;
+    isreloading = true;
+    canaim = false;
+    co_await seconds(length * kRefillShare);
+    refill();
+    show(arrow, true);
+    co_await seconds(length * (1.0f - kRefillShare));
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+    show(lastStick, true);
+    showReloadingIndicator(false);
+}
+
+void crossbow::leaveAim(bool overASecond) {
+    b += 1;
+    a = 0;
+    Log::info(kAimOutLine);
+    inaccuracy = spreadNormal;
+    if (overASecond) animateTo(normalposition, kBackToHipSeconds);
+    recoil = 0;
+    hipTargets();
+    selected = true;
+}
+
+void crossbow::shake(bool on) {
+    if (cameraShake) cameraShake->setEnabled(on);
+}

@@ -1,0 +1,81 @@
+#include "game/weapons/flyingprojectile.h"
+
+#include "engine/math/quat.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/physics.h"
+#include "engine/time/time.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/raycastfire.h"
+#include "packages/enemyai/bodypart.h"
+#include "packages/enemyai/bossdamagereceiver.h"
+#include "packages/enemyai/characterai.h"
+#include "packages/enemyai/enemynames.h"
+
+using namespace engine;
+
+FlyingProjectile::FlyingProjectile() {
+    field("speed", speed);
+    field("useGravity", useGravity);
+    field("lifetime", lifetime);
+    field("damage", damage);
+    field("explosion", explosion);
+    field("stuckSeconds", stuckSeconds);
+    field("landed", landed);
+    field("velocity", velocity);
+}
+
+void FlyingProjectile::awake() {
+    velocity = transform().forward() * speed;
+    destroy(&object(), lifetime);
+}
+
+void FlyingProjectile::fixedUpdate() {
+    if (landed) return;
+    const float dt = Time::deltaTime();
+    if (useGravity) velocity = velocity + Physics::gravity() * dt;
+    const float distance = velocity.magnitude() * dt;
+    if (distance <= 0) return;
+    const Vec3 from = transform().position();
+    if (std::optional<RaycastHit> hit = Physics::raycast(from, velocity, distance, mask)) {
+        land(*hit);
+        return;
+    }
+    transform().setPosition(from + velocity * dt);
+    transform().setRotation(Quat::lookRotation(velocity));
+}
+
+void FlyingProjectile::land(const RaycastHit& hit) {
+    landed = true;
+    transform().setPosition(hit.point);
+    if (explosion) {
+        instantiate(explosion, hit.point, Quat{});
+        destroy(&object());
+        return;
+    }
+    hurt(hit);
+    // The bolt stays in what it hit, and moves with it.
+    transform().setParent(hit.transform);
+    destroy(&object(), stuckSeconds);
+}
+
+// A bolt hurts as a bullet would: a hostile body part, a boss, or anything
+// else that answers the damage message. The player's side takes no harm.
+void FlyingProjectile::hurt(const RaycastHit& hit) {
+    if (damage <= 0) return;
+    SceneObject& struck = *hit.object;
+    if (auto* part = struck.getComponent<enemyai::BodyPart>()) {
+        enemyai::CharacterAI* ai = part->characterAI();
+        if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
+            raycastfire* shooter = raycastfire::instance.get();
+            part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
+                              false);
+        }
+        return;
+    }
+    if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
+        boss->TakeDamage(enemyai::BossDamage{damage, &transform()});
+        return;
+    }
+    sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(damage), SendOptions::DontRequireReceiver);
+}

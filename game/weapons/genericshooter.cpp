@@ -1,0 +1,344 @@
+#include "game/weapons/genericshooter.h"
+
+#include "game/player/weaponselector.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/blur.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/focusblur.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/controls/controls.h"
+#include "engine/log/log.h"
+#include "engine/math/quat.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "game/core/showobject.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kRunTurnPerSecond = 10.0f;
+constexpr float kRecentreTurnPerSecond = 15.0f;
+constexpr float kAimInSeconds = 0.02f;
+constexpr float kRecentreSeconds = 0.1f;
+constexpr float kBackToHipSeconds = 1.0f;
+constexpr float kPeekFireTiltSeconds = 0.3f;
+constexpr float kScopeTiltSeconds = 0.4f;
+constexpr float kScopeUntiltSeconds = 0.01f;
+constexpr float kReadyVolume = 0.6f;
+constexpr float kZoomOutVolume = 1.0f;
+constexpr float kQuietVolume = 0.6f;
+constexpr float kHalf = 0.5f;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+}  // namespace
+
+genericShooter::genericShooter() {
+    recoil = 0.0f;  // a scene value
+    publishShared(true);
+    field("runZrotation", runZrotation);
+    field("pickXrotation", pickXrotation);
+    field("pickYrotation", pickYrotation);
+    field("pickZrotation", pickZrotation);
+    field("pickAim", pickAim);
+    field("fireAnimSpeed", fireAnimSpeed);
+    field("fireAimAnim", fireAimAnim);
+    field("AimFireSpeed", AimFireSpeed);
+    field("recoilCheck", recoilCheck);
+    field("PlaySound", PlaySound);
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("ZoomOut", zoomOut);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("muzzlesmoke1", muzzlesmoke1);
+    field("shellPos", shellPos);
+    field("clipShell", clipShell);
+    field("focus", focus);
+    field("cameraBlur", cameraBlur);
+    field("scopeCamera", scopeCamera);
+    field("Aim", Aim);
+    field("peekAimFireButton", peekAimFireButton);
+    operation("Scope", [this](const Value&) { Scope(); });
+    operation("fire", [this](const Value&) { fire(); });
+    operation("reload", [this](const Value&) { reload(); });
+    usesReloadingIndicator_ = true;
+}
+
+void genericShooter::awake() {
+    GunBase::awake();
+    pickAim = true;
+}
+
+void genericShooter::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
+void genericShooter::onstart() {
+    stopSounds();
+    copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    show(clipShell, true);
+    drawCommon(kReadyVolume);
+    showCrosshair(true);
+}
+
+void genericShooter::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+    show(Aim, true);
+    show(peekAimFireButton, true);
+    animateTo(normalposition, kBackToHipSeconds);
+}
+
+void genericShooter::onDisable() {
+    GunBase::onDisable();
+    show(Aim, false);
+    if (!selected) {
+        leaveAim();
+        animateTo(normalposition, kBackToHipSeconds);
+        selected = true;
+    }
+    show(peekAimFireButton, false);
+    if (playercontrol) show(playercontrol->AimEnable, false);
+}
+
+void genericShooter::update() {
+    // 1. manual reload
+    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    // 2.
+    step = speed * Time::deltaTime();
+    copySpreadToHitResolution();
+    // 3., 4.
+    easeFieldsOfView();
+    writeClipToSelector();
+    // 5., 6.
+    if (grenadeStep(true)) scopeOff();
+    meleeStep();
+    // 7., 8.
+    poseStep();
+    rotateTowardsWanted();
+    // 9., 10.
+    emptyClipStep();
+    firingStep();
+    // 11. the aim marker follows the aimed stance
+    if (playercontrol) show(playercontrol->AimEnable, recoilCheck);
+}
+
+void genericShooter::poseStep() {
+    const float dt = Time::deltaTime();
+    if (retract) {
+        canaim = false;
+        canfire = false;
+        moveTowards(retractPos, 2 * step);
+        hipTargets();
+    } else if (running()) {
+        canaim = false;
+        canfire = false;
+        moveTowards(runposition, step);
+        hipTargets();
+        wantedrotation = lerp(wantedrotation, {runXrotation, runYrotation, runZrotation}, clamp01(kRunTurnPerSecond * dt));
+        pickAim = true;
+        if (fireHeld()) {
+            canfire = true;
+            wantedrotation = {};
+            playercontrol->running = false;
+        }
+        scopeOff();
+    } else {
+        canfire = true;
+        wantedrotation = lerp(wantedrotation, Vec3{}, clamp01(kRecentreTurnPerSecond * dt));
+        if (!canaim) {
+            animateTo(normalposition, kRecentreSeconds);
+            canaim = true;
+        }
+        aimToggle();
+    }
+}
+
+void genericShooter::aimToggle() {
+    const bool allowed = canaim && !running() && pickAim;
+    if (allowed && aimPressedThisFrame()) {
+        if (selected) {
+            playloop = true;
+            doswitch();
+            b = 0;
+            a += 1;
+            if (!PlaySound) {
+                PlaySound = true;
+                playOn(myAudioSource, zoomOut, kZoomOutVolume);
+            }
+            recoilCheck = true;
+        } else {
+            if (PlaySound) {
+                PlaySound = false;
+                playOn(myAudioSource, zoomIn, kQuietVolume);
+            }
+            recoilCheck = false;
+            leaveAim();
+            moveTowards(normalposition, step);
+        }
+        return;
+    }
+    // The toggle commits on the first frame without the press.
+    if (a > 0) {
+        selected = false;
+    } else if (b > 0) {
+        selected = true;
+        playloop = false;
+    }
+}
+
+void genericShooter::leaveAim() {
+    scopeOff();
+    b += 1;
+    a = 0;
+    Log::info(kAimOutLine);
+    inaccuracy = spreadNormal;
+    recoil = 0;
+    hipTargets();
+}
+
+void genericShooter::doswitch() {
+    if (b == 0 && playloop) {
+        inaccuracy = spreadAim;
+        animateTo(aimposition, kAimInSeconds);
+        recoil = 0;
+        aimTargets();
+        scopeOn(true);
+    } else {
+        inaccuracy = spreadNormal;
+        moveTowards(normalposition, step);
+        recoil = 0;
+        hipTargets();
+    }
+}
+
+void genericShooter::emptyClipStep() {
+    if (currentammo > 0) return;
+    if (ammo > 0) {
+        reload();
+        return;
+    }
+    canfire = false;
+    if (fireHeld() && myAudioSource && !myAudioSource->isPlaying()) {
+        canreload = false;
+        if (emptySound) myAudioSource->playOneShot(emptySound);
+    } else {
+        canreload = true;
+    }
+}
+
+void genericShooter::firingStep() {
+    if (!isreloading && canfire) {
+        showCrosshair(weaponnextfield != weaponaimFOV);
+        const bool trigger = fireHeld() || autoFireOn();
+        if (trigger) fire();
+        crosshairTrigger(trigger);
+        if (held(kPeekFire) && !recoilCheck && !running()) {
+            wantedrotation = pickRotation();
+            Tween::rotateLocal(transform(), pickRotation(), kPeekFireTiltSeconds, RotateWay::Shortest);
+            fire();
+            crosshairTrigger(true);
+        }
+    }
+    if (isreloading || !canfire) showCrosshair(false);
+}
+
+void genericShooter::fire() {
+    if (clipPlaying()) {
+        setLauncherFiring(false);
+    } else {
+        kickView();
+        startSequence(flashthemuzzle(muzzle, {muzzlesmoke, muzzlesmoke1}, true));
+        if (weaponfirer) {
+            weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
+            weaponfirer->fire();
+        }
+        launchVisibleProjectile();
+        playOn(fireAudioSource, fireSound, 1.0f, 1.0f);
+        playClip(fireAnim, fireAnimSpeed);
+        if (recoilCheck) playClip(fireAimAnim, AimFireSpeed);
+        currentammo -= 1;
+        startSequence(ejectshell(shellPos, shellejectdelay));
+        if (currentammo <= 0) {
+            showReloadingIndicator(true);
+            reload();
+        }
+    }
+    doswitch();
+    if (focus) focus->setEnabled(true);
+}
+
+void genericShooter::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    if (playercontrol) playercontrol->aimingandcrouching = false;
+    if (!selected) {
+        leaveAim();
+        animateTo(normalposition, kBackToHipSeconds);
+        selected = true;
+    }
+    const float length = clipLength(reloadAnim);
+    startSequence(setreload(length));
+    startSequence(deactivateShell(length * kHalf));
+    playOn(myAudioSource, reloadSound, kQuietVolume);
+    playClip(reloadAnim);
+    if (focus) focus->setEnabled(false);
+    recoilCheck = false;
+}
+
+Sequence genericShooter::setreload(float length) {
+    if (playercontrol) playercontrol->canclimb = false;
+    if (inventory) inventory->canswitch = false;
+    isreloading = true;
+    canaim = false;
+    co_await seconds(length * kHalf);
+    refill();
+    co_await seconds(length * kHalf);
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+    showReloadingIndicator(false);
+}
+
+Sequence genericShooter::deactivateShell(float wait) {
+    show(clipShell, false);
+    co_await seconds(wait);
+    show(clipShell, true);
+}
+
+void genericShooter::Scope() {
+    Log::info("Pick nd Fire");
+    if (pickAim) {
+        if (recoilCheck || running()) return;
+        playOn(myAudioSource, zoomIn, kQuietVolume);
+        wantedrotation = pickRotation();
+        Tween::rotateLocal(transform(), pickRotation(), kScopeTiltSeconds, RotateWay::Shortest);
+        pickAim = false;
+    } else {
+        playOn(myAudioSource, zoomOut, kQuietVolume);
+        wantedrotation = {};
+        animateTo(normalposition, kScopeUntiltSeconds);
+        pickAim = true;
+    }
+}
+
+void genericShooter::scopeOff() { scopeOn(false); }
+
+// The scope camera goes with the blur: a gun without the blur has neither.
+void genericShooter::scopeOn(bool on) {
+    if (!cameraBlur) return;
+    cameraBlur->setEnabled(on);
+    if (scopeCamera) scopeCamera->setEnabled(on);
+}

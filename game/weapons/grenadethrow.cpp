@@ -1,0 +1,44 @@
+#include "game/weapons/grenadethrow.h"
+
+#include "engine/animation/clipplayer.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+GrenadeThrow::GrenadeThrow() {
+    field("grenade", grenade);
+    field("throwPoint", throwPoint);
+    field("throwSpeed", throwSpeed);
+    field("releaseAt", releaseAt);
+    operation("throwstuff", [this](const Value&) { throwstuff(); });
+}
+
+void GrenadeThrow::awake() {
+    clips = getComponent<ClipPlayer>();
+    inventory = getComponentInParent<weaponselector>();
+}
+
+void GrenadeThrow::throwstuff() {
+    float length = 0.0f;
+    if (clips) {
+        clips->play();
+        length = clips->defaultLength();
+    }
+    startSequence(letGo(length * releaseAt));
+}
+
+Sequence GrenadeThrow::letGo(float after) {
+    co_await seconds(after);
+    if (!inventory || inventory->grenade <= 0) co_return;
+    if (!grenade || !throwPoint) {
+        Log::error("GrenadeThrow: no grenade template or throw point; nothing is thrown");
+        co_return;
+    }
+    inventory->grenade -= 1;
+    SceneObject* thrown = instantiate(grenade, throwPoint->position(), throwPoint->rotation());
+    if (auto* body = thrown->getComponent<Rigidbody>()) body->setVelocity(throwPoint->forward() * throwSpeed);
+}

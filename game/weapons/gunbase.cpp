@@ -1,0 +1,407 @@
+#include "game/weapons/gunbase.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/controls/controls.h"
+#include "engine/math/quat.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "game/core/gamemanager.h"
+#include "game/core/showobject.h"
+#include "game/player/autofire.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+#include "game/weapons/projectileparticles.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kAxisHeld = 0.1f;
+// At most one grenade per this many seconds of level time.
+constexpr double kGrenadeInterval = 1.0;
+constexpr float kFieldEasePerSecond = 2.0f;
+constexpr float kTurnFactorPerStep = 3.0f;
+constexpr float kMuzzleFlashSeconds = 0.05f;
+// The view camera dips a degree while the muzzle flashes.
+constexpr float kFlashFieldOfView = 64.0f;
+constexpr float kRestFieldOfView = 65.0f;
+constexpr float kFullTurn = 360.0f;
+constexpr Vec3 kCasePush{60, 70, 0};
+constexpr Vec3 kCaseSpin{500, 20, 800};
+constexpr float kCaseTurn = 90.0f;
+
+constexpr const char* kThrowMessage = "throwstuff";
+constexpr const char* kMeleeMessage = "melee";
+constexpr const char* kVibrate = "vibrate";
+constexpr const char* kVibrateOff = "vibrateOff";
+
+// A reload cut off by a switch leaves the player's climbing and the selector's
+// switching cleared; the next gun drawn gives them back.
+bool gCutReload = false;
+bool gCutReloadIndicator = false;
+
+}  // namespace
+
+GunBase::GunBase() { answerSelector(); }
+
+void GunBase::answerSelector() {
+    operation("doNormal", [this](const Value&) { onstart(); });
+    operation("doRetract", [this](const Value&) { playClip(hideAnim); });
+    operation("pickAmmo", [this](const Value& v) { ammo = v.asInt(); });
+}
+
+void GunBase::publishShared(bool hitScan) {
+    field("normalposition", normalposition);
+    field("aimposition", aimposition);
+    field("retractPos", retractPos);
+    field("runposition", runposition);
+    field("runXrotation", runXrotation);
+    field("runYrotation", runYrotation);
+    field("wantedrotation", wantedrotation);
+    field("speed", speed);
+    field("step", step);
+    field("normalFOV", normalFOV);
+    field("aimFOV", aimFOV);
+    field("weaponnormalFOV", weaponnormalFOV);
+    field("weaponaimFOV", weaponaimFOV);
+    field("nextField", nextField);
+    field("weaponnextfield", weaponnextfield);
+    field("recoil", recoil);
+    field("currentammo", currentammo);
+    field("clipSize", clipSize);
+    field("ammo", ammo);
+    field("readyAnim", readyAnim);
+    field("fireAnim", fireAnim);
+    field("reloadAnim", reloadAnim);
+    field("hideAnim", hideAnim);
+    field("myAudioSource", myAudioSource);
+    field("readySound", readySound);
+    field("emptySound", emptySound);
+    field("fireSound", fireSound);
+    field("player", player);
+    field("recoilCamera", recoilCamera);
+    field("weaponcamera", weaponcamera);
+    field("grenadethrower", grenadethrower);
+    field("meleeweapon", meleeweapon);
+    field("playercontrol", playercontrol);
+    field("cameracontroller", cameracontroller);
+    field("myanimation", myanimation);
+    field("inventory", inventory);
+    field("canaim", canaim);
+    field("canfire", canfire);
+    field("canreload", canreload);
+    field("retract", retract);
+    field("isreloading", isreloading);
+    field("selected", selected);
+    field("playloop", playloop);
+    field("a", a);
+    field("b", b);
+    if (!hitScan) return;
+    field("projectilecount", projectilecount);
+    field("inaccuracy", inaccuracy);
+    field("spreadNormal", spreadNormal);
+    field("spreadAim", spreadAim);
+    field("force", force);
+    field("damage", damage);
+    field("range", range);
+    field("shell", shell);
+    field("shellejectdelay", shellejectdelay);
+    field("rayfirer", rayfirer);
+    field("weaponfirer", weaponfirer);
+}
+
+void GunBase::awake() {
+    if (rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
+    if (player) playercontrol = player->getComponent<playercontroller>();
+    if (recoilCamera) cameracontroller = recoilCamera->getComponent<camerarotate>();
+    myanimation = getComponent<ClipPlayer>();
+}
+
+void GunBase::onEnable() {
+    restoreAfterCutOff();
+    leaveRetractIfCutOff();
+}
+
+void GunBase::onDisable() {
+    if (isreloading) {
+        reloadCutOff_ = true;
+        gCutReload = true;
+        gCutReloadIndicator = gCutReloadIndicator || usesReloadingIndicator_;
+    }
+    retractCutOff_ = retract;
+}
+
+void GunBase::restoreAfterCutOff() {
+    if (reloadCutOff_) {
+        reloadCutOff_ = false;
+        canaim = true;
+    }
+    if (!gCutReload) return;
+    gCutReload = false;
+    if (player)
+        if (auto* selector = player->getComponent<weaponselector>()) selector->canswitch = true;
+    if (player)
+        if (auto* body = player->getComponent<playercontroller>()) body->canclimb = true;
+    if (gCutReloadIndicator) showReloadingIndicator(false);
+    gCutReloadIndicator = false;
+}
+
+// A grenade throw or a blow cut off by a switch would leave the gun retracted for good.
+void GunBase::leaveRetractIfCutOff() {
+    if (!retractCutOff_) return;
+    retractCutOff_ = false;
+    retract = false;
+    canaim = true;
+    canfire = true;
+}
+
+// --- controls
+
+bool GunBase::held(const char* button) { return Controls::button(button); }
+
+bool GunBase::fireHeld() { return Controls::button(kFire) || Controls::axis(kFire) > kAxisHeld; }
+
+bool GunBase::aimPressedThisFrame() { return Controls::buttonDown(kAim) || Controls::axis(kAim) > kAxisHeld; }
+
+bool GunBase::aimHeld() { return Controls::button(kAim) || Controls::axis(kAim) > kAxisHeld; }
+
+bool GunBase::running() const { return playercontrol && playercontrol->running; }
+
+bool GunBase::autoFireOn() const {
+    const AutoFire* autoFire = AutoFire::instance.get();
+    return autoFire && autoFire->fire;
+}
+
+// --- shared steps
+
+bool GunBase::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+
+float GunBase::clipLength(const std::string& clip) const { return myanimation ? myanimation->length(clip) : 0.0f; }
+
+void GunBase::playClip(const std::string& clip, float clipSpeed) {
+    if (!myanimation || clip.empty()) return;
+    myanimation->setSpeed(clip, clipSpeed);
+    myanimation->play(clip);
+}
+
+void GunBase::easeFieldsOfView() {
+    const float t = clamp01(kFieldEasePerSecond * Time::deltaTime());
+    if (Camera* main = Camera::main()) main->fieldOfView += (nextField - main->fieldOfView) * t;
+    if (weaponcamera) weaponcamera->fieldOfView += (weaponnextfield - weaponcamera->fieldOfView) * t;
+}
+
+void GunBase::hipTargets() {
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+}
+
+void GunBase::aimTargets() {
+    nextField = aimFOV;
+    weaponnextfield = weaponaimFOV;
+}
+
+void GunBase::writeClipToSelector() {
+    if (inventory) inventory->currentammo = currentammo;
+}
+
+void GunBase::copySpreadToHitResolution() {
+    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
+}
+
+void GunBase::copyShotToHitResolution() {
+    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
+    if (!weaponfirer) return;
+    weaponfirer->range = range;
+    weaponfirer->force = force;
+    weaponfirer->damage = damage;
+    weaponfirer->projectilecount = projectilecount;
+    weaponfirer->inaccuracy = inaccuracy;
+}
+
+void GunBase::moveTowards(Vec3 target, float distance) {
+    transform().setLocalPosition(engine::moveTowards(transform().localPosition(), target, distance));
+}
+
+void GunBase::animateTo(Vec3 target, float seconds) { Tween::moveLocal(transform(), target, seconds); }
+
+// Normalised linear blend of the two rotations, not a spherical one.
+void GunBase::rotateTowardsWanted() {
+    const float t = clamp01(kTurnFactorPerStep * step);
+    Quat from = transform().localRotation();
+    Quat to = Quat::euler(wantedrotation);
+    if (dot(from, to) < 0) to = Quat{-to.x, -to.y, -to.z, -to.w};
+    const Quat blend{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t,
+                     from.w + (to.w - from.w) * t};
+    transform().setLocalRotation(blend.normalized());
+}
+
+bool GunBase::grenadeStep(bool backToHipAfter) {
+    if (!held(kThrowGrenade) || clipPlaying() || !canfire || !inventory || inventory->grenade <= 0) return false;
+    if (Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
+        inventory->lastGrenade = static_cast<float>(Time::timeSinceLevelLoad());
+        startSequence(setThrowGrenade(backToHipAfter));
+    }
+    return true;
+}
+
+void GunBase::meleeStep() {
+    if (held(kMelee) && !clipPlaying() && canfire) startSequence(setMelee());
+}
+
+void GunBase::dryStep(bool fireControl, bool clickRearmsOnPlay) {
+    canfire = false;
+    canreload = false;
+    if (!fireControl) {
+        canreload = true;
+    } else if (myAudioSource && myAudioSource->isPlaying()) {
+        if (clickRearmsOnPlay) canreload = true;
+    } else if (myAudioSource && emptySound) {
+        myAudioSource->playOneShot(emptySound);
+    }
+}
+
+void GunBase::showCrosshair(bool on) {
+    if (inventory) inventory->showAIM(on);
+}
+
+void GunBase::crosshairTrigger(bool shotAttempted) {
+    if (!inventory || !inventory->AIM) return;
+    if (auto* animator = inventory->AIM->getComponent<Animator>()) animator->setTrigger(shotAttempted ? kVibrate : kVibrateOff);
+}
+
+void GunBase::showReloadingIndicator(bool on) {
+    if (GameManager* gm = GameManager::instance.get()) show(gm->reloading, on);
+}
+
+void GunBase::setLauncherFiring(bool on) {
+    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) launcher->firing = on;
+}
+
+void GunBase::launchVisibleProjectile() {
+    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) {
+        launcher->Fire();
+        launcher->firing = true;
+    }
+}
+
+void GunBase::kickView() {
+    if (cameracontroller) cameracontroller->dorecoil(recoil);
+}
+
+void GunBase::nudgeBack(float nearest, float farthest) {
+    Vec3 p = transform().localPosition();
+    p.z += Rand::range(nearest, farthest);
+    transform().setLocalPosition(p);
+}
+
+void GunBase::playOn(const Ref<AudioSource>& source, const AudioClip& clip, float volume, float pitch) {
+    if (!source || !clip) return;
+    source->setPitch(pitch);
+    source->playOneShot(clip, volume);
+}
+
+void GunBase::refill() {
+    const int taken = std::min(clipSize, ammo);
+    currentammo = taken;
+    ammo -= taken;
+    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+void GunBase::stopSounds() {
+    if (myAudioSource) myAudioSource->stop();
+    if (fireAudioSource) fireAudioSource->stop();
+}
+
+void GunBase::findInventoryOnce() {
+    if (inventory || !player) return;
+    inventory = player->getComponent<weaponselector>();
+    if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+}
+
+void GunBase::drawCommon(float readyVolume) {
+    if (myanimation) myanimation->stop();
+    playOn(myAudioSource, readySound, readyVolume);
+    playClip(readyAnim);
+    canaim = true;
+    canfire = true;
+}
+
+// --- sequences
+
+Sequence GunBase::setThrowGrenade(bool backToHipAfter) {
+    canfire = false;
+    retract = true;
+    const Ref<SceneObject> thrower = grenadethrower;
+    float length = 0.0f;
+    if (thrower) {
+        thrower->setActive(true);
+        broadcastMessage(*thrower, kThrowMessage, {}, SendOptions::DontRequireReceiver);
+        if (auto* clips = thrower->getComponent<ClipPlayer>()) length = clips->defaultLength();
+    }
+    co_await seconds(length);
+    retract = false;
+    canaim = true;
+    canfire = true;
+    show(thrower, false);
+    if (backToHipAfter) animateTo(normalposition, 1.0f);
+}
+
+Sequence GunBase::setMelee() {
+    const Ref<SceneObject> arm = meleeweapon;
+    if (!arm || arm->activeSelf()) co_return;
+    retract = true;
+    canfire = false;
+    arm->setActive(true);
+    broadcastMessage(*arm, kMeleeMessage, {}, SendOptions::DontRequireReceiver);
+    const auto* clips = arm->getComponent<ClipPlayer>();
+    co_await seconds(clips ? clips->defaultLength() : 0.0f);
+    retract = false;
+    canaim = true;
+    canfire = true;
+    show(arm, false);
+}
+
+Sequence GunBase::flashthemuzzle(Ref<SceneObject> flash, std::vector<Ref<ParticleEmitter>> smoke, bool fovKick) {
+    const Ref<Camera> view = rayfirer ? rayfirer->getComponent<Camera>() : nullptr;
+    if (fovKick && view) view->fieldOfView = kFlashFieldOfView;
+    for (const auto& s : smoke)
+        if (s) s->emit(1);
+    if (flash) {
+        flash->transform().setLocalRotation(Quat::euler(0, 0, Rand::value() * kFullTurn));
+        flash->setActive(true);
+    }
+    co_await seconds(kMuzzleFlashSeconds);
+    show(flash, false);
+    if (fovKick && view) view->fieldOfView = kRestFieldOfView;
+}
+
+Sequence GunBase::ejectshell(Ref<Transform> port, float delay) {
+    co_await seconds(delay);
+    if (!port || !shell) co_return;
+    const Ref<SceneObject> copy = instantiate(shell, port->position(), port->rotation());
+    co_await nextFrame();
+    if (!copy) co_return;
+    if (auto* body = copy->getComponent<Rigidbody>()) {
+        body->addRelativeForce(kCasePush, ForceMode::Force);
+        body->addRelativeTorque(kCaseSpin, ForceMode::Force);
+    }
+    copy->transform().setRotation(transform().localRotation() *
+                                  Quat::angleAxis(Rand::range(-kCaseTurn, kCaseTurn), Vec3::up()));
+}
+
+void GunBase::dropCase(Transform& port) {
+    if (shell) instantiate(shell, port.position(), port.rotation());
+}

@@ -1,0 +1,207 @@
+// What every carried gun has in common: the poses it moves between, the two
+// fields of view it drives, its clip and reserve, the state flags, the
+// references it finds on the player, and the steps whose behaviour is the
+// same for every gun (drawing, the selector's messages, the grenade and
+// melee sequences, the muzzle flash, the spent case, the refill). Each gun
+// component derives from it and writes its own frame, fire and reload, so a
+// gun's differences read in its own file.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/audioclip.h"
+#include "engine/math/vec3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/template.h"
+#include "engine/sequences/sequence.h"
+
+namespace engine {
+class AudioSource;
+class Blur;
+class Camera;
+class ClipPlayer;
+class FocusBlur;
+class ParticleEmitter;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class camerarotate;
+class playercontroller;
+class raycastfire;
+class weaponselector;
+
+class GunBase : public engine::Component {
+public:
+    // The control names the guns read.
+    static constexpr const char* kFire = "Fire1";
+    static constexpr const char* kAim = "Aim";
+    static constexpr const char* kReload = "Reload";
+    static constexpr const char* kThrowGrenade = "ThrowGrenade";
+    static constexpr const char* kMelee = "Melee";
+    static constexpr const char* kPeekFire = "Fire3";
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    // Drawing the gun; also the answer to "doNormal".
+    virtual void onstart() = 0;
+
+    // Poses (local positions under the weapon holder; rotations in degrees).
+    engine::Vec3 normalposition{};
+    engine::Vec3 aimposition{};
+    engine::Vec3 retractPos{};
+    engine::Vec3 runposition{};
+    float runXrotation = 20.0f;
+    float runYrotation = 0.0f;
+    float runZrotation = 0.0f;
+    engine::Vec3 wantedrotation{};
+    float speed = 1.0f;
+    float step = 0.0f;
+
+    // Fields of view, degrees: main camera and weapon camera.
+    float normalFOV = 65.0f;
+    float aimFOV = 45.0f;
+    float weaponnormalFOV = 32.0f;
+    float weaponaimFOV = 20.0f;
+    float nextField = 65.0f;
+    float weaponnextfield = 32.0f;
+
+    // Handed to hit resolution.
+    int projectilecount = 1;
+    float inaccuracy = 0.02f;
+    float spreadNormal = 0.08f;
+    float spreadAim = 0.02f;
+    float force = 500.0f;
+    float damage = 50.0f;
+    float range = 100.0f;
+    float recoil = 5.0f;
+
+    // Ammunition: the clip, its capacity, the reserve.
+    int currentammo = 20;
+    int clipSize = 20;
+    int ammo = 200;
+
+    // Clip names on `myanimation`; their lengths are the gun's timing.
+    std::string readyAnim = "ready";
+    std::string fireAnim = "fire";
+    std::string reloadAnim = "reload";
+    std::string hideAnim = "hide";
+    float fireAnimSpeed = 1.1f;
+
+    engine::Ref<engine::AudioSource> myAudioSource{"gun.myAudioSource"};
+    engine::Ref<engine::AudioSource> fireAudioSource{"gun.fireAudioSource"};
+    engine::AudioClip readySound, reloadSound, emptySound, fireSound, zoomIn, zoomOut;
+
+    // Effects.
+    engine::Ref<engine::SceneObject> muzzle{"gun.muzzle"};
+    engine::Ref<engine::ParticleEmitter> muzzlesmoke{"gun.muzzlesmoke"};
+    engine::Template shell;
+    engine::Ref<engine::Transform> shellPos{"gun.shellPos"};
+    float shellejectdelay = 0.1f;
+    engine::Ref<engine::SceneObject> clipShell{"gun.clipShell"};
+
+    // Scene references.
+    engine::Ref<engine::SceneObject> player{"gun.player"};
+    engine::Ref<engine::SceneObject> rayfirer{"gun.rayfirer"};
+    engine::Ref<engine::SceneObject> recoilCamera{"gun.recoilCamera"};
+    engine::Ref<engine::Camera> weaponcamera{"gun.weaponcamera"};
+    engine::Ref<engine::SceneObject> grenadethrower{"gun.grenadethrower"};
+    engine::Ref<engine::SceneObject> meleeweapon{"gun.meleeweapon"};
+    engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
+    // Found when the gun is created (or, for the selector, first drawn).
+    engine::Ref<raycastfire> weaponfirer{"gun.weaponfirer"};
+    engine::Ref<playercontroller> playercontrol{"gun.playercontrol"};
+    engine::Ref<camerarotate> cameracontroller{"gun.cameracontroller"};
+    engine::Ref<engine::ClipPlayer> myanimation{"gun.myanimation"};
+    engine::Ref<weaponselector> inventory{"gun.inventory"};
+
+    // State flags.
+    bool canaim = true;
+    bool canfire = true;
+    bool canreload = true;
+    bool retract = false;
+    bool isreloading = false;
+    bool selected = true;
+    bool playloop = false;
+    int a = 0;
+    int b = 0;
+    bool recoilCheck = false;
+    bool PlaySound = false;
+
+protected:
+    GunBase();
+
+    // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
+    void publishShared(bool hitScan);
+    // The three selector messages; "doNormal" draws through onstart.
+    void answerSelector();
+
+    // --- reading the controls
+    static bool fireHeld();
+    static bool aimPressedThisFrame();
+    static bool aimHeld();
+    static bool held(const char* button);
+    bool running() const;
+    bool autoFireOn() const;
+
+    // --- steps shared by the frames
+    bool clipPlaying() const;
+    float clipLength(const std::string& clip) const;
+    void playClip(const std::string& clip, float clipSpeed = 1.0f);
+    void easeFieldsOfView();
+    void hipTargets();
+    void aimTargets();
+    void writeClipToSelector();
+    void copySpreadToHitResolution();
+    void copyShotToHitResolution();
+    // Local position `distance` straight towards `target`, never past it.
+    void moveTowards(engine::Vec3 target, float distance);
+    void animateTo(engine::Vec3 target, float seconds);
+    void rotateTowardsWanted();
+    // "ThrowGrenade" and "Melee"; true when a grenade was asked for this frame
+    // (whether or not one goes, so a gun can switch its scope off).
+    bool grenadeStep(bool backToHipAfter);
+    void meleeStep();
+    // The dry rule of the variants: clip and reserve empty.
+    void dryStep(bool fireControl, bool clickRearmsOnPlay);
+    void showCrosshair(bool on);
+    void crosshairTrigger(bool shotAttempted);
+    void showReloadingIndicator(bool on);
+    void setLauncherFiring(bool on);
+    void launchVisibleProjectile();
+    void kickView();
+    void nudgeBack(float nearest, float farthest);
+    void playOn(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip, float volume,
+                float pitch = 1.0f);
+    // Clip = min(clipSize, reserve), the reserve loses that amount, the
+    // selector is told. Cartridges left in the clip are dropped.
+    void refill();
+    void stopSounds();
+    // Stops every clip and plays the draw; the variants' shared draw.
+    void drawCommon(float readyVolume);
+    // The first draw finds the selector and adds this gun's reserve to it.
+    void findInventoryOnce();
+
+    // --- timed sequences shared by the guns
+    engine::Sequence setThrowGrenade(bool backToHipAfter);
+    engine::Sequence setMelee();
+    // Shows `flash` turned to a random roll for 0.05 s; `fovKick` dips the
+    // view camera's field of view for its length.
+    engine::Sequence flashthemuzzle(engine::Ref<engine::SceneObject> flash,
+                                    std::vector<engine::Ref<engine::ParticleEmitter>> smoke, bool fovKick);
+    // A spent case from `port` after `delay`, pushed out of the gun.
+    engine::Sequence ejectshell(engine::Ref<engine::Transform> port, float delay);
+    // A copy of `shell` at `port`, with no push.
+    void dropCase(engine::Transform& port);
+
+    // The reload of a gun switched away mid-way is cut off; these say what it held.
+    bool reloadCutOff_ = false;
+    bool usesReloadingIndicator_ = false;
+
+private:
+    void restoreAfterCutOff();
+    void leaveRetractIfCutOff();
+    bool retractCutOff_ = false;
+};

@@ -1,0 +1,161 @@
+#include "game/weapons/machinegun.h"
+
+#include "engine/animation/clipplayer.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/objects/sceneobject.h"
+#include "game/player/playercontroller.h"
+#include "game/player/weaponselector.h"
+#include "engine/controls/controls.h"
+#include "engine/log/log.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "game/core/showobject.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kReloadShare = 0.35f;
+constexpr float kBackToHipSeconds = 1.0f;
+constexpr float kRetractPerSecond = 5.0f;
+// A clip or a reserve this low takes the short reload.
+constexpr int kShortReloadBelow = 6;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+}  // namespace
+
+machinegun::machinegun() {
+    publishShared(true);
+    field("fireAudioSource", fireAudioSource);
+    field("fireAnimSpeed", fireAnimSpeed);
+    field("reloadSound", reloadSound);
+    field("reload2Anim", reload2Anim);
+    field("reload2Sound", reload2Sound);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
+    for (int i = 0; i < kBelt; ++i)
+        field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
+    field("nextbullet", nextbullet);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
+    field("PlaySound", PlaySound);
+    field("Aim", Aim);
+    operation("fire", [this](const Value&) { fire(); });
+    operation("reload", [this](const Value&) { reload(); });
+    usesReloadingIndicator_ = true;
+}
+
+void machinegun::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+    show(Aim, true);
+}
+
+void machinegun::onDisable() {
+    GunBase::onDisable();
+    show(Aim, false);
+    if (!selected) {
+        b += 1;
+        a = 0;
+        Log::info(kAimOutLine);
+        inaccuracy = spreadNormal;
+        animateTo(normalposition, kBackToHipSeconds);
+        recoil = 0;
+        hipTargets();
+        selected = true;
+    }
+}
+
+void machinegun::onstart() {
+    stopSounds();
+    copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    drawCommon(1.0f);
+}
+
+float machinegun::retractStep() const { return kRetractPerSecond * Time::deltaTime(); }
+
+bool machinegun::dryFireControl() const { return Controls::axis(kFire) > 0.1f; }
+
+void machinegun::aimInSound() {
+    if (PlaySound) return;
+    playOn(myAudioSource, zoomIn, 1.0f);
+    PlaySound = true;
+}
+
+void machinegun::aimOutSound() {
+    if (!PlaySound) return;
+    playOn(myAudioSource, zoomOut, 1.0f);
+    PlaySound = false;
+}
+
+// Counts of 1 to 7 only hide cartridges; only 8 or more shows the belt again.
+void machinegun::showBelt() {
+    const int n = currentammo;
+    auto hideFrom = [this](int first) {
+        for (int i = first; i <= kBelt; ++i) show(bullets[static_cast<size_t>(i - 1)], false);
+    };
+    if (n >= kBelt) {
+        for (const auto& cartridge : bullets) show(cartridge, true);
+        nextbullet = nullptr;
+    } else if (n == 7) {
+        return;
+    } else if (n >= 1) {
+        // n cartridges left: those past n + 1 are gone and cartridge n + 1 goes next.
+        hideFrom(n + 2);
+        nextbullet = bullets[static_cast<size_t>(n)].get();
+    } else {
+        hideFrom(1);
+        nextbullet = bullets[0].get();
+    }
+}
+
+void machinegun::firingStep() {
+    if (!isreloading && canfire) {
+        showCrosshair(weaponnextfield != weaponaimFOV);
+        const bool trigger = fireHeld() || autoFireOn();
+        if (trigger) fire();
+        crosshairTrigger(trigger);
+    }
+    if (isreloading || !canfire) showCrosshair(false);
+}
+
+void machinegun::fire() {
+    if (clipPlaying()) {
+        if (nextbullet) show(nextbullet, true);
+        else setLauncherFiring(false);
+    } else {
+        if (nextbullet) show(nextbullet, false);
+        nudgeBack(-0.05f, 0.05f);
+        startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, true));
+        kickView();
+        if (weaponfirer) {
+            weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
+            weaponfirer->fire();
+        }
+        launchVisibleProjectile();
+        playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.2f * Rand::value());
+        playClip(fireAnim, fireAnimSpeed);
+        currentammo -= 1;
+        startSequence(ejectshell(shellPos, shellejectdelay));
+        if (currentammo <= 0) {
+            showReloadingIndicator(true);
+            reload();
+        }
+    }
+    doswitch();
+}
+
+void machinegun::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    const bool shortReload = (currentammo >= 1 && currentammo <= kShortReloadBelow) || ammo < kShortReloadBelow;
+    const std::string& clip = shortReload ? reload2Anim : reloadAnim;
+    startSequence(timedRefill(clipLength(clip), kReloadShare, true));
+    playOn(myAudioSource, shortReload ? reload2Sound : reloadSound, 1.0f);
+    playClip(clip);
+}

@@ -1,0 +1,29 @@
+#include "game/weapons/meleeattack.h"
+
+#include "engine/animation/clipplayer.h"
+#include "game/player/raycastfire.h"
+
+using namespace engine;
+
+MeleeAttack::MeleeAttack() {
+    field("hitAt", hitAt);
+    field("blows", blows);
+    operation("melee", [this](const Value&) { melee(); });
+}
+
+void MeleeAttack::awake() { clips = getComponent<ClipPlayer>(); }
+
+void MeleeAttack::melee() {
+    float length = 0.0f;
+    if (clips) {
+        clips->play();
+        length = clips->defaultLength();
+    }
+    startSequence(strike(length * hitAt));
+}
+
+Sequence MeleeAttack::strike(float after) {
+    co_await seconds(after);
+    if (raycastfire* fire = raycastfire::instance.get()) fire->fireMelee();
+    blows += 1;
+}

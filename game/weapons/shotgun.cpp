@@ -1,0 +1,119 @@
+#include "game/weapons/shotgun.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/rand/rand.h"
+#include "game/core/showobject.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kShellInShare = 0.4f;
+constexpr float kClosingCaseDelayFactor = 1.5f;
+}  // namespace
+
+shotgun::shotgun() {
+    publishShared(true);
+    field("fireAudioSource", fireAudioSource);
+    field("pumpAnim", pumpAnim);
+    field("pumpSound", pumpSound);
+    field("toreloadAnim", toreloadAnim);
+    field("reloadonceAnim", reloadonceAnim);
+    field("reloadonceSound", reloadonceSound);
+    field("reloadlastAnim", reloadlastAnim);
+    field("reloadlastSound", reloadlastSound);
+    field("handshell", handshell);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
+    operation("fire", [this](const Value&) { fire(); });
+    operation("reload", [this](const Value&) { reload(); });
+}
+
+void shotgun::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+}
+
+void shotgun::onstart() {
+    show(handshell, false);
+    stopSounds();
+    copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    drawCommon(1.0f);
+}
+
+void shotgun::fire() {
+    if (!clipPlaying()) {
+        nudgeBack(-0.05f, -0.01f);
+        kickView();
+        startSequence(setfire());
+        if (currentammo <= 0) reload();
+    }
+    doswitch();
+}
+
+Sequence shotgun::setfire() {
+    const int c = currentammo;
+    // The shot that empties the tube has no pump and ejects no case.
+    const bool pump = c > 1;
+    if (c < 1) reload();
+    startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
+    if (weaponfirer) {
+        weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
+        weaponfirer->fire();
+    }
+    playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
+    playClip(fireAnim);
+    currentammo -= 1;
+    co_await seconds(clipLength(fireAnim));
+    if (!pump) co_return;
+    playOn(myAudioSource, pumpSound, 1.0f);
+    playClip(pumpAnim);
+    startSequence(ejectshell(shellPos, shellejectdelay));
+    co_await seconds(clipLength(pumpAnim));
+}
+
+void shotgun::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    startSequence(setreload());
+}
+
+Sequence shotgun::setreload() {
+    isreloading = true;
+    canaim = false;
+    if (inventory) inventory->canswitch = false;
+    if (playercontrol) playercontrol->canclimb = false;
+    playClip(toreloadAnim);
+    co_await seconds(clipLength(toreloadAnim));
+    while (currentammo < clipSize && ammo > 0) {
+        const float once = clipLength(reloadonceAnim);
+        playClip(reloadonceAnim);
+        playOn(myAudioSource, reloadonceSound, 1.0f);
+        show(handshell, true);
+        co_await seconds(once * kShellInShare);
+        ammo -= 1;
+        currentammo += 1;
+        show(handshell, false);
+        if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+        co_await seconds(once * (1.0f - kShellInShare));
+    }
+    // The closing pump.
+    playOn(myAudioSource, reloadlastSound, 1.0f);
+    playClip(reloadlastAnim);
+    startSequence(ejectshell(shellPos, kClosingCaseDelayFactor * shellejectdelay));
+    co_await seconds(clipLength(reloadlastAnim));
+    if (playercontrol) playercontrol->canclimb = true;
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+}

@@ -1,0 +1,112 @@
+#include "game/weapons/sniper.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/animation/clipplayer.h"
+#include "engine/rand/rand.h"
+#include "game/core/showobject.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kHalf = 0.5f;
+}
+
+sniper::sniper() {
+    // The scene sets the rifle's pose speed; at 0 its poses never move.
+    speed = 0.0f;
+    publishShared(true);
+    field("fireAudioSource", fireAudioSource);
+    field("fireAnimSpeed", fireAnimSpeed);
+    field("reloadSound", reloadSound);
+    field("ejectshellAnim", ejectshellAnim);
+    field("muzzle", muzzle);
+    field("muzzlesmoke", muzzlesmoke);
+    field("shellPos", shellPos);
+    field("clipShell", clipShell);
+    operation("fire", [this](const Value&) { fire(); });
+    operation("reload", [this](const Value&) { reload(); });
+}
+
+void sniper::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+}
+
+void sniper::onstart() {
+    stopSounds();
+    copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    show(clipShell, true);
+    drawCommon(1.0f);
+}
+
+void sniper::fire() {
+    if (!clipPlaying()) startSequence(setfire());
+    if (currentammo <= 0) reload();
+    doswitch();
+}
+
+Sequence sniper::setfire() {
+    const int c = currentammo;
+    if (c < 1) reload();
+    startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
+    if (weaponfirer) {
+        weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
+        weaponfirer->fire();
+    }
+    playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
+    nudgeBack(-0.05f, -0.01f);
+    kickView();
+    playClip(fireAnim);
+    currentammo -= 1;
+    co_await seconds(clipLength(fireAnim));
+    // The last cartridge of the clip has no bolt stroke.
+    if (c <= 1) co_return;
+    playClip(ejectshellAnim);
+    playOn(myAudioSource, readySound, 1.0f);
+    startSequence(ejectshell(shellPos, shellejectdelay));
+    co_await seconds(clipLength(ejectshellAnim));
+}
+
+void sniper::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    const float length = clipLength(reloadAnim);
+    startSequence(setreload(length));
+    startSequence(deactivateShell(length * kHalf));
+    playOn(myAudioSource, reloadSound, 1.0f);
+    playClip(reloadAnim);
+}
+
+Sequence sniper::setreload(float length) {
+    if (inventory) inventory->canswitch = false;
+    isreloading = true;
+    playOn(myAudioSource, reloadSound, 1.0f);
+    playClip(reloadAnim);
+    if (playercontrol) playercontrol->canclimb = false;
+    canaim = false;
+    co_await seconds(length * kHalf);
+    refill();
+    co_await seconds(length * kHalf);
+    playOn(myAudioSource, readySound, 1.0f);
+    playClip(ejectshellAnim);
+    co_await seconds(clipLength(ejectshellAnim));
+    if (playercontrol) playercontrol->canclimb = true;
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+}
+
+Sequence sniper::deactivateShell(float wait) {
+    show(clipShell, false);
+    co_await seconds(wait);
+    show(clipShell, true);
+}

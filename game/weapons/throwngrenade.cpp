@@ -1,0 +1,19 @@
+#include "game/weapons/throwngrenade.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/reflection/referencefields.h"
+
+using namespace engine;
+
+ThrownGrenade::ThrownGrenade() {
+    field("fuse", fuse);
+    field("explosion", explosion);
+}
+
+void ThrownGrenade::awake() { startSequence(burn()); }
+
+Sequence ThrownGrenade::burn() {
+    co_await seconds(fuse);
+    if (explosion) instantiate(explosion, transform().position(), Quat{});
+    destroy(&object());
+}

@@ -1,0 +1,19 @@
+// A thrown grenade: a small rigid body that flies and rolls where the throw
+// sends it and, when its fuse burns down, leaves an explosion (an object
+// carrying explosionForce) where it lies and removes itself.
+#pragma once
+#include "engine/objects/component.h"
+#include "engine/objects/template.h"
+#include "engine/sequences/sequence.h"
+
+class ThrownGrenade : public engine::Component {
+    FPS_COMPONENT(ThrownGrenade)
+public:
+    ThrownGrenade();
+
+    void awake() override;
+    engine::Sequence burn();
+
+    float fuse = 2.5f;
+    engine::Template explosion;
+};

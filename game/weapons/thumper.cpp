@@ -1,0 +1,294 @@
+#include "game/weapons/thumper.h"
+
+#include "engine/audio/audiosource.h"
+#include "engine/camera/particleemitter.h"
+#include <algorithm>
+
+#include "engine/animation/clipplayer.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/rand/rand.h"
+#include "engine/time/time.h"
+#include "game/core/showobject.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kAimInSteps = 10;
+constexpr float kRecentreSeconds = 0.1f;
+constexpr float kBackToHipSeconds = 1.0f;
+// A full reload puts a grenade in at half and at seven tenths of its clip.
+constexpr float kFirstIn = 0.5f;
+constexpr float kSecondIn = 0.2f;
+constexpr float kLast = 0.3f;
+constexpr float kOneBarrelIn = 0.5f;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+constexpr const char* kNoPressLine = "<color=red>false</color>";
+constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
+constexpr const char* kRecentredLine = "Wapis";
+}  // namespace
+
+Thumper::Thumper() {
+    currentammo = clipSize = 2;
+    recoil = 0.0f;  // a scene value
+    publishShared(true);
+    field("runZrotation", runZrotation);
+    field("fireAnimSpeed", fireAnimSpeed);
+    field("fireAudioSource", fireAudioSource);
+    field("reloadSound", reloadSound);
+    field("zoomIn", zoomIn);
+    field("zoomOut", zoomOut);
+    field("PlaySound", PlaySound);
+    field("recoilCheck", recoilCheck);
+    field("shellPos", shellPos);
+    field("Aim", Aim);
+    field("muzzleLeft", muzzleLeft);
+    field("muzzlesmokeleft", muzzlesmokeleft);
+    field("muzzleRight", muzzleRight);
+    field("muzzlesmokeright", muzzlesmokeright);
+    field("reload2Anim", reload2Anim);
+    field("reload2Sound", reload2Sound);
+    operation("fire", [this](const Value&) { fire(); });
+    operation("reload", [this](const Value&) { reload(); });
+    usesReloadingIndicator_ = true;
+}
+
+void Thumper::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
+void Thumper::onstart() {
+    stopSounds();
+    copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    if (isreloading) return;
+    drawCommon(1.0f);
+}
+
+void Thumper::onEnable() {
+    GunBase::onEnable();
+    isreloading = false;
+    show(Aim, true);
+    if (playercontrol) show(playercontrol->AimEnable, false);
+}
+
+void Thumper::onDisable() {
+    GunBase::onDisable();
+    show(Aim, false);
+    if (!selected) {
+        leaveAim();
+        animateTo(normalposition, kBackToHipSeconds);
+        selected = true;
+    }
+}
+
+void Thumper::update() {
+    step = speed * Time::deltaTime();
+    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    copySpreadToHitResolution();
+    easeFieldsOfView();
+    writeClipToSelector();
+    grenadeStep(true);
+    meleeStep();
+    poseStep();
+    rotateTowardsWanted();
+    if (currentammo <= 0) {
+        if (ammo > 0) reload();
+        else dryStep(fireHeld(), true);
+    }
+    firingStep();
+    if (playercontrol) show(playercontrol->AimEnable, recoilCheck);
+}
+
+void Thumper::poseStep() {
+    if (retract) {
+        canaim = false;
+        canfire = false;
+        moveTowards(retractPos, 2 * step);
+        hipTargets();
+    } else if (running()) {
+        canaim = false;
+        canfire = false;
+        moveTowards(runposition, step);
+        hipTargets();
+        wantedrotation = {runXrotation, runYrotation, runZrotation};
+        if (fireHeld()) {
+            Log::info(kFireWhileRunningLine);
+            canfire = true;
+            wantedrotation = {};
+            playercontrol->running = false;
+        }
+    } else {
+        canfire = true;
+        wantedrotation = {};
+        if (!canaim) {
+            animateTo(normalposition, kRecentreSeconds);
+            canaim = true;
+            Log::info(kRecentredLine);
+        }
+        aimToggle();
+    }
+}
+
+void Thumper::aimToggle() {
+    if (canaim && !running() && aimPressedThisFrame()) {
+        if (selected) {
+            playloop = true;
+            doswitch();
+            b = 0;
+            a += 1;
+            if (!PlaySound) {
+                PlaySound = true;
+                playOn(myAudioSource, zoomOut, 1.0f);
+            }
+            recoilCheck = true;
+        } else {
+            if (PlaySound) {
+                PlaySound = false;
+                playOn(myAudioSource, zoomIn, 1.0f);
+            }
+            recoilCheck = false;
+            leaveAim();
+            moveTowards(normalposition, step);
+        }
+        return;
+    }
+    Log::info(kNoPressLine);
+    if (a > 0) {
+        if (selected) Log::info("a");
+        selected = false;
+    } else if (b > 0) {
+        if (!selected) Log::info("b");
+        selected = true;
+        playloop = false;
+    }
+}
+
+void Thumper::leaveAim() {
+    b += 1;
+    a = 0;
+    Log::info(kAimOutLine);
+    inaccuracy = spreadNormal;
+    recoil = 0;
+    hipTargets();
+}
+
+void Thumper::doswitch() {
+    if (b == 0 && playloop) {
+        for (int i = 0; i < kAimInSteps; ++i) {
+            inaccuracy = spreadAim;
+            moveTowards(aimposition, step);
+            aimTargets();
+        }
+    } else {
+        inaccuracy = spreadNormal;
+        moveTowards(normalposition, step);
+        hipTargets();
+    }
+}
+
+void Thumper::firingStep() {
+    if (!isreloading && canfire) {
+        showCrosshair(weaponnextfield != weaponaimFOV);
+        const bool trigger = fireHeld() || autoFireOn();
+        if (trigger) fire();
+        crosshairTrigger(trigger);
+    }
+    if (isreloading || !canfire) showCrosshair(false);
+}
+
+void Thumper::fire() {
+    if (clipPlaying()) {
+        setLauncherFiring(false);
+    } else {
+        nudgeBack(-0.05f, -0.01f);
+        kickView();
+        // The last grenade goes from the right barrel; with both loaded the left fires.
+        const bool right = currentammo == 1;
+        const Ref<SceneObject>& barrel = right ? muzzleRight : muzzleLeft;
+        startSequence(flashthemuzzle(barrel, {right ? muzzlesmokeright : muzzlesmokeleft}, true));
+        if (weaponfirer) {
+            weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;
+            weaponfirer->fire();
+        }
+        launchVisibleProjectile();
+        playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
+        playClip(fireAnim, fireAnimSpeed);
+        currentammo -= 1;
+        if (currentammo <= 0) {
+            showReloadingIndicator(true);
+            reload();
+        }
+    }
+    doswitch();
+}
+
+void Thumper::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    const int c = currentammo;
+    startSequence(ejectshells(shellejectdelay));
+    if (c <= 0) {
+        startSequence(setreload(clipLength(reloadAnim)));
+        playOn(myAudioSource, reloadSound, 1.0f);
+        playClip(reloadAnim);
+    } else {
+        startSequence(setreload2(clipLength(reload2Anim)));
+        playOn(myAudioSource, reload2Sound, 1.0f);
+        playClip(reload2Anim);
+    }
+}
+
+Sequence Thumper::ejectshells(float delay) {
+    co_await seconds(delay);
+    if (!shellPos) co_return;
+    for (int i = currentammo; i < clipSize; ++i) dropCase(*shellPos);
+}
+
+void Thumper::loadStep() {
+    const int loaded = std::min(clipSize / 2, ammo);
+    ammo -= loaded;
+    currentammo += loaded;
+    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+void Thumper::beginReload() {
+    if (playercontrol) playercontrol->canclimb = false;
+    if (inventory) inventory->canswitch = false;
+    canaim = false;
+    isreloading = true;
+}
+
+void Thumper::endReload() {
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+    showReloadingIndicator(false);
+}
+
+Sequence Thumper::setreload(float length) {
+    beginReload();
+    co_await seconds(length * kFirstIn);
+    loadStep();
+    co_await seconds(length * kSecondIn);
+    loadStep();
+    co_await seconds(length * kLast);
+    endReload();
+}
+
+Sequence Thumper::setreload2(float length) {
+    beginReload();
+    co_await seconds(length * kOneBarrelIn);
+    loadStep();
+    co_await seconds(length * (1.0f - kOneBarrelIn));
+    endReload();
+}

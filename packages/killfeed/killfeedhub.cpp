@@ -1,0 +1,44 @@
+#include "packages/killfeed/killfeedhub.h"
+
+#include "engine/log/log.h"
+
+namespace killfeed {
+
+KillFeedHub::KillFeedHub() {
+    field("localKillMode", localKillMode);
+    field("weaponKillsReceived", weaponKillsReceived);
+    field("localKillsRaised", localKillsRaised);
+}
+
+void KillFeedHub::awake() { instance = this; }
+
+void KillFeedHub::setDisplay(engine::Component& owner) {
+    if (!dynamic_cast<FeedDisplay*>(&owner)) {
+        engine::Log::error(std::string("KillFeedHub: ") + owner.typeName() + " cannot show kill-feed entries");
+        return;
+    }
+    displayOwner_ = &owner;
+}
+
+FeedDisplay* KillFeedHub::display() const { return dynamic_cast<FeedDisplay*>(displayOwner_.get()); }
+
+void KillFeedHub::ReceiveWeaponKill(const KillFeed& feed) {
+    ++weaponKillsReceived;
+    if (FeedDisplay* d = display()) d->SetKillFeed(feed);
+}
+
+void KillFeedHub::RaiseLocalKill(const KillInfo& info) {
+    ++localKillsRaised;
+    const auto mode = localKillMode == static_cast<int>(LocalKillDisplayMode::Individual)
+                          ? LocalKillDisplayMode::Individual
+                          : LocalKillDisplayMode::Multiple;
+    if (FeedDisplay* d = display()) d->SetLocalKillFeed(info, mode);
+}
+
+std::string KillFeedHub::weaponName(int gunId) const {
+    if (gunId >= 0 && gunId < static_cast<int>(weaponNames.size()) && !weaponNames[gunId].empty())
+        return weaponNames[gunId];
+    return "#" + std::to_string(gunId);
+}
+
+}  // namespace killfeed

@@ -1,0 +1,380 @@
+#include "scenes/matchscene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/camera.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/gamemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/core/loading.h"
+#include "game/player/selectedguns.h"
+#include "game/teammatch/charactername.h"
+#include "game/teammatch/killnotificationcallback.h"
+#include "game/teammatch/spawnmanager.h"
+#include "game/teammatch/tdmai.h"
+#include "game/teammatch/timer.h"
+#include "packages/enemyai/enemylayers.h"
+#include "packages/enemyai/enemytemplates.h"
+#include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/killfeedhub.h"
+#include "scenes/bottable.h"
+#include "scenes/contentfolder.h"
+#include "scenes/levelbuilders.h"
+#include "scenes/playerrig.h"
+
+using namespace engine;
+using levelbuilders::block;
+using levelbuilders::uiObject;
+
+namespace matchscene {
+
+namespace {
+
+constexpr float kWallHeight = 5.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kFloorThickness = 1.0f;
+constexpr int kSpawnsPerSide = 4;
+// The guarded placement keeps 10 units around a spawn point clear, so the
+// points of one side stand more than that apart.
+constexpr float kSpawnRowX[kSpawnsPerSide] = {-18.0f, -6.0f, 6.0f, 18.0f};
+constexpr float kFriendSpawnZ = -24.0f;
+constexpr float kEnemySpawnZ = 24.0f;
+constexpr float kPlayerSpawnZ = -27.0f;
+constexpr float kPlayerRowX[kSpawnsPerSide] = {-12.0f, -4.0f, 4.0f, 12.0f};
+constexpr Vec3 kDeathCameraOffset{0, 18, -34};
+constexpr Vec3 kCutSceneOffset{0, 12, 40};
+constexpr Vec2 kFullScreen{1920, 1080};
+// The weapon a bot's kill-feed line shows: the bots' standard gun.
+constexpr int kBotFeedWeapon = 4;  // "SMG"
+
+struct Cover {
+    float x, z, w, d, h;
+};
+// Three yards per scene; the grenade match turns each about its centre.
+const std::vector<Cover> kYards[kMapCount] = {
+    {{0, 0, 6, 2, 2.2f}, {-12, -8, 2, 5, 1.6f}, {12, -8, 2, 5, 1.6f}, {-12, 8, 2, 5, 1.6f}, {12, 8, 2, 5, 1.6f},
+     {-22, 0, 4, 2, 2.2f}, {22, 0, 4, 2, 2.2f}, {0, -14, 4, 1.5f, 1.4f}, {0, 14, 4, 1.5f, 1.4f}},
+    {{-6, 0, 2, 8, 2.5f}, {6, 0, 2, 8, 2.5f}, {-18, -10, 6, 2, 1.8f}, {18, 10, 6, 2, 1.8f}, {-18, 10, 6, 2, 1.8f},
+     {18, -10, 6, 2, 1.8f}, {0, -16, 3, 3, 1.5f}, {0, 16, 3, 3, 1.5f}},
+    {{0, 0, 3, 3, 3.0f}, {-9, -6, 3, 3, 1.6f}, {9, 6, 3, 3, 1.6f}, {-9, 6, 3, 3, 1.6f}, {9, -6, 3, 3, 1.6f},
+     {-20, -14, 2, 6, 2.0f}, {20, 14, 2, 6, 2.0f}, {-20, 14, 2, 6, 2.0f}, {20, -14, 2, 6, 2.0f}},
+};
+constexpr const char* kDaySky = "day sky";
+constexpr const char* kNightSky = "night sky";
+
+SceneObject* marker(Scene& scene, const std::string& name, Vec3 at, Quat rotation, Transform* parent) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().setPosition(at);
+    o->transform().setRotation(rotation);
+    return o;
+}
+
+struct MapParts {
+    SceneObject* root = nullptr;
+    std::vector<Ref<Transform>> playerSpawns;
+    std::vector<Ref<Transform>> enemySpawns;
+    std::vector<Ref<Transform>> friendSpawns;
+    SceneObject* deathCamera = nullptr;
+    SceneObject* cutScene = nullptr;
+};
+
+SceneObject* hiddenCamera(Scene& scene, const std::string& name, Vec3 at, Vec3 lookAt, Transform* parent) {
+    SceneObject* o = marker(scene, name, at, Quat{}, parent);
+    o->transform().lookAt(lookAt);
+    o->addComponent<Camera>();
+    o->setActive(false);
+    return o;
+}
+
+MapParts buildMap(Scene& scene, int index, Yards yards) {
+    MapParts m;
+    const std::string name = "Map" + std::to_string(index + 1);
+    m.root = scene.createObject(name);
+    Transform* parent = &m.root->transform();
+    const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
+    const float h = kYardHalfSize;
+    const float t = kWallThickness;
+    block(scene, "Floor", c + Vec3{-h, -kFloorThickness, -h}, c + Vec3{h, 0, h}, parent);
+    block(scene, "WallNorth", c + Vec3{-h - t, 0, h}, c + Vec3{h + t, kWallHeight, h + t}, parent);
+    block(scene, "WallSouth", c + Vec3{-h - t, 0, -h - t}, c + Vec3{h + t, kWallHeight, -h}, parent);
+    block(scene, "WallEast", c + Vec3{h, 0, -h}, c + Vec3{h + t, kWallHeight, h}, parent);
+    block(scene, "WallWest", c + Vec3{-h - t, 0, -h}, c + Vec3{-h, kWallHeight, h}, parent);
+    int k = 0;
+    for (Cover cover : kYards[index]) {
+        if (yards == Yards::GrenadeMatch) cover = {-cover.z * 0.8f, cover.x * 0.8f, cover.d, cover.w, cover.h};
+        const Vec3 at = c + Vec3{cover.x, 0, cover.z};
+        block(scene, ("Cover" + std::to_string(k++)).c_str(), at + Vec3{-cover.w / 2, 0, -cover.d / 2},
+              at + Vec3{cover.w / 2, cover.h, cover.d / 2}, parent);
+    }
+    const Quat facingEnemies{};
+    const Quat facingFriends = Quat::euler(0, 180, 0);
+    for (int i = 0; i < kSpawnsPerSide; ++i) {
+        const std::string n = std::to_string(i);
+        m.friendSpawns.emplace_back(
+            &marker(scene, "FriendSpawn" + n, c + Vec3{kSpawnRowX[i], 0, kFriendSpawnZ}, facingEnemies, parent)->transform());
+        m.enemySpawns.emplace_back(
+            &marker(scene, "EnemySpawn" + n, c + Vec3{kSpawnRowX[i], 0, kEnemySpawnZ}, facingFriends, parent)->transform());
+        m.playerSpawns.emplace_back(
+            &marker(scene, "PlayerSpawn" + n, c + Vec3{kPlayerRowX[i], 0, kPlayerSpawnZ}, facingEnemies, parent)->transform());
+    }
+    m.deathCamera = hiddenCamera(scene, "DeathCamera", c + kDeathCameraOffset, c, parent);
+    m.cutScene = hiddenCamera(scene, "StartingCutScene", c + kCutSceneOffset, c, parent);
+    return m;
+}
+
+// A bot of the enemy AI package with the team match's parts: the profile
+// adapter, the name and an overhead health bar with the profile's name.
+Template teamBot(const Template& base, bool enemy) {
+    return Template(base.name(), [base, enemy](SceneObject& root) {
+        base.build(root);
+        auto* ai = root.addComponent<tdmAI>();
+        ai->isEnemy = enemy;
+        ai->weaponId = kBotFeedWeapon;
+        root.addComponent<CharacterName>();
+        SceneObject* canvas = createObject("HealthCanvas", &root.transform());
+        canvas->transform().setLocalPosition({0, 2.3f, 0});
+        canvas->addComponent<Canvas>();
+        SceneObject* bar = createObject("HealthBar", &canvas->transform());
+        auto* fill = bar->addComponent<Image>();
+        fill->colour = enemy ? Colour::red() : Colour{0, 0.4f, 1, 1};
+        SceneObject* label = createObject("Name", &canvas->transform());
+        ai->playerIDShow = label->addComponent<Text>();
+        ai->healthFiller = fill;
+        ai->healthCanvas = canvas;
+    });
+}
+
+Text* text(Scene& scene, const std::string& name, Transform* parent, const std::string& initial, Vec2 at = {}) {
+    SceneObject* o = uiObject(scene, name, parent, {360, 70});
+    o->getComponent<RectTransform>()->setAnchoredPosition(at);
+    Text* t = o->addComponent<Text>();
+    t->text = initial;
+    return t;
+}
+
+SceneObject* panel(Scene& scene, const char* name, Transform* parent, float alpha) {
+    SceneObject* p = uiObject(scene, name, parent, kFullScreen);
+    p->addComponent<Image>()->colour = Colour::black().withAlpha(alpha);
+    p->setActive(false);
+    return p;
+}
+
+Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op, Vec2 at) {
+    SceneObject* o = uiObject(scene, name, parent, {300, 90});
+    o->getComponent<RectTransform>()->setAnchoredPosition(at);
+    o->addComponent<Image>();
+    auto* b = o->addComponent<Button>();
+    b->addListener(target, op);
+    text(scene, "Label", &o->transform(), name);
+    return b;
+}
+
+SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
+    SceneObject* o = uiObject(scene, name, parent, {600, 120});
+    o->addComponent<Text>()->text = label;
+    o->setActive(false);
+    return o;
+}
+
+// A result row: children 0 flag, 1 name, 2 kills, 3 deaths, 4 score.
+SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
+    SceneObject* row = uiObject(scene, name, parent, {800, 60});
+    row->getComponent<RectTransform>()->setAnchoredPosition(at);
+    uiObject(scene, "Flag", &row->transform(), {60, 40})->addComponent<Image>();
+    for (const char* part : {"Name", "Kills", "Deaths", "Score"}) text(scene, part, &row->transform(), "");
+    return row;
+}
+
+Template killFeedLine() {
+    return Template("KillFeedLine", [](SceneObject& root) {
+        root.addComponent<RectTransform>()->sizeDelta = {600, 50};
+        auto* entry = root.addComponent<killfeed::KillFeedEntry>();
+        entry->killerText = createObject("Killer", &root.transform())->addComponent<Text>();
+        entry->weaponText = createObject("Weapon", &root.transform())->addComponent<Text>();
+        entry->killedText = createObject("Killed", &root.transform())->addComponent<Text>();
+    });
+}
+
+Template localKillLine() {
+    return Template("LocalKillLine", [](SceneObject& root) {
+        root.addComponent<RectTransform>()->sizeDelta = {600, 50};
+        auto* entry = root.addComponent<killfeed::LocalKillEntry>();
+        entry->text = createObject("Text", &root.transform())->addComponent<Text>();
+    });
+}
+
+void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
+    auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
+    gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
+    gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
+    gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
+    gm->killFlare->setActive(false);
+    gm->_playerSpawnpointForMap1 = maps[0].playerSpawns;
+    gm->_enemySpawnpointForMap1 = maps[0].enemySpawns;
+    gm->_friendSpawnpointForMap1 = maps[0].friendSpawns;
+    gm->_playerSpawnpointForMap2 = maps[1].playerSpawns;
+    gm->_enemySpawnpointForMap2 = maps[1].enemySpawns;
+    gm->_friendSpawnpointForMap2 = maps[1].friendSpawns;
+    gm->_playerSpawnpointForMap3 = maps[2].playerSpawns;
+    gm->_enemySpawnpointForMap3 = maps[2].enemySpawns;
+    gm->_friendSpawnpointForMap3 = maps[2].friendSpawns;
+    gm->map1 = maps[0].root;
+    gm->map2 = maps[1].root;
+    gm->map3 = maps[2].root;
+    gm->deathAnimation1 = maps[0].deathCamera;
+    gm->deathAnimation2 = maps[1].deathCamera;
+    gm->deathAnimation3 = maps[2].deathCamera;
+    gm->startingCutScen1 = maps[0].cutScene;
+    gm->startingCutScen2 = maps[1].cutScene;
+    gm->startingCutScen3 = maps[2].cutScene;
+    gm->daySkybox = kDaySky;
+    gm->nightSkybox = kNightSky;
+}
+
+void buildKillEffects(Scene& scene, Transform* canvas) {
+    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
+        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, canvas, label));
+    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL")),
+                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL"))};
+    effects->appricationObject = hiddenBanner(scene, "Apprication", canvas, "");
+}
+
+void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
+    Transform* b = &board.transform();
+    m.PlayerKillsText = text(scene, "PlayerKills", b, "0", {-500, 480});
+    m.PlayerScoreText = text(scene, "PlayerScore", b, "0", {-300, 480});
+    m.EnemiesKillsText = text(scene, "EnemiesKills", b, "0", {300, 480});
+    m.EnemiesScoreText = text(scene, "EnemiesScore", b, "0", {500, 480});
+    m.TimerText = text(scene, "Clock", b, "", {0, 480});
+    m.objectiveTxt = text(scene, "Objective", b, "", {0, 410});
+}
+
+void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
+    SceneObject* result = panel(scene, kResultPanelName, canvas, 0.85f);
+    result->addComponent<Animator>();
+    Transform* r = &result->transform();
+    m.GameCompletePanel = result;
+    m.ResultText = text(scene, "ResultText", r, "", {0, 470});
+    m.victoryPanel = hiddenBanner(scene, "VictoryPanel", r, "");
+    m.DefeatPanel = hiddenBanner(scene, "DefeatPanel", r, "");
+    m.VictoryIMG = hiddenBanner(scene, "VictoryIMG", r, "");
+    m.DefeatIMG = hiddenBanner(scene, "DefeatIMG", r, "");
+    for (int i = 0; i < teamA; ++i)
+        m.BattleCompleteTeamA_Data.emplace_back(
+            resultRow(scene, "TeamARow" + std::to_string(i), r, {-450, 300 - 70 * static_cast<float>(i)}));
+    for (int i = 0; i < teamB; ++i)
+        m.BattleCompleteTeamB_Data.emplace_back(
+            resultRow(scene, "TeamBRow" + std::to_string(i), r, {450, 300 - 70 * static_cast<float>(i)}));
+    m.CompletePlayerScoreText = text(scene, "TeamATotal", r, "0", {-450, -120});
+    m.CompleteEnemyScoreText = text(scene, "TeamBTotal", r, "0", {450, -120});
+    m._playerName = text(scene, "PlayerName", r, "", {0, -200});
+    m._enemyKills = text(scene, "EnemyKills", r, "", {0, -250});
+    m._TotalDeaths = text(scene, "TotalDeaths", r, "", {0, -300});
+    m._ObjectiveBouns = text(scene, "ObjectiveBonus", r, "", {0, -350});
+    m._TotalReward = text(scene, "TotalReward", r, "", {0, -400});
+    button(scene, "HomeButton", r, m, "Home", {-360, -480});
+    button(scene, "RestartButton", r, m, "Restart", {0, -480});
+    button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480});
+    m.VictoryPopUP = hiddenBanner(scene, "VictoryPopUP", canvas, "MATCH OVER");
+}
+
+void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable& table,
+              const std::vector<MapParts>& maps) {
+    SceneObject* canvasObject = scene.createObject(kCanvasName);
+    canvasObject->addComponent<Canvas>()->sortingOrder = 2;
+    Transform* c = &canvasObject->transform();
+    buildGameManager(scene, maps, c);
+
+    SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
+    buildScoreBoard(scene, m, *board);
+    SceneObject* pauseButton = uiObject(scene, "PauseControls", c, kFullScreen);
+    button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", {880, 480});
+    m.PlayerCanvas.emplace_back(board);
+    m.PlayerCanvas.emplace_back(pauseButton);
+    if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m.PlayerCanvas.emplace_back(&rigHud->object());
+
+    // The clock runs on its own object, so hiding the HUD never holds it.
+    scene.createObject("MatchClock", c)->addComponent<Timer>();
+
+    SceneObject* countDown = panel(scene, kCountDownPanelName, c, 0.3f);
+    m.CountDownPannel = countDown;
+    m.CountDownHeadingText = text(scene, "Heading", &countDown->transform(), "Match Starting...", {0, 120});
+    m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
+
+    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
+    feed->getComponent<RectTransform>()->setAnchoredPosition({640, 300});
+    m.KillfeedPanel = &feed->transform();
+    m.KillfeedPrefab = killFeedLine();
+    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});
+    local->getComponent<RectTransform>()->setAnchoredPosition({0, -300});
+    m.LocalKillPanel = &local->transform();
+    m.LocalKillPrefab = localKillLine();
+    SceneObject* single = uiObject(scene, "LocalKillIndividual", c, {600, 60});
+    auto* individual = single->addComponent<killfeed::LocalKillIndividual>();
+    SceneObject* singleText = uiObject(scene, "Text", &single->transform(), {600, 60});
+    individual->text = singleText->addComponent<Text>();
+    singleText->setActive(false);
+    m.LocalKillIndividual = individual;
+    auto* hub = scene.createObject("KillFeed")->addComponent<killfeed::KillFeedHub>();
+    hub->weaponNames = table.weaponNames();
+
+    SceneObject* pause = panel(scene, kPausePanelName, c, 0.6f);
+    m.PausePanel = pause;
+    button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60});
+    button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60});
+
+    buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
+
+    SceneObject* loading = panel(scene, "LoadingScreen", c, 1.0f);
+    auto* bar = loading->addComponent<Loading>();
+    bar->loadingBar = uiObject(scene, "LoadingBar", &loading->transform(), {800, 40})->addComponent<Slider>();
+    m.loading = loading;
+
+    buildKillEffects(scene, c);
+}
+
+}  // namespace
+
+void build(Scene& scene, Yards yards) {
+    const BotTable table = readBotTable(contentfolder::path());
+    std::vector<MapParts> maps;
+    for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
+
+    SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
+    player->addComponent<KillNotificationCallBack>();
+
+    auto* m = scene.createObject("SpawnManager")->addComponent<SpawnManager>();
+    m->FpsPlayer = player;
+    m->AIPrefabFriend = {teamBot(enemyai::EnemyTemplates::friendlyBot(), false)};
+    m->AIPrefabEnemy = {teamBot(enemyai::EnemyTemplates::enemyBot(), true)};
+    m->PlayerSpawningPos.resize(kSpawnsPerSide);
+    m->spawnPositionsEnemy.resize(kSpawnsPerSide);
+    m->spawnPositionsFriend.resize(kSpawnsPerSide);
+    // A spawn point is taken while any character's walking capsule is near it.
+    m->detectPosition = LayerMask::layer(enemyai::EnemyLayers::kMover);
+    m->botWeapons = table.weapons;
+    selectedguns* guns = player->getComponentInChildren<selectedguns>(true);
+    if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<selectedguns>();
+    m->_SelectedGuns = guns;
+    SceneObject* music = scene.createObject("BgMusic");
+    auto* source = music->addComponent<AudioSource>();
+    source->clip = AudioClip("match music", 120.0f);
+    source->setLoop(true);
+    m->BgMusice = source;
+
+    buildHud(scene, *m, *player, table, maps);
+}
+
+}  // namespace matchscene

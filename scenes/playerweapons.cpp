@@ -1,0 +1,448 @@
+#include "scenes/playerweapons.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clipplayer.h"
+#include "engine/audio/audioclip.h"
+#include "engine/audio/audiosource.h"
+#include "engine/camera/blur.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/focusblur.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/camera/screenshake.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/layermask.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/text.h"
+#include "game/player/autofire.h"
+#include "game/player/pickup.h"
+#include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
+#include "game/player/selectedguns.h"
+#include "game/player/weaponselector.h"
+#include "game/weapons/akimboshooter.h"
+#include "game/weapons/crossbow.h"
+#include "game/weapons/genericshooter.h"
+#include "game/weapons/grenadethrow.h"
+#include "game/weapons/knife.h"
+#include "game/weapons/machinegun.h"
+#include "game/weapons/meleeattack.h"
+#include "game/weapons/rpg.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/sniper.h"
+#include "game/weapons/thumper.h"
+#include "scenes/effecttemplates.h"
+#include "scenes/playerrig.h"
+#include "scenes/weapontable.h"
+
+using namespace engine;
+
+namespace playerweapons {
+
+namespace {
+
+// The weapons by number, as the shop and the bots' gun numbers know them.
+struct Kind {
+    const char* name;
+    const char* component;
+};
+constexpr Kind kWeapons[] = {
+    {"Knife", knife::kTypeName},           {"Pistol", genericShooter::kTypeName},
+    {"Dual Pistols", akimboShooter::kTypeName}, {"Assault Rifle", genericShooter::kTypeName},
+    {"SMG", genericShooter::kTypeName},    {"Shotgun", shotgun::kTypeName},
+    {"Sniper", sniper::kTypeName},         {"Machine Gun", machinegun::kTypeName},
+    {"Crossbow", crossbow::kTypeName},     {"RPG", RPG::kTypeName},
+    {"Thumper", Thumper::kTypeName},
+};
+constexpr int kWeaponCount = static_cast<int>(std::size(kWeapons));
+// Weapon 0 has no ammunition to show.
+constexpr int kNoAmmoDisplay = -1;
+
+// The boss takes this much from every hit-scan hit, whichever gun.
+constexpr float kBossDamagePerHit = 50.0f;
+constexpr float kGrenadeClipSeconds = 0.9f;
+constexpr float kMeleeClipSeconds = 0.6f;
+constexpr Vec3 kArmOffset{0.15f, -0.2f, 0.4f};
+constexpr Vec3 kThrowOffset{0.0f, 0.1f, 0.5f};
+constexpr Vec3 kMuzzleOffset{0.0f, 0.05f, 0.45f};
+constexpr Vec3 kLeftOffset{-0.35f, 0, 0};
+constexpr Vec3 kShellPortOffset{0.05f, 0.08f, 0.1f};
+constexpr Vec3 kAimPose{-0.2f, 0.08f, -0.1f};
+constexpr Vec3 kRetractPose{0.0f, -0.5f, -0.2f};
+constexpr Vec3 kRunPose{0.05f, -0.05f, 0.0f};
+
+SceneObject* child(SceneObject& parent, const std::string& name, Vec3 at = {}) {
+    SceneObject* o = createObject(name, &parent.transform());
+    o->transform().setLocalPosition(at);
+    return o;
+}
+
+SceneObject* hidden(SceneObject& parent, const std::string& name, Vec3 at = {}) {
+    SceneObject* o = child(parent, name, at);
+    o->setActive(false);
+    return o;
+}
+
+SceneObject* uiChild(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject* o = child(parent, name);
+    auto* rect = o->addComponent<RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(position);
+    return o;
+}
+
+AudioSource* quietSource(SceneObject& parent, const std::string& name) {
+    auto* source = child(parent, name)->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+// The rig parts every gun wires to.
+struct Rig {
+    SceneObject& body;
+    SceneObject& view;
+    SceneObject& holder;
+    SceneObject* grenadeArm = nullptr;
+    SceneObject* meleeArm = nullptr;
+    SceneObject* weaponAim = nullptr;
+    SceneObject* peekButton = nullptr;
+};
+
+// --- hit resolution and the two arms on the view
+
+void addHitResolution(Rig& rig, SceneObject& hud) {
+    auto* fire = rig.view.addComponent<raycastfire>();
+    fire->mask = LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer);
+    fire->tracer = effecttemplates::tracer();
+    fire->impactnormal = effecttemplates::impact("concrete");
+    fire->impactconcrete = effecttemplates::impact("concrete");
+    fire->impactwood = effecttemplates::impact("wood");
+    fire->impactblood = effecttemplates::impact("blood");
+    fire->impactwater = effecttemplates::impact("water");
+    fire->impactmetal = effecttemplates::impact("metal");
+    fire->impactglass = effecttemplates::impact("glass");
+    fire->impactmelee = effecttemplates::impact("melee");
+    fire->impactnodecal = effecttemplates::impact("none");
+    fire->PlusParticles = effecttemplates::plusParticles();
+    fire->theObject = &rig.view;
+    fire->BossDamage.amount = kBossDamagePerHit;
+    fire->audioSource = quietSource(rig.view, "KillSound");
+    fire->die = AudioClip("enemy dying", 1.2f);
+    SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {96, 96});
+    marker->addComponent<Image>()->picture = Picture("hit marker");
+    marker->setActive(false);
+    fire->hitEffect = marker;
+}
+
+void addArms(Rig& rig) {
+    SceneObject* thrower = child(rig.view, kGrenadeThrowerName, kArmOffset);
+    auto* throwClips = thrower->addComponent<ClipPlayer>();
+    throwClips->addClip(AnimationClip("throw", kGrenadeClipSeconds));
+    throwClips->defaultClip = "throw";
+    throwClips->playAutomatically = false;
+    auto* arm = thrower->addComponent<GrenadeThrow>();
+    arm->grenade = effecttemplates::thrownGrenade();
+    arm->throwPoint = &child(*thrower, "ThrowPoint", kThrowOffset)->transform();
+    thrower->setActive(false);
+    rig.grenadeArm = thrower;
+
+    SceneObject* melee = child(rig.view, kMeleeArmName, kArmOffset);
+    auto* meleeClips = melee->addComponent<ClipPlayer>();
+    meleeClips->addClip(AnimationClip("strike", kMeleeClipSeconds));
+    meleeClips->defaultClip = "strike";
+    meleeClips->playAutomatically = false;
+    melee->addComponent<MeleeAttack>();
+    melee->setActive(false);
+    rig.meleeArm = melee;
+}
+
+// --- the weapons
+
+struct Parts {
+    SceneObject* muzzle = nullptr;
+    ParticleEmitter* smoke = nullptr;
+    Transform* shellPort = nullptr;
+};
+
+Parts barrel(SceneObject& gun, const std::string& side, Vec3 offset) {
+    Parts p;
+    p.muzzle = hidden(gun, "Muzzle" + side, kMuzzleOffset + offset);
+    p.smoke = child(gun, "MuzzleSmoke" + side, kMuzzleOffset + offset)->addComponent<ParticleEmitter>();
+    p.shellPort = &child(gun, "ShellPort" + side, kShellPortOffset + offset)->transform();
+    return p;
+}
+
+// What every gun takes from the rig, whatever its kind.
+void wireShared(GunBase& gun, Rig& rig, const std::string& name) {
+    SceneObject& o = gun.object();
+    gun.normalposition = {};
+    gun.aimposition = kAimPose;
+    gun.retractPos = kRetractPose;
+    gun.runposition = kRunPose;
+    gun.runYrotation = -20.0f;
+    gun.player = &rig.body;
+    gun.rayfirer = &rig.view;
+    gun.recoilCamera = &rig.view;
+    if (Transform* cam = rig.view.transform().find(playerrig::kWeaponCameraName))
+        gun.weaponcamera = cam->object().getComponent<Camera>();
+    gun.grenadethrower = rig.grenadeArm;
+    gun.meleeweapon = rig.meleeArm;
+    gun.myAudioSource = quietSource(o, "Sounds");
+    gun.fireAudioSource = quietSource(o, "FireSounds");
+    gun.readySound = AudioClip(name + " draw", 0.5f);
+    gun.reloadSound = AudioClip(name + " reload", 1.0f);
+    gun.emptySound = AudioClip(name + " empty", 0.2f);
+    gun.fireSound = AudioClip(name + " fire", 0.4f);
+    gun.zoomIn = AudioClip("zoom in", 0.2f);
+    gun.zoomOut = AudioClip("zoom out", 0.2f);
+    gun.shell = effecttemplates::spentCase();
+}
+
+void wireBarrel(GunBase& gun, const Parts& p) {
+    gun.muzzle = p.muzzle;
+    gun.muzzlesmoke = p.smoke;
+    gun.shellPos = p.shellPort;
+}
+
+GunBase* buildShooter(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<genericShooter>();
+    Parts p = barrel(o, "", {});
+    wireBarrel(*gun, p);
+    gun->muzzlesmoke1 = child(o, "MuzzleSmoke1", kMuzzleOffset)->addComponent<ParticleEmitter>();
+    gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
+    gun->focus = rig.view.getComponent<FocusBlur>();
+    gun->Aim = rig.weaponAim;
+    gun->peekAimFireButton = rig.peekButton;
+    return gun;
+}
+
+GunBase* buildAkimbo(SceneObject& o, Rig&) {
+    auto* gun = o.addComponent<akimboShooter>();
+    Parts right = barrel(o, "1", {});
+    Parts left = barrel(o, "2", kLeftOffset);
+    gun->muzzle1 = right.muzzle;
+    gun->muzzlesmoke1 = right.smoke;
+    gun->shellPos1 = right.shellPort;
+    gun->muzzle2 = left.muzzle;
+    gun->muzzlesmoke2 = left.smoke;
+    gun->shellPos2 = left.shellPort;
+    gun->fireAudioSource1 = quietSource(o, "FireSoundsRight");
+    gun->fireAudioSource2 = quietSource(o, "FireSoundsLeft");
+    return gun;
+}
+
+GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<machinegun>();
+    wireBarrel(*gun, barrel(o, "", {}));
+    SceneObject* belt = child(o, "Belt", {0.05f, -0.05f, 0.1f});
+    for (int i = 0; i < machinegun::kBelt; ++i)
+        gun->bullets[static_cast<size_t>(i)] = child(*belt, "bullet" + std::to_string(i + 1), {0, 0, 0.02f * i});
+    gun->reload2Sound = AudioClip("machine gun short reload", 1.0f);
+    gun->Aim = rig.weaponAim;
+    return gun;
+}
+
+GunBase* buildShotgun(SceneObject& o, Rig&) {
+    auto* gun = o.addComponent<shotgun>();
+    wireBarrel(*gun, barrel(o, "", {}));
+    gun->pumpSound = AudioClip("shotgun pump", 0.5f);
+    gun->reloadonceSound = AudioClip("shotgun shell in", 0.4f);
+    gun->reloadlastSound = AudioClip("shotgun close", 0.5f);
+    gun->handshell = hidden(o, "HandShell", {0.1f, -0.1f, 0.1f});
+    return gun;
+}
+
+GunBase* buildSniper(SceneObject& o, Rig&) {
+    auto* gun = o.addComponent<sniper>();
+    wireBarrel(*gun, barrel(o, "", {}));
+    gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
+    return gun;
+}
+
+GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<crossbow>();
+    gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
+    gun->arrow = child(o, "Bolt", {0, 0.03f, 0.3f});
+    gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
+    gun->projectile = effecttemplates::bolt();
+    gun->projectilePos = &child(o, "BoltLaunch", kMuzzleOffset)->transform();
+    auto* shake = rig.view.getComponent<ScreenShake>();
+    if (!shake) {
+        shake = rig.view.addComponent<ScreenShake>();
+        shake->setEnabled(false);
+    }
+    gun->cameraShake = shake;
+    gun->Aim = rig.weaponAim;
+    return gun;
+}
+
+GunBase* buildRocketLauncher(SceneObject& o, Rig&) {
+    auto* gun = o.addComponent<RPG>();
+    gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
+    gun->muzzlesmoke = child(o, "MuzzleSmoke", kMuzzleOffset)->addComponent<ParticleEmitter>();
+    gun->rocket = child(o, "Rocket", {0, 0, 0.35f});
+    gun->projectile = effecttemplates::rocket();
+    gun->projectilePos = &child(o, "RocketLaunch", kMuzzleOffset)->transform();
+    return gun;
+}
+
+GunBase* buildThumper(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<Thumper>();
+    Parts left = barrel(o, "Left", kLeftOffset * 0.2f);
+    Parts right = barrel(o, "Right", kLeftOffset * -0.2f);
+    gun->muzzleLeft = left.muzzle;
+    gun->muzzlesmokeleft = left.smoke;
+    gun->muzzleRight = right.muzzle;
+    gun->muzzlesmokeright = right.smoke;
+    gun->shellPos = left.shellPort;
+    gun->reload2Sound = AudioClip("thumper one barrel", 0.8f);
+    gun->Aim = rig.weaponAim;
+    return gun;
+}
+
+GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<knife>(); }
+
+GunBase* buildByKind(const std::string& component, SceneObject& o, Rig& rig) {
+    using Builder = GunBase* (*)(SceneObject&, Rig&);
+    static const std::vector<std::pair<std::string, Builder>> builders = {
+        {knife::kTypeName, buildKnife},           {genericShooter::kTypeName, buildShooter},
+        {akimboShooter::kTypeName, buildAkimbo},  {machinegun::kTypeName, buildMachineGun},
+        {shotgun::kTypeName, buildShotgun},       {sniper::kTypeName, buildSniper},
+        {crossbow::kTypeName, buildCrossbow},     {RPG::kTypeName, buildRocketLauncher},
+        {Thumper::kTypeName, buildThumper},
+    };
+    for (const auto& [kind, build] : builders)
+        if (kind == component) return build(o, rig);
+    return nullptr;
+}
+
+// The row's clips go on the gun's clip player; its numbers into the published fields.
+void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, const char* name) {
+    if (!row) {
+        Log::error(std::string("weapons table: no row for the ") + name + "; it keeps its own values");
+        return;
+    }
+    if (row->name != name)
+        Log::error("weapons table: weapon " + std::to_string(row->weapon) + " is \"" + row->name + "\", the rig has \"" +
+                   name + "\"");
+    for (const auto& [clip, length] : row->clips) clips.addClip(AnimationClip(clip, length));
+    for (const auto& [field, text] : row->fields) {
+        const FieldBinding* f = gun.fields().find(field);
+        if (!f || !f->set(text))
+            Log::error("weapons table: the " + std::string(name) + " has no field \"" + field + "\" taking '" + text +
+                       "'");
+    }
+}
+
+void addWeapons(Rig& rig, weaponselector& selector) {
+    const std::vector<weapontable::Row> rows = weapontable::read();
+    selector.Weapons.clear();
+    selector.WeaponsAmmo.assign(static_cast<size_t>(kWeaponCount), 0);
+    selector.WeaponsAmmo[0] = kNoAmmoDisplay;
+    for (int n = 0; n < kWeaponCount; ++n) {
+        const Kind& kind = kWeapons[n];
+        SceneObject* o = child(rig.holder, kind.name);
+        auto* clips = o->addComponent<ClipPlayer>();
+        clips->playAutomatically = false;
+        GunBase* gun = buildByKind(kind.component, *o, rig);
+        wireShared(*gun, rig, kind.name);
+        applyRow(*gun, *clips, weapontable::find(rows, n), kind.name);
+        selector.Weapons.emplace_back(&o->transform());
+    }
+}
+
+// --- the HUD
+
+void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
+    SceneObject* o = child(hud, "AutoFire");
+    auto* autoFire = o->addComponent<AutoFire>();
+    autoFire->cam = rig.view.getComponent<Camera>();
+    autoFire->weapon_selector = &selector;
+    if (selector.AIM)
+        if (auto* image = selector.AIM->getComponent<Image>()) autoFire->crosshair.emplace_back(image);
+    SceneObject* red = uiChild(hud, "RedCrosshair", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    red->addComponent<Image>()->picture = Picture("red crosshair");
+    red->setActive(false);
+    autoFire->RedCrosshair = red;
+
+    SceneObject* on = uiChild(hud, "AutoFireOn", {1, 1}, {-120, -120}, {120, 120});
+    on->addComponent<Image>()->picture = Picture("auto fire on");
+    on->addComponent<Button>()->addListener(*autoFire, "Autofirecheck");
+    SceneObject* off = uiChild(hud, "AutoFireOff", {1, 1}, {-120, -120}, {120, 120});
+    off->addComponent<Image>()->picture = Picture("auto fire off");
+    off->addComponent<Button>()->addListener(*autoFire, "Autofirecheck");
+    autoFire->OnBtn = on;
+    autoFire->OffBtn = off;
+
+    SceneObject* info = uiChild(hud, "EnemyInfo", {0.5f, 1}, {0, -80}, {400, 80});
+    autoFire->EnemyName = uiChild(*info, "EnemyName", {0.5f, 1}, {0, -20}, {400, 40})->addComponent<Text>();
+    auto* bar = uiChild(*info, "EnemyHealth", {0.5f, 0}, {0, 10}, {360, 16})->addComponent<Image>();
+    bar->colour = Colour::red();
+    autoFire->EnemyHealthBar = bar;
+    info->setActive(false);
+    autoFire->EnemyInfo = info;
+}
+
+void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& selector) {
+    SceneObject* o = child(hud, kWeaponsPanelName);
+    auto* guns = o->addComponent<selectedguns>();
+    guns->playercontroller = body.getComponent<playercontroller>();
+    guns->weaponselect = &selector;
+
+    SceneObject* open = uiChild(hud, "WeaponsButton", {0, 1}, {120, -120}, {120, 120});
+    open->addComponent<Image>()->picture = Picture("weapons button");
+    open->addComponent<Button>()->addListener(*guns, "selectgun");
+
+    SceneObject* panel = uiChild(*o, "GunsPanel", {0.5f, 0.5f}, {0, 0}, {1400, 700});
+    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.7f);
+    for (int n = 1; n < kWeaponCount; ++n) {
+        const float x = -560.0f + 280.0f * ((n - 1) % 5);
+        const float y = (n - 1) < 5 ? 120.0f : -120.0f;
+        SceneObject* b = uiChild(*panel, std::string("Gun ") + kWeapons[n].name, {0.5f, 0.5f}, {x, y}, {240, 180});
+        b->addComponent<Image>()->picture = Picture(std::string(kWeapons[n].name) + " icon");
+        b->addComponent<Button>()->addListener(*guns, "gunselection", Value(n));
+    }
+    SceneObject* primary = uiChild(*panel, "PrimaryButton", {0.5f, 0}, {-200, 80}, {300, 90});
+    primary->addComponent<Button>()->addListener(*guns, "PrimaryWeapon");
+    SceneObject* close = uiChild(*panel, "CloseButton", {0.5f, 0}, {200, 80}, {300, 90});
+    close->addComponent<Button>()->addListener(*guns, "close");
+    panel->setActive(false);
+    guns->gunspanel = panel;
+
+    // The shop gun's icon on the HUD, one per shop gun; start shows the equipped one.
+    for (int shop = 0; shop < kShopGuns; ++shop) {
+        SceneObject* icon =
+            uiChild(*o, std::string("Primary ") + kWeapons[shop + 1].name, {0, 1}, {300, -120}, {160, 100});
+        icon->addComponent<Image>()->picture = Picture(std::string(kWeapons[shop + 1].name) + " icon");
+        guns->primaryWeapon.emplace_back(icon);
+    }
+}
+
+}  // namespace
+
+void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneObject& hud) {
+    auto* selector = body.getComponent<weaponselector>();
+    Rig rig{body, view, holder};
+    addHitResolution(rig, hud);
+    addArms(rig);
+    rig.weaponAim = uiChild(hud, kWeaponAimName, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    rig.weaponAim->addComponent<Image>()->picture = Picture("weapon aim");
+    rig.weaponAim->setActive(false);
+    rig.peekButton = uiChild(hud, "PeekFireButton", {1, 0}, {-220, 480}, {120, 120});
+    rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
+    rig.peekButton->addComponent<Button>()->addListener(*selector, "Scope");
+    rig.peekButton->setActive(false);
+    addWeapons(rig, *selector);
+    addAutoFire(hud, rig, *selector);
+    addWeaponsPanel(hud, body, *selector);
+    body.addComponent<pickup>()->_selectedGun = hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
+}
+
+}  // namespace playerweapons
