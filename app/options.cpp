@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -48,11 +50,36 @@ std::string eventLogPathFor(const std::string& storePath) {
 }
 
 namespace {
+
+// Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
+// second is 6 frames, not 5.
+constexpr double kFrameTolerance = 1e-6;
+// Beyond this a frame count no longer holds every whole number.
+constexpr double kMostFrames = 9007199254740992.0;  // 2^53
+
 bool isTypeField(const std::string& s) {
     auto dot = s.find('.');
     return dot != std::string::npos && dot > 0 && dot + 1 < s.size();
 }
+
+std::string frameProblem(const RunOptions& o) {
+    const double wanted = o.targetSeconds() * o.fps;
+    if (!(wanted <= kMostFrames))
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " at --fps " +
+               engine::formatDouble(o.fps) + " is more frames than a run can count";
+    if (o.targetSeconds() > 0 && o.frames() == 0)
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " is shorter than one frame at --fps " +
+               engine::formatDouble(o.fps);
+    return {};
+}
+
 }  // namespace
+
+long long RunOptions::frames() const {
+    const double wanted = targetSeconds() * fps;
+    if (!(wanted >= 0 && wanted <= kMostFrames)) return 0;
+    return static_cast<long long>(std::floor(wanted + kFrameTolerance));
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
@@ -66,6 +93,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return false;
             }
             dst = args[++i];
+            // An empty path would quietly mean the default one.
+            if (dst.empty()) {
+                out.error = "option " + a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -80,8 +112,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            const std::optional<float> given = engine::parseFloat(v);
-            const float f = given.value_or(0.0f);
+            const std::optional<double> given = engine::parseDouble(v);
+            const double f = given.value_or(0.0);
             if (!given || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
@@ -90,9 +122,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else o.fps = f;
         } else if (a == "--seed") {
             if (!value(v)) break;
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
+            unsigned long long s = 0;
+            auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec == std::errc::result_out_of_range) {
+                out.error = "option --seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+                break;
+            }
+            if (ec != std::errc() || ptr != v.data() + v.size()) {
                 out.error = "option --seed needs a whole number, not '" + v + "'";
                 break;
             }
@@ -117,6 +153,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (out.error.empty() && !o.help) out.error = frameProblem(o);
     return out;
 }
 

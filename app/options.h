@@ -7,6 +7,11 @@
 
 namespace app {
 
+// A bare start runs a short demo from the splash; any other start runs this
+// long unless --seconds says otherwise.
+constexpr double kBareRunSeconds = 5.0;
+constexpr double kDefaultSeconds = 10.0;
+
 struct RunOptions {
     bool headless = false;
     bool noOptions = false;       // started bare: a short demo run that says what it did
@@ -23,6 +28,11 @@ struct RunOptions {
     std::vector<std::string> sets;    // "TYPE.FIELD=VALUE"
     std::vector<std::string> prints;  // "TYPE.FIELD"
     bool help = false;
+
+    double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
+    // Whole frames that fit in the target time; parseOptions refuses a run
+    // whose count rounds to none or cannot be counted.
+    long long frames() const;
 };
 
 struct ParsedOptions {

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,16 +21,13 @@
 #include "engine/controls/controlstate.h"
 #include "engine/reflection/fields.h"
 #include "engine/reflection/textvalue.h"
+#include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
 
 namespace app {
 
 namespace {
-
-// A bare start: a short headless demo from the splash.
-constexpr double kBareRunSeconds = 5.0;
-constexpr double kDefaultSeconds = 10.0;
 
 bool readFile(const std::string& path, std::string& text) {
     // A folder opens like a file here and reads as nothing: an empty script, run as if fine.
@@ -40,6 +39,14 @@ bool readFile(const std::string& path, std::string& text) {
     ss << in.rdbuf();
     text = ss.str();
     return true;
+}
+
+// The --set and --print entries, each "TYPE.FIELD..." .
+std::vector<const std::string*> namedTypes(const RunOptions& o) {
+    std::vector<const std::string*> out;
+    for (const auto& s : o.sets) out.push_back(&s);
+    for (const auto& p : o.prints) out.push_back(&p);
+    return out;
 }
 
 bool splitTypeField(const std::string& s, std::string& type, std::string& field) {
@@ -154,6 +161,20 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         return 0;
     }
 
+    // A type no component of the game carries is a typing mistake: said before anything runs.
+    for (const std::string* entry : namedTypes(o)) {
+        const std::string type = entry->substr(0, entry->find('.'));
+        if (engine::ComponentTypes::known(type)) continue;
+        err << "fps: " << (entry->find('=') == std::string::npos ? "--print " : "--set ") << *entry
+            << ": the game has no component type '" << type << "'\n";
+        return 2;
+    }
+    std::error_code contentError;
+    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, contentError)) {
+        err << "fps: the content folder '" << o.contentDir << "' is not a folder\n";
+        return 2;
+    }
+
     std::vector<ScriptCommand> commands;
     if (!o.scriptPath.empty()) {
         std::string text;
@@ -178,17 +199,18 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.clear();
         err << "ERROR " << l.text << "\n";
     });
+    std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
     if (!o.logPath.empty()) {
         std::error_code ec;
         auto parent = std::filesystem::path(o.logPath).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    }
-    if (!o.logPath.empty() && !eng.log().openFile(o.logPath)) {
-        err << "fps: cannot write the log file '" << o.logPath << "'\n";
-        return 2;
+        std::string why;
+        if (!eng.log().openFile(o.logPath, storePath, why)) {
+            err << "fps: cannot write the log file '" << o.logPath << "': " << why << "\n";
+            return 2;
+        }
     }
 
-    std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
     eng.setStore(engine::SqliteStore::open(storePath, [&](const std::string& line) { eng.log().write(line, true); }));
 
     std::vector<std::string> problems;
@@ -199,7 +221,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         auto eq = s.find('=');
         std::string type, field;
         splitTypeField(s.substr(0, eq), type, field);
-        eng.fieldOverrides().push_back({type, field, s.substr(eq + 1)});
+        eng.fieldOverrides().push_back({type, field, s.substr(eq + 1), true});
     }
 
     SceneServices services(eng, storePath, contentDir);
@@ -212,9 +234,9 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         err << "fps: the window front-end is not built yet; running headless\n";
     }
 
-    double target = o.seconds ? *o.seconds : (o.noOptions ? kBareRunSeconds : kDefaultSeconds);
-    double dt = 1.0 / o.fps;
-    long long frames = std::llround(target * o.fps);
+    const double target = o.targetSeconds();
+    const double dt = 1.0 / o.fps;
+    const long long frames = o.frames();
     InputScriptPlayer player(std::move(commands));
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
@@ -229,6 +251,8 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    // Values a busy file refused during the run get their last, longer chance now.
+    eng.store().flush();
 
     for (const auto& p : o.prints) {
         std::string type, field;
@@ -245,12 +269,24 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (o.events)
         for (const auto& name : services.events()) out << name << "\n";
+    for (const auto& ov : eng.fieldOverrides())
+        if (ov.fromCommandLine && !ov.met)
+            err << "fps: --set " << ov.type << "." << ov.field << "=" << ov.value << ": no " << ov.type
+                << " was created in this run, so nothing was set\n";
 
     if (o.noOptions) {
         std::string path;
         for (const auto& s : visited) path += (path.empty() ? "" : " -> ") + ("\"" + s + "\"");
         err << "fps: ran " << simTime << " simulated seconds headless at " << o.fps << " frames a second: " << path
             << "; progress saved in " << storePath << ". Run fps --help for the options.\n";
+    }
+    // What was asked for at exit is the run's result: losing it (a full disk) is a failed run.
+    errno = 0;
+    out.flush();
+    if (!out) {
+        err << "fps: could not write the output" << (errno ? std::string(" (") + std::strerror(errno) + ")" : "")
+            << "\n";
+        return 2;
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 // The folder the scene builders read their designer tables from: the one the
 // runner was given with --content, else the one shipped with the sources.
-// Every content file (the tunables and every table) is read through readFile.
 #pragma once
 #include <string>
 
@@ -11,8 +10,9 @@ std::string path();
 // `<folder>/<file>`.
 std::string file(const std::string& name);
 
-// Reads the file at `path` whole into `text`. False when it cannot be read,
-// with the reason in `problem`.
+// Reads a whole content file without ever blocking or throwing: a file that
+// is not a regular file (a folder, a FIFO, a device) or cannot be read gives
+// false and the reason in `problem` ("is a folder, not a file").
 bool readFile(const std::string& path, std::string& text, std::string& problem);
 
 }  // namespace contentfolder

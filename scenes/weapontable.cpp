@@ -1,5 +1,7 @@
 #include "scenes/weapontable.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"

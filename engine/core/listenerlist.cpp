@@ -1,16 +1,17 @@
 #include "engine/core/listenerlist.h"
 
 #include "engine/loop/engine.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
 
 namespace engine {
 
 void detail::callGuarded(Component* owner, const std::function<void()>& fn) {
-    Engine* e = Engine::running();
-    if (!e || !owner) {
+    if (!owner) {
         fn();
         return;
     }
-    e->guard(owner, Engine::kMessage, fn);
+    owner->object().scene().engine().guard(owner, Engine::kMessage, fn);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/controls/controlstate.h"
 #include "engine/store/memorystore.h"
@@ -51,6 +52,11 @@ const char* hookName(Engine::Hook h) {
 
 Engine* Engine::running() { return gRunning; }
 
+Engine& Engine::require(const std::string& what) {
+    if (!gRunning) throw std::logic_error(what + " used with no running engine");
+    return *gRunning;
+}
+
 Engine::Engine()
     : store_(std::make_unique<MemoryStore>()),
       controls_(std::make_unique<ControlState>()),
@@ -63,7 +69,7 @@ Engine::Engine()
               reportError(c, kSequence, "unknown error");
           }
       }),
-      scene_(std::make_unique<Scene>("", -1)) {
+      scene_(std::make_unique<Scene>("", -1, *this)) {
     liveEngines().push_back(this);
     gRunning = this;
 }
@@ -140,8 +146,9 @@ void Engine::reportOverride(const FieldOverride& o, const std::string& problem) 
 }
 
 void Engine::applyOverrides(Component* c) {
-    for (const auto& o : overrides_) {
+    for (auto& o : overrides_) {
         if (o.type != c->typeName()) continue;
+        o.met = true;
         const FieldBinding* f = c->fields().find(o.field);
         if (!f) reportOverride(o, "there is no field '" + o.field + "' to set");
         else if (!f->set(o.value)) reportOverride(o, "the value '" + o.value + "' does not fit the field");
@@ -417,7 +424,7 @@ void Engine::performLoad(const SceneEntry& e) {
     }
     for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->sceneUnloading(*scene_);
 
-    auto next = std::make_unique<Scene>(e.name, e.buildIndex);
+    auto next = std::make_unique<Scene>(e.name, e.buildIndex, *this);
     // Kept objects move over with their children and components, in their order.
     for (auto& o : scene_->objects_) {
         o->scene_ = next.get();

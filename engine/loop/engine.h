@@ -30,6 +30,8 @@ struct FieldOverride {
     std::string type;
     std::string field;
     std::string value;
+    bool fromCommandLine = false;  // given by --set (else a content file)
+    bool met = false;              // some component of `type` was created
 };
 
 class Engine {
@@ -40,6 +42,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* running();
+    // The running engine for a facade or a system's current(); with none it
+    // throws std::logic_error "<what> used with no running engine".
+    static Engine& require(const std::string& what);
 
     // One frame of `dt` seconds of real time (see the loop order in the design notes).
     void frame(double dt);

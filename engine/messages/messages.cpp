@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 
 namespace engine {
@@ -25,8 +26,7 @@ bool deliver(SceneObject& obj, const std::string& name, const Value& arg) {
             Operation call = *op;
             // A receiver's fault is its own: logged under its name, and the
             // other receivers and the sender go on.
-            if (Engine* e = Engine::running()) e->guard(c, Engine::kMessage, [&] { call(arg); });
-            else call(arg);
+            obj.scene().engine().guard(c, Engine::kMessage, [&] { call(arg); });
             answered = true;
         }
     }

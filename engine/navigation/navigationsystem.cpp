@@ -51,9 +51,7 @@ NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) {}
 NavigationSystem::~NavigationSystem() = default;
 
 NavigationSystem& NavigationSystem::current() {
-    Engine* e = Engine::running();
-    if (!e) throw std::logic_error("navigation used with no running engine");
-    return e->system<NavigationSystem>();
+    return Engine::require("navigation").system<NavigationSystem>();
 }
 
 void NavigationSystem::sceneUnloading(Scene&) {

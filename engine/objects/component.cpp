@@ -1,5 +1,7 @@
 #include "engine/objects/component.h"
 
+#include <stdexcept>
+
 #include "engine/loop/engine.h"
 #include "engine/objects/sceneobject.h"
 
@@ -15,59 +17,60 @@ Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name; }
 const std::string& Component::tag() const { return object_->tag; }
 
+Engine& Component::engine() const {
+    if (!object_) throw std::logic_error("a component used before it is on a scene object");
+    return object_->scene().engine();
+}
+
 bool Component::isActiveAndEnabled() const { return alive() && enabled_ && object_->activeInHierarchy(); }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    Engine* e = Engine::running();
-    if (!e || !alive() || !object_->activeInHierarchy()) return;
+    if (!alive() || !object_->activeInHierarchy()) return;
     if (on) {
-        e->activate(this);
+        engine().activate(this);
     } else if (enabledCalled_) {
         // Sequences go on while a component is merely disabled.
         enabledCalled_ = false;
-        e->guard(this, Engine::kOnDisable, [this] { onDisable(); });
+        engine().guard(this, Engine::kOnDisable, [this] { onDisable(); });
     }
 }
 
 SequenceHandle Component::startSequence(Sequence seq) {
-    Engine* e = Engine::running();
-    if (!e) return {};
     if (!alive() || !object_->activeInHierarchy()) {
-        e->log().write("A sequence cannot start on '" + object_->name + "': the object is inactive", true);
+        engine().log().write("A sequence cannot start on '" + object_->name + "': the object is inactive", true);
         return {};
     }
-    return e->sequences().start(this, std::move(seq));
+    return engine().sequences().start(this, std::move(seq));
 }
 
 void Component::stopSequence(SequenceHandle h) {
-    if (Engine* e = Engine::running()) e->sequences().stop(h);
+    engine().sequences().stop(h);
 }
 
 void Component::stopAllSequences() {
-    if (Engine* e = Engine::running()) e->sequences().stopAll(this);
+    engine().sequences().stopAll(this);
 }
 
 void Component::invoke(const std::string& op, float delay) {
-    if (Engine* e = Engine::running()) e->addInvoke(this, op, delay, -1.0f);
+    engine().addInvoke(this, op, delay, -1.0f);
 }
 
 void Component::invokeRepeating(const std::string& op, float delay, float rate) {
-    if (Engine* e = Engine::running()) e->addInvoke(this, op, delay, rate);
+    engine().addInvoke(this, op, delay, rate);
 }
 
 void Component::cancelInvoke() {
-    if (Engine* e = Engine::running()) e->cancelInvokes(this, nullptr);
+    engine().cancelInvokes(this, nullptr);
 }
 
 void Component::cancelInvoke(const std::string& op) {
-    if (Engine* e = Engine::running()) e->cancelInvokes(this, &op);
+    engine().cancelInvokes(this, &op);
 }
 
 bool Component::isInvoking(const std::string& op) const {
-    Engine* e = Engine::running();
-    return e && e->isInvoking(this, op);
+    return engine().isInvoking(this, op);
 }
 
 }  // namespace engine

@@ -9,15 +9,23 @@
 
 namespace engine {
 
+class Engine;
+
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    // Only the engine makes scenes: each belongs to the engine that loaded it.
+    Scene(std::string name, int buildIndex, Engine& engine)
+        : name_(std::move(name)), buildIndex_(buildIndex), engine_(&engine) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // The engine this scene runs in. Engine internals reach it this way rather
+    // than through Engine::running(), so a second engine (tests) never gets
+    // another engine's objects.
+    Engine& engine() const { return *engine_; }
 
     // The sky material the scene shows, by name; empty: the renderer's default.
     std::string skybox;
@@ -57,6 +65,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    Engine* engine_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
 };

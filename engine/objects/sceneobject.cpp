@@ -31,12 +31,11 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
         raw->life_->alive = false;
         return;
     }
-    if (Engine* e = Engine::running()) e->componentAttached(raw);
+    scene_->engine().componentAttached(raw);
 }
 
 void SceneObject::propagateActivity(bool nowActive) {
-    Engine* e = Engine::running();
-    if (!e) return;
+    Engine* e = &scene_->engine();
     // Snapshot: a hook may add components or children.
     std::vector<Component*> comps;
     for (const auto& c : components_) comps.push_back(c.get());
@@ -69,14 +68,14 @@ void SceneObject::keepAcrossScenes() {
 }
 
 void destroy(SceneObject* obj, float delay) {
-    Engine* e = Engine::running();
-    if (!e || !obj) return;
-    if (delay > 0) e->destroyLater(obj, delay);
-    else e->markDestroyed(obj);
+    if (!obj) return;
+    Engine& e = obj->scene().engine();
+    if (delay > 0) e.destroyLater(obj, delay);
+    else e.markDestroyed(obj);
 }
 
 void destroy(Component* c) {
-    if (Engine* e = Engine::running()) e->markDestroyed(c);
+    if (c) c->object().scene().engine().markDestroyed(c);
 }
 
 }  // namespace engine

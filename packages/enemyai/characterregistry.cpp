@@ -12,7 +12,9 @@ namespace {
 constexpr double kPlayerLookupInterval = 0.25;
 }
 
-CharacterRegistry& CharacterRegistry::current() { return engine::Engine::running()->system<CharacterRegistry>(); }
+CharacterRegistry& CharacterRegistry::current() {
+    return engine::Engine::require("the character registry").system<CharacterRegistry>();
+}
 
 void CharacterRegistry::add(CharacterAI* ai) {
     if (std::find(characters_.begin(), characters_.end(), ai) == characters_.end()) characters_.push_back(ai);

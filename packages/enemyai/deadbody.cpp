@@ -46,7 +46,7 @@ void DeadBody::becomeBody() {
 void DeadBody::reportDead() {
     for (DeathListener* listener : object().getComponents<DeathListener>()) {
         auto* owner = dynamic_cast<engine::Component*>(listener);
-        engine::Engine::running()->guard(owner, engine::Engine::kTrigger, [listener] { listener->Dead(); });
+        object().scene().engine().guard(owner, engine::Engine::kTrigger, [listener] { listener->Dead(); });
     }
 }
 

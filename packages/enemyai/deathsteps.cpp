@@ -5,7 +5,7 @@
 
 namespace enemyai {
 
-DeathSteps& DeathSteps::current() { return engine::Engine::running()->system<DeathSteps>(); }
+DeathSteps& DeathSteps::current() { return engine::Engine::require("enemy death steps").system<DeathSteps>(); }
 
 void DeathSteps::run(DeadBody& body) const { steps_.call(&body, body); }
 

@@ -23,7 +23,7 @@ void tellAttacker(engine::SceneObject& character, const ShotSource& source) {
     if (!source.attacker) return;
     for (AttackerMemory* memory : character.getComponents<AttackerMemory>()) {
         auto* owner = dynamic_cast<engine::Component*>(memory);
-        engine::Engine::running()->guard(owner, engine::Engine::kTrigger,
+        character.scene().engine().guard(owner, engine::Engine::kTrigger,
                                          [&] { memory->rememberAttacker(source.attacker); });
     }
 }

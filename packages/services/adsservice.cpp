@@ -4,7 +4,7 @@
 
 namespace services {
 
-AdsService& AdsService::current() { return engine::Engine::running()->system<AdsService>(); }
+AdsService& AdsService::current() { return engine::Engine::require("advertising").system<AdsService>(); }
 
 void AdsService::showInterstitial(std::string_view placement) { interstitials_.emplace_back(placement); }
 
