@@ -103,20 +103,32 @@ private:
     std::string last_;
 };
 
-void runCall(engine::Engine& eng, const ScriptCall& call) {
+// Returns the refusal of an argument the operation cannot take ("wants a finite number, not 'abc'").
+std::string runCall(engine::Engine& eng, const ScriptCall& call) {
     engine::Component* c = eng.scene().findComponentByType(call.type);
     std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
     if (!c) {
         eng.log().write(where + ": no live component of that class", true);
-        return;
+        return {};
     }
     const engine::Operation* op = c->operations().find(call.method);
     if (!op) {
         eng.log().write(where + ": " + call.type + " has no operation of that name", true);
-        return;
+        return {};
     }
     engine::Operation f = *op;
-    eng.guard(c, engine::Engine::kMessage, [&] { f(call.arg); });
+    engine::Value arg = call.arg;
+    arg.checked = true;
+    std::string refused;
+    // The operation reads its argument before it acts on it, so a refused one has done nothing.
+    eng.guard(c, engine::Engine::kMessage, [&] {
+        try {
+            f(arg);
+        } catch (const engine::BadArgument& bad) {
+            refused = where + ": " + bad.what();
+        }
+    });
+    return refused;
 }
 
 nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
@@ -240,11 +252,18 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     const long long frames = o.frames();
     InputScriptPlayer player(std::move(commands));
     std::vector<std::string> visited{eng.scene().name()};
+    std::string refusedCall;  // a call whose argument its operation refused ends the run
     double simTime = 0;
     for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
         simTime = static_cast<double>(f) * dt;
-        player.advance(simTime, eng.controls(), [&](const ScriptCall& c) { runCall(eng, c); },
-                       [&] { eng.requestQuit(); });
+        player.advance(
+            simTime, eng.controls(),
+            [&](const ScriptCall& c) {
+                if (!refusedCall.empty()) return;
+                refusedCall = runCall(eng, c);
+                if (!refusedCall.empty()) eng.requestQuit();
+            },
+            [&] { eng.requestQuit(); });
         if (eng.quitRequested()) break;
         eng.frame(dt);
         simTime = static_cast<double>(f + 1) * dt;
@@ -254,6 +273,10 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     progress.end();
     // Values a busy file refused during the run get their last, longer chance now.
     eng.store().flush();
+    if (!refusedCall.empty()) {
+        err << o.scriptPath << ": " << refusedCall << "\n";
+        return 2;
+    }
 
     for (const auto& p : o.prints) {
         std::string type, field;
