@@ -363,13 +363,13 @@ TEST_F(Review2Runner, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFold
 }
 
 TEST_F(Review2Runner, CallReachesAPublishedOperationWithItsArgumentAndMissesAreReported) {
-    std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 0.25\n"
+    std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 2.5\n"
                                            "0.2 call Slider NoSuchOperation\n"
                                            "0.3 call NoSuchType Anything 1\n";
     Result r = run("--scene MainMenu --seconds 0.5 --script " + path("calls.script") + " --print Slider.value --store " +
                    path("p.db"));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "Slider.value=0.25\n");
+    EXPECT_EQ(r.out, "Slider.value=2.5\n");
     EXPECT_NE(r.err.find("input script line 2: call Slider NoSuchOperation"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("input script line 3: call NoSuchType Anything: no live component"), std::string::npos)
         << r.err;
