@@ -26,6 +26,9 @@ using namespace engine;
 
 namespace {
 
+// A text field prints what the panel shows.
+std::string shown(const Ref<Text>& text) { return text ? text->text : std::string(); }
+
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
@@ -61,6 +64,17 @@ CampaignModeManager::CampaignModeManager() {
     field("waveManager", waveManager);
     field("Map1", Map1);
     field("Map2", Map2);
+    field("TotalEnemyTxt", [this] { return shown(TotalEnemyTxt); });
+    field("levelNumber", [this] { return shown(levelNumber); });
+    field("EnemyCountingPerLevel", EnemyCountingPerLevel);
+    field("totalEnemyKillsOnCompletion", [this] { return shown(totalEnemyKillsOnCompletion); });
+    field("totalHeadshotOnCompletion", [this] { return shown(totalHeadshotOnCompletion); });
+    field("levelRewardOnCompletion", [this] { return shown(levelRewardOnCompletion); });
+    field("totalRewardOnCompletion", [this] { return shown(totalRewardOnCompletion); });
+    field("totalEnemyKillsOnFail", [this] { return shown(totalEnemyKillsOnFail); });
+    field("totalHeadshotOnFail", [this] { return shown(totalHeadshotOnFail); });
+    field("levelRewardOnFail", [this] { return shown(levelRewardOnFail); });
+    field("totalRewardOnFail", [this] { return shown(totalRewardOnFail); });
     field("_map1SkyBox", _map1SkyBox);
     field("_map2SkyBox2", _map2SkyBox2);
     field("sky", sky);
@@ -151,7 +165,15 @@ void CampaignModeManager::fillQuotaTable() {
 }
 
 int CampaignModeManager::quotaOf(int level) const {
-    if (level >= 0 && level < static_cast<int>(EnemyCountingPerLevel.size()))
+    // A tampered store can hold a level below the first, whose rule quota
+    // (0 or less) could never be met: it plays the first level's quota.
+    if (level < 0) {
+        const int first = EnemyCountingPerLevel.empty() ? quotaRule(0) : EnemyCountingPerLevel.front();
+        Log::error("CampaignModeManager: no quota for level " + std::to_string(level) + "; the first level's " +
+                   std::to_string(first) + " is used");
+        return first;
+    }
+    if (level < static_cast<int>(EnemyCountingPerLevel.size()))
         return EnemyCountingPerLevel[static_cast<size_t>(level)];
     Log::error("CampaignModeManager: no quota for level " + std::to_string(level) + "; the quota rule gives " +
                std::to_string(quotaRule(level)));
