@@ -1,10 +1,10 @@
 #include "app/contentfiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflection/textvalue.h"
+#include "scenes/contentfolder.h"
 
 #ifndef FPS_CONTENT_DIR
 #define FPS_CONTENT_DIR "content"
@@ -28,9 +28,14 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
         return out;
     }
     std::filesystem::path file = std::filesystem::path(dir) / "tunables.json";
-    std::ifstream in(file);
-    if (!in) return out;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return out;
+    std::string bytes, problem;
+    if (!contentfolder::readFile(file.string(), bytes, problem)) {
+        problems.push_back(file.string() + " " + problem + "; the built-in values are used");
+        return out;
+    }
+    nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         problems.push_back(file.string() + " is not a JSON object; the built-in values are used");
         return out;

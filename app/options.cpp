@@ -1,6 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <optional>
 
@@ -11,7 +15,7 @@ namespace app {
 const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
-           "[--print TYPE.FIELD]... [--help]";
+           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] [--help]";
 }
 
 std::string helpText() {
@@ -29,7 +33,11 @@ std::string helpText() {
            "  --dump-store          at exit print every saved key as one JSON object\n"
            "  --events              at exit print the analytics events, one a line\n"
            "  --set TYPE.FIELD=V    set a field on every component of TYPE before it wakes\n"
-           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n";
+           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n"
+           "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
+           "                        drawn offscreen when there is no window\n"
+           "  --size WxH            window or picture size (default 1280x720)\n"
+           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
 }
 
 std::string defaultStorePath() {
@@ -48,11 +56,66 @@ std::string eventLogPathFor(const std::string& storePath) {
 }
 
 namespace {
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 8192;
+constexpr int kFrameCaps[] = {30, 60, 120};
+
+// Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
+// second is 6 frames, not 5.
+constexpr double kFrameTolerance = 1e-6;
+// Beyond this a frame count no longer holds every whole number.
+constexpr double kMostFrames = 9007199254740992.0;  // 2^53
+
 bool isTypeField(const std::string& s) {
     auto dot = s.find('.');
     return dot != std::string::npos && dot > 0 && dot + 1 < s.size();
 }
+
+std::string frameProblem(const RunOptions& o) {
+    const double wanted = o.targetSeconds() * o.fps;
+    if (!(wanted <= kMostFrames))
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " at --fps " +
+               engine::formatDouble(o.fps) + " is more frames than a run can count";
+    if (o.targetSeconds() > 0 && o.frames() == 0)
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " is shorter than one frame at --fps " +
+               engine::formatDouble(o.fps);
+    return {};
+}
+
 }  // namespace
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::optional<int> pw = engine::parseInt(text.substr(0, x));
+    const std::optional<int> ph = engine::parseInt(text.substr(x + 1));
+    if (!pw || !ph) return false;
+    int w = *pw, h = *ph;
+    if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    auto at = text.rfind('@');
+    ScreenshotRequest r;
+    r.path = text.substr(0, at);
+    if (at != std::string::npos) {
+        const std::optional<float> s = engine::parseFloat(text.substr(at + 1));
+        if (!s || *s < 0) return false;
+        r.seconds = *s;
+    }
+    if (r.path.empty()) return false;
+    out = r;
+    return true;
+}
+
+long long RunOptions::frames() const {
+    const double wanted = targetSeconds() * fps;
+    if (!(wanted >= 0 && wanted <= kMostFrames)) return 0;
+    return static_cast<long long>(std::floor(wanted + kFrameTolerance));
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
@@ -66,6 +129,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return false;
             }
             dst = args[++i];
+            // An empty path would quietly mean the default one.
+            if (dst.empty()) {
+                out.error = "option " + a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -80,8 +148,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (!value(o.scriptPath)) break; }
         else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
-            const std::optional<float> given = engine::parseFloat(v);
-            const float f = given.value_or(0.0f);
+            const std::optional<double> given = engine::parseDouble(v);
+            const double f = given.value_or(0.0);
             if (!given || f < 0 || (a == "--fps" && f <= 0)) {
                 out.error = "option " + a + " needs a positive number, not '" + v + "'";
                 break;
@@ -90,9 +158,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else o.fps = f;
         } else if (a == "--seed") {
             if (!value(v)) break;
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
+            unsigned long long s = 0;
+            auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec == std::errc::result_out_of_range) {
+                out.error = "option --seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+                break;
+            }
+            if (ec != std::errc() || ptr != v.data() + v.size()) {
                 out.error = "option --seed needs a whole number, not '" + v + "'";
                 break;
             }
@@ -112,11 +184,34 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.prints.push_back(v);
+        } else if (a == "--screenshot") {
+            if (!value(v)) break;
+            ScreenshotRequest r;
+            if (!parseScreenshot(v, r)) {
+                out.error = "option --screenshot needs FILE or FILE@SECONDS, not '" + v + "'";
+                break;
+            }
+            o.screenshots.push_back(r);
+        } else if (a == "--size") {
+            if (!value(v)) break;
+            if (!parseSize(v, o.width, o.height)) {
+                out.error = "option --size needs WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
+                break;
+            }
+        } else if (a == "--frame-cap") {
+            if (!value(v)) break;
+            const std::optional<int> cap = engine::parseInt(v);
+            if (!cap || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), *cap) == std::end(kFrameCaps)) {
+                out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
+                break;
+            }
+            o.frameCap = *cap;
         } else {
             out.error = "unknown option '" + a + "'";
             break;
         }
     }
+    if (out.error.empty() && !o.help) out.error = frameProblem(o);
     return out;
 }
 

@@ -10,4 +10,9 @@ std::string path();
 // `<folder>/<file>`.
 std::string file(const std::string& name);
 
+// Reads a whole content file without ever blocking or throwing: a file that
+// is not a regular file (a folder, a FIFO, a device) or cannot be read gives
+// false and the reason in `problem` ("is a folder, not a file").
+bool readFile(const std::string& path, std::string& text, std::string& problem);
+
 }  // namespace contentfolder

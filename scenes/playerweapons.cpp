@@ -269,7 +269,7 @@ GunBase* buildSniper(SceneObject& o, Rig&) {
 GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<crossbow>();
     gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
-    gun->arrow = child(o, "Bolt", {0, 0.03f, 0.3f});
+    gun->arrow = child(o, "LoadedBolt", {0, 0.03f, 0.3f});
     gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
     gun->projectile = effecttemplates::bolt();
     gun->projectilePos = &child(o, "BoltLaunch", kMuzzleOffset)->transform();
@@ -287,7 +287,7 @@ GunBase* buildRocketLauncher(SceneObject& o, Rig&) {
     auto* gun = o.addComponent<RPG>();
     gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
     gun->muzzlesmoke = child(o, "MuzzleSmoke", kMuzzleOffset)->addComponent<ParticleEmitter>();
-    gun->rocket = child(o, "Rocket", {0, 0, 0.35f});
+    gun->rocket = child(o, "LoadedRocket", {0, 0, 0.35f});
     gun->projectile = effecttemplates::rocket();
     gun->projectilePos = &child(o, "RocketLaunch", kMuzzleOffset)->transform();
     return gun;

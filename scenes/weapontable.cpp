@@ -1,6 +1,6 @@
 #include "scenes/weapontable.h"
 
-#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -72,12 +72,12 @@ bool readRow(const nlohmann::json& r, Row& row, std::string& problem) {
 std::vector<Row> read() {
     std::vector<Row> rows;
     const std::string path = contentfolder::file(kFileName);
-    std::ifstream in(path);
-    if (!in) {
-        engine::Log::error(path + " cannot be read; the weapons keep their own values");
+    std::string text, unreadable;
+    if (!contentfolder::readFile(path, text, unreadable)) {
+        engine::Log::error(path + " " + unreadable + "; the weapons keep their own values");
         return rows;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array()) {
         engine::Log::error(path + " holds no \"weapons\" list; the weapons keep their own values");
         return rows;

@@ -25,7 +25,10 @@ public:
     void clear() { lines_.clear(); }
 
     // Copies every line to this file as it is written (the `--log` option).
-    bool openFile(const std::string& path);
+    // Refuses, with the reason in `why`, the store file `storePath` and its
+    // companions, and any other SQLite file: opening one for writing would
+    // empty it, and an empty file is a valid empty database.
+    bool openFile(const std::string& path, const std::string& storePath, std::string& why);
     // Also echo every line to stderr (off by default; tests keep quiet).
     void setEcho(bool on) { echo_ = on; }
     // Called for every line after it is recorded (the runner uses it to keep its progress line tidy).

@@ -30,6 +30,8 @@ struct FieldOverride {
     std::string type;
     std::string field;
     std::string value;
+    bool fromCommandLine = false;  // given by --set (else a content file)
+    bool met = false;              // some component of `type` was created
 };
 
 class Engine {

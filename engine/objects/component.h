@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/componenttypes.h"
 #include "engine/objects/ref.h"
 #include "engine/reflection/fields.h"
 #include "engine/reflection/referencefields.h"
@@ -34,13 +35,14 @@ class Collider;
 class Engine;
 
 // Gives a component class its published type name (used by --set, --print,
-// input-script calls and content files).
+// input-script calls and content files) and lists it among the known types.
 #define FPS_COMPONENT(Name)                                              \
 public:                                                                  \
     static constexpr const char* kTypeName = #Name;                      \
     const char* typeName() const override { return kTypeName; }          \
                                                                          \
-private:
+private:                                                                 \
+    static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(#Name);
 
 class Component {
 public:

@@ -21,8 +21,8 @@ std::optional<RaycastHit> Physics::sphereCast(Vec3 origin, float radius, Vec3 di
     return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, mask);
 }
 
-std::vector<Collider*> Physics::overlapSphere(Vec3 centre, float radius, LayerMask mask) {
-    return PhysicsWorld::current().overlapSphere(centre, radius, mask);
+std::vector<Collider*> Physics::overlapSphere(Vec3 centre, float radius, LayerMask mask, TriggerQuery triggers) {
+    return PhysicsWorld::current().overlapSphere(centre, radius, mask, triggers == TriggerQuery::Collide);
 }
 
 bool Physics::checkSphere(Vec3 centre, float radius, LayerMask mask) {

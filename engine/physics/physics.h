@@ -15,6 +15,9 @@ namespace engine {
 
 class Collider;
 
+// Whether a query also meets trigger volumes (an explosion does; sight lines do not).
+enum class TriggerQuery { Ignore, Collide };
+
 struct Physics {
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -36,7 +39,8 @@ struct Physics {
 
     // Every collider touching or inside the sphere, each once.
     static std::vector<Collider*> overlapSphere(Vec3 centre, float radius,
-                                                LayerMask mask = LayerMask::defaultLayers());
+                                                LayerMask mask = LayerMask::defaultLayers(),
+                                                TriggerQuery triggers = TriggerQuery::Ignore);
     static bool checkSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::defaultLayers());
 
     static Vec3 gravity();

@@ -725,7 +725,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
     return std::nullopt;
 }
 
-std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask) {
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask, bool withTriggers) {
     sync();
     std::vector<Collider*> out;
     if (radius < 0) return out;
@@ -733,7 +733,10 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, La
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
-    TouchCollector touch(&probe, [&](const ColliderProxy* q) { return queryable(q, mask); });
+    TouchCollector touch(&probe, [&](const ColliderProxy* q) {
+        return queryable(q, mask) || (withTriggers && q && q->alive() && q->trigger && q->inWorld &&
+                                      mask.contains(q->owner->object().layer));
+    });
     world_->contactTest(&probe, touch);
     // In the order the colliders were made, whatever Bullet's tree looks like today.
     std::sort(touch.found.begin(), touch.found.end(),

@@ -55,7 +55,7 @@ public:
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
     std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          LayerMask mask);
-    std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask);
+    std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask, bool withTriggers = false);
 
     // For the character mover: the first solid surface the mover's capsule
     // meets going from `from` to `to` (capsule centres), ignoring the mover's

@@ -40,6 +40,10 @@ public:
     // Every stored value, sorted by key (byte order).
     virtual std::vector<StoreEntry> entries() const = 0;
 
+    // Saves what earlier writes could not, waiting a bounded time for a busy
+    // file. Nothing to do for a store that never fails a write.
+    virtual void flush() {}
+
 protected:
     // The typed reads and writes above are written once, here; a backend
     // supplies lookup and replace. The pointer stays valid until the next write.

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/store/damagedfile.h"
 
@@ -20,8 +24,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Another process (a second game, the sqlite3 shell) may hold the write lock
-// for a moment; wait that long before giving up on a write.
+// for a moment; a write waits that long before it is left pending. Opening
+// and the last save at close may wait longer: the run has not started yet or
+// is over, so no frame stalls.
 constexpr int kBusyTimeoutMs = 250;
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kCloseBusyTimeoutMs = 5000;
 
 // A NaN float is stored as NULL in fvalue (SQLite turns a bound NaN into
 // NULL anyway) and read back as NaN.
@@ -33,15 +41,22 @@ constexpr const char* kCreateTable =
     "  fvalue, -- a 32-bit float held exactly; no REAL affinity, which would turn -0.0 into 0\n"
     "  svalue TEXT\n"
     ")";
+constexpr std::string_view kTable = "prefs";
 constexpr std::array<std::string_view, 5> kColumns = {"key", "kind", "ivalue", "fvalue", "svalue"};
+// The index SQLite makes for the primary key of prefs; anything else in the file is not ours.
+constexpr std::string_view kOwnIndexPrefix = "sqlite_autoindex_prefs_";
 
 constexpr const char* kReplaceSql =
     "REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteEverySql = "DELETE FROM prefs";
 constexpr const char* kSelectAllSql = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
+constexpr const char* kSelectSchemaSql = "SELECT type, name FROM sqlite_schema";
 
 constexpr const char* kNotSaved = "; progress will not be saved this run";
+
+// Problems of an integrity check shown before the rest are only counted.
+constexpr size_t kShownProblems = 2;
 
 const char* kindName(StoreKind kind) {
     switch (kind) {
@@ -81,6 +96,45 @@ void bindText(sqlite3_stmt* s, int index, const std::string& text) {
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// The verdict of an integrity check spans lines; the log takes one.
+std::string oneLine(const std::string& verdict) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (from <= verdict.size()) {
+        size_t end = verdict.find('\n', from);
+        if (end == std::string::npos) end = verdict.size();
+        std::string part = verdict.substr(from, end - from);
+        if (!part.empty() && part.rfind("***", 0) != 0) parts.push_back(std::move(part));
+        from = end + 1;
+    }
+    if (parts.empty()) return verdict;
+    std::string text;
+    for (size_t i = 0; i < parts.size() && i < kShownProblems; ++i) text += (i ? "; " : "") + parts[i];
+    if (parts.size() > kShownProblems) text += "; and " + std::to_string(parts.size() - kShownProblems) + " more";
+    return text;
+}
+
+// A "file:" URI that opens `path` without ever writing to it, not even a -shm.
+std::string immutableUri(const std::string& absolutePath) {
+    std::string uri = "file:";
+    for (char c : absolutePath) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+bool writableHere(const std::string& path) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -90,7 +144,13 @@ void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
 SqliteStore::SqliteStore(std::string path, ErrorReport reportError)
     : path_(std::move(path)), reportError_(std::move(reportError)) {}
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    // The owner asks for a reported flush() before it closes; this last try
+    // reports nothing, as whatever took the reports may be gone by now.
+    if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return;
+    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+    writePending();
+}
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError) {
     const ErrorReport report = reportError ? std::move(reportError) : [](const std::string&) {};
@@ -109,19 +169,33 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
 
     OpenFailure failure;
-    if (auto store = tryOpen(path, report, failure)) return store;
+    if (!existed || writableHere(path)) {
+        if (auto store = tryOpen(path, report, failure)) {
+            store->reportClamped();
+            return store;
+        }
+    } else {
+        failure.readOnly = true;
+    }
+    if (existed && failure.readOnly) {
+        failure = {};
+        if (auto copy = readOnlyCopy(path, report, failure)) return copy;
+        report("Store: cannot read " + file + " (" + failure.reason + "); it is left as it is" + kNotSaved);
+        return std::make_unique<MemoryStore>();
+    }
     if (!existed || !failure.fileDamaged) {
         report("Store: cannot open " + file + " (" + failure.reason + ")" + kNotSaved);
         return std::make_unique<MemoryStore>();
     }
 
+    const std::string what = failure.foreign ? " is not a store of this game (" : " was damaged (";
     const SetAsideResult aside = moveDamagedFileAside(path, std::time(nullptr));
     if (!aside.moved) {
-        report("Store: " + file + " is damaged (" + failure.reason + ") and could not be set aside (" + aside.error +
-               ")" + kNotSaved);
+        report("Store: " + file + (failure.foreign ? " is not a store of this game (" : " is damaged (") +
+               failure.reason + ") and could not be set aside (" + aside.error + ")" + kNotSaved);
         return std::make_unique<MemoryStore>();
     }
-    report("Store: " + file + " was damaged (" + failure.reason + "); moved it to " + inQuotes(aside.movedTo) +
+    report("Store: " + file + what + failure.reason + "); moved it to " + inQuotes(aside.movedTo) +
            " and started a fresh store");
     if (auto store = tryOpen(path, report, failure)) return store;
     report("Store: cannot create a fresh store at " + file + " (" + failure.reason + ")" + kNotSaved);
@@ -131,38 +205,75 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
 std::unique_ptr<SqliteStore> SqliteStore::tryOpen(const std::string& path, const ErrorReport& report,
                                                   OpenFailure& failure) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, report));
-    if (!store->connect(failure)) return nullptr;
+    if (!store->connect(failure, false)) return nullptr;
     return store;
 }
 
-bool SqliteStore::connect(OpenFailure& failure) {
+std::unique_ptr<KeyValueStore> SqliteStore::readOnlyCopy(const std::string& path, const ErrorReport& report,
+                                                         OpenFailure& failure) {
+    SqliteStore reader(path, report);
+    if (!reader.connect(failure, true)) {
+        if (!failure.fileDamaged) return nullptr;
+        report("Store: " + inQuotes(path) + (failure.foreign ? " is not a store of this game (" : " is damaged (") +
+               failure.reason + ") and cannot be written, so it is left as it is" + kNotSaved);
+        return std::make_unique<MemoryStore>();
+    }
+    auto copy = std::make_unique<MemoryStore>();
+    for (const StoreEntry& e : reader.entries()) copy->put(e);
+    report("Store: " + inQuotes(path) + " cannot be written; its progress is used for this run but will not be saved");
+    reader.reportClamped();
+    return copy;
+}
+
+bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     // An absolute path: this SQLite build reads a name starting "file:" as a
     // URI, whose query could change how the file is opened.
     std::error_code ec;
     const std::string absolute = fs::absolute(path_, ec).string();
+    const std::string name = ec ? path_ : absolute;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(ec ? path_.c_str() : absolute.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw,
+                             readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return fail(failure, rc);
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    if (!readOnly && sqlite3_db_readonly(db_.get(), "main") == 1) {
+        failure.readOnly = true;
+        return refuse();
+    }
+    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
 
     // The file is checked before anything is written to it, so a file that is
     // not ours is set aside exactly as it was found.
     bool tableExists = false;
-    if (!passesQuickCheck(failure) || !checkTable(tableExists, failure)) return false;
+    if (!passesQuickCheck(failure)) {
+        // A WAL file in a folder we may not write cannot even be read the usual
+        // way (its -shm cannot be made); nobody writes it there, so it is read as it lies.
+        const int code = sqlite3_errcode(db_.get()) & 0xff;
+        if (!readOnly || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY)) return false;
+        db_.reset();
+        raw = nullptr;
+        rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        failure = {};
+        if (rc != SQLITE_OK) return fail(failure, rc);
+        if (!passesQuickCheck(failure)) return false;
+    }
+    if (!checkSchema(tableExists, failure)) return false;
+    if (readOnly) return !tableExists || loadMirror(failure);
 
     // WAL stays set in the file, but synchronous is per connection and
     // defaults to FULL, so both are set on every open.
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", tableExists ? "" : kCreateTable}) {
-        const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+        const int code = execute(sql);
         if (code != SQLITE_OK) return fail(failure, code);
     }
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     return prepareStatements(failure) && loadMirror(failure);
 }
 
 bool SqliteStore::fail(OpenFailure& failure, int code) {
     failure.fileDamaged = isDamage(code);
+    failure.readOnly = (code & 0xff) == SQLITE_READONLY;
     failure.reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
     return refuse();
 }
@@ -180,8 +291,26 @@ bool SqliteStore::passesQuickCheck(OpenFailure& failure) {
     if (rc != SQLITE_ROW) return fail(failure, rc);
     const std::string verdict = columnText(check.get(), 0);
     if (verdict == "ok") return true;
-    failure = {true, "integrity check: " + verdict};
+    failure = {.fileDamaged = true, .reason = "integrity check: " + oneLine(verdict)};
     return refuse();
+}
+
+// Only the prefs table and its key's index are ours: another program's tables,
+// or a trigger or view laid over prefs, mark a file the game must not write.
+bool SqliteStore::checkSchema(bool& tableExists, OpenFailure& failure) {
+    Statement schema;
+    if (!prepare(kSelectSchemaSql, schema)) return fail(failure, sqlite3_errcode(db_.get()));
+    int rc;
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const std::string type = columnText(schema.get(), 0);
+        const std::string name = columnText(schema.get(), 1);
+        if (type == "table" && name == kTable) continue;
+        if (type == "index" && name.rfind(kOwnIndexPrefix, 0) == 0) continue;
+        failure = {.fileDamaged = true, .foreign = true, .reason = "it holds the " + type + " " + inQuotes(name)};
+        return refuse();
+    }
+    if (rc != SQLITE_DONE) return fail(failure, rc);
+    return checkTable(tableExists, failure);
 }
 
 bool SqliteStore::checkTable(bool& exists, OpenFailure& failure) {
@@ -190,16 +319,18 @@ bool SqliteStore::checkTable(bool& exists, OpenFailure& failure) {
     exists = false;
     bool keyIsPrimary = false;
     size_t known = 0;
+    size_t columns = 0;
     int rc;
     while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
         exists = true;
+        ++columns;
         const std::string name = columnText(info.get(), 1);
         for (std::string_view column : kColumns) known += name == column ? 1 : 0;
         if (name == kColumns[0]) keyIsPrimary = sqlite3_column_int(info.get(), 5) == 1;
     }
     if (rc != SQLITE_DONE) return fail(failure, rc);
-    if (!exists || (known == kColumns.size() && keyIsPrimary)) return true;
-    failure = {true, "table prefs has the wrong columns"};
+    if (!exists || (known == kColumns.size() && columns == kColumns.size() && keyIsPrimary)) return true;
+    failure = {.fileDamaged = true, .foreign = true, .reason = "its table prefs has other columns"};
     return refuse();
 }
 
@@ -228,7 +359,17 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
         if (!kind) continue;
         StoreEntry e{.key = columnText(s, 0), .kind = *kind};
         switch (*kind) {
-            case StoreKind::Int: e.i = sqlite3_column_int(s, 2); break;
+            case StoreKind::Int: {
+                // Another program may have stored a 64-bit number; the file keeps it
+                // until the game writes the key.
+                const sqlite3_int64 stored = sqlite3_column_int64(s, 2);
+                const sqlite3_int64 held = std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(),
+                                                                     std::numeric_limits<int>::max());
+                if (held != stored)
+                    clamped_.push_back(inQuotes(e.key) + " " + std::to_string(stored) + " as " + std::to_string(held));
+                e.i = static_cast<int>(held);
+                break;
+            }
             case StoreKind::Float:
                 e.f = sqlite3_column_type(s, 3) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                                 : static_cast<float>(sqlite3_column_double(s, 3));
@@ -240,53 +381,111 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
     return rc == SQLITE_DONE || fail(failure, rc);
 }
 
+void SqliteStore::reportClamped() {
+    if (clamped_.empty() || !reportError_) return;
+    std::string list;
+    for (const std::string& c : clamped_) list += (list.empty() ? "" : ", ") + c;
+    reportError_("Store: " + inQuotes(path_) + " holds integers outside the 32-bit range; read " + list);
+    clamped_.clear();
+}
+
 const StoreEntry* SqliteStore::find(const std::string& key) const { return mirror_.find(key); }
 
 std::vector<StoreEntry> SqliteStore::entries() const { return mirror_.entries(); }
 
 void SqliteStore::put(const StoreEntry& entry) {
     // The mirror takes the value even when the file does not, so the running
-    // game sees what it wrote; the failure is reported.
+    // game sees what it wrote; the file gets it with the next commit that works.
     mirror_.put(entry);
-    sqlite3_stmt* s = replace_.get();
-    bindText(s, 1, entry.key);
-    sqlite3_bind_text(s, 2, kindName(entry.kind), -1, SQLITE_STATIC);
-    switch (entry.kind) {
-        case StoreKind::Int: sqlite3_bind_int(s, 3, entry.i); break;
-        case StoreKind::Float:
-            // Widening to double is exact, so the float comes back bit for bit.
-            if (!std::isnan(entry.f)) sqlite3_bind_double(s, 4, static_cast<double>(entry.f));
-            break;
-        case StoreKind::String: bindText(s, 5, entry.s); break;
-    }
-    commit(s, inQuotes(entry.key));
+    pending_[entry.key] = entry;
+    commitPending();
 }
 
 void SqliteStore::deleteKey(const std::string& key) {
     mirror_.deleteKey(key);
-    bindText(deleteOne_.get(), 1, key);
-    commit(deleteOne_.get(), "the deletion of " + inQuotes(key));
+    pending_[key] = std::nullopt;
+    commitPending();
 }
 
 void SqliteStore::deleteAll() {
     mirror_.deleteAll();
-    commit(deleteEvery_.get(), "the deletion of all values");
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    commitPending();
 }
 
-void SqliteStore::commit(sqlite3_stmt* statement, const std::string& what) {
-    const int rc = sqlite3_step(statement);
-    const std::string reason = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) {
+void SqliteStore::flush() {
+    if (pending_.empty() && !pendingDeleteAll_) return;
+    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+    const size_t waiting = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
+    commitPending();
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    if (!writeFailing_ || !reportError_) return;
+    reportError_("Store: " + std::to_string(waiting) + " unsaved change(s) could still not be saved to " +
+                 inQuotes(path_) + " (" + failReason_ + ")");
+}
+
+void SqliteStore::commitPending() {
+    const size_t waiting = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
+    if (writePending()) {
+        if (writeFailing_ && reportError_)
+            reportError_("Store: " + inQuotes(path_) + " takes writes again; the values that waited are saved");
         writeFailing_ = false;
         return;
     }
     if (writeFailing_) return;
     writeFailing_ = true;
     if (reportError_)
-        reportError_("Store: could not save " + what + " to " + inQuotes(path_) + " (" + reason +
-                     "); it holds only until the game closes");
+        reportError_("Store: could not save to " + inQuotes(path_) + " (" + failReason_ + "); " +
+                     std::to_string(waiting) +
+                     " change(s) are kept and saved as soon as the file takes writes again");
+}
+
+bool SqliteStore::writePending() {
+    if (pending_.empty() && !pendingDeleteAll_) return true;
+    if (execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    bool ok = !pendingDeleteAll_ || step(deleteEvery_.get());
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        if (!it->second) {
+            bindText(deleteOne_.get(), 1, it->first);
+            ok = step(deleteOne_.get());
+            continue;
+        }
+        const StoreEntry& entry = *it->second;
+        sqlite3_stmt* s = replace_.get();
+        bindText(s, 1, entry.key);
+        sqlite3_bind_text(s, 2, kindName(entry.kind), -1, SQLITE_STATIC);
+        switch (entry.kind) {
+            case StoreKind::Int: sqlite3_bind_int(s, 3, entry.i); break;
+            case StoreKind::Float:
+                // Widening to double is exact, so the float comes back bit for bit.
+                if (!std::isnan(entry.f)) sqlite3_bind_double(s, 4, static_cast<double>(entry.f));
+                break;
+            case StoreKind::String: bindText(s, 5, entry.s); break;
+        }
+        ok = step(s);
+    }
+    if (ok && execute("COMMIT") == SQLITE_OK) {
+        pending_.clear();
+        pendingDeleteAll_ = false;
+        return true;
+    }
+    if (!sqlite3_get_autocommit(db_.get())) execute("ROLLBACK");
+    return false;
+}
+
+bool SqliteStore::step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) failReason_ = sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+int SqliteStore::execute(const char* sql) {
+    const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) failReason_ = sqlite3_errmsg(db_.get());
+    return rc;
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // The game's store: one SQLite file. Every write is committed at once (the
 // game never asks for a flush); reads come from an in-memory mirror loaded at
-// open, so a read never touches the disk.
+// open, so a read never touches the disk. A write the file refuses (another
+// process holds it locked, the disk is full) stays pending and is saved with
+// the next write that gets through, or at the latest when the store closes.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/store/memorystore.h"
@@ -18,10 +22,14 @@ public:
     using ErrorReport = std::function<void(const std::string&)>;
 
     // Opens the store file at `path`, creating it and its missing folders.
-    // Never fails, so the game always starts: a damaged or unreadable file is
-    // reported in one line, set aside under a new name (kept, never deleted)
-    // and a fresh file is used; when no file can be used at all, that is
-    // reported and a MemoryStore comes back. Failed writes are reported too.
+    // Never fails, so the game always starts: a damaged file, or an SQLite
+    // file that is not a store of ours, is reported in one line, set aside
+    // under a new name (kept as found, never deleted) and a fresh file is
+    // used; a file that can be read but not written is read into a
+    // MemoryStore for the run, with one line saying so; when no file can be
+    // used at all, that is reported and an empty MemoryStore comes back.
+    // A failed write is reported once per outage, and once more when the
+    // file takes the waiting values again.
     static std::unique_ptr<KeyValueStore> open(const std::string& path, ErrorReport reportError);
 
     ~SqliteStore() override;
@@ -29,6 +37,7 @@ public:
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
+    void flush() override;
 
 protected:
     const StoreEntry* find(const std::string& key) const override;
@@ -46,24 +55,36 @@ private:
 
     struct OpenFailure {
         bool fileDamaged = false;  // the file itself is at fault, not the machine
+        bool foreign = false;      // a sound SQLite file, but not a store of ours
+        bool readOnly = false;     // the file or its folder cannot be written
         std::string reason;
     };
 
     SqliteStore(std::string path, ErrorReport reportError);
     static std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const ErrorReport& report,
                                                 OpenFailure& failure);
+    // Reads a store that cannot be written into a MemoryStore; null when it cannot be read either.
+    static std::unique_ptr<KeyValueStore> readOnlyCopy(const std::string& path, const ErrorReport& report,
+                                                       OpenFailure& failure);
 
-    bool connect(OpenFailure& failure);
-    // Both return false, for `return fail(...)`.
+    bool connect(OpenFailure& failure, bool readOnly);
+    // All return false, for `return fail(...)`.
     bool fail(OpenFailure& failure, int code);
     bool refuse();
     bool passesQuickCheck(OpenFailure& failure);
+    bool checkSchema(bool& tableExists, OpenFailure& failure);
     bool checkTable(bool& exists, OpenFailure& failure);
     bool prepareStatements(OpenFailure& failure);
     bool prepare(const char* sql, Statement& out);
     bool loadMirror(OpenFailure& failure);
-    // Runs one bound write; a failure is reported once until a write succeeds again.
-    void commit(sqlite3_stmt* statement, const std::string& what);
+    void reportClamped();
+
+    // Writes every pending change in one transaction; on failure they all
+    // stay pending. One report per outage, one when it ends.
+    void commitPending();
+    bool writePending();
+    bool step(sqlite3_stmt* statement);
+    int execute(const char* sql);
 
     std::string path_;
     ErrorReport reportError_;
@@ -72,7 +93,12 @@ private:
     Statement deleteOne_;
     Statement deleteEvery_;
     MemoryStore mirror_;
+    // Changes the file has not taken yet, by key; an empty value is a deletion.
+    std::map<std::string, std::optional<StoreEntry>> pending_;
+    bool pendingDeleteAll_ = false;
     bool writeFailing_ = false;
+    std::string failReason_;
+    std::vector<std::string> clamped_;  // integers read outside 32 bits, for the one report at open
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/charactermover.h"
@@ -33,6 +34,8 @@ void setText(const Ref<Text>& text, const std::string& value) {
 }  // namespace
 
 int CampaignModeManager::quotaRule(int level) {
+    // A level below the first (a hand-edited store) plays as the first, as the level select shows it.
+    if (level < 0) level = 0;
     return level < kRampLevels ? kKillsPerRampLevel * (level + 1) : kLateQuota;
 }
 
@@ -100,7 +103,7 @@ void CampaignModeManager::start() {
     fillQuotaTable();
     enemyCounter = TotalEnemy = quotaOf(currentLevelNumber);
     setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
-    currentLevelNumberShow = currentLevelNumber + 1;
+    currentLevelNumberShow = saturatingAdd(currentLevelNumber, 1);
     setText(levelNumber, "LEVEL: " + std::to_string(currentLevelNumberShow));
 }
 
@@ -183,7 +186,7 @@ void CampaignModeManager::lateUpdate() {
 void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
     // A boss dies through the same steps; it is not part of the quota.
     if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
-    enemyCounter -= 1;
+    enemyCounter = saturatingSub(enemyCounter, 1);
     KilledEnemy();
     if (enemyCounter != 0) return;
     if (waveManager) waveManager->setEnabled(false);
@@ -195,14 +198,14 @@ void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
 }
 
 void CampaignModeManager::KilledEnemy() {
-    totalkilling += 1;
+    totalkilling = saturatingAdd(totalkilling, 1);
     setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
 }
 
-void CampaignModeManager::HeadShotAddition() { totalHeadShot += 1; }
+void CampaignModeManager::HeadShotAddition() { totalHeadShot = saturatingAdd(totalHeadShot, 1); }
 
 void CampaignModeManager::NextLevel() {
-    const int next = SavedKeys::CurrentLevel.read() + 1;
+    const int next = saturatingAdd(SavedKeys::CurrentLevel.read(), 1);
     SavedKeys::CurrentLevel.write(next);
     Log::info("Next Level #: " + std::to_string(next) + "  is Load");
     Scenes::load(Scenes::activeIndex());
@@ -217,10 +220,10 @@ void CampaignModeManager::settle(const Ref<Text>& kills, const Ref<Text>& headSh
     setText(kills, std::to_string(totalkilling));
     setText(headShots, std::to_string(totalHeadShot));
     levelReward = levelRewardFor(totalkilling, totalHeadShot);
-    TotalReward = levelReward + kLevelBaseReward;
+    TotalReward = saturatingAdd(levelReward, kLevelBaseReward);
     setText(levelRewardText, std::to_string(levelReward));
     setText(totalRewardText, std::to_string(TotalReward));
-    SavedKeys::NumberOfCoins.write(SavedKeys::NumberOfCoins.read() + TotalReward);
+    SavedKeys::NumberOfCoins.write(saturatingAdd(SavedKeys::NumberOfCoins.read(), TotalReward));
 }
 
 void CampaignModeManager::hidePlayerAndHud() {
@@ -239,7 +242,7 @@ Sequence CampaignModeManager::ShowComplete() {
     hidePlayerAndHud();
     show(completePanel, true);
     // Replaying an older level unlocks nothing.
-    if (currentLevelNumber == SavedKeys::LevelUnlock.read()) SavedKeys::LevelUnlock.write(currentLevelNumber + 1);
+    if (currentLevelNumber == SavedKeys::LevelUnlock.read()) SavedKeys::LevelUnlock.write(saturatingAdd(currentLevelNumber, 1));
     co_await seconds(kCompletePanelSeconds);
     freezeBehindAdvert();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/saturating.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
@@ -39,7 +40,9 @@ public:
     static inline const std::string kInterstitialPlacement = "PlaceHolder_MainMenu";
 
     static int quotaRule(int level);
-    static int levelRewardFor(int kills, int headShots) { return (kills + headShots) * kRewardPerKill; }
+    static int levelRewardFor(int kills, int headShots) {
+        return engine::saturatingMul(engine::saturatingAdd(kills, headShots), kRewardPerKill);
+    }
 
     CampaignModeManager();
 

@@ -117,6 +117,12 @@ void GameManager::ApplicationQuit() { quitApplication(); }
 
 void GameManager::SetCameraSensitivity(float /*sensitivity*/) {
     if (!cameraSensitivitySlider) return;
+    // Called before start (a call in the first frame of the scene), the slider
+    // still shows its scene default: saving that would overwrite the player's value.
+    if (!sensitivityLoaded_) {
+        LoadCameraSensitivity();
+        return;
+    }
     const float value = cameraSensitivitySlider->value();
     if (cameraManager) cameraManager->normalSens = value;
     if (playerRotateManager) playerRotateManager->normalSens = value;
@@ -126,6 +132,7 @@ void GameManager::SetCameraSensitivity(float /*sensitivity*/) {
 
 void GameManager::LoadCameraSensitivity() {
     if (!cameraSensitivitySlider) return;
+    sensitivityLoaded_ = true;
     Slider& slider = *cameraSensitivitySlider;
     const float fallback = cameraManager ? cameraManager->normalSens : slider.value();
     const float before = slider.value();

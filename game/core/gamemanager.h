@@ -93,4 +93,6 @@ public:
 
 private:
     engine::Sequence showFor(engine::Ref<engine::SceneObject> banner);
+
+    bool sensitivityLoaded_ = false;  // the slider shows the saved value, not its scene default
 };

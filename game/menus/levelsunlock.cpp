@@ -43,6 +43,7 @@ LevelsUnlock::LevelsUnlock() {
     field("levelNumber", levelNumber);
     field("valueToAdd", valueToAdd);
     field("_contentTransform", _contentTransform);
+    field("buttonSpacing", buttonSpacing);
     operation(kPickOperation, [this](const Value& v) { LevelNumber(v.asInt()); });
 }
 
@@ -89,6 +90,9 @@ void LevelsUnlock::buildButtons() {
         }
         // Keeps the template's own layout under the strip.
         if (scrollViewContent) b->transform().setParent(scrollViewContent.get(), false);
+        if (buttonSpacing != 0.0f)
+            if (auto* rect = b->getComponent<RectTransform>())
+                rect->setAnchoredPosition({buttonSpacing * static_cast<float>(i), rect->anchoredPosition().y});
         LevelButtonArray[static_cast<size_t>(i)] = b;
     }
 }

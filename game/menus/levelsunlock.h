@@ -52,6 +52,9 @@ public:
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
     engine::Ref<engine::RectTransform> _contentTransform;
+    // Distance between neighbouring buttons along the strip; 0 keeps the
+    // template's own position for every button.
+    float buttonSpacing = 0.0f;
 
 private:
     void buildButtons();

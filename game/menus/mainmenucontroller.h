@@ -1,18 +1,56 @@
-// The main menu. For now only its cross-scene state: the menu choices that a
-// match reads after the menu scene is gone. They live for the whole process
-// (never saved, never reset by a scene load).
+// The main menu: a stack of pages (main page, weapons page, mode page with its
+// level list) that ends in loading a gameplay scene, four overlay panels, the
+// player's name, flag and language pop-ups, the menu wallet, the music and
+// sound switches, the grenade-match lock and its two unlocks, and the rewarded
+// grants. Its choices go to the cross-scene statics below and to saved keys.
+// The roster of the team match lives in the same scene: the menu shows its
+// flag pictures, and tells it to stop when the player backs out of its panel.
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/audioclip.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/ui/picture.h"
 #include "game/core/crossscenestate.h"
 
 namespace engine {
+class AudioSource;
+class Button;
+class Dropdown;
+class Image;
+class InputField;
 class SceneObject;
-}
+class ScreenShake;
+class Slider;
+class Text;
+}  // namespace engine
+
+class TDMPlayersHandlerScript;
 
 class MainMenuController : public engine::Component {
     FPS_COMPONENT(MainMenuController)
 public:
+    static constexpr int kGrenadeUnlockPrice = 40000;
+    static constexpr int kVideosToUnlock = 10;
+    static constexpr float kModeLockSeconds = 1.3f;
+    static constexpr float kLanguageAfterNameSeconds = 0.5f;
+    static constexpr int kFreeCash = 1000;
+    static constexpr int kFreeGems = 5;
+    static constexpr int kFreeGrenades = 2;
+    static constexpr int kFreeAdrenaline = 2;
+    static constexpr float kMusicVolume = 0.4f;
+    // Switching the music back on plays it a little quieter than the start does.
+    static constexpr float kMusicVolumeAfterSwitch = 0.3f;
+    static constexpr int kComingSoonMode = 3;
+    static constexpr const char* kEmptyNameReplacement = "Player";
+
+    // Children of a level entry.
+    static constexpr int kSelectionMarkChild = 0;
+    static constexpr int kLevelLockChild = 2;
+
+    // Cross-scene state: kept for the whole process, never saved.
     // 0, 1, 2: the first three mode buttons; 2 also for a team deathmatch, 3 for a grenade match.
     static inline int& SelectedMode = CrossSceneState::SelectedMode;
     // Entry of the level list that is selected.
@@ -26,11 +64,135 @@ public:
     // The menu of the current scene; empty in every other scene.
     static inline engine::Ref<MainMenuController> Instance{"MainMenuController.Instance"};
 
-    // The team-match panel and the depth of the page stack the back button unwinds.
-    engine::Ref<engine::SceneObject> TDM_Panel{"MainMenuController.TDM_Panel"};
-    int backBtnCounter = 0;
-
     MainMenuController();
 
     void awake() override;
+    void start() override;
+
+    // Page stack.
+    void MainMenuNext_BtnClick();
+    void WeaponsNext_BtnClick();
+    void weaponBtn_click(int index);
+    void Mode_BtnClick(int Val);
+    void LevelBtn_Click(int Val);
+    void LevelNext_BtnClick();
+    void Back_BtnClick();
+    // The mode page's team-match entries open the team-match panel one page deeper.
+    void ShowTeamMatchPanel();
+
+    // Overlays.
+    void DailyRewardBTn_click();
+    void Shop_btnClick();
+    void ShowArmoryPanel();
+    void ShowLeaderBoard();
+    void visiShopForGuns(int inde);
+    void ShowLeaderBoardOrig();
+    void ShowAchievements();
+    void Setting_BtnClick();
+
+    // Audio.
+    void MusicMute_BtnClick();
+    void SoundMute_BtnClick();
+    void check_settings();
+    void SliderValueChange();
+
+    // Name, flag and language.
+    void ShowPlayerNamePopUp();
+    void ChangePlayerName();
+    void setPlayerName();
+    void ShowChangeLanguagePanel();
+    void SetPlayerLanguage(int tempval);
+
+    // Grenade match and rewarded grants.
+    void UnlockGrenadeMode();
+    void unlockmode();
+    void FreeGrenades();
+    void FreeAdraneline();
+    void FreeCash();
+    void FreeGems();
+    void Reward();
+
+    void UpdateCoinsAndText();
+
+    // Pages.
+    engine::Ref<engine::SceneObject> MainMenuPanel{"MainMenuController.MainMenuPanel"};
+    engine::Ref<engine::SceneObject> WeaponSelection{"MainMenuController.WeaponSelection"};
+    engine::Ref<engine::SceneObject> ModeSelection{"MainMenuController.ModeSelection"};
+    engine::Ref<engine::SceneObject> LevelsPanel{"MainMenuController.LevelsPanel"};
+    // Overlays.
+    engine::Ref<engine::SceneObject> DailyReward{"MainMenuController.DailyReward"};
+    engine::Ref<engine::SceneObject> ShopPenel{"MainMenuController.ShopPenel"};
+    engine::Ref<engine::SceneObject> PlayerArmoryPanel{"MainMenuController.PlayerArmoryPanel"};
+    engine::Ref<engine::SceneObject> PlayerLeaderBoard{"MainMenuController.PlayerLeaderBoard"};
+    engine::Ref<engine::SceneObject> TDM_Panel{"MainMenuController.TDM_Panel"};
+    engine::Ref<engine::SceneObject> ComingSoon{"MainMenuController.ComingSoon"};
+    // Mode buttons 0 to 3, each with an animator; child 0 is the selection mark.
+    std::vector<engine::Ref<engine::Button>> ModeBtns;
+    engine::Ref<engine::SceneObject> GrenadeLocked{"MainMenuController.GrenadeLocked"};
+    // The level list: child 0 the selection mark, child 2 the lock, a text child the label.
+    std::vector<engine::Ref<engine::Button>> LevelBtns;
+    // One skip-level offer per level entry.
+    std::vector<engine::Ref<engine::SceneObject>> WatchVideoButton;
+    engine::Ref<engine::Button> LevelNextBTn{"MainMenuController.LevelNextBTn"};
+    std::vector<engine::Ref<engine::Button>> WeaponButton;
+    engine::Ref<engine::Text> CoinsText{"MainMenuController.CoinsText"};
+    engine::Ref<engine::Text> DiamondText{"MainMenuController.DiamondText"};
+    int startingCoins = 0;
+    int StartingDiamonds = 0;
+    engine::Ref<engine::AudioSource> BGMusicSource{"MainMenuController.BGMusicSource"};
+    engine::Ref<engine::AudioSource> MainAudioSource{"MainMenuController.MainAudioSource"};
+    engine::AudioClip BtnClickAudio;
+    engine::Ref<engine::SceneObject> MusicBtnOn{"MainMenuController.MusicBtnOn"};
+    engine::Ref<engine::SceneObject> MusicBtnOff{"MainMenuController.MusicBtnOff"};
+    engine::Ref<engine::SceneObject> SoundBtnOn{"MainMenuController.SoundBtnOn"};
+    engine::Ref<engine::SceneObject> SoundBtnOff{"MainMenuController.SoundBtnOff"};
+    engine::Ref<engine::Slider> SensitvitySlider{"MainMenuController.SensitvitySlider"};
+    engine::Ref<engine::SceneObject> LoadingScreen{"MainMenuController.LoadingScreen"};
+    // Exactly one of the two is visible.
+    engine::Ref<engine::SceneObject> BackBtn{"MainMenuController.BackBtn"};
+    engine::Ref<engine::SceneObject> ExitBtn{"MainMenuController.ExitBtn"};
+    engine::Ref<engine::SceneObject> PlayerNamePopup{"MainMenuController.PlayerNamePopup"};
+    engine::Ref<engine::SceneObject> PlayerLanguagePopup{"MainMenuController.PlayerLanguagePopup"};
+    engine::Ref<engine::InputField> PlayerNameInput{"MainMenuController.PlayerNameInput"};
+    engine::Ref<engine::Dropdown> LanguageDropDown1{"MainMenuController.LanguageDropDown1"};
+    engine::Ref<engine::Dropdown> LanguageDropDown2{"MainMenuController.LanguageDropDown2"};
+    engine::Ref<engine::Text> PlayerNameText{"MainMenuController.PlayerNameText"};
+    engine::Ref<engine::Text> PlayerNameTextArmory{"MainMenuController.PlayerNameTextArmory"};
+    engine::Ref<engine::Image> FlagImage{"MainMenuController.FlagImage"};
+    // The team-match roster: its flag list, and the start it drops when the player backs out.
+    engine::Ref<TDMPlayersHandlerScript> tDMPlayersHandlerScript{"MainMenuController.tDMPlayersHandlerScript"};
+    engine::Ref<engine::Text> watchedadss{"MainMenuController.watchedadss"};
+    // Kept for the scene author; the menu itself does not use them.
+    engine::Ref<engine::SceneObject> GrenadeNotEnoughCash{"MainMenuController.GrenadeNotEnoughCash"};
+    engine::Ref<engine::SceneObject> videoNotAvailible{"MainMenuController.videoNotAvailible"};
+    engine::Ref<engine::ScreenShake> cameraShake{"MainMenuController.cameraShake"};
+    bool shakeCamera = false;
+
+    // The mode whose level list is open, -1 for none.
+    int ModeSelected = -1;
+    // Depth of the page stack: 0 main page, 1 weapons, 2 modes, 3 a level list or the team-match panel.
+    int backBtnCounter = 0;
+    // Mode buttons are locked while their animation runs.
+    bool ModeAnim = false;
+    // Open the language pop-up after the name pop-up.
+    bool languagesetbool = false;
+
+private:
+    void clickSound();
+    void showExitButton();
+    void showBackButton();
+    bool visible(const engine::Ref<engine::SceneObject>& panel) const;
+    bool otherOverlayVisible(const engine::Ref<engine::SceneObject>& panel) const;
+    void showOverlay(const engine::Ref<engine::SceneObject>& panel);
+    void openLevelList(int mode);
+    void closeLevelList();
+    void modeTrigger(int button, const char* trigger);
+    void rebuildLevelList();
+    void showVideoCount(int count);
+    void unlockGrenadeMatch();
+    bool grenadeMatchUnlocked() const;
+    const std::vector<engine::Picture>* flagSprites() const;
+    void applyName(int flag);
+    engine::Sequence unlockModeButtons();
+    engine::Sequence languageAfterName();
 };

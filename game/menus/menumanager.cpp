@@ -1,1 +1,87 @@
 #include "game/menus/menumanager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/app/application.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/core/quitapplication.h"
+#include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
+#include "engine/reflection/referencefields.h"
+
+using namespace engine;
+
+MenuManager::MenuManager() {
+    field("numberOfCoins", numberOfCoins);
+    field("numberOfDaimonds", numberOfDaimonds);
+    field("coinsText", coinsText);
+    field("daimondtext", daimondtext);
+    field("TotalKills", TotalKills);
+    field("TotalMatches", TotalMatches);
+    field("WiningPercentage", WiningPercentage);
+    field("totalKills", totalKills);
+    field("totalMatches", totalMatches);
+    field("winingPercentage", winingPercentage);
+    field("gemsPanel", gemsPanel);
+    field("goldPanel", goldPanel);
+    field("canvasAnim", canvasAnim);
+    field("selectedMode", selectedMode);
+    field("storeDetailsAddress", storeDetailsAddress);
+    operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
+    operation("GoldPanelShow", [this](const Value&) { GoldPanelShow(); });
+    operation("OfferPanelShow", [this](const Value&) { OfferPanelShow(); });
+    operation("ShopBackButton", [this](const Value&) { ShopBackButton(); });
+    operation("ApplicationExit", [this](const Value&) { ApplicationExit(); });
+    operation("ApplicationLink", [this](const Value& v) { ApplicationLink(v.asString()); });
+    operation("RateUsLink", [this](const Value&) { RateUsLink(); });
+    operation("ModeSelection", [this](const Value& v) { ModeSelection(v.asInt()); });
+}
+
+void MenuManager::awake() { instance = this; }
+
+void MenuManager::start() {
+    // A result screen freezes the game and may send the player here frozen.
+    Time::setTimeScale(1.0f);
+    numberOfCoins = SavedKeys::NumberOfCoins.read();
+    numberOfDaimonds = SavedKeys::NumberOfDaimonds.read();
+    SavedKeys::NumberOfCoins.write(numberOfCoins);
+    SavedKeys::NumberOfDaimonds.write(numberOfDaimonds);
+    if (coinsText) coinsText->text = std::to_string(numberOfCoins);
+    if (daimondtext) daimondtext->text = std::to_string(numberOfDaimonds);
+    TotalKills = SavedKeys::TotalKills.read();
+    TotalMatches = SavedKeys::TotalMatch.read();
+    WiningPercentage = SavedKeys::WiningPercentage.read();
+    SavedKeys::TotalKills.write(TotalKills);
+    SavedKeys::TotalMatch.write(TotalMatches);
+    SavedKeys::WiningPercentage.write(WiningPercentage);
+    if (totalKills) totalKills->text = std::to_string(TotalKills);
+    if (totalMatches) totalMatches->text = std::to_string(TotalMatches);
+    if (winingPercentage) winingPercentage->text = std::to_string(WiningPercentage) + "%";
+}
+
+void MenuManager::showTabs(bool gems, bool gold) {
+    show(gemsPanel, gems);
+    show(goldPanel, gold);
+}
+
+void MenuManager::GemsPanelShow() { showTabs(true, false); }
+void MenuManager::ShopBackButton() { showTabs(true, false); }
+void MenuManager::GoldPanelShow() { showTabs(false, true); }
+void MenuManager::OfferPanelShow() { showTabs(false, false); }
+
+void MenuManager::ApplicationExit() { quitApplication(); }
+
+// Only http and https addresses open, and never through a shell (the app layer refuses the rest).
+void MenuManager::ApplicationLink(const std::string& link) { App::openURL(link); }
+
+std::string MenuManager::storePageOfThisGame() {
+    if (!instance) return {};
+    const std::string& address = instance->storeDetailsAddress;
+    const char joint = address.find('?') == std::string::npos ? '?' : '&';
+    return address + joint + "id=" + App::identifier();
+}
+
+void MenuManager::RateUsLink() { App::openURL(storePageOfThisGame()); }
+
+void MenuManager::ModeSelection(int index) { selectedMode = index; }

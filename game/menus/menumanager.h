@@ -1,11 +1,62 @@
-// The menu's team-match map choice, kept across scene loads for the match.
+// The menu's statistics strip: the shop wallet and the player's team-match
+// statistics, the tabs of the offers panel, the links, quitting, and the
+// team-match map choice kept across scene loads for the match. The guns shop
+// writes into its wallet texts and cached values and plays its canvas animator.
 #pragma once
+#include <string>
+
 #include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 #include "game/core/crossscenestate.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+class Text;
+}  // namespace engine
 
 class MenuManager : public engine::Component {
     FPS_COMPONENT(MenuManager)
 public:
     // Team-match map: 0, 1 or 2. The match logs an error for any other value.
     static inline int& selectedMode = CrossSceneState::teamMatchMap;
+    static inline engine::Ref<MenuManager> instance{"MenuManager.instance"};
+
+    MenuManager();
+
+    void awake() override;
+    void start() override;
+
+    void GemsPanelShow();
+    void GoldPanelShow();
+    void OfferPanelShow();
+    void ShopBackButton();
+    void ApplicationExit();
+    void ApplicationLink(const std::string& link);
+    void RateUsLink();
+    void ModeSelection(int index);
+
+    // The store page of this game: the store's details address of the strip in
+    // the scene with `id` set to the application's package identifier; empty
+    // (refused when opened) without a strip.
+    static std::string storePageOfThisGame();
+
+    int numberOfCoins = 0;
+    int numberOfDaimonds = 0;
+    engine::Ref<engine::Text> coinsText{"MenuManager.coinsText"};
+    engine::Ref<engine::Text> daimondtext{"MenuManager.daimondtext"};
+    int TotalKills = 0;
+    int TotalMatches = 0;
+    int WiningPercentage = 0;
+    engine::Ref<engine::Text> totalKills{"MenuManager.totalKills"};
+    engine::Ref<engine::Text> totalMatches{"MenuManager.totalMatches"};
+    engine::Ref<engine::Text> winingPercentage{"MenuManager.winingPercentage"};
+    engine::Ref<engine::SceneObject> gemsPanel{"MenuManager.gemsPanel"};
+    engine::Ref<engine::SceneObject> goldPanel{"MenuManager.goldPanel"};
+    engine::Ref<engine::Animator> canvasAnim{"MenuManager.canvasAnim"};
+    // A setting: the store's app-details address, completed with "?id=<package>".
+    std::string storeDetailsAddress;
+
+private:
+    void showTabs(bool gems, bool gold);
 };

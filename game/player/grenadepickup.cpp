@@ -1,5 +1,6 @@
 #include "game/player/grenadepickup.h"
 
+#include "engine/math/saturating.h"
 #include "game/player/weaponselector.h"
 
-void grenadepickup::giveTo(weaponselector& inv) { inv.grenade += 1; }
+void grenadepickup::giveTo(weaponselector& inv) { inv.grenade = engine::saturatingAdd(inv.grenade, 1); }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/math/quat.h"
+#include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
@@ -221,7 +222,7 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     GameEvents::current().enemyKilled.raise(
         EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
     // Past the triple count, so the triple banner shows once per streak.
-    if (playerkillAmount == kTripleKillStreak) ++playerkillAmount;
+    if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
 
 void raycastfire::fireMelee() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
@@ -73,7 +74,7 @@ void selectedguns::gunselection(int select) {
 void selectedguns::PrimaryWeapon() {
     // The selector checks the saved shop index against its weapons.
     weaponselector* ws = findSelector();
-    gunselection(ws ? ws->shopWeapon() : SavedKeys::SelectedCar.read() + 1);
+    gunselection(ws ? ws->shopWeapon() : engine::saturatingAdd(SavedKeys::SelectedCar.read(), 1));
 }
 
 void selectedguns::restart() { Scenes::load(SceneList::CorridorsSceneName); }

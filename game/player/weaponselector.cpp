@@ -3,6 +3,7 @@
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -134,7 +135,7 @@ void weaponselector::start() {
     currentrow = 0;
     hUI1number = 1;
     hUI2number = 2;
-    vUI1number = currentweapon + 1;
+    vUI1number = saturatingAdd(currentweapon, 1);
     vUI2number = currentweapon + 2;
     categorieslist = kGridRows;
     gridReady_ = gridOffered();
@@ -227,14 +228,14 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
         Log::error("PickAmmo: there is no weapon " + std::to_string(weaponNumber));
         return;
     }
-    *reserve += amountAmmo;
+    *reserve = saturatingAdd(*reserve, amountAmmo);
     if (weaponNumber != active_) return;
     if (SceneObject* weapon = weaponObject(weaponNumber)) broadcastMessage(*weapon, kPickAmmo, Value(*reserve));
 }
 
 void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
     if (WeaponsAmmo.empty()) WeaponsAmmo.assign(Weapons.size(), 0);
-    if (int* reserve = reserveOf(active_)) *reserve += amountAmmo;
+    if (int* reserve = reserveOf(active_)) *reserve = saturatingAdd(*reserve, amountAmmo);
 }
 
 void weaponselector::UpdateCurrentWeaponAmmo(int amountAmmo) {

@@ -57,7 +57,7 @@ void explosionForce::playSound() {
 
 void explosionForce::blast() {
     const Vec3 centre = transform().position();
-    for (Collider* hit : Physics::overlapSphere(centre, radius, LayerMask::everything())) {
+    for (Collider* hit : Physics::overlapSphere(centre, radius, LayerMask::everything(), TriggerQuery::Collide)) {
         // An earlier receiver may have destroyed this one's object.
         if (!hit->alive()) continue;
         if (Rigidbody* body = hit->attachedRigidbody())

@@ -1,8 +1,8 @@
 // An explosion object made from a scene template (a rocket's impact, say).
 // It acts once, the moment it is created: plays one of its sounds, pushes the
 // rigid bodies in reach, damages everything in reach by the full `damage`
-// (no fall-off; an enemy is hit once per collider in reach) and removes its
-// object `waitTime` seconds later.
+// (no fall-off; an enemy is hit once per collider in reach, trigger volumes
+// included, on every layer) and removes its object `waitTime` seconds later.
 #pragma once
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/physics/rigidbody.h"
@@ -55,7 +56,7 @@ void ProjectileParticles::launch(const ProjectileKind& kind, Transform& locator)
 
 void ProjectileParticles::Switch(int value) {
     const int count = static_cast<int>(bombList.size());
-    bombType += value;
+    bombType = saturatingAdd(bombType, value);
     if (bombType < 0) bombType = count - 1;
     if (bombType >= count || bombType < 0) bombType = 0;
 }

@@ -1,6 +1,7 @@
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/enemynames.h"
 
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/deadbody.h"
 
@@ -41,7 +42,7 @@ void CharacterDamage::ApplyDamage(float damage) {
 
 void CharacterDamage::take(float damage) {
     hitPoints -= damage;
-    ++hitsTaken;
+    hitsTaken = engine::saturatingAdd(hitsTaken, 1);
 }
 
 void CharacterDamage::lateUpdate() {

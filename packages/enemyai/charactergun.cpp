@@ -4,6 +4,7 @@
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/math/quat.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
@@ -57,7 +58,7 @@ Vec3 CharacterGun::stray(Vec3 direction, float degrees) const {
 void CharacterGun::fireAt(Vec3 point) {
     DifficultySettings s = difficulty();
     if (s.fireRate > 0) nextShot_ = engine::Time::time() + 1.0 / s.fireRate;
-    ++shotsFired;
+    shotsFired = engine::saturatingAdd(shotsFired, 1);
     showShot();
 
     Vec3 origin = shotOrigin();

@@ -1,5 +1,6 @@
 #include "packages/enemyai/enemytemplates.h"
 
+#include "engine/objects/componenttypes.h"
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterrig.h"
@@ -8,6 +9,11 @@
 namespace enemyai {
 
 namespace {
+
+// The published type names of the characters' Difficulty components.
+constexpr const char* kSoldierDifficulty = "SoldierDifficulty";
+constexpr const char* kFriendlyBotDifficulty = "FriendlyBotDifficulty";
+constexpr const char* kEnemyBotDifficulty = "EnemyBotDifficulty";
 
 engine::Template character(const std::string& name, RigSettings kind) {
     return engine::Template(name, [kind](engine::SceneObject& root) { CharacterRig::build(root, kind); });
@@ -43,23 +49,30 @@ constexpr BossKind kBosses[EnemyTemplates::kBossCount] = {
     {"Boss3", "Boss3Difficulty", 2500.0f, {0.4f, 2.0f, 1.5f, 60.0f}, true},
 };
 
+const bool kDifficultyTypesListed = [] {
+    for (const char* name : {RigSettings{}.difficultyType, kSoldierDifficulty, kFriendlyBotDifficulty, kEnemyBotDifficulty})
+        engine::ComponentTypes::add(name);
+    for (const BossKind& k : kBosses) engine::ComponentTypes::add(k.difficultyType);
+    return true;
+}();
+
 }  // namespace
 
 engine::Template EnemyTemplates::soldier() {
     RigSettings s;
     s.faction = CharacterAI::kEnemyFaction;
     s.hitPoints = 100.0f;
-    s.difficultyType = "SoldierDifficulty";
+    s.difficultyType = kSoldierDifficulty;
     s.difficulty = {0.6f, 4.0f, 2.0f, 10.0f};
     return character("Soldier", s);
 }
 
 engine::Template EnemyTemplates::friendlyBot() {
-    return character("FriendlyBot", botSettings(CharacterAI::kPlayerFaction, "FriendlyBotDifficulty"));
+    return character("FriendlyBot", botSettings(CharacterAI::kPlayerFaction, kFriendlyBotDifficulty));
 }
 
 engine::Template EnemyTemplates::enemyBot() {
-    return character("EnemyBot", botSettings(CharacterAI::kEnemyFaction, "EnemyBotDifficulty"));
+    return character("EnemyBot", botSettings(CharacterAI::kEnemyFaction, kEnemyBotDifficulty));
 }
 
 engine::Template EnemyTemplates::boss(int index) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/quat.h"
+#include "engine/math/saturating.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/component.h"
 #include "engine/objects/sceneobject.h"
@@ -45,6 +46,7 @@ constexpr float kBlockedStartSlack = 0.5f;
 // Blocked ground stops this short of the walker however wide it would be.
 constexpr float kBlockedClearance = 0.05f;
 constexpr float kRouteSampleStep = 0.25f;
+constexpr int kMostLegSamples = 4096;
 // Props stay where they are; characters soon walk on.
 constexpr double kBlockedMemory = 15.0;
 constexpr double kBlockedByCharacterMemory = 3.0;
@@ -269,7 +271,13 @@ bool PathWalker::crossesBlocked(const std::vector<Vec3>& corners, Vec3 start) co
     for (const Vec3& c : corners) {
         Vec3 leg = flat(c - from);
         float length = leg.magnitude();
-        int steps = static_cast<int>(std::ceil(length / kRouteSampleStep));
+        // A leg of unknown length (a point at infinity) cannot be sampled; a
+        // very long one is sampled more sparsely rather than without end.
+        if (!std::isfinite(length)) {
+            from = c;
+            continue;
+        }
+        const int steps = std::min(engine::saturatingCeil(length / kRouteSampleStep), kMostLegSamples);
         for (int i = 0; i <= steps; ++i) {
             float along = steps > 0 ? length * static_cast<float>(i) / static_cast<float>(steps) : 0.0f;
             if (walked + along <= kBlockedStartSlack) continue;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/store/sqlitestore.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +96,96 @@ TEST_F(RunnerTest, BadCommandLinesExitWithCodeTwoAndSayWhy) {
         EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << ": " << r.err;
     }
+}
+
+// Each option the run cannot honour is refused before it plays a frame, and the
+// saved progress is as it was: nothing the player earned is lost or changed.
+TEST_F(RunnerTest, OptionsThatCannotBeHonouredExitWithCodeTwoAndLeaveTheStoreAlone) {
+    const std::string store = path("p.db");
+    const std::string other = path("other.db");
+    std::ofstream(path("a file")) << "x";
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--seconds 1.6e17", "more frames than a run can count"},
+        {"--fps 1e30", "more frames than a run can count"},
+        {"--fps 1e-30", "shorter than one frame"},
+        {"--fps 0.5 --seconds 1", "shorter than one frame"},
+        {"--seconds nan", "positive number"},
+        {"--fps inf", "positive number"},
+        {"--store ''", "not an empty one"},
+        {"--log ''", "not an empty one"},
+        {"--content ''", "not an empty one"},
+        {"--script ''", "not an empty one"},
+        {"--seed 18446744073709551616", "from 0 to 18446744073709551615"},
+        {"--seed 12x", "whole number"},
+        {"--set NoSuchType.f=1", "--set NoSuchType.f=1: the game has no component type 'NoSuchType'"},
+        {"--print NoSuchType.f", "--print NoSuchType.f: the game has no component type 'NoSuchType'"},
+        {"--content '" + path("a file") + "'", "is not a folder"},
+        {"--log " + store, "it is the saved-progress store"},
+        {"--log " + store + "-wal", "it is the saved-progress store"},
+        {"--log " + other, "it is an SQLite database"},
+        {"--dump-store >/dev/full", "could not write the output"},
+        {"--print SplashScreenManager.time >/dev/full", "could not write the output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        for (const std::string& p : {store, other}) {
+            fs::remove(p);
+            engine::SqliteStore::open(p, nullptr)->setInt("NumberOfCoins", 1234);
+        }
+        Result r = run("--seconds 0.5 --store " + store + " " + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        for (const std::string& p : {store, other}) {
+            auto after = engine::SqliteStore::open(p, nullptr);
+            const auto entries = after->entries();
+            ASSERT_EQ(entries.size(), 1u) << p;
+            EXPECT_EQ(after->getInt("NumberOfCoins"), 1234) << p;
+        }
+    }
+}
+
+TEST_F(RunnerTest, ASetWhoseTypeNeverAppearsIsReportedAtTheEnd) {
+    Result r = run("--seconds 0.5 --set CampaignModeManager.totalkilling=3 --store " + path("p.db"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("fps: --set CampaignModeManager.totalkilling=3: no CampaignModeManager was created in this "
+                         "run, so nothing was set\n"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
+    const std::string store = path("p.db");
+    engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 100);
+    std::ofstream(path("die.script")) << "0.5 call playercontroller Damage 100000\n";
+    // Another process holds the write lock for the first second of the run.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        const bool locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        (void)!::write(ready[1], locked ? "y" : "n", 1);
+        ::sleep(1);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 'y');
+    Result r = run("--scene FpsGamePlay --seconds 3 --script " + path("die.script") + " --store " + store);
+    EXPECT_EQ(r.code, 0) << r.err;
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NE(r.err.find("could not save"), std::string::npos) << r.err;
+    EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << r.err;
 }
 
 TEST_F(RunnerTest, MalformedScriptIsReportedWithItsLineBeforeAnythingRuns) {
@@ -221,13 +313,13 @@ TEST_F(Review2Runner, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFold
 }
 
 TEST_F(Review2Runner, CallReachesAPublishedOperationWithItsArgumentAndMissesAreReported) {
-    std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 0.25\n"
+    std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 2.5\n"
                                            "0.2 call Slider NoSuchOperation\n"
                                            "0.3 call NoSuchType Anything 1\n";
     Result r = run("--scene MainMenu --seconds 0.5 --script " + path("calls.script") + " --print Slider.value --store " +
                    path("p.db"));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "Slider.value=0.25\n");
+    EXPECT_EQ(r.out, "Slider.value=2.5\n");
     EXPECT_NE(r.err.find("input script line 2: call Slider NoSuchOperation"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("input script line 3: call NoSuchType Anything: no live component"), std::string::npos)
         << r.err;

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -108,6 +113,7 @@ TEST_P(StoreSqliteDamaged, FileIsSetAsideWithOneReportAndAFreshStoreWorks) {
     auto store = open(path);
 
     ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].find('\n'), std::string::npos) << reports_[0];
     const std::vector<std::string> aside = dir_.namesStartingWith("prefs.db.damaged-");
     const std::vector<std::string> expected =
         GetParam().walToo ? std::vector<std::string>{aside.at(0), aside.at(0) + "-shm", aside.at(0) + "-wal"}
@@ -145,7 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                    }
                    fs::resize_file(p, fs::file_size(p) / 2);
                },
-               true}),  // a WAL-mode file: checking it makes its -wal and -shm
+               true},  // a WAL-mode file: checking it makes its -wal and -shm
+        Damage{"ScrambledPages",
+               [](const std::string& p) {
+                   {
+                       auto store = SqliteStore::open(p, nullptr);
+                       for (int n = 0; n < 400; ++n) store->setString("key" + std::to_string(n), std::string(50, 'v'));
+                   }
+                   OutsideView(p).exec("PRAGMA journal_mode=DELETE");
+                   std::string bytes = StoreTestDir::read(p);
+                   // Cell offsets of a few leaf pages, the page headers left whole: many problems at once.
+                   for (size_t page = 2; page < 6; ++page)
+                       for (size_t i = page * 4096 + 16; i < page * 4096 + 80 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
+                   StoreTestDir::write(p, bytes);
+               },
+               false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoreDamagedFile, AnEarlierDamagedCopyIsNeverOverwritten) {
@@ -195,24 +215,170 @@ TEST_F(StoreSqlite, UnusableLocationFallsBackToMemoryAndLeavesItAlone) {
     }
 }
 
-TEST_F(StoreSqlite, AFailedWriteIsReportedOnceAndTheGameKeepsItsValue) {
+TEST_F(StoreSqlite, WritesRefusedByABusyFileWaitAndAreSavedWhenItTakesWritesAgain) {
     const std::string path = dir_.file("prefs.db");
     auto store = open(path);
     store->setInt("NumberOfCoins", 10);
+    store->setInt("gone", 1);
 
+    // First outage: ends with a later write of the game.
     OutsideView other(path);
     ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
     store->setInt("NumberOfCoins", 20);
     store->setInt("NumberOfDaimonds", 3);
-    EXPECT_EQ(reports_.size(), 1u);
+    store->deleteKey("gone");
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find("could not save"), std::string::npos) << reports_[0];
     EXPECT_EQ(store->getInt("NumberOfCoins"), 20);
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'NumberOfCoins'"), std::vector<std::string>{"10"});
     ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
 
     store->setInt("TotalKills", 7);
+    ASSERT_EQ(reports_.size(), 2u);
+    EXPECT_NE(reports_[1].find("takes writes again"), std::string::npos) << reports_[1];
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'NumberOfDaimonds'"), std::vector<std::string>{"3"});
+
+    // Second outage: nothing is written after it, so closing saves what waits.
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    store->setInt("LevelUnlock", 4);
+    store->setInt("LevelUnlock", 5);
+    ASSERT_EQ(reports_.size(), 3u);
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    store->flush();
+    ASSERT_EQ(reports_.size(), 4u);
     store.reset();
+
     auto reopened = open(path);
-    EXPECT_EQ(reopened->getInt("NumberOfCoins"), 10);
-    EXPECT_FALSE(reopened->hasKey("NumberOfDaimonds"));
+    EXPECT_EQ(reopened->getInt("NumberOfCoins"), 20);
+    EXPECT_EQ(reopened->getInt("NumberOfDaimonds"), 3);
     EXPECT_EQ(reopened->getInt("TotalKills"), 7);
-    EXPECT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reopened->getInt("LevelUnlock"), 5);
+    EXPECT_FALSE(reopened->hasKey("gone"));
+    EXPECT_EQ(reports_.size(), 4u);
+}
+
+// Files that are sound SQLite but not a store of ours are set aside as found,
+// exactly as damaged ones are; the game starts on a fresh store beside them.
+TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
+    const std::string ours =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER, fvalue, svalue TEXT);"
+        "INSERT INTO prefs VALUES('NumberOfCoins', 'int', 5, NULL, NULL);";
+    const struct {
+        const char* name;
+        std::string sql;
+        std::string report;
+    } cases[] = {
+        {"a table of its own", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x');",
+         "it holds the table \"notes\""},
+        {"our table beside another", ours + "CREATE TABLE notes(body TEXT);", "it holds the table \"notes\""},
+        {"a trigger that eats rows", ours + "CREATE TRIGGER eat AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+         "it holds the trigger \"eat\""},
+        {"an index on prefs", ours + "CREATE INDEX byKind ON prefs(kind);", "it holds the index \"byKind\""},
+        {"prefs with one more column",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER, fvalue, svalue TEXT, "
+         "extra);",
+         "its table prefs has other columns"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports_.clear();
+        const std::string path = dir_.file("other" + std::to_string(n++) + ".db");
+        ASSERT_EQ(OutsideView(path).exec(c.sql), SQLITE_OK);
+        const std::string original = StoreTestDir::read(path);
+
+        auto store = open(path);
+        store->setInt("NumberOfCoins", 600);
+
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].find("is not a store of this game (" + c.report), std::string::npos) << reports_[0];
+        const std::vector<std::string> aside = dir_.namesStartingWith(fs::path(path).filename().string() + ".damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(StoreTestDir::read(dir_.file(aside[0])) == original) << "the set-aside file was changed";
+        store.reset();
+        EXPECT_EQ(open(path)->getInt("NumberOfCoins"), 600);
+    }
+}
+
+TEST_F(StoreSqlite, IntegersBeyond32BitsAreClampedWithOneLineAndLeftInTheFile) {
+    const std::string path = dir_.file("prefs.db");
+    open(path)->setInt("Day", 3);
+    const struct {
+        const char* key;
+        long long stored;
+        int read;
+    } cases[] = {
+        {"NumberOfCoins", 10000000000LL, 2147483647},
+        {"TOTAL_COINS", -10000000000LL, -2147483647 - 1},
+        {"LevelUnlock", 2147483647LL, 2147483647},
+        {"CurrentLevel", -2147483648LL, -2147483647 - 1},
+    };
+    {
+        OutsideView outside(path);
+        for (const auto& c : cases)
+            ASSERT_EQ(outside.exec("INSERT INTO prefs VALUES('" + std::string(c.key) + "', 'int', " +
+                                   std::to_string(c.stored) + ", NULL, NULL)"),
+                      SQLITE_OK);
+    }
+    auto store = open(path);
+    for (const auto& c : cases) EXPECT_EQ(store->getInt(c.key), c.read) << c.key;
+    EXPECT_EQ(store->getInt("Day"), 3);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find("\"NumberOfCoins\" 10000000000 as 2147483647"), std::string::npos) << reports_[0];
+    EXPECT_NE(reports_[0].find("\"TOTAL_COINS\" -10000000000 as -2147483648"), std::string::npos) << reports_[0];
+    EXPECT_EQ(reports_[0].find("LevelUnlock"), std::string::npos) << reports_[0];
+    store.reset();
+    EXPECT_EQ(OutsideView(path).row("SELECT ivalue FROM prefs WHERE key = 'NumberOfCoins'"),
+              std::vector<std::string>{"10000000000"});
+}
+
+// The checks run as an ordinary user: the superuser may write any file.
+TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
+    const std::string roFile = dir_.file("read-only.db");
+    const std::string roFolder = dir_.file("folder");
+    const std::string inFolder = roFolder + "/prefs.db";
+    fs::create_directories(roFolder);
+    for (const std::string& path : {roFile, inFolder}) {
+        auto store = open(path);
+        store->setInt("CurrentLevel", 2);
+        store->setString("PLAYER_NAME", "Player");
+    }
+    fs::permissions(roFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(roFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    fs::permissions(roFolder, fs::perms::owner_write, fs::perm_options::remove);
+    const std::string fileBytes = StoreTestDir::read(roFile);
+    const std::string folderBytes = StoreTestDir::read(inFolder);
+    const std::vector<std::string> folderNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(roFolder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+
+    for (const std::string& path : {roFile, inFolder}) {
+        SCOPED_TRACE(path);
+        EXPECT_EXIT(
+            {
+                if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(9);
+                std::vector<std::string> reports;
+                auto store = SqliteStore::open(path, [&](const std::string& l) { reports.push_back(l); });
+                const bool read = store->getInt("CurrentLevel") == 2 && store->getString("PLAYER_NAME") == "Player";
+                store->setInt("NumberOfCoins", 500);
+                const bool kept = store->getInt("NumberOfCoins") == 500;
+                const bool oneLine = reports.size() == 1 && reports[0].find("will not be saved") != std::string::npos;
+                for (const auto& r : reports) std::fprintf(stderr, "%s\n", r.c_str());
+                std::_Exit(read && kept && oneLine ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    fs::permissions(roFolder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(StoreTestDir::read(roFile) == fileBytes);
+    EXPECT_TRUE(StoreTestDir::read(inFolder) == folderBytes);
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(roFolder)) after.push_back(e.path().filename().string());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, folderNames);
+    fs::permissions(roFile, fs::perms::owner_write, fs::perm_options::add);
 }

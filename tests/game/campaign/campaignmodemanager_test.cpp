@@ -227,6 +227,38 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
     }
 }
 
+// Counts at the limits of int stop there: a full wallet stays full, the last
+// level stays the last, and no quota, reward or level number wraps negative.
+TEST_F(CampaignTest, WalletAndLevelsAtTheIntegerLimitsStopThere) {
+    const int most = 2147483647;
+    const int least = -2147483647 - 1;
+    const struct {
+        int level, coins, kills, headShots;
+        int coinsAfter, levelShown, quota, nextLevel;
+    } cases[] = {
+        {2, most, 0, 0, most, 3, 12, 3},
+        {2, most - 100, 10, 3, most, 3, 12, 3},
+        {2, 100, most, most, most, 3, 12, 3},
+        {most, 0, 0, 0, 500, most, 13, most},
+        {least, 0, 0, 0, 500, least + 1, 4, least + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", coins " << c.coins << ", kills " << c.kills);
+        CampaignModeManager& m = play(c.level);
+        EXPECT_EQ(m.currentLevelNumberShow, c.levelShown);
+        EXPECT_EQ(m.TotalEnemy, c.quota);
+        SavedKeys::NumberOfCoins.write(c.coins);
+        m.totalkilling = c.kills;
+        m.totalHeadShot = c.headShots;
+        CampaignModeManager::CheckDead = true;
+        g.runFor(3.5);
+        EXPECT_EQ(coins(), c.coinsAfter);
+        m.NextLevel();
+        EXPECT_EQ(SavedKeys::CurrentLevel.read(), c.nextLevel);
+        g.runFrames(2);
+    }
+}
+
 TEST_F(CampaignTest, OnlyTheHighestUnlockedLevelUnlocksTheNext) {
     struct Case {
         int level, unlocked, after;

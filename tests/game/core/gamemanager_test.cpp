@@ -134,6 +134,20 @@ TEST_F(GameManagerTest, TheSavedValueReachesTheControllersEvenWhenTheSliderAlrea
     EXPECT_FLOAT_EQ(gm->playerRotateManager->normalSens, 4.0f);
 }
 
+TEST_F(GameManagerTest, ASensitivityCallBeforeStartKeepsTheSavedValue) {
+    SavedKeys::CameraSensitivityY.write(3.5f);
+    g.loadScene(1, "Match", [](Scene& s) { buildScene(s); });
+    gm = GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    (*gm->operations().find("SetCameraSensitivity"))(Value(0.0f));  // the slider still shows 1.0 here
+    EXPECT_FLOAT_EQ(Store::getFloat(SavedKeys::CameraSensitivityY.text, -1), 3.5f);
+    g.frame();
+    EXPECT_FLOAT_EQ(slider().value(), 3.5f);
+    EXPECT_FLOAT_EQ(gm->cameraManager->normalSens, 3.5f);
+    EXPECT_FLOAT_EQ(Store::getFloat(SavedKeys::CameraSensitivityY.text, -1), 3.5f);
+    EXPECT_FLOAT_EQ(Store::getFloat(SavedKeys::CameraSensitivityX.text, -1), 3.5f);
+}
+
 TEST_F(GameManagerTest, MapEnableShowsOneMapAndIgnoresOtherIndices) {
     struct Case {
         int index;

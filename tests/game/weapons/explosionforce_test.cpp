@@ -198,3 +198,19 @@ TEST(ExplosionForce, TakesItsWorldRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExplosionForce, ATriggerVolumeInReachIsHurtToo) {
+    TestGame g;
+    SceneObject* volume = probeAt("Volume", {2, 0, 0});
+    volume->getComponent<SphereCollider>()->setTrigger(true);
+    volume->layer = LayerMask::kIgnoreRaycastLayer;
+    SceneObject* outside = probeAt("Outside", {0, 0, 8});
+    outside->getComponent<SphereCollider>()->setTrigger(true);
+    instantiate(explosion(threeClips()));
+    EXPECT_FLOAT_EQ(volume->getComponent<DamageProbe>()->total, 150.0f);
+    EXPECT_EQ(outside->getComponent<DamageProbe>()->hits, 0);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "game/menus/carblueprint.h"
+
+#include "engine/reflection/referencefields.h"
+
+CarBluePrint::CarBluePrint() {
+    field("name", name);
+    field("index", index);
+    field("price", price);
+    field("Daimond", Daimond);
+    field("isUnlocked", isUnlocked);
+    field("lockImage", lockImage);
+    field("weaponIMG", weaponIMG);
+}

@@ -1,0 +1,233 @@
+#include "game/menus/gunsselection.h"
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/log/log.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/tween/panelanimation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/analyticsevents.h"
+#include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
+#include "game/menus/carblueprint.h"
+#include "game/menus/menumanager.h"
+#include "game/menus/popupmanager.h"
+#include "game/menus/wallet.h"
+#include "packages/services/analytics.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kEquip = "equip";
+constexpr const char* kNormal = "Normal";
+
+void playIntro(Button* b) {
+    if (auto* anim = b ? b->getComponent<PanelAnimation>() : nullptr) anim->playIntro();
+}
+
+void showButton(Button* b, bool on) {
+    if (b) b->object().setActive(on);
+}
+
+}  // namespace
+
+GunsSelection::GunsSelection() {
+    field("cars", cars);
+    field("carModels", carModels);
+    field("weaponModels", weaponModels);
+    field("weaponPNG", weaponPNG);
+    field("weaponButton", weaponButton);
+    field("buyButton", buyButton);
+    field("buyButtonForDaimond", buyButtonForDaimond);
+    field("equipBtn", equipBtn);
+    field("enoughAmountPAnel", enoughAmountPAnel);
+    field("purchasePanel", purchasePanel);
+    field("GunName", GunName);
+    field("weaponParent", weaponParent);
+    field("loadoutPanel", loadoutPanel);
+    field("MainMenu", MainMenu);
+    field("weaponSelectionPanel", weaponSelectionPanel);
+    field("WeaponBG", WeaponBG);
+    field("Weapons", Weapons);
+    field("Charcater", Charcater);
+    field("characterBG", characterBG);
+    field("currentCarIndex", currentCarIndex);
+    operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
+    operation("UnlockCar", [this](const Value&) { UnlockCar(); });
+    operation("UnlockCarForDaimond", [this](const Value&) { UnlockCarForDaimond(); });
+    operation("BackToMainMenu", [this](const Value&) { BackToMainMenu(); });
+    operation("GoToLoadout", [this](const Value&) { GoToLoadout(); });
+}
+
+void GunsSelection::awake() { instance = this; }
+
+CarBluePrint* GunsSelection::record(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return cars[static_cast<size_t>(index)].get();
+}
+
+Button* GunsSelection::listButton(int index) const {
+    if (index < 0 || index >= static_cast<int>(weaponButton.size())) return nullptr;
+    return weaponButton[static_cast<size_t>(index)].get();
+}
+
+bool GunsSelection::owned(int index) const {
+    const CarBluePrint* r = record(index);
+    return r && r->isUnlocked;
+}
+
+void GunsSelection::start() {
+    for (const auto& ref : cars) {
+        CarBluePrint* r = ref.get();
+        if (!r) continue;
+        r->isUnlocked = r->price == 0 || SavedKeys::weaponOwned(r->name).read() != 0;
+        show(r->lockImage, !r->isUnlocked);
+    }
+    currentCarIndex = SavedKeys::SelectedCar.read();
+    if (currentCarIndex < 0 || currentCarIndex >= count()) {
+        Log::error("GunsSelection: stored SelectedCar " + std::to_string(currentCarIndex) + " is not in the shop's " +
+                   std::to_string(count()) + " weapons; the first weapon is equipped");
+        currentCarIndex = 0;
+        SavedKeys::SelectedCar.write(0);
+    }
+    showOnly(carModels, currentCarIndex);
+    showBrowsedWeapon();
+    services::Analytics::logEvent(AnalyticsEvents::Game_Start);
+}
+
+void GunsSelection::showOnly(const std::vector<Ref<SceneObject>>& list, int index) {
+    for (size_t i = 0; i < list.size(); ++i) show(list[i], static_cast<int>(i) == index);
+}
+
+void GunsSelection::showBrowsedWeapon() {
+    showOnly(weaponModels, currentCarIndex);
+    showOnly(weaponPNG, currentCarIndex);
+}
+
+void GunsSelection::refreshBuyButton(Button* button, int price, bool isOwned) {
+    showButton(button, !isOwned);
+    if (!button || isOwned) return;
+    if (Text* label = button->getComponentInChildren<Text>(true)) label->text = " " + std::to_string(price);
+    // The wallet is checked on the press, so the button stays usable.
+    button->interactable = true;
+}
+
+void GunsSelection::update() {
+    const CarBluePrint* r = record(currentCarIndex);
+    const bool isOwned = r && r->isUnlocked;
+    if (r) {
+        refreshBuyButton(buyButton.get(), r->price, isOwned);
+        showButton(equipBtn.get(), isOwned);
+        show(r->lockImage, !isOwned);
+        showBrowsedWeapon();
+        refreshBuyButton(buyButtonForDaimond.get(), r->Daimond, isOwned);
+    }
+    if (MenuManager* strip = MenuManager::instance.get()) {
+        if (strip->coinsText) strip->coinsText->text = std::to_string(SavedKeys::NumberOfCoins.read());
+        if (strip->daimondtext) strip->daimondtext->text = std::to_string(SavedKeys::NumberOfDaimonds.read());
+    }
+}
+
+void GunsSelection::ActiveCurrentWeapon(int index) {
+    if (index == count()) index = 0;
+    if (index < 0 || index >= count()) {
+        Log::error("GunsSelection: there is no shop weapon " + std::to_string(index));
+        return;
+    }
+    playIntro(buyButton.get());
+    playIntro(equipBtn.get());
+    if (weaponParent) startSequence(restartAppearance());
+    if (currentCarIndex >= 0 && currentCarIndex < static_cast<int>(carModels.size()))
+        show(carModels[static_cast<size_t>(currentCarIndex)], false);
+    currentCarIndex = index;
+    if (index < static_cast<int>(carModels.size())) show(carModels[static_cast<size_t>(index)], true);
+    if (!owned(index)) return;  // previewed only
+
+    for (const auto& b : weaponButton)
+        if (Animator* a = b ? b->animator() : nullptr) a->setTrigger(kNormal);
+    equip(index);
+    showBrowsedWeapon();
+}
+
+// The previously equipped button loses its flag; the new one gets it.
+void GunsSelection::equip(int index) {
+    if (Button* previous = listButton(SavedKeys::SelectedCar.read()))
+        if (Animator* a = previous->animator()) a->setBool(kEquip, false);
+    SavedKeys::SelectedCar.write(index);
+    if (Button* now = listButton(index))
+        if (Animator* a = now->animator()) a->setBool(kEquip, true);
+}
+
+void GunsSelection::clearEquipFlags() {
+    for (const auto& b : weaponButton)
+        if (Animator* a = b ? b->animator() : nullptr) a->setBool(kEquip, false);
+}
+
+Sequence GunsSelection::restartAppearance() {
+    weaponParent->setActive(false);
+    co_await seconds(kRestartAppearanceSeconds);
+    if (weaponParent) weaponParent->setActive(true);
+}
+
+Sequence GunsSelection::showFor(Ref<SceneObject> panel, float s) {
+    show(panel, true);
+    co_await seconds(s);
+    show(panel, false);  // a panel destroyed meanwhile is skipped
+}
+
+void GunsSelection::UnlockCar() { buy(Currency::Coins); }
+void GunsSelection::UnlockCarForDaimond() { buy(Currency::Diamonds); }
+
+void GunsSelection::buy(Currency currency) {
+    CarBluePrint* r = record(currentCarIndex);
+    if (!r) return;
+    // A weapon is paid for once: the buy buttons are hidden while it is owned.
+    if (r->isUnlocked) return;
+    for (const auto& ref : cars)
+        if (ref) show(ref->weaponIMG, false);
+    const bool coins = currency == Currency::Coins;
+    const SavedKey<int>& balance = coins ? SavedKeys::NumberOfCoins : SavedKeys::NumberOfDaimonds;
+    const int price = coins ? r->price : r->Daimond;
+    if (balance.read() < price) {
+        startSequence(showFor(enoughAmountPAnel, kNoticeSeconds));
+        return;
+    }
+    SavedKeys::weaponOwned(r->name).write(1);
+    clearEquipFlags();
+    equip(currentCarIndex);
+    r->isUnlocked = true;
+    const int left = wallet::add(balance, -price);
+    if (MenuManager* strip = MenuManager::instance.get()) (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
+    show(r->weaponIMG, true);
+    if (GunName) GunName->text = r->name;
+    startSequence(showFor(purchasePanel, kNoticeSeconds));
+}
+
+void GunsSelection::BackToMainMenu() { startSequence(leave(true)); }
+void GunsSelection::GoToLoadout() { startSequence(leave(false)); }
+
+Sequence GunsSelection::leave(bool toMainMenu) {
+    if (weaponSelectionPanel)
+        if (auto* anim = weaponSelectionPanel->getComponent<PanelAnimation>()) anim->playOutro();
+    Button* equipped = listButton(SavedKeys::SelectedCar.read());
+    Animator* equippedAnim = equipped ? equipped->animator() : nullptr;
+    if (equippedAnim) equippedAnim->setBool(kEquip, false);
+    for (const auto& b : weaponButton)
+        if (Animator* a = b ? b->animator() : nullptr) a->setTrigger(kNormal);
+    if (equippedAnim) equippedAnim->setBool(kEquip, false);
+    co_await seconds(kLeaveSeconds);
+    show(weaponSelectionPanel, false);
+    show(WeaponBG, false);
+    show(Weapons, false);
+    show(Charcater, true);
+    show(characterBG, true);
+    if (toMainMenu) {
+        show(MainMenu, true);
+        if (PopUpManager::instance) PopUpManager::instance->CheckPrivacyPolicyButton();
+    } else {
+        show(loadoutPanel, true);
+    }
+}

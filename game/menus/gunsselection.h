@@ -1,0 +1,80 @@
+// The guns shop: browse the weapons on a turntable, buy them with shop-wallet
+// coins or diamonds, and equip one. The equipped weapon's shop index is saved
+// under "SelectedCar"; every match gives the player that weapon. The shop's
+// lists all run in the order of the shop catalogue (shop gun n is weapon n + 1
+// of the player rig).
+#pragma once
+#include <vector>
+
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class CarBluePrint;
+
+class GunsSelection : public engine::Component {
+    FPS_COMPONENT(GunsSelection)
+public:
+    static constexpr float kNoticeSeconds = 2.0f;
+    static constexpr float kRestartAppearanceSeconds = 0.01f;
+    static constexpr float kLeaveSeconds = 0.5f;
+
+    static inline engine::Ref<GunsSelection> instance{"GunsSelection.instance"};
+
+    GunsSelection();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void ActiveCurrentWeapon(int index);
+    void UnlockCar();
+    void UnlockCarForDaimond();
+    void BackToMainMenu();
+    void GoToLoadout();
+
+    bool owned(int index) const;
+    int count() const { return static_cast<int>(cars.size()); }
+
+    std::vector<engine::Ref<CarBluePrint>> cars;
+    std::vector<engine::Ref<engine::SceneObject>> carModels;
+    std::vector<engine::Ref<engine::SceneObject>> weaponModels;
+    std::vector<engine::Ref<engine::SceneObject>> weaponPNG;
+    std::vector<engine::Ref<engine::Button>> weaponButton;
+    engine::Ref<engine::Button> buyButton{"GunsSelection.buyButton"};
+    engine::Ref<engine::Button> buyButtonForDaimond{"GunsSelection.buyButtonForDaimond"};
+    engine::Ref<engine::Button> equipBtn{"GunsSelection.equipBtn"};
+    engine::Ref<engine::SceneObject> enoughAmountPAnel{"GunsSelection.enoughAmountPAnel"};
+    engine::Ref<engine::SceneObject> purchasePanel{"GunsSelection.purchasePanel"};
+    engine::Ref<engine::Text> GunName{"GunsSelection.GunName"};
+    engine::Ref<engine::SceneObject> weaponParent{"GunsSelection.weaponParent"};
+    engine::Ref<engine::SceneObject> loadoutPanel{"GunsSelection.loadoutPanel"};
+    engine::Ref<engine::SceneObject> MainMenu{"GunsSelection.MainMenu"};
+    engine::Ref<engine::SceneObject> weaponSelectionPanel{"GunsSelection.weaponSelectionPanel"};
+    engine::Ref<engine::SceneObject> WeaponBG{"GunsSelection.WeaponBG"};
+    engine::Ref<engine::SceneObject> Weapons{"GunsSelection.Weapons"};
+    engine::Ref<engine::SceneObject> Charcater{"GunsSelection.Charcater"};
+    engine::Ref<engine::SceneObject> characterBG{"GunsSelection.characterBG"};
+
+    // The weapon being browsed.
+    int currentCarIndex = 0;
+
+private:
+    enum class Currency { Coins, Diamonds };
+    void buy(Currency currency);
+    void equip(int index);
+    void clearEquipFlags();
+    void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& list, int index);
+    void showBrowsedWeapon();
+    void refreshBuyButton(engine::Button* button, int price, bool isOwned);
+    engine::Button* listButton(int index) const;
+    CarBluePrint* record(int index) const;
+    engine::Sequence restartAppearance();
+    engine::Sequence showFor(engine::Ref<engine::SceneObject> panel, float seconds);
+    engine::Sequence leave(bool toMainMenu);
+};

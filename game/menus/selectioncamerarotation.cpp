@@ -1,0 +1,58 @@
+#include "game/menus/selectioncamerarotation.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/controls/controls.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "game/menus/gunsselection.h"
+#include "game/menus/menumanager.h"
+#include "engine/reflection/referencefields.h"
+
+using namespace engine;
+
+SelectionCameraRotation::SelectionCameraRotation() {
+    field("x", x);
+    field("cameraRotateSpeed", cameraRotateSpeed);
+    field("shouldRotateWeapon", shouldRotateWeapon);
+    field("GunRootPos", GunRootPos);
+    field("cam", cam);
+    operation("OnPointerDownCall", [this](const Value&) { OnPointerDownCall(); });
+    operation("OnPointerUpCall", [this](const Value&) { OnPointerUpCall(); });
+}
+
+void SelectionCameraRotation::follow(float target, float rate) {
+    const float factor = std::clamp(Time::deltaTime() * rate, 0.0f, 1.0f);
+    x += (target - x) * factor;
+}
+
+void SelectionCameraRotation::update() {
+    if (Controls::touchCount() != 1) {
+        follow(cameraRotateSpeed * kIdleSpin, kFollowRate);
+    } else if (shouldRotateWeapon) {
+        const Touch t = Controls::touch(0);
+        if (t.deltaX != 0 || t.deltaY != 0)
+            follow(cameraRotateSpeed * std::clamp(t.deltaX, -kDragLimit, kDragLimit), kFollowRate);
+    }
+    const GunsSelection* shop = GunsSelection::instance.get();
+    const int browsed = shop ? shop->currentCarIndex : 0;
+    if (browsed < 0 || browsed >= static_cast<int>(GunRootPos.size())) return;
+    if (Transform* pivot = GunRootPos[static_cast<size_t>(browsed)].get())
+        pivot->rotateAround(pivot->position(), {0, -1, 0}, x);
+}
+
+void SelectionCameraRotation::OnPointerDownCall() {
+    follow(cameraRotateSpeed * std::clamp(Controls::axis("Mouse X"), -kDragLimit, kDragLimit), kTouchFollowRate);
+    if (MenuManager::instance && MenuManager::instance->canvasAnim) MenuManager::instance->canvasAnim->play(kHideMenu);
+    shouldRotateWeapon = true;
+}
+
+void SelectionCameraRotation::OnPointerUpCall() {
+    follow(cameraRotateSpeed * kReleasedSpin, kTouchFollowRate);
+    if (cam) Tween::fieldOfView(*cam, kViewFieldOfView, kViewEaseSeconds);
+    if (MenuManager::instance && MenuManager::instance->canvasAnim) MenuManager::instance->canvasAnim->play(kShowMenu);
+    shouldRotateWeapon = false;
+}

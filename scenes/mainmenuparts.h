@@ -1,0 +1,32 @@
+// The pieces of the main-menu scene, each built by its own function so the
+// scene builder reads as the list of what the menu holds.
+#pragma once
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+
+class MainMenuController;
+class MenuManager;
+
+namespace mainmenuparts {
+
+// Names the demo scripts and tests find the parts by.
+inline constexpr const char* kCanvasName = "MenuCanvas";
+inline constexpr const char* kGunsShopName = "GunsShop";
+inline constexpr const char* kLevelMapName = "LevelMap";
+inline constexpr const char* kSettingsName = "Settings";
+
+// The guns shop page and its turntable; `menu` opens it from the main page.
+void addGunsShop(engine::Scene& scene, engine::Transform* canvas, MainMenuController& menu, MenuManager& strip);
+// The daily-reward panel (the menu's DailyReward overlay) and the run-long reward state.
+void addDailyReward(engine::Scene& scene, engine::Transform* canvas, MainMenuController& menu);
+// The campaign's level map, opened from the main page; picks load the campaign.
+void addLevelMap(engine::Scene& scene, engine::Transform* canvas, engine::SceneObject& mainPage,
+                 engine::SceneObject& loadingScreen);
+// The yes/no dialog and the rate, more-games and privacy buttons on the main page.
+void addPopUps(engine::Scene& scene, engine::Transform* canvas, engine::SceneObject& mainPage,
+               MainMenuController& menu);
+// The settings panel, the voice-over and a named character on the main page.
+void addSettingsAndAudio(engine::Scene& scene, engine::Transform* canvas, engine::SceneObject& mainPage,
+                         MainMenuController& menu);
+
+}  // namespace mainmenuparts

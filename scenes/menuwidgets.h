@@ -1,0 +1,47 @@
+// UI building blocks of the menu scenes: panels, labels and buttons laid out
+// by anchor, position and size on the 1920 x 1080 canvas.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/reflection/value.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/colour.h"
+#include "engine/ui/vec2.h"
+
+namespace engine {
+class Button;
+class Component;
+class Text;
+}  // namespace engine
+
+namespace menuwidgets {
+
+// Where a widget sits in its parent: an anchor point (0..1 of the parent, also
+// the widget's pivot), an offset from it and a size.
+struct Place {
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 offset{0, 0};
+    engine::Vec2 size{300, 90};
+};
+
+inline constexpr engine::Vec2 kFullScreen{1920, 1080};
+inline constexpr Place kCentred{{0.5f, 0.5f}, {0, 0}, kFullScreen};
+
+// An empty laid-out object.
+engine::SceneObject* box(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at);
+// A tinted panel.
+engine::SceneObject* panel(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at,
+                           engine::Colour colour);
+engine::Text* label(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at,
+                    const std::string& text, int fontSize = 36);
+// A button with a caption that calls `op` of `target` with `arg`.
+engine::Button* button(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at,
+                       const std::string& caption, engine::Component& target, const std::string& op,
+                       engine::Value arg = {});
+// A button with a caption and no binding yet.
+engine::Button* plainButton(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at,
+                            const std::string& caption);
+
+}  // namespace menuwidgets

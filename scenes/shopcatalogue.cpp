@@ -1,0 +1,54 @@
+#include "scenes/shopcatalogue.h"
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace shopcatalogue {
+
+namespace {
+
+bool price(const nlohmann::json& row, const char* key, int& out) {
+    auto it = row.find(key);
+    if (it == row.end() || !it->is_number_integer()) return false;
+    const long long v = it->get<long long>();
+    if (v < 0 || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
+    std::vector<Row> rows;
+    const std::string file = (std::filesystem::path(dir) / "shop.json").string();
+    std::ifstream in(file);
+    if (!in) {
+        problems.push_back(file + " cannot be read; the guns shop has no weapons");
+        return rows;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array()) {
+        problems.push_back(file + " should be an object with a \"weapons\" list; the guns shop has no weapons");
+        return rows;
+    }
+    int n = 0;
+    for (const auto& row : doc["weapons"]) {
+        Row r;
+        const bool named = row.is_object() && row.contains("name") && row["name"].is_string() &&
+                           !row["name"].get<std::string>().empty();
+        if (!named || !price(row, "price", r.price) || !price(row, "Daimond", r.Daimond)) {
+            problems.push_back(file + ": weapon " + std::to_string(n) +
+                               " needs a name and whole, non-negative \"price\" and \"Daimond\"; it is left out");
+            ++n;
+            continue;
+        }
+        r.name = row["name"].get<std::string>();
+        rows.push_back(std::move(r));
+        ++n;
+    }
+    return rows;
+}
+
+}  // namespace shopcatalogue

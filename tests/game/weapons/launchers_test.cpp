@@ -1,0 +1,184 @@
+// The crossbow and the rocket launcher, the grenade and melee arms, what the
+// guns leave in the scene, and the weapon pickups, all on the real rig.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/camera/screenshake.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/boxcollider.h"
+#include "game/player/impactdecal.h"
+#include "game/player/pickup.h"
+#include "game/player/tracerline.h"
+#include "game/weapons/crossbow.h"
+#include "game/weapons/explosionforce.h"
+#include "game/weapons/flyingprojectile.h"
+#include "game/weapons/meleeattack.h"
+#include "game/weapons/rpg.h"
+#include "game/weapons/shotgun.h"
+#include "scenes/playerweapons.h"
+#include "weaponfixture.h"
+
+using namespace engine;
+using namespace weapontest;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Adds up the "Damage" messages its object receives.
+class DamageProbe : public Component {
+    FPS_COMPONENT(DamageProbe)
+public:
+    DamageProbe() {
+        operation("Damage", [this](const Value& v) {
+            total += v.asFloat();
+            ++hits;
+        });
+    }
+    float total = 0.0f;
+    int hits = 0;
+};
+
+// A wall across the player's view, `distance` ahead along +z.
+SceneObject* wallAhead(float distance, const char* name = "Wall") {
+    SceneObject* wall = playertest::box({-5, 0, distance}, {5, 4, distance + 0.5f}, name);
+    wall->addComponent<DamageProbe>();
+    return wall;
+}
+
+int live(const Scene& scene, const std::string& name) {
+    int n = 0;
+    for (const auto& o : scene.objects()) n += !o->isDestroyed() && o->name == name ? 1 : 0;
+    return n;
+}
+
+TEST_F(WeaponTest, TheCrossbowKicksByItsRecoilUntilTheFirstAimToggle) {
+    auto& bow = draw<crossbow>(Crossbow);
+    bow.recoil = 5.0f;
+    bow.clipSize = bow.currentammo = 10;
+    auto shotKick = [&] {
+        const float before = view->rotationY;
+        tap("Fire1");
+        const float kick = view->rotationY - before;
+        EXPECT_TRUE(bow.cameraShake->on()) << "the view shakes while firing";
+        EXPECT_TRUE(g.runUntil([&] { return !bow.myanimation->isPlaying(); }, 2.0));
+        return kick;
+    };
+    EXPECT_NEAR(shotKick(), 5.0f * kFrame * 20.0f, 0.02f);
+    EXPECT_NEAR(shotKick(), 5.0f * kFrame * 20.0f, 0.02f);
+    tap("Aim");
+    g.frame();
+    EXPECT_NEAR(shotKick(), 0.0f, 0.02f);
+}
+
+TEST_F(WeaponTest, TheCrossbowsBoltFliesHurtsWhatItHitsAndGoes) {
+    SceneObject* wall = wallAhead(8);
+    auto& bow = draw<crossbow>(Crossbow);
+    bow.ammo = 5;
+    tap("Fire1");
+    EXPECT_FALSE(bow.arrow->activeSelf()) << "the bolt left the weapon";
+    EXPECT_TRUE(reloading->activeSelf()) << "the one-bolt clip is empty";
+    ASSERT_TRUE(g.runUntil([&] { return wall->getComponent<DamageProbe>()->hits > 0; }, 2.0));
+    EXPECT_FLOAT_EQ(wall->getComponent<DamageProbe>()->total, 150.0f);
+    ASSERT_TRUE(reloadThrough(bow));
+    EXPECT_TRUE(bow.arrow->activeSelf());
+    EXPECT_EQ(bow.currentammo, 1);
+    g.runFor(4.0);
+    EXPECT_EQ(live(g.scene(), "Bolt"), 0);
+}
+
+TEST_F(WeaponTest, TheRocketLauncherAimsWhileTheAimControlIsHeld) {
+    auto& tube = draw<RPG>(Rocket);
+    g.hold("Aim");
+    g.runFor(0.3);
+    EXPECT_FLOAT_EQ(tube.nextField, 45.0f);
+    EXPECT_FLOAT_EQ(tube.weaponnextfield, 20.0f);
+    EXPECT_FALSE(tube.selected) << "the toggle went to the aimed stance";
+    g.release("Aim");
+    g.frame();
+    EXPECT_FLOAT_EQ(tube.nextField, 65.0f) << "the held control has the last word";
+    EXPECT_FLOAT_EQ(tube.weaponnextfield, 32.0f);
+}
+
+TEST_F(WeaponTest, ARocketExplodesWhereItLandsAndRemovesItself) {
+    SceneObject* wall = wallAhead(12);
+    auto& tube = draw<RPG>(Rocket);
+    tube.ammo = 3;
+    tap("Fire1");
+    EXPECT_FALSE(tube.rocket->activeSelf());
+    EXPECT_EQ(live(g.scene(), "Rocket"), 1);
+    ASSERT_TRUE(g.runUntil([&] { return live(g.scene(), "Explosion") == 1; }, 2.0));
+    EXPECT_EQ(live(g.scene(), "Rocket"), 0);
+    EXPECT_FLOAT_EQ(wall->getComponent<DamageProbe>()->total, 150.0f);
+    const explosionForce* blast = g.scene().findObjectOfType<explosionForce>();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_NEAR(blast->transform().position().z, 12.0f, 0.5f);
+    ASSERT_TRUE(reloadThrough(tube));
+    EXPECT_TRUE(tube.rocket->activeSelf());
+    g.runFor(5.5);
+    EXPECT_EQ(live(g.scene(), "Explosion"), 0);
+}
+
+TEST_F(WeaponTest, AThrownGrenadeExplodesAndLowersTheCount) {
+    const int carried = ws->grenade;
+    SceneObject* wall = wallAhead(4);
+    tap("ThrowGrenade");
+    ASSERT_TRUE(g.runUntil([&] { return live(g.scene(), "Grenade") == 1; }, 1.0));
+    EXPECT_EQ(ws->grenade, carried - 1);
+    ASSERT_TRUE(g.runUntil([&] { return live(g.scene(), "Explosion") == 1; }, 5.0));
+    EXPECT_EQ(live(g.scene(), "Grenade"), 0);
+    EXPECT_FLOAT_EQ(wall->getComponent<DamageProbe>()->total, 150.0f) << "it fell by the wall it struck";
+}
+
+TEST_F(WeaponTest, TheMeleeArmLandsABlowThroughHitResolution) {
+    SceneObject* crate = playertest::box({-1, 0, 1.5f}, {1, 3, 2}, "Crate");
+    crate->addComponent<DamageProbe>();
+    tap("Melee");
+    Transform* arm = body->transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName + "/" +
+                                            playerweapons::kMeleeArmName);
+    ASSERT_NE(arm, nullptr);
+    EXPECT_TRUE(arm->object().activeSelf());
+    EXPECT_TRUE(gun(Pistol).retract);
+    ASSERT_TRUE(g.runUntil([&] { return !arm->object().activeSelf(); }, 2.0));
+    EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 50.0f);
+    EXPECT_EQ(arm->object().getComponent<MeleeAttack>()->blows, 1);
+    EXPECT_FALSE(gun(Pistol).retract);
+}
+
+TEST_F(WeaponTest, EightPelletsLeaveEightTracersAndMarksThatExpire) {
+    wallAhead(6);
+    auto& gun8 = draw<shotgun>(Shotgun);
+    ASSERT_EQ(gun8.projectilecount, 8) << "the weapon table's pellet count";
+    tap("Fire1");
+    const auto tracers = g.scene().findObjectsOfType<TracerLine>();
+    EXPECT_EQ(tracers.size(), 8u);
+    for (const TracerLine* t : tracers) EXPECT_NEAR(t->position(1).z, 6.0f, 0.01f);
+    const auto marks = g.scene().findObjectsOfType<ImpactDecal>();
+    EXPECT_EQ(marks.size(), 8u);
+    for (const ImpactDecal* m : marks) EXPECT_NEAR(m->normal().z, -1.0f, 1e-3f) << "facing back at the shooter";
+    g.runFor(10.0);
+    EXPECT_TRUE(g.scene().findObjectsOfType<TracerLine>().empty());
+    EXPECT_TRUE(g.scene().findObjectsOfType<ImpactDecal>().empty());
+}
+
+TEST_F(WeaponTest, WalkingIntoAWeaponPickupHandsOverItsLayersWeapon) {
+    const struct {
+        int layer;
+        int weapon;
+    } cases[] = {{24, Shotgun}, {25, Rocket}, {26, MachineGun}};
+    float z = 2.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        Ref<SceneObject> prop = combatprops::placeWeaponPickup(g.scene(), "Pickup", c.layer, {0, 0, z});
+        g.axis("Vertical", 1);
+        ASSERT_TRUE(g.runUntil([&] { return !prop; }, 3.0));
+        g.axis("Vertical", 0);
+        g.frame();
+        EXPECT_EQ(ws->currentweapon, c.weapon);
+        EXPECT_TRUE(ws->Weapons[static_cast<size_t>(c.weapon)]->object().activeSelf());
+        z = position().z + 2.0f;
+    }
+}
+
+}  // namespace

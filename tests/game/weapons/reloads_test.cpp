@@ -1,0 +1,206 @@
+// Reloads and the camera kick, as tables across the guns that share a rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/clipplayer.h"
+#include "engine/objects/sceneobject.h"
+#include "game/player/raycastfire.h"
+#include "game/weapons/akimboshooter.h"
+#include "game/weapons/machinegun.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/thumper.h"
+#include "weaponfixture.h"
+
+using namespace engine;
+using namespace weapontest;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+const struct {
+    const char* name;
+    int weapon;
+} kRefillGuns[] = {{"shooter", Pistol}, {"dual pistols", DualPistols}, {"machine gun", MachineGun}, {"sniper", Sniper}};
+
+TEST_F(WeaponTest, AReloadTakesAFullClipFromTheReserveAndDropsWhatWasLeft) {
+    const struct {
+        int left, reserve;
+        int wantClip, wantReserve;
+    } cases[] = {{15, 200, 20, 180}, {0, 7, 7, 0}};
+    for (const auto& w : kRefillGuns) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << w.name << " with " << c.left << " left and " << c.reserve);
+            GunBase& gun = draw(w.weapon);
+            gun.clipSize = 20;
+            gun.currentammo = c.left;
+            gun.ammo = c.reserve;
+            if (c.left > 0) tap("Reload");  // an empty clip reloads by itself
+            ASSERT_TRUE(reloadThrough(gun));
+            EXPECT_EQ(gun.currentammo, c.wantClip);
+            EXPECT_EQ(gun.ammo, c.wantReserve);
+            EXPECT_EQ(ws->WeaponsAmmo[static_cast<size_t>(w.weapon)], c.wantReserve);
+            g.runFor(1.0);
+        }
+    }
+}
+
+TEST_F(WeaponTest, AManualReloadIsRefusedWithAFullClipOrAnEmptyReserve) {
+    const struct {
+        const char* name;
+        int weapon;
+    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols}, {"machine gun", MachineGun},
+                {"shotgun", Shotgun},        {"sniper", Sniper},            {"grenade launcher", GrenadeLauncher}};
+    for (const auto& w : guns) {
+        for (bool fullClip : {true, false}) {
+            SCOPED_TRACE(testing::Message() << w.name << (fullClip ? ", full clip" : ", empty reserve"));
+            GunBase& gun = draw(w.weapon);
+            gun.currentammo = fullClip ? gun.clipSize : gun.clipSize - 1;
+            gun.ammo = fullClip ? 50 : 0;
+            g.hold("Reload");
+            g.runFor(0.5);
+            g.release("Reload");
+            EXPECT_FALSE(gun.isreloading);
+            EXPECT_EQ(gun.currentammo, fullClip ? gun.clipSize : gun.clipSize - 1);
+        }
+    }
+}
+
+TEST_F(WeaponTest, TheShotgunLoadsShellByShellKeepingThoseInTheTube) {
+    auto& gun = draw<shotgun>(Shotgun);
+    gun.clipSize = 8;
+    gun.currentammo = 5;
+    gun.ammo = 2;
+    tap("Reload");
+    ASSERT_TRUE(reloadThrough(gun));
+    EXPECT_EQ(gun.currentammo, 7);
+    EXPECT_EQ(gun.ammo, 0);
+    EXPECT_EQ(plays(gun, gun.reloadonceAnim), 2);
+    EXPECT_EQ(plays(gun, gun.reloadlastAnim), 1) << "ends with the closing pump";
+}
+
+TEST_F(WeaponTest, TheShotgunsLastShellHasNoPumpAndReloadsAfterTheFireClip) {
+    auto& gun = draw<shotgun>(Shotgun);
+    gun.currentammo = 1;
+    gun.ammo = 10;
+    const int pumps = plays(gun, gun.pumpAnim);
+    tap("Fire1");
+    EXPECT_EQ(gun.currentammo, 0);
+    EXPECT_FALSE(gun.isreloading);
+    ASSERT_TRUE(reloadThrough(gun));
+    EXPECT_EQ(plays(gun, gun.pumpAnim), pumps);
+    EXPECT_EQ(gun.currentammo, 8);
+}
+
+TEST_F(WeaponTest, TheGrenadeLauncherFiresLeftThenRightAndReloadsBarrelByBarrel) {
+    auto& gun = draw<Thumper>(GrenadeLauncher);
+    int cases = 0;
+    gun.shell = Template("CountedCase", [&cases](SceneObject&) { ++cases; });
+    gun.ammo = 10;
+    tap("Fire1");
+    EXPECT_EQ(gun.currentammo, 1);
+    EXPECT_EQ(gun.weaponfirer->currentmuzzle.get(), &gun.muzzleLeft->transform());
+    ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 2.0));
+    tap("Fire1");
+    EXPECT_EQ(gun.currentammo, 0);
+    EXPECT_EQ(gun.weaponfirer->currentmuzzle.get(), &gun.muzzleRight->transform());
+    EXPECT_TRUE(reloading->activeSelf());
+    ASSERT_TRUE(reloadThrough(gun));
+    EXPECT_EQ(plays(gun, gun.reloadAnim), 1);
+    EXPECT_EQ(gun.currentammo, 2);
+    EXPECT_EQ(gun.ammo, 8);
+    EXPECT_EQ(cases, 2);
+    EXPECT_FALSE(reloading->activeSelf());
+
+    // One grenade left and "Reload": one barrel, one grenade, one case.
+    ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 2.0));
+    tap("Fire1");
+    ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 2.0));
+    tap("Reload");
+    EXPECT_EQ(plays(gun, gun.reload2Anim), 1);
+    ASSERT_TRUE(reloadThrough(gun));
+    EXPECT_EQ(gun.currentammo, 2);
+    EXPECT_EQ(gun.ammo, 7);
+    EXPECT_EQ(cases, 3);
+}
+
+TEST_F(WeaponTest, TheMachineGunsShortReloadIsForALowClipOrALowReserve) {
+    const struct {
+        int left, reserve;
+        bool shortReload;
+    } cases[] = {{3, 100, true}, {10, 4, true}, {10, 50, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " left, reserve " << c.reserve);
+        auto& gun = draw<machinegun>(MachineGun);
+        const int shortBefore = plays(gun, gun.reload2Anim);
+        const int longBefore = plays(gun, gun.reloadAnim);
+        gun.currentammo = c.left;
+        gun.ammo = c.reserve;
+        tap("Reload");
+        EXPECT_EQ(plays(gun, gun.reload2Anim) - shortBefore, c.shortReload ? 1 : 0);
+        EXPECT_EQ(plays(gun, gun.reloadAnim) - longBefore, c.shortReload ? 0 : 1);
+        ASSERT_TRUE(reloadThrough(gun));
+    }
+}
+
+TEST_F(WeaponTest, TheMachineGunsBeltFollowsTheClip) {
+    auto& gun = draw<machinegun>(MachineGun);
+    auto visible = [&] {
+        int n = 0;
+        for (const auto& b : gun.bullets) n += b->activeSelf() ? 1 : 0;
+        return n;
+    };
+    auto next = [&] { return gun.nextbullet ? gun.nextbullet->name : std::string("none"); };
+    // In this order, from a full belt: counts 1 to 7 only hide cartridges.
+    const struct {
+        int clip;
+        int visible;
+        const char* next;
+    } steps[] = {{20, 8, "none"}, {7, 8, "none"},    {6, 7, "bullet7"}, {5, 6, "bullet6"}, {2, 3, "bullet3"},
+                 {1, 2, "bullet2"}, {0, 0, "bullet1"}, {6, 0, "bullet7"}, {8, 8, "none"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.clip);
+        gun.currentammo = s.clip;
+        gun.showBelt();
+        EXPECT_EQ(visible(), s.visible);
+        EXPECT_EQ(next(), s.next);
+    }
+}
+
+TEST_F(WeaponTest, TheVariantsKickTheViewOnEveryShot) {
+    const struct {
+        const char* name;
+        int weapon;
+        float kick;
+    } guns[] = {{"dual pistols", DualPistols, 5}, {"machine gun", MachineGun, 5}, {"shotgun at the hip", Shotgun, 5},
+                {"sniper at the hip", Sniper, 5}};
+    for (const auto& w : guns) {
+        SCOPED_TRACE(w.name);
+        GunBase& gun = draw(w.weapon);
+        gun.recoil = w.kick;
+        gun.currentammo = gun.clipSize;
+        for (int shot = 0; shot < 2; ++shot) {
+            const float before = view->rotationY;
+            tap("Fire1");
+            EXPECT_NEAR(view->rotationY - before, w.kick * kFrame * 20.0f, 0.02f) << "shot " << shot;
+            ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 3.0));
+            g.frame();
+        }
+    }
+}
+
+TEST_F(WeaponTest, TheDualPistolsTakeTurnsFromOneClip) {
+    auto& gun = draw<akimboShooter>(DualPistols);
+    const int clip = gun.currentammo;
+    for (int shot = 0; shot < 4; ++shot) {
+        tap("Fire1");
+        const Ref<SceneObject>& muzzle = shot % 2 == 0 ? gun.muzzle1 : gun.muzzle2;
+        EXPECT_EQ(gun.weaponfirer->currentmuzzle.get(), &muzzle->transform()) << "shot " << shot;
+        ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 2.0));
+    }
+    EXPECT_EQ(gun.currentammo, clip - 4);
+}
+
+}  // namespace

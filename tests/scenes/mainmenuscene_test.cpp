@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/objects/scene.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/core/savedkeys.h"
+#include "game/menus/mainmenucontroller.h"
+#include "game/menus/menumanager.h"
+#include "packages/services/analytics.h"
+#include "support/menuscene.h"
+
+using namespace engine;
+using testing_support::MenuScene;
+
+namespace {
+
+int count(const std::vector<std::string>& events, const std::string& name) {
+    return static_cast<int>(std::count(events.begin(), events.end(), name));
+}
+
+}  // namespace
+
+TEST(MainMenuScene, SplashLeadsToTheMenuWhichSeedsTheMenuWalletOnTheFirstRun) {
+    MenuScene m({{"MainMenuController", "startingCoins", "1234"},
+                 {"MainMenuController", "StartingDiamonds", "56"},
+                 {"SplashScreenManager", "time", "2"}});
+    m.g.engine().loadSceneNow(0);
+    ASSERT_TRUE(m.g.runUntil([] { return Scenes::activeIndex() == 1; }, 2.5));
+    m.g.frame();
+    EXPECT_EQ(SavedKeys::TotalCoins.read(), 1234);
+    EXPECT_EQ(SavedKeys::TotalDiamonds.read(), 56);
+    EXPECT_EQ(m.object("MenuCanvas/TopBar/MenuCoins")->getComponent<Text>()->text, "1234");
+    EXPECT_EQ(m.object("MenuCanvas/TopBar/MenuDiamonds")->getComponent<Text>()->text, "56");
+    // The shop wallet is not seeded.
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 0);
+    EXPECT_EQ(m.object("MenuCanvas/TopBar/ShopCoins")->getComponent<Text>()->text, "0");
+    EXPECT_EQ(m.g.log().errorCount(), 0);
+
+    // A second start keeps the balance the player has.
+    SavedKeys::TotalCoins.write(7);
+    m.open();
+    EXPECT_EQ(SavedKeys::TotalCoins.read(), 7);
+}
+
+TEST(MainMenuScene, EveryStartUnfreezesTheGameAndLogsGameStart) {
+    MenuScene m;
+    for (int start = 1; start <= 2; ++start) {
+        // A frozen result screen sends the player home at time scale 0.
+        Time::setTimeScale(0.0f);
+        m.open();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(count(services::Analytics::service()->events(), "Game_Start"), start);
+    }
+}
+
+TEST(MainMenuScene, ThePagesStackUpAndTheBackButtonUnwindsThem) {
+    MenuScene m;
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    const std::string c = "MenuCanvas/";
+    EXPECT_TRUE(m.shown(c + "TopBar/ExitBtn"));
+    EXPECT_FALSE(m.shown(c + "TopBar/BackBtn"));
+
+    ASSERT_TRUE(m.press(c + "MainMenuPanel/PlayButton"));
+    EXPECT_EQ(menu->backBtnCounter, 1);
+    EXPECT_TRUE(m.shown(c + "WeaponSelection"));
+    EXPECT_FALSE(m.shown(c + "MainMenuPanel"));
+    EXPECT_TRUE(m.shown(c + "TopBar/BackBtn"));
+    EXPECT_FALSE(m.shown(c + "TopBar/ExitBtn"));
+
+    ASSERT_TRUE(m.press(c + "WeaponSelection/NextButton"));
+    EXPECT_EQ(menu->backBtnCounter, 2);
+    EXPECT_TRUE(m.shown(c + "ModeSelection"));
+
+    ASSERT_TRUE(m.press(c + "ModeSelection/ModeButton0"));
+    EXPECT_EQ(menu->backBtnCounter, 3);
+    EXPECT_TRUE(m.shown(c + "ModeSelection/LevelsPanel/LevelNextBTn"));
+
+    m.g.runFor(1.4);  // the mode buttons' lock
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 2);
+    EXPECT_EQ(menu->ModeSelected, -1);
+    // Closing the list runs the mode buttons' animation: the mode page stays until it ends.
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 2);
+    m.g.runFor(1.4);
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 1);
+    EXPECT_TRUE(m.shown(c + "WeaponSelection"));
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 0);
+    EXPECT_TRUE(m.shown(c + "MainMenuPanel"));
+    EXPECT_TRUE(m.shown(c + "TopBar/ExitBtn"));
+    menu->Back_BtnClick();  // on the main page it does nothing more
+    EXPECT_EQ(menu->backBtnCounter, 0);
+    EXPECT_EQ(m.g.log().errorCount(), 0);
+}
