@@ -197,12 +197,13 @@ TEST_F(CampaignScene, HeadlessRunnerPlaysItCleanly) {
 TEST(CampaignSceneLoad, TheMeshIsBakedAtLoadAndTheFirstSoldierPathBakesNothing) {
     TestGame g;
     registerScenes(g.engine().director());
+    const NavigationSystem& nav = g.engine().system<NavigationSystem>();
+    const int bakesBefore = nav.bakeCount();
     g.engine().loadSceneNow(3);
     ASSERT_EQ(g.scene().buildIndex(), 3);
-    const NavigationSystem& nav = g.engine().system<NavigationSystem>();
     EXPECT_TRUE(nav.meshReady());
-    EXPECT_EQ(nav.bakeCount(), 1);
+    EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
     EXPECT_EQ(nav.pathCount(), 0);
     ASSERT_TRUE(g.runUntil([&] { return nav.pathCount() > 0; }, 30.0)) << "no soldier asked for a path";
-    EXPECT_EQ(nav.bakeCount(), 1);
+    EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
 }
