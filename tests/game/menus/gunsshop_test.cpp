@@ -42,7 +42,10 @@ struct Shop : MenuScene {
         return -1;
     }
     bool equipFlag(int i) const { return shop->weaponButton.at(static_cast<size_t>(i))->animator()->getBool("equip"); }
-    std::string buyLabel() const { return shop->buyButton->getComponentInChildren<Text>(true)->text; }
+    std::string buyLabel() const {
+        Text* label = shop->buyButton->getComponentInChildren<Text>(true);
+        return label ? label->text : "(no label)";
+    }
 };
 
 }  // namespace
