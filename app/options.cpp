@@ -1,8 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <optional>
 
@@ -13,7 +15,7 @@ namespace app {
 const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
-           "[--print TYPE.FIELD]... [--help]";
+           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] [--help]";
 }
 
 std::string helpText() {
@@ -31,7 +33,11 @@ std::string helpText() {
            "  --dump-store          at exit print every saved key as one JSON object\n"
            "  --events              at exit print the analytics events, one a line\n"
            "  --set TYPE.FIELD=V    set a field on every component of TYPE before it wakes\n"
-           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n";
+           "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n"
+           "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
+           "                        drawn offscreen when there is no window\n"
+           "  --size WxH            window or picture size (default 1280x720)\n"
+           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
 }
 
 std::string defaultStorePath() {
@@ -50,6 +56,9 @@ std::string eventLogPathFor(const std::string& storePath) {
 }
 
 namespace {
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 8192;
+constexpr int kFrameCaps[] = {30, 60, 120};
 
 // Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
 // second is 6 frames, not 5.
@@ -74,6 +83,33 @@ std::string frameProblem(const RunOptions& o) {
 }
 
 }  // namespace
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::optional<int> pw = engine::parseInt(text.substr(0, x));
+    const std::optional<int> ph = engine::parseInt(text.substr(x + 1));
+    if (!pw || !ph) return false;
+    int w = *pw, h = *ph;
+    if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    auto at = text.rfind('@');
+    ScreenshotRequest r;
+    r.path = text.substr(0, at);
+    if (at != std::string::npos) {
+        const std::optional<float> s = engine::parseFloat(text.substr(at + 1));
+        if (!s || *s < 0) return false;
+        r.seconds = *s;
+    }
+    if (r.path.empty()) return false;
+    out = r;
+    return true;
+}
 
 long long RunOptions::frames() const {
     const double wanted = targetSeconds() * fps;
@@ -148,6 +184,28 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.prints.push_back(v);
+        } else if (a == "--screenshot") {
+            if (!value(v)) break;
+            ScreenshotRequest r;
+            if (!parseScreenshot(v, r)) {
+                out.error = "option --screenshot needs FILE or FILE@SECONDS, not '" + v + "'";
+                break;
+            }
+            o.screenshots.push_back(r);
+        } else if (a == "--size") {
+            if (!value(v)) break;
+            if (!parseSize(v, o.width, o.height)) {
+                out.error = "option --size needs WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
+                break;
+            }
+        } else if (a == "--frame-cap") {
+            if (!value(v)) break;
+            const std::optional<int> cap = engine::parseInt(v);
+            if (!cap || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), *cap) == std::end(kFrameCaps)) {
+                out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
+                break;
+            }
+            o.frameCap = *cap;
         } else {
             out.error = "unknown option '" + a + "'";
             break;

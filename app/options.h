@@ -7,6 +7,11 @@
 
 namespace app {
 
+// A picture of the frame at `seconds` of simulated time (none: the last frame).
+struct ScreenshotRequest {
+    std::string path;
+    std::optional<double> seconds;
+};
 // A bare start runs a short demo from the splash; any other start runs this
 // long unless --seconds says otherwise.
 constexpr double kBareRunSeconds = 5.0;
@@ -28,6 +33,10 @@ struct RunOptions {
     std::vector<std::string> sets;    // "TYPE.FIELD=VALUE"
     std::vector<std::string> prints;  // "TYPE.FIELD"
     bool help = false;
+    std::vector<ScreenshotRequest> screenshots;  // --screenshot FILE or FILE@S
+    int width = 1280;                            // --size WxH: window or offscreen picture
+    int height = 720;
+    int frameCap = 60;                           // --frame-cap 30|60|120 (window only)
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run
@@ -41,6 +50,10 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+// "1280x720" -> 1280, 720; false for anything else or a side outside 16..8192.
+bool parseSize(const std::string& text, int& width, int& height);
+// "shot.png@2.5" -> path and time; a path without '@' is taken at the end.
+bool parseScreenshot(const std::string& text, ScreenshotRequest& out);
 const char* usageLine();
 std::string helpText();
 

@@ -18,12 +18,16 @@
 #include "scenes/contentfolder.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
+#include "app/screenshots.h"
+#include "app/windowloop.h"
+#include "engine/app/screencapture.h"
 #include "engine/controls/controlstate.h"
 #include "engine/reflection/fields.h"
 #include "engine/reflection/textvalue.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
+#include "render/offscreenrenderer.h"
 
 namespace app {
 
@@ -153,6 +157,50 @@ std::string sceneList(const engine::SceneDirector& d) {
     return s;
 }
 
+// What every run does at its end: the asked prints, dumps and the bare-run summary.
+int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services, const std::string& storePath,
+              const std::vector<std::string>& visited, double simTime, std::ostream& out, std::ostream& err,
+              int code, bool windowed = false) {
+    // Values a busy file refused during the run get their last, longer chance now.
+    eng.store().flush();
+
+    for (const auto& p : o.prints) {
+        std::string type, field;
+        splitTypeField(p, type, field);
+        engine::Component* c = eng.scene().findComponentByType(type);
+        const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+        if (!c) err << "fps: --print " << p << ": no live component of that class\n";
+        else if (!fb) err << "fps: --print " << p << ": " << type << " has no field of that name\n";
+        else out << p << "=" << fb->get() << "\n";
+    }
+    // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
+    // U+FFFD rather than ending the run with an exception.
+    if (o.dumpStore)
+        out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (o.events)
+        for (const auto& name : services.events()) out << name << "\n";
+    for (const auto& ov : eng.fieldOverrides())
+        if (ov.fromCommandLine && !ov.met)
+            err << "fps: --set " << ov.type << "." << ov.field << "=" << ov.value << ": no " << ov.type
+                << " was created in this run, so nothing was set\n";
+
+    if (o.noOptions && !windowed) {
+        std::string path;
+        for (const auto& s : visited) path += (path.empty() ? "" : " -> ") + ("\"" + s + "\"");
+        err << "fps: ran " << simTime << " simulated seconds headless at " << o.fps << " frames a second: " << path
+            << "; progress saved in " << storePath << ". Run fps --help for the options.\n";
+    }
+    // What was asked for at exit is the run's result: losing it (a full disk) is a failed run.
+    errno = 0;
+    out.flush();
+    if (!out) {
+        err << "fps: could not write the output" << (errno ? std::string(" (") + std::strerror(errno) + ")" : "")
+            << "\n";
+        return 2;
+    }
+    return code;
+}
+
 }  // namespace
 
 int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
@@ -161,6 +209,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         return 0;
     }
 
+    int code = 0;
     // A type no component of the game carries is a typing mistake: said before anything runs.
     for (const std::string* entry : namedTypes(o)) {
         const std::string type = entry->substr(0, entry->find('.'));
@@ -231,65 +280,61 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    if (!o.headless && !o.noOptions && std::getenv("DISPLAY")) {
-        err << "fps: the window front-end is not built yet; running headless\n";
+    ScreenshotPlan shots(o.screenshots);
+    std::unique_ptr<render::OffscreenRenderer> offscreen;
+    if (!shots.empty()) {
+        std::string why;
+        offscreen = render::OffscreenRenderer::create(o.width, o.height, why);
+        if (!offscreen) {
+            err << "fps: --screenshot needs an offscreen GL context, and none can be made here: " << why << "\n";
+            return 2;
+        }
+        eng.system<engine::ScreenCapture>().source = [&] {
+            engine::ScreenFrame frame;
+            offscreen->draw(eng.scene(), eng.time().time);
+            offscreen->read(frame);
+            return frame;
+        };
     }
 
-    const double target = o.targetSeconds();
-    const double dt = 1.0 / o.fps;
-    const long long frames = o.frames();
     InputScriptPlayer player(std::move(commands));
+    auto playScript = [&](double t) {
+        player.advance(t, eng.controls(), [&](const ScriptCall& c) { runCall(eng, c); }, [&] { eng.requestQuit(); });
+    };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
+
+    if (shots.empty() && !o.headless && hasDisplay()) {
+        WindowRun window{o, eng, playScript};
+        int windowCode = runWindow(window, err);
+        if (windowCode >= 0)
+            return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, windowCode, true);
+        // No window could be opened: the run goes on headless.
+    }
+
+    double target = o.targetSeconds();
+    // Pictures without --seconds: the run lasts until the latest one (at least a frame).
+    if (!o.seconds && !shots.empty()) target = std::max(shots.latestTime(), 1.0 / o.fps);
+    RunOptions timed = o;
+    timed.seconds = target;
+    const double dt = 1.0 / o.fps;
+    const long long frames = timed.frames();
     for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
         simTime = static_cast<double>(f) * dt;
-        player.advance(simTime, eng.controls(), [&](const ScriptCall& c) { runCall(eng, c); },
-                       [&] { eng.requestQuit(); });
+        playScript(simTime);
         if (eng.quitRequested()) break;
+        shots.beforeFrame(eng, static_cast<double>(f + 1) * dt);
         eng.frame(dt);
         simTime = static_cast<double>(f + 1) * dt;
         if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
-    // Values a busy file refused during the run get their last, longer chance now.
-    eng.store().flush();
-
-    for (const auto& p : o.prints) {
-        std::string type, field;
-        splitTypeField(p, type, field);
-        engine::Component* c = eng.scene().findComponentByType(type);
-        const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
-        if (!c) err << "fps: --print " << p << ": no live component of that class\n";
-        else if (!fb) err << "fps: --print " << p << ": " << type << " has no field of that name\n";
-        else out << p << "=" << fb->get() << "\n";
+    if (!shots.empty()) {
+        shots.afterRun(eng, err);
+        if (!shots.allWritten(eng)) code = 1;
     }
-    // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
-    // U+FFFD rather than ending the run with an exception.
-    if (o.dumpStore)
-        out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    if (o.events)
-        for (const auto& name : services.events()) out << name << "\n";
-    for (const auto& ov : eng.fieldOverrides())
-        if (ov.fromCommandLine && !ov.met)
-            err << "fps: --set " << ov.type << "." << ov.field << "=" << ov.value << ": no " << ov.type
-                << " was created in this run, so nothing was set\n";
-
-    if (o.noOptions) {
-        std::string path;
-        for (const auto& s : visited) path += (path.empty() ? "" : " -> ") + ("\"" + s + "\"");
-        err << "fps: ran " << simTime << " simulated seconds headless at " << o.fps << " frames a second: " << path
-            << "; progress saved in " << storePath << ". Run fps --help for the options.\n";
-    }
-    // What was asked for at exit is the run's result: losing it (a full disk) is a failed run.
-    errno = 0;
-    out.flush();
-    if (!out) {
-        err << "fps: could not write the output" << (errno ? std::string(" (") + std::strerror(errno) + ")" : "")
-            << "\n";
-        return 2;
-    }
-    return 0;
+    return finishRun(o, eng, services, storePath, visited, simTime, out, err, code);
 }
 
 int runCommandLine(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/app/screencapture.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
@@ -168,5 +169,9 @@ bool App::cursorVisible() { return Controls::cursorVisible(); }
 void App::setCursorVisible(bool visible) { Controls::setCursorVisible(visible); }
 CursorLock App::cursorLock() { return Controls::cursorLock(); }
 void App::setCursorLock(CursorLock lock) { Controls::setCursorLock(lock); }
+
+void App::captureScreenshot(const std::string& path) {
+    if (Engine* e = Engine::running()) e->system<ScreenCapture>().captureAtEndOfFrame(path);
+}
 
 }  // namespace engine

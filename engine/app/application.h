@@ -59,6 +59,9 @@ struct App {
     static void setCursorVisible(bool visible);
     static CursorLock cursorLock();
     static void setCursorLock(CursorLock lock);
+    // Writes the picture of this frame as a PNG at `path` at the end of the
+    // frame (see ScreenCapture); does nothing with no engine running.
+    static void captureScreenshot(const std::string& path);
     // The running engine's settings, or null.
     static Application* settings();
 };

@@ -2,7 +2,9 @@
 
 #include <stb_image_write.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
@@ -18,9 +20,7 @@ ScreenCapture& ScreenCapture::current() {
 ScreenFrame ScreenCapture::capture() const {
     if (source) {
         ScreenFrame f = source();
-        if (f.width > 0 && f.height > 0 &&
-            f.rgb.size() == static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 3)
-            return f;
+        if (f.wellFormed()) return f;
         Log::error("Screen capture: the frame read from the screen is malformed; a blank frame is used");
     }
     ScreenFrame blank;
@@ -30,10 +30,36 @@ ScreenFrame ScreenCapture::capture() const {
     return blank;
 }
 
+void ScreenCapture::endOfFrame() {
+    if (pending_.empty()) return;
+    std::vector<std::string> paths;
+    paths.swap(pending_);
+    ScreenFrame frame = capture();
+    for (const auto& p : paths)
+        if (writePng(frame, p)) ++written_;
+}
+
 bool ScreenCapture::writePng(const ScreenFrame& frame, const std::string& path) {
-    const int ok = stbi_write_png(path.c_str(), frame.width, frame.height, 3, frame.rgb.data(), frame.width * 3);
-    if (!ok) Log::error("Screen capture: cannot write " + path);
-    return ok != 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    // A picture half written (a full disk, a crash) never replaces the old one.
+    const std::string side = path + ".part";
+    if (!frame.wellFormed() ||
+        !stbi_write_png(side.c_str(), frame.width, frame.height, 3, frame.rgb.data(), frame.width * 3)) {
+        fs::remove(side, ec);
+        Log::error("Screen capture: cannot write " + path);
+        return false;
+    }
+    fs::rename(side, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(side, ignored);
+        Log::error("Screen capture: cannot write " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -167,4 +167,6 @@ private:
     // Profiles a running spawning sequence has chosen and not yet handed over:
     // two sequences never bring in the same profile.
     std::set<const PlayerInfo*> claimed_;
+    // Time is over: replacements still waiting bring in no more bots.
+    bool matchOver_ = false;
 };

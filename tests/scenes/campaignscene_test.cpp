@@ -154,7 +154,7 @@ TEST_F(CampaignScene, MeetingTheQuotaBringsTheBossWhoseRemovalCompletesTheLevel)
     EXPECT_FALSE(m.waveManager->enabled());
     const Vec3 at = boss->transform().position();
     EXPECT_TRUE(NavMesh::samplePosition(at, kOnMeshTolerance).has_value());
-    EXPECT_LE((at - pc.transform().position()).magnitude(), BossSpawning::kScatterRadius + 1.0f);
+    EXPECT_LE((at - pc.transform().position()).magnitude(), 30.0f + 1.0f);
     EXPECT_TRUE(pc.object().activeSelf());
 
     destroy(&boss->object());

@@ -1,0 +1,12 @@
+#include "engine/visual/environment.h"
+
+namespace engine {
+
+Environment::Environment() {
+    field("sky", sky);
+    field("sunDirection", sunDirection);
+    field("fogStart", fogStart);
+    field("fogEnd", fogEnd);
+}
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "render/uireader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inputfield.h"
+#include "engine/ui/pointerevents.h"
+#include "engine/ui/rawimage.h"
+#include "engine/ui/scrollrect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "render/looks.h"
+
+namespace render {
+
+using engine::Colour;
+using engine::Rect;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Colour kTrackColour{0.12f, 0.12f, 0.14f, 0.85f};
+constexpr Colour kFillColour{0.95f, 0.70f, 0.20f, 1.0f};
+constexpr Colour kHandleColour{0.92f, 0.92f, 0.92f, 1.0f};
+constexpr Colour kFieldColour{0.95f, 0.95f, 0.95f, 0.92f};
+constexpr Colour kFieldTextColour{0.1f, 0.1f, 0.1f, 1.0f};
+constexpr Colour kButtonColour{0.22f, 0.44f, 0.70f, 0.95f};
+constexpr float kDisabledDim = 0.55f;
+
+const std::array<std::pair<const char*, Colour>, 13> kNamedColours{{
+    {"red", {1, 0, 0}},
+    {"green", {0, 0.8f, 0}},
+    {"blue", {0.2f, 0.4f, 1}},
+    {"white", {1, 1, 1}},
+    {"black", {0, 0, 0}},
+    {"yellow", {1, 0.92f, 0.02f}},
+    {"orange", {1, 0.6f, 0}},
+    {"grey", {0.5f, 0.5f, 0.5f}},
+    {"gray", {0.5f, 0.5f, 0.5f}},
+    {"cyan", {0, 1, 1}},
+    {"magenta", {1, 0, 1}},
+    {"purple", {0.6f, 0.2f, 0.8f}},
+    {"lime", {0.5f, 1, 0}},
+}};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool parseColourName(std::string v, Colour& out) {
+    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1);
+    if (!v.empty() && (v.back() == '"' || v.back() == '\'')) v.pop_back();
+    if (!v.empty() && v[0] == '#' && (v.size() == 7 || v.size() == 9)) {
+        int b[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i + 1 < v.size(); i += 2) {
+            int hi = hexDigit(v[i + 1]), lo = i + 2 < v.size() ? hexDigit(v[i + 2]) : -1;
+            if (hi < 0 || lo < 0) return false;
+            b[i / 2] = hi * 16 + lo;
+        }
+        out = Colour::fromBytes(b[0], b[1], b[2], b[3]);
+        return true;
+    }
+    for (const auto& [name, c] : kNamedColours)
+        if (v == name) {
+            out = c;
+            return true;
+        }
+    return false;
+}
+
+Colour times(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Colour dim(Colour c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Hit {
+    engine::SceneObject* object;
+    PixelRect rect;
+};
+
+bool reachable(const SceneObject& o) {
+    for (const auto& c : o.components()) {
+        if (!c->alive()) continue;
+        if (auto* s = dynamic_cast<const engine::Selectable*>(c.get()); s && s->usable()) return true;
+        if (auto* p = dynamic_cast<const engine::PointerEvents*>(c.get()); p && p->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+struct Walker {
+    UiList& out;
+    float scale;
+    float pictureHeight;
+    std::vector<Hit>* hits = nullptr;
+
+    PixelRect toPixels(const Rect& r) const {
+        return {r.x * scale, pictureHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+    }
+    void quad(const PixelRect& r, const PixelRect& clip, Colour c) {
+        if (c.a <= 0.001f || r.width <= 0 || r.height <= 0) return;
+        UiItem it;
+        it.rect = r;
+        it.clip = clip;
+        it.colour = c;
+        out.items.push_back(std::move(it));
+    }
+    void text(const PixelRect& r, const PixelRect& clip, const std::string& s, int fontSize, Colour c) {
+        if (s.empty() || c.a <= 0.001f) return;
+        UiItem it;
+        it.kind = UiItem::Kind::Text;
+        it.rect = r;
+        it.clip = clip;
+        it.spans = parseMarkup(s, c);
+        it.pixelSize = std::max(1.0f, static_cast<float>(fontSize) * scale);
+        out.items.push_back(std::move(it));
+    }
+
+    void visit(const SceneObject& o, const Rect& parent, PixelRect clip) {
+        if (o.isDestroyed() || !o.activeInHierarchy()) return;
+        Rect r = parent;
+        if (auto* rt = o.getComponent<engine::RectTransform>()) r = layoutRect(*rt, parent);
+        PixelRect px = toPixels(r);
+        draw(o, px, clip);
+        if (hits && reachable(o)) hits->push_back({const_cast<SceneObject*>(&o), intersect(px, clip)});
+        if (auto* scroll = o.getComponent<engine::ScrollRect>(); scroll && scroll->enabled()) clip = intersect(clip, px);
+        for (engine::Transform* ch : o.transform().children()) visit(ch->object(), r, clip);
+    }
+
+    void draw(const SceneObject& o, const PixelRect& px, const PixelRect& clip) {
+        const auto* button = o.getComponent<engine::Button>();
+        float k = (button && !button->interactable) ? kDisabledDim : 1.0f;
+        bool drewBackground = false;
+        if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) {
+            Colour c = img->colour;
+            c.a = img->visibleAlpha();
+            if (!img->picture.empty()) c = times(c, pictureTint(img->picture.name()));
+            PixelRect filled = px;
+            filled.width *= img->clampedFill();
+            quad(filled, clip, dim(c, k));
+            drewBackground = true;
+        }
+        if (auto* raw = o.getComponent<engine::RawImage>(); raw && raw->enabled()) {
+            Colour c = raw->colour;
+            c.a = raw->visibleAlpha();
+            if (!raw->picture.empty()) c = times(c, pictureTint(raw->picture.name()));
+            quad(px, clip, c);
+            drewBackground = true;
+        }
+        if (button && button->enabled() && !drewBackground) quad(px, clip, dim(kButtonColour, k));
+        if (auto* s = o.getComponent<engine::Slider>(); s && s->enabled()) slider(*s, px, clip);
+        if (auto* d = o.getComponent<engine::Dropdown>(); d && d->enabled()) {
+            if (!drewBackground) quad(px, clip, kFieldColour);
+            if (!o.getComponentInChildren<engine::Text>()) {
+                int size = static_cast<int>(px.height / scale * 0.5f);
+                text(px, clip, d->captionText() + "  \u25BC", size, kFieldTextColour);
+            }
+        }
+        if (auto* f = o.getComponent<engine::InputField>(); f && f->enabled()) {
+            if (!drewBackground) quad(px, clip, kFieldColour);
+            if (!o.getComponentInChildren<engine::Text>())
+                text(px, clip, f->text(), static_cast<int>(px.height / scale * 0.5f), kFieldTextColour);
+        }
+        if (auto* t = o.getComponent<engine::Text>(); t && t->enabled()) {
+            Colour c = t->colour;
+            c.a = t->visibleAlpha();
+            text(px, clip, t->text, t->fontSize, c);
+        }
+    }
+
+    void slider(const engine::Slider& s, const PixelRect& px, const PixelRect& clip) {
+        float v = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+        PixelRect track{px.x, px.y + px.height * 0.35f, px.width, px.height * 0.3f};
+        quad(track, clip, kTrackColour);
+        quad({track.x, track.y, track.width * v, track.height}, clip, kFillColour);
+        float handle = px.height;
+        quad({px.x + px.width * v - handle * 0.25f, px.y, handle * 0.5f, px.height}, clip, kHandleColour);
+    }
+};
+
+}  // namespace
+
+float canvasScale(Vec2 reference, int width, int height) {
+    if (reference.x <= 0 || reference.y <= 0 || width <= 0 || height <= 0) return 1.0f;
+    float byWidth = static_cast<float>(width) / reference.x;
+    float byHeight = static_cast<float>(height) / reference.y;
+    return std::sqrt(byWidth * byHeight);
+}
+
+Rect layoutRect(const engine::RectTransform& rt, const Rect& parent) {
+    Vec2 parentSize{parent.width, parent.height};
+    Vec2 anchorLow = Vec2{parent.x, parent.y} + engine::scale(rt.anchorMin, parentSize);
+    Vec2 anchorSpan = engine::scale(rt.anchorMax - rt.anchorMin, parentSize);
+    Vec2 size = anchorSpan + rt.sizeDelta;
+    Vec2 pivotAt = anchorLow + engine::scale(anchorSpan, rt.pivot) + rt.anchoredPosition();
+    Vec2 low = pivotAt - engine::scale(size, rt.pivot);
+    return {low.x, low.y, size.x, size.y};
+}
+
+std::vector<TextSpan> parseMarkup(const std::string& text, Colour base) {
+    std::vector<TextSpan> spans;
+    std::vector<Colour> stack{base};
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) spans.push_back({current, stack.back()});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string tag = text.substr(i + 1, close - i - 1);
+                Colour c;
+                if (tag.rfind("color=", 0) == 0 && parseColourName(tag.substr(6), c)) {
+                    flush();
+                    c.a *= base.a;
+                    stack.push_back(c);
+                    i = close + 1;
+                    continue;
+                }
+                if (tag == "/color") {
+                    flush();
+                    if (stack.size() > 1) stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+                if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" ||
+                    tag.rfind("size=", 0) == 0) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i++];
+    }
+    flush();
+    return spans;
+}
+
+namespace {
+void walkCanvases(const engine::Scene& scene, int width, int height, UiList& list, std::vector<Hit>* hits) {
+    std::vector<const engine::Canvas*> canvases;
+    for (const engine::Canvas* c : scene.findObjectsOfType<engine::Canvas>()) {
+        if (!c->enabled()) continue;
+        // A canvas inside another is laid out as part of the outer one.
+        const engine::Transform* p = c->transform().parent();
+        bool nested = false;
+        for (; p; p = p->parent())
+            if (p->object().getComponent<engine::Canvas>()) nested = true;
+        if (!nested) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const engine::Canvas* c : canvases) {
+        float s = canvasScale(c->referenceSize, width, height);
+        Walker w{list, s, static_cast<float>(height), hits};
+        Rect root{0, 0, static_cast<float>(width) / s, static_cast<float>(height) / s};
+        PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        w.draw(c->object(), all, all);
+        for (engine::Transform* ch : c->transform().children()) w.visit(ch->object(), root, all);
+    }
+}
+}  // namespace
+
+UiList readUi(const engine::Scene& scene, int width, int height) {
+    UiList list;
+    walkCanvases(scene, width, height, list, nullptr);
+    return list;
+}
+
+WidgetHit widgetAt(const engine::Scene& scene, int width, int height, float x, float y) {
+    UiList list;
+    std::vector<Hit> hits;
+    walkCanvases(scene, width, height, list, &hits);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        if (it->rect.contains(x, y)) return {it->object, it->rect};
+    return {};
+}
+
+}  // namespace render

@@ -1,0 +1,102 @@
+#include "render/unitmeshes.h"
+
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kSphereRings = 12;
+constexpr int kSphereSegments = 20;
+constexpr int kCylinderSegments = 20;
+
+struct Builder {
+    MeshData m;
+    std::uint16_t vertex(float x, float y, float z, float nx, float ny, float nz) {
+        m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz});
+        return static_cast<std::uint16_t>(m.vertices.size() / 6 - 1);
+    }
+    void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
+    void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    }
+};
+
+}  // namespace
+
+MeshData unitBox() {
+    Builder b;
+    // Each face: normal axis n, and two in-plane axes u, v.
+    const float faces[6][9] = {
+        {1, 0, 0, 0, 1, 0, 0, 0, 1},  {-1, 0, 0, 0, 0, 1, 0, 1, 0}, {0, 1, 0, 0, 0, 1, 1, 0, 0},
+        {0, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 1, 1, 0, 0, 0, 1, 0},  {0, 0, -1, 0, 1, 0, 1, 0, 0},
+    };
+    for (const auto& f : faces) {
+        std::uint16_t idx[4];
+        const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4; ++k) {
+            float x = 0.5f * (f[0] + su[k] * f[3] + sv[k] * f[6]);
+            float y = 0.5f * (f[1] + su[k] * f[4] + sv[k] * f[7]);
+            float z = 0.5f * (f[2] + su[k] * f[5] + sv[k] * f[8]);
+            idx[k] = b.vertex(x, y, z, f[0], f[1], f[2]);
+        }
+        b.quad(idx[0], idx[1], idx[2], idx[3]);
+    }
+    return b.m;
+}
+
+MeshData unitSphere() {
+    Builder b;
+    for (int r = 0; r <= kSphereRings; ++r) {
+        float phi = kPi * static_cast<float>(r) / kSphereRings;
+        for (int s = 0; s <= kSphereSegments; ++s) {
+            float theta = 2 * kPi * static_cast<float>(s) / kSphereSegments;
+            float nx = std::sin(phi) * std::cos(theta), ny = std::cos(phi), nz = std::sin(phi) * std::sin(theta);
+            b.vertex(nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz);
+        }
+    }
+    for (int r = 0; r < kSphereRings; ++r)
+        for (int s = 0; s < kSphereSegments; ++s) {
+            auto a = static_cast<std::uint16_t>(r * (kSphereSegments + 1) + s);
+            auto c = static_cast<std::uint16_t>(a + kSphereSegments + 1);
+            b.quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1), c);
+        }
+    return b.m;
+}
+
+MeshData unitCylinder() {
+    Builder b;
+    for (int s = 0; s <= kCylinderSegments; ++s) {
+        float theta = 2 * kPi * static_cast<float>(s) / kCylinderSegments;
+        float x = std::cos(theta), z = std::sin(theta);
+        b.vertex(x * 0.5f, -0.5f, z * 0.5f, x, 0, z);
+        b.vertex(x * 0.5f, 0.5f, z * 0.5f, x, 0, z);
+    }
+    for (int s = 0; s < kCylinderSegments; ++s) {
+        auto a = static_cast<std::uint16_t>(s * 2);
+        b.quad(a, static_cast<std::uint16_t>(a + 2), static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 1));
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        std::uint16_t centre = b.vertex(0, side * 0.5f, 0, 0, side, 0);
+        for (int s = 0; s <= kCylinderSegments; ++s) {
+            float theta = 2 * kPi * static_cast<float>(s) / kCylinderSegments;
+            std::uint16_t v = b.vertex(std::cos(theta) * 0.5f, side * 0.5f, std::sin(theta) * 0.5f, 0, side, 0);
+            if (s > 0) b.triangle(centre, static_cast<std::uint16_t>(v - 1), v);
+        }
+    }
+    return b.m;
+}
+
+MeshData unitQuad() {
+    Builder b;
+    std::uint16_t a = b.vertex(-0.5f, -0.5f, 0, 0, 0, 1);
+    std::uint16_t c = b.vertex(0.5f, -0.5f, 0, 0, 0, 1);
+    std::uint16_t d = b.vertex(0.5f, 0.5f, 0, 0, 0, 1);
+    std::uint16_t e = b.vertex(-0.5f, 0.5f, 0, 0, 0, 1);
+    b.quad(a, c, d, e);
+    return b.m;
+}
+
+}  // namespace render

@@ -1,0 +1,382 @@
+#include "render/worldreader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/blur.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/focusblur.h"
+#include "engine/camera/particleemitter.h"
+#include "engine/camera/screenshake.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/physics/boxcollider.h"
+#include "engine/physics/capsulecollider.h"
+#include "engine/physics/charactermover.h"
+#include "engine/physics/spherecollider.h"
+#include "engine/visual/environment.h"
+#include "engine/visual/shape.h"
+
+namespace render {
+
+using engine::Colour;
+using engine::Quat;
+using engine::SceneObject;
+using engine::Shape;
+using engine::ShapeKind;
+using engine::Vec3;
+
+namespace {
+
+// How long the effects stay on screen after they go off, in game seconds.
+constexpr double kFlashSeconds = 0.06;
+constexpr double kBurstSeconds = 0.45;
+constexpr double kExplosionSeconds = 0.7;
+constexpr int kMostBurstParticles = 12;
+// A soldier of height 2 m; the parts below are in those units.
+constexpr float kSoldierHeight = 2.0f;
+constexpr float kBlurDarkening = 0.45f;
+
+// Games publish gameplay components by name; the renderer reads the few it
+// shows through those names, so it needs nothing above the engine.
+constexpr const char* kCharacterAiType = "CharacterAI";
+constexpr const char* kTracerType = "TracerLine";
+constexpr const char* kExplosionType = "explosionForce";
+
+const engine::Component* componentOfType(const SceneObject& o, const char* type) {
+    for (const auto& c : o.components())
+        if (c->alive() && std::string_view(c->typeName()) == type) return c.get();
+    return nullptr;
+}
+
+template <class V, class Parse>
+bool readField(const engine::Component& c, const char* name, V& out, Parse parse) {
+    const engine::FieldBinding* f = c.fields().find(name);
+    if (!f) return false;
+    auto v = parse(f->get());
+    if (!v) return false;
+    out = *v;
+    return true;
+}
+bool readFloatField(const engine::Component& c, const char* name, float& out) {
+    return readField(c, name, out, [](const std::string& t) { return engine::parseFloat(t); });
+}
+bool readIntField(const engine::Component& c, const char* name, int& out) {
+    return readField(c, name, out, [](const std::string& t) { return engine::parseInt(t); });
+}
+bool readVec3Field(const engine::Component& c, const char* name, Vec3& out) {
+    return readField(c, name, out, [](const std::string& t) { return engine::parseVec3(t); });
+}
+
+struct Emitter {
+    InstanceLists& out;
+
+    void add(Mesh mesh, const Mat4& model, Colour colour, float glow = 0) {
+        out[static_cast<size_t>(mesh)].push_back({model, colour, glow});
+    }
+    // A box, sphere or cylinder of `size` centred at `centre`, in the frame `frame`.
+    void part(Mesh mesh, const Mat4& frame, Vec3 centre, Vec3 size, Colour colour, float glow = 0) {
+        add(mesh, frame * Mat4::translation(centre) * Mat4::scaling(size), colour, glow);
+    }
+    void capsule(const Mat4& frame, Vec3 centre, float diameter, float height, Colour colour, float glow = 0) {
+        float body = std::max(height - diameter, 0.0f);
+        part(Mesh::Cylinder, frame, centre, {diameter, body, diameter}, colour, glow);
+        part(Mesh::Sphere, frame, centre + Vec3{0, body * 0.5f, 0}, {diameter, diameter, diameter}, colour, glow);
+        part(Mesh::Sphere, frame, centre - Vec3{0, body * 0.5f, 0}, {diameter, diameter, diameter}, colour, glow);
+    }
+    void line(Vec3 a, Vec3 b, float width, Colour colour, float glow) {
+        Vec3 d = b - a;
+        float len = d.magnitude();
+        if (len < 1e-4f) return;
+        Quat q = Quat::lookRotation(d / len, std::fabs(d.y) > 0.99f * len ? Vec3::forward() : Vec3::up());
+        add(Mesh::Box, Mat4::trs((a + b) * 0.5f, q, {width, width, len}), colour, glow);
+    }
+};
+
+Mat4 objectFrame(const SceneObject& o) {
+    const auto& t = o.transform();
+    return Mat4::trs(t.position(), t.rotation(), t.lossyScale());
+}
+
+Colour shapeColour(const Shape& s) {
+    if (auto m = materialColour(s.material)) return *m;
+    return s.colour;
+}
+
+// Feet at the frame's origin, facing its forward.
+void soldier(Emitter& e, const Mat4& frame, int team) {
+    Colour coat = teamColour(team);
+    Colour dark = teamDarkColour(team);
+    Colour skin = *materialColour("skin");
+    Colour gun = *materialColour("gun");
+    e.part(Mesh::Box, frame, {-0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
+    e.part(Mesh::Box, frame, {0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
+    e.part(Mesh::Box, frame, {0, 1.18f, 0}, {0.56f, 0.72f, 0.32f}, coat);
+    e.part(Mesh::Box, frame, {-0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat);
+    e.part(Mesh::Box, frame, {0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat);
+    e.part(Mesh::Sphere, frame, {0, 1.72f, 0}, {0.32f, 0.34f, 0.32f}, skin);
+    e.part(Mesh::Sphere, frame, {0, 1.80f, -0.01f}, {0.37f, 0.24f, 0.38f}, dark);
+    e.part(Mesh::Box, frame, {0.08f, 1.36f, 0.52f}, {0.08f, 0.13f, 0.78f}, gun);
+    // The side marker floats over the head: a ball for the player's side,
+    // a diamond for the other.
+    if (team == 1) {
+        e.part(Mesh::Sphere, frame, {0, 2.35f, 0}, {0.24f, 0.24f, 0.24f}, coat, 1);
+    } else if (team == 2) {
+        Mat4 diamond = frame * Mat4::translation({0, 2.35f, 0}) * Mat4::rotation(Quat::euler(0, 0, 45)) *
+                       Mat4::scaling({0.2f, 0.2f, 0.06f});
+        e.add(Mesh::Box, diamond, coat, 1);
+    }
+}
+
+void drawShape(Emitter& e, const SceneObject& o, const Shape& s) {
+    Mat4 frame = objectFrame(o);
+    Colour c = shapeColour(s);
+    float glow = s.glow ? 1.0f : 0.0f;
+    switch (s.kind) {
+        case ShapeKind::Box: e.part(Mesh::Box, frame, s.centre, s.size, c, glow); break;
+        case ShapeKind::Sphere: e.part(Mesh::Sphere, frame, s.centre, {s.size.x, s.size.x, s.size.x}, c, glow); break;
+        case ShapeKind::Cylinder:
+            e.part(Mesh::Cylinder, frame, s.centre, {s.size.x, s.size.y, s.size.x}, c, glow);
+            break;
+        case ShapeKind::Capsule: e.capsule(frame, s.centre, s.size.x, s.size.y, c, glow); break;
+        case ShapeKind::Quad: e.part(Mesh::Quad, frame, s.centre, {s.size.x, s.size.y, 1}, c, glow); break;
+        case ShapeKind::Line: {
+            const auto& t = o.transform();
+            float width = s.size.x * t.lossyScale().x;
+            e.line(t.transformPoint(s.centre), t.transformPoint(s.lineEnd), width, c, glow);
+            break;
+        }
+        case ShapeKind::Soldier: {
+            float k = s.size.y / kSoldierHeight;
+            soldier(e, frame * Mat4::translation(s.centre) * Mat4::scaling({k, k, k}), s.team);
+            break;
+        }
+    }
+}
+
+// Surface tags name a material ("Concrete", "Metal"); so do most level pieces' names.
+Colour colliderColour(const SceneObject& o) {
+    if (auto m = materialColour(o.tag)) return *m;
+    std::string n = o.name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    for (const char* word : {"floor", "ground", "wall", "grass", "sand", "water", "wood", "metal", "brick"})
+        if (n.find(word) != std::string::npos) return *materialColour(word);
+    return *materialColour("prop");
+}
+
+// Objects that carry no shape are drawn as their solid colliders look.
+void drawColliders(Emitter& e, const SceneObject& o) {
+    Mat4 frame = objectFrame(o);
+    Colour c = colliderColour(o);
+    for (const auto& comp : o.components()) {
+        auto* col = dynamic_cast<const engine::Collider*>(comp.get());
+        if (!col || !col->alive() || !col->enabled() || col->isTrigger()) continue;
+        if (auto* b = dynamic_cast<const engine::BoxCollider*>(col)) {
+            e.part(Mesh::Box, frame, b->center(), b->size(), c);
+        } else if (auto* s = dynamic_cast<const engine::SphereCollider*>(col)) {
+            float d = s->radius() * 2;
+            e.part(Mesh::Sphere, frame, s->center(), {d, d, d}, c);
+        } else if (auto* cap = dynamic_cast<const engine::CapsuleCollider*>(col)) {
+            Quat axis;
+            if (cap->direction() == engine::CapsuleAxis::X) axis = Quat::euler(0, 0, 90);
+            if (cap->direction() == engine::CapsuleAxis::Z) axis = Quat::euler(90, 0, 0);
+            e.capsule(frame * Mat4::translation(cap->center()) * Mat4::rotation(axis), {}, cap->radius() * 2,
+                      cap->height(), c);
+        }
+    }
+}
+
+// A deterministic spread for a burst: the same burst looks the same every frame.
+float hashUnit(unsigned a, unsigned b) {
+    unsigned h = a * 374761393u + b * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+void drawEmitter(Emitter& e, const SceneObject& o, const engine::ParticleEmitter& p, double now) {
+    Vec3 at = o.transform().position();
+    std::string n = o.name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    bool flash = n.find("muzzle") != std::string::npos || n.find("flash") != std::string::npos;
+    double age = p.lastEmitTime() < 0 ? 1e9 : now - p.lastEmitTime();
+    Colour fire = *materialColour("fire");
+    if (flash) {
+        if (age > kFlashSeconds && !p.isPlaying()) return;
+        Quat q = o.transform().rotation();
+        e.add(Mesh::Sphere, Mat4::trs(at, q, {0.14f, 0.14f, 0.22f}), {1.0f, 0.85f, 0.4f}, 1);
+        e.add(Mesh::Box, Mat4::trs(at, q * Quat::euler(0, 0, 45), {0.3f, 0.04f, 0.04f}), fire, 1);
+        e.add(Mesh::Box, Mat4::trs(at, q * Quat::euler(0, 0, -45), {0.3f, 0.04f, 0.04f}), fire, 1);
+        return;
+    }
+    bool burst = age <= kBurstSeconds;
+    if (!burst && !p.isPlaying()) return;
+    float t = burst ? static_cast<float>(age / kBurstSeconds) : 0.5f;
+    int count = std::clamp(burst ? p.emittedCount() : kMostBurstParticles / 2, 1, kMostBurstParticles);
+    unsigned seed = static_cast<unsigned>(p.emittedCount()) * 31u + static_cast<unsigned>(o.name.size());
+    for (int i = 0; i < count; ++i) {
+        auto u = static_cast<unsigned>(i);
+        Vec3 dir{hashUnit(seed, u * 3) - 0.5f, hashUnit(seed, u * 3 + 1), hashUnit(seed, u * 3 + 2) - 0.5f};
+        Vec3 pos = at + dir * (0.8f * t);
+        float s = 0.06f * (1.0f - 0.6f * t);
+        e.add(Mesh::Box, Mat4::trs(pos, {}, {s, s, s}), Colour{1.0f, 0.75f - 0.4f * t, 0.3f, 1.0f - t}, 1);
+    }
+}
+
+void drawExplosion(Emitter& e, Vec3 at, float radius, double age) {
+    float t = static_cast<float>(age / kExplosionSeconds);
+    if (t < 0 || t > 1) return;
+    float d = radius * (0.3f + 0.7f * t);
+    e.add(Mesh::Sphere, Mat4::trs(at, {}, {d, d, d}), {1.0f, 0.6f - 0.3f * t, 0.15f, 0.9f - 0.7f * t}, 1);
+    e.add(Mesh::Sphere, Mat4::trs(at, {}, Vec3{d, d, d} * 0.55f), {1.0f, 0.92f, 0.6f, 1.0f - t}, 1);
+}
+
+CameraView viewOf(const engine::Camera& c, float aspect, Vec3 shake) {
+    CameraView v;
+    v.valid = true;
+    v.eye = c.transform().position() + shake;
+    v.rotation = c.transform().rotation();
+    v.fieldOfView = std::clamp(c.fieldOfView, 1.0f, 179.0f);
+    v.nearClip = std::max(c.nearClip, 0.01f);
+    v.farClip = std::max(c.farClip, v.nearClip + 1.0f);
+    v.view = Mat4::view(v.eye, v.rotation);
+    v.projection = Mat4::perspective(v.fieldOfView, aspect, v.nearClip, v.farClip);
+    return v;
+}
+
+bool isUnder(const engine::Transform* t, const engine::Transform* ancestor) {
+    for (; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+const engine::Transform* characterRoot(const engine::Transform* t) {
+    const engine::Transform* found = nullptr;
+    for (; t; t = t->parent())
+        if (t->object().getComponent<engine::CharacterMover>()) found = t;
+    return found;
+}
+
+std::string skyNameOf(const engine::Scene& scene) {
+    if (auto* env = scene.findObjectOfType<engine::Environment>()) return env->sky;
+    // A level manager that publishes the sky it chose.
+    for (engine::Component* c : scene.components()) {
+        if (!c->alive() || !c->object().activeInHierarchy()) continue;
+        const engine::FieldBinding* f = c->fields().find("sky");
+        if (f && f->kind == engine::FieldKind::Text) {
+            std::string name = f->get();
+            if (!name.empty()) return name;
+        }
+    }
+    return "day sky";
+}
+
+}  // namespace
+
+int WorldList::instanceCount() const {
+    int n = 0;
+    for (const auto& l : world) n += static_cast<int>(l.size());
+    for (const auto& l : firstPerson) n += static_cast<int>(l.size());
+    return n;
+}
+
+bool projectToPixel(const CameraView& view, Vec3 world, int width, int height, float& px, float& py) {
+    Vec4 clip = (view.projection * view.view) * Vec4{world.x, world.y, world.z, 1};
+    if (clip.w <= 1e-5f) return false;
+    float nx = clip.x / clip.w, ny = clip.y / clip.w;
+    px = (nx * 0.5f + 0.5f) * static_cast<float>(width);
+    py = (1.0f - (ny * 0.5f + 0.5f)) * static_cast<float>(height);
+    return true;
+}
+
+WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now) {
+    WorldList w;
+    w.skyName = skyNameOf(scene);
+    w.sky = skyLook(w.skyName);
+    if (auto* env = scene.findObjectOfType<engine::Environment>()) {
+        w.sunDirection = env->sunDirection.normalized();
+        w.fogStart = env->fogStart;
+        w.fogEnd = std::max(env->fogEnd, env->fogStart + 1.0f);
+    } else {
+        w.sunDirection = engine::Environment().sunDirection.normalized();
+    }
+    if (w.sunDirection.sqrMagnitude() < 0.5f) w.sunDirection = Vec3::down();
+
+    const engine::Camera* main = nullptr;
+    const engine::Camera* weapon = nullptr;
+    for (const engine::Camera* c : scene.findObjectsOfType<engine::Camera>()) {
+        if (!c->enabled()) continue;
+        if (!main && c->compareTag(engine::Camera::kMainCameraTag)) main = c;
+        if (!weapon && c->compareTag(engine::Camera::kWeaponCameraTag)) weapon = c;
+    }
+    if (!main) main = scene.findObjectOfType<engine::Camera>();
+    if (!main) return w;
+
+    Vec3 shake{};
+    for (auto* s : main->getComponents<engine::ScreenShake>()) shake += s->offset();
+    for (auto* b : main->getComponents<engine::Blur>())
+        if (b->on()) w.blurDarkening = kBlurDarkening;
+    for (auto* b : main->getComponents<engine::FocusBlur>())
+        if (b->on()) w.blurDarkening = std::max(w.blurDarkening, kBlurDarkening * 0.5f);
+    w.camera = viewOf(*main, aspect, shake);
+    if (weapon && weapon != main) w.weaponCamera = viewOf(*weapon, aspect, shake);
+
+    // The viewer's own body is not drawn; what it holds in front of the eyes
+    // (everything under the main camera) gets the weapon camera's pass.
+    const engine::Transform* eye = &main->transform();
+    const engine::Transform* viewer = characterRoot(eye);
+    if (!viewer) viewer = eye;
+
+    Emitter world{w.world};
+    Emitter held{w.weaponCamera.valid ? w.firstPerson : w.world};
+    std::unordered_map<const void*, Seen> stillThere;
+
+    for (const auto& up : scene.objects()) {
+        const SceneObject& o = *up;
+        if (o.isDestroyed() || !o.activeInHierarchy()) continue;
+        const engine::Transform* t = &o.transform();
+        bool mine = isUnder(t, viewer);
+        bool inHand = mine && isUnder(t, eye);
+        if (mine && !inHand) continue;
+        Emitter& e = inHand ? held : world;
+
+        const Shape* shape = nullptr;
+        for (Shape* s : o.getComponents<Shape>())
+            if (s->enabled()) {
+                shape = s;
+                drawShape(e, o, *s);
+            }
+
+        if (auto* mover = o.getComponent<engine::CharacterMover>(); mover && !shape && !mine) {
+            int team = 0;
+            if (const engine::Component* ai = componentOfType(o, kCharacterAiType)) {
+                int faction = 0;
+                if (readIntField(*ai, "faction", faction)) team = faction == 1 ? 1 : 2;
+            }
+            const auto& tr = o.transform();
+            float k = mover->height() * tr.lossyScale().y / kSoldierHeight;
+            soldier(e, Mat4::trs(tr.position(), tr.rotation(), {k, k, k}), team);
+        } else if (!shape && !characterRoot(t)) {
+            drawColliders(e, o);
+        }
+
+        if (const engine::Component* tracer = componentOfType(o, kTracerType)) {
+            Vec3 a, b;
+            if (readVec3Field(*tracer, "start", a) && readVec3Field(*tracer, "end", b))
+                world.line(a, b, 0.025f, {1.0f, 0.9f, 0.55f, 0.9f}, 1);
+        }
+        for (auto* p : o.getComponents<engine::ParticleEmitter>())
+            if (p->enabled()) drawEmitter(e, o, *p, now);
+        if (const engine::Component* boom = componentOfType(o, kExplosionType)) {
+            const void* key = boom;
+            auto it = explosions_.find(key);
+            double since = (it != explosions_.end() && !it->second.life.expired()) ? it->second.since : now;
+            stillThere[key] = {boom->life(), since};
+            float radius = 5.0f;
+            readFloatField(*boom, "radius", radius);
+            drawExplosion(e, o.transform().position(), std::clamp(radius, 0.5f, 20.0f), now - since);
+        }
+    }
+    explosions_ = std::move(stillThere);
+    return w;
+}
+
+}  // namespace render

@@ -1,0 +1,85 @@
+// End-to-end: `fps --screenshot` draws frames offscreen and writes them.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "render/offscreenrenderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string err;
+};
+
+class ScreenshotOption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("fps-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    Result run(const std::string& args) const {
+        std::string errFile = path("stderr.txt");
+        std::string cmd = std::string(FPS_BINARY) + " --store " + path("p.db") + " " + args + " >/dev/null 2>" + errFile;
+        Result r;
+        int status = std::system(cmd.c_str());
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.err = ss.str();
+        return r;
+    }
+    static bool offscreenWorks(std::string& why) { return render::OffscreenRenderer::create(16, 16, why) != nullptr; }
+
+    fs::path dir;
+};
+
+TEST_F(ScreenshotOption, WritesEachAskedFrameAtTheAskedSize) {
+    std::string why;
+    if (!offscreenWorks(why)) GTEST_SKIP() << "no offscreen GL context on this machine: " << why;
+    Result r = run("--scene FpsGamePlay --size 320x200 --screenshot " + path("early.png") + "@0.5 --screenshot " +
+                   path("sub/last.png") + " --seconds 1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* name : {"early.png", "sub/last.png"}) {
+        int w = 0, h = 0, channels = 0;
+        ASSERT_TRUE(stbi_info(path(name).c_str(), &w, &h, &channels)) << name;
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 200);
+        EXPECT_EQ(channels, 3);
+    }
+}
+
+TEST_F(ScreenshotOption, BadValuesExitWithCodeTwoAndSayWhy) {
+    struct Case {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--size 100", "WIDTHxHEIGHT"},
+        {"--size 0x100", "WIDTHxHEIGHT"},
+        {"--size 99999x100", "WIDTHxHEIGHT"},
+        {"--screenshot shot.png@soon", "FILE@SECONDS"},
+        {"--screenshot @2", "FILE@SECONDS"},
+        {"--frame-cap 45", "30, 60 or 120"},
+    };
+    for (const Case& c : cases) {
+        Result r = run(c.args + " --seconds 0");
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+}  // namespace
