@@ -122,16 +122,14 @@ private:
 
     std::string parseControlVerb() {
         if (tokens_.size() < 3) return verbName() + " needs a control name";
-        if (std::string e = bareWord(2); !e.empty()) return e;
-        command_.name = tokens_[2].text;
+        if (std::string e = controlName(2); !e.empty()) return e;
         return expectEnd(3);
     }
 
     std::string parseAxis() {
         if (tokens_.size() < 4) return verbName() + " needs a control name and a value";
-        if (std::string e = bareWord(2); !e.empty()) return e;
+        if (std::string e = controlName(2); !e.empty()) return e;
         if (std::string e = bareWord(3); !e.empty()) return e;
-        command_.name = tokens_[2].text;
         const Number<float> value = readNumber<float>(tokens_[3].text);
         if (value.status == NumberStatus::OutOfRange) return "number " + quoted(tokens_[3].text) + " is out of range";
         if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
@@ -152,8 +150,8 @@ private:
     }
 
     std::string parseClick() {
+        // Object names may hold spaces: quoted, as control names are.
         if (tokens_.size() < 3) return verbName() + " needs the name of a button's object";
-        if (std::string e = bareWord(2); !e.empty()) return e;
         command_.call.type = tokens_[2].text;
         command_.call.click = true;
         return expectEnd(3);
@@ -168,13 +166,24 @@ private:
         // A whole number too big for an int would otherwise arrive quietly as a float.
         if (readNumber<int>(t.text).status == NumberStatus::OutOfRange)
             return "integer " + quoted(t.text) + " is out of range";
+        // NaN and the infinities are no amount of anything: a NaN damage would make the player immortal.
+        const Number<float> number = readNumber<float>(t.text);
+        if (number.status == NumberStatus::NonFinite) return "argument " + quoted(t.text) + " is not a finite number";
+        if (number.status == NumberStatus::OutOfRange) return "number " + quoted(t.text) + " is out of range";
         command_.call.arg = engine::Value::parse(t.text);
+        return {};
+    }
+
+    // Axis and button names may hold a space ("Mouse X"): quoted, they are taken whole.
+    std::string controlName(std::size_t index) {
+        if (tokens_[index].text.empty()) return verbName() + " needs a control name, not an empty one";
+        command_.name = tokens_[index].text;
         return {};
     }
 
     std::string bareWord(std::size_t index) const {
         if (!tokens_[index].quoted) return {};
-        return "quoted text \"" + tokens_[index].text + "\" is only allowed as the argument of 'call'";
+        return "quoted text \"" + tokens_[index].text + "\" is only allowed as a control name or the argument of 'call'";
     }
 
     std::string expectEnd(std::size_t used) const {

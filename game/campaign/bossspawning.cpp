@@ -10,6 +10,7 @@
 #include "engine/rand/rand.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/core/savedkeys.h"
+#include "game/core/showobject.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ BossSpawning::BossSpawning() {
     insatance = this;
     field("spawnPoints", spawnPoints);
     field("Boss", Boss);
+    field("BossSpawnCutScene", BossSpawnCutScene);
     field("Map2Parent", Map2Parent);
     field("Map1Parent", Map1Parent);
     field("currentEnemy", currentEnemy);
@@ -32,7 +34,8 @@ Sequence BossSpawning::BossSpawnWithCutScene() {
 
     co_await seconds(kWaitSeconds);
     showPlayerAndHud(false);
-    SceneObject* scene = nullptr;
+    // Held weakly across the cut scene's wait: leaving the scene may take it.
+    Ref<SceneObject> scene;
     if (map2) {
         if (Map2Parent) {
             for (const auto& piece : BossSpawnCutScene) {
@@ -49,7 +52,7 @@ Sequence BossSpawning::BossSpawnWithCutScene() {
     if (scene) scene->setActive(true);
 
     co_await seconds(kCutSceneSeconds);
-    if (scene) scene->setActive(false);
+    show(scene, false);
     if (!map2) Log::info("Map 1 Boss Position: ");
     placeBoss(k);
     showPlayerAndHud(true);

@@ -27,6 +27,9 @@ using namespace engine;
 
 namespace {
 
+// A text field prints what the panel shows.
+std::string shown(const Ref<Text>& text) { return text ? text->text : std::string(); }
+
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
@@ -64,6 +67,17 @@ CampaignModeManager::CampaignModeManager() {
     field("waveManager", waveManager);
     field("Map1", Map1);
     field("Map2", Map2);
+    field("TotalEnemyTxt", [this] { return shown(TotalEnemyTxt); });
+    field("levelNumber", [this] { return shown(levelNumber); });
+    field("EnemyCountingPerLevel", EnemyCountingPerLevel);
+    field("totalEnemyKillsOnCompletion", [this] { return shown(totalEnemyKillsOnCompletion); });
+    field("totalHeadshotOnCompletion", [this] { return shown(totalHeadshotOnCompletion); });
+    field("levelRewardOnCompletion", [this] { return shown(levelRewardOnCompletion); });
+    field("totalRewardOnCompletion", [this] { return shown(totalRewardOnCompletion); });
+    field("totalEnemyKillsOnFail", [this] { return shown(totalEnemyKillsOnFail); });
+    field("totalHeadshotOnFail", [this] { return shown(totalHeadshotOnFail); });
+    field("levelRewardOnFail", [this] { return shown(levelRewardOnFail); });
+    field("totalRewardOnFail", [this] { return shown(totalRewardOnFail); });
     field("_map1SkyBox", _map1SkyBox);
     field("_map2SkyBox2", _map2SkyBox2);
     field("sky", sky);

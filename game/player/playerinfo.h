@@ -28,6 +28,8 @@ public:
     // Bots: the index in the roster's bot table, which the death bookkeeping
     // indexes with. The player's own record has a number no bot has.
     int playerID = 0;
+    // The player's own identifier: below every index of a bot table.
+    static constexpr int kOwnPlayerID = -1;
     std::string playerName;
     int playerKills = 0;
     int playerDeaths = 0;

@@ -111,10 +111,10 @@ raycastfire::raycastfire() {
     operation("DyingSound", [this](const Value&) { startSequence(DyingSound()); });
 }
 
-void raycastfire::start() {
-    // In a team match the player's record takes the roster's name here. The
-    // roster (`SpawnManager.playerStatsHolder`) comes with the team match;
-    // until then the record keeps the name it was given.
+PlayerInfoPtr raycastfire::ownRecord() {
+    auto record = std::make_shared<PlayerInfo>();
+    record->playerID = PlayerInfo::kOwnPlayerID;
+    return record;
 }
 
 void raycastfire::fire() {

@@ -30,8 +30,6 @@ class raycastfire : public engine::Component {
 public:
     raycastfire();
 
-    void start() override;
-
     // `projectilecount` pellets.
     void fire();
     void firebullet();
@@ -71,7 +69,7 @@ public:
     engine::Ref<engine::SceneObject> randomKillingSound;
     engine::Ref<engine::Image> RobotHealthBar;
     // Who the hits are credited to; the team match names it after the roster's own player.
-    PlayerInfoPtr killerinfo = std::make_shared<PlayerInfo>();
+    PlayerInfoPtr killerinfo = ownRecord();
     // Copied on "Robot" hits, under `theObject`.
     engine::Template PlusParticles;
     // The placed effect of the same kind, hidden by hits on anything unknown.
@@ -82,6 +80,8 @@ public:
     enemyai::BossDamage BossDamage;
 
 private:
+    // The player's own record, under an identifier no bot has.
+    static PlayerInfoPtr ownRecord();
     engine::Vec3 aimDirection(float spread) const;
     std::optional<engine::RaycastHit> cast(float spread, float length) const;
     void drawTracer(const engine::RaycastHit& hit);

@@ -12,6 +12,7 @@
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/rand/rand.h"
 #include "engine/scenes/scenedirector.h"
@@ -323,7 +324,7 @@ void SpawnManager::SpawnFriendlyBot() {
 Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
     co_await seconds(time);
     TDMPlayersHandlerScript* r = roster();
-    if (!r || !prefab) co_return;
+    if (!r || !prefab || matchOver_) co_return;
     auto waiting = [this](const std::vector<PlayerInfoPtr>& team, int i) {
         if (i < 0 || i >= static_cast<int>(team.size())) return false;
         const PlayerInfoPtr& p = team[static_cast<size_t>(i)];
@@ -370,6 +371,7 @@ Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
             }
         }
         co_await seconds(kSpawnRetrySeconds);
+        if (matchOver_) co_return;
     }
 }
 
@@ -438,6 +440,7 @@ Sequence SpawnManager::respawnSequence() {
 // ---- the end of the match ----------------------------------------------------------------
 
 void SpawnManager::TimeOver() {
+    matchOver_ = true;
     services::Analytics::logEvent(AnalyticsEvents::TDM_Mode_Completed);
     if (BgMusice) BgMusice->object().setActive(false);
     if (CountDownPannel && CountDownPannel->activeSelf()) {
@@ -577,13 +580,9 @@ void SpawnManager::Restart() {
     if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
 
-void SpawnManager::NativeShareBtn() { startSequence(captureScreen()); }
-
-Sequence SpawnManager::captureScreen() {
-    co_await endOfFrame();
-    ScreenFrame frame = ScreenCapture::current().capture();
+void SpawnManager::NativeShareBtn() {
     const std::string path = (std::filesystem::path(App::temporaryCachePath()) / kScreenshotFile).string();
-    ScreenCapture::writePng(frame, path);
+    ScreenCapture::current().captureAtEndOfFrame(path);
 }
 
 // ---- kill feed ---------------------------------------------------------------------------

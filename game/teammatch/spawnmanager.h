@@ -155,7 +155,6 @@ private:
     engine::Sequence countDownSequence();
     engine::Sequence respawnSequence();
     engine::Sequence resultPanelSequence(float delay);
-    engine::Sequence captureScreen();
     void spawnBothTeams();
     void showPlayerCanvas(bool on);
     void handOver(engine::SceneObject& bot, const PlayerInfoPtr& profile);
@@ -167,4 +166,6 @@ private:
     // Profiles a running spawning sequence has chosen and not yet handed over:
     // two sequences never bring in the same profile.
     std::set<const PlayerInfo*> claimed_;
+    // Time is over: replacements still waiting bring in no more bots.
+    bool matchOver_ = false;
 };

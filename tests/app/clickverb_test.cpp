@@ -22,7 +22,11 @@ TEST(ClickVerb, ParsesTheObjectNameAndRefusesAMissingOne) {
     EXPECT_EQ(good.commands[0].call.type, "GunsShopButton");
     EXPECT_DOUBLE_EQ(good.commands[0].time, 1.5);
 
-    for (const char* bad : {"1 click\n", "1 click A B\n", "1 click \"Quoted\"\n"}) {
+    app::InputScript spaced = app::parseInputScript("1 click \"Primary Pistol\"\n");
+    ASSERT_TRUE(spaced.ok());
+    EXPECT_EQ(spaced.commands[0].call.type, "Primary Pistol");
+
+    for (const char* bad : {"1 click\n", "1 click A B\n"}) {
         app::InputScript s = app::parseInputScript(bad);
         EXPECT_FALSE(s.ok()) << bad;
     }

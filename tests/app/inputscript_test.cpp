@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"7 call Menu SetName \"\"", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string()},
         GoodLine{"7 call Menu SetName hello", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string("hello")},
         GoodLine{"8 quit", ScriptVerb::Quit, 8},
+        GoodLine{"0 axis \"Mouse X\" 0.5", ScriptVerb::Axis, 0, "Mouse X", 0.5f},
+        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"},
         GoodLine{"9 quit#done", ScriptVerb::Quit, 9}));
 
 struct BadLine {
@@ -102,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 call A b \"open", "unterminated quoted string"},
         BadLine{"2 call A b \"x\"y", "unexpected text right after a closing quote"},
         BadLine{"2 hold Fi\"re", "unexpected quote in 'Fi\"'"},
-        BadLine{"2 hold \"Fire 1\"", "quoted text \"Fire 1\" is only allowed as the argument of 'call'"}));
+        BadLine{"2 axis Horizontal \"1\"", "quoted text \"1\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 call \"GameManager\" GamePause", "quoted text \"GameManager\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 hold \"\"", "'hold' needs a control name, not an empty one"},
+        BadLine{"2 call playercontroller Damage nan", "argument 'nan' is not a finite number"},
+        BadLine{"2 call playercontroller Damage -inf", "argument '-inf' is not a finite number"},
+        BadLine{"2 call playercontroller Damage Infinity", "argument 'Infinity' is not a finite number"},
+        BadLine{"2 call playercontroller Damage 1e39", "number '1e39' is out of range"}));
 
 TEST(InputScriptParse, ReportsEveryBadLineAndNoCommands) {
     const InputScript script = parseInputScript("0 hold Fire1\n1 jmp\n2 quit\n3 axis Vertical\n");

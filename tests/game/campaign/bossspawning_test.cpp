@@ -20,6 +20,14 @@ using testing_support::TestGame;
 
 namespace {
 
+// The encounter as the level designer gives it: three bosses, a 4 s wait, a
+// 6.2 s cut scene, the boss within 30 units of the player.
+constexpr int kBosses = 3;
+constexpr double kWait = 4.0;
+constexpr double kCutScene = 6.2;
+constexpr float kScatter = 30.0f;
+
+
 Template bossTemplate(int k) {
     return Template("Boss" + std::to_string(k), [](SceneObject& root) { root.addComponent<BossDie>(); });
 }
@@ -27,7 +35,7 @@ Template bossTemplate(int k) {
 // Three hidden cut scenes under a map's holder.
 SceneObject* holder(const std::string& name) {
     SceneObject* h = createObject(name);
-    for (int k = 0; k < BossSpawning::kVariants; ++k)
+    for (int k = 0; k < kBosses; ++k)
         createObject(name + "Scene" + std::to_string(k), &h->transform())->setActive(false);
     return h;
 }
@@ -86,18 +94,18 @@ TEST_F(BossTest, LevelPicksMapCutSceneAndBoss) {
         game = std::make_unique<TestGame>();
         make(c.level).BossSpawn();
 
-        game->runFor(BossSpawning::kWaitSeconds - 0.1);
+        game->runFor(kWait - 0.1);
         EXPECT_TRUE(playerAndHudShown());
         game->runFor(0.2);
         EXPECT_FALSE(playerAndHudShown());
         for (bool two : {false, true})
-            for (int k = 0; k < BossSpawning::kVariants; ++k)
+            for (int k = 0; k < kBosses; ++k)
                 EXPECT_EQ(cutScene(two, k)->activeSelf(), two == c.mapTwo && k == c.k) << two << k;
         // Map 2 gathers the cut-scene pieces under its holder.
         const Transform& piece = boss->BossSpawnCutScene[0]->transform();
         EXPECT_EQ(piece.parent() == &boss->Map2Parent->transform(), c.mapTwo);
 
-        game->runFor(BossSpawning::kCutSceneSeconds - 0.2);
+        game->runFor(kCutScene - 0.2);
         EXPECT_FALSE(playerAndHudShown());
         EXPECT_TRUE(bosses().empty());
         game->runFor(0.2);
@@ -107,14 +115,14 @@ TEST_F(BossTest, LevelPicksMapCutSceneAndBoss) {
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_EQ(placed[0]->name.rfind("Boss" + std::to_string(c.k), 0), 0u) << placed[0]->name;
         const Vec3 at = placed[0]->transform().position();
-        EXPECT_LE((at - manager->player->transform().position()).magnitude(), BossSpawning::kScatterRadius + 1.0f);
+        EXPECT_LE((at - manager->player->transform().position()).magnitude(), kScatter + 1.0f);
         EXPECT_NEAR(at.y, 0.0f, 0.5f);  // on the floor
     }
 }
 
 TEST_F(BossTest, NoWalkableGroundLeavesTheLevelWithoutABoss) {
     make(0, false).BossSpawn();
-    game->runFor(BossSpawning::kWaitSeconds + BossSpawning::kCutSceneSeconds + 0.5);
+    game->runFor(kWait + kCutScene + 0.5);
     EXPECT_TRUE(bosses().empty());
     EXPECT_TRUE(playerAndHudShown());
 }
@@ -124,7 +132,7 @@ TEST_F(BossTest, MissingBossOrCutSceneIsLoggedAndSkipped) {
     b.Boss.resize(1);
     b.Map1Parent = nullptr;
     b.BossSpawn();
-    game->runFor(BossSpawning::kWaitSeconds + BossSpawning::kCutSceneSeconds + 0.5);
+    game->runFor(kWait + kCutScene + 0.5);
     EXPECT_TRUE(bosses().empty());
     EXPECT_TRUE(playerAndHudShown());
     EXPECT_TRUE(game->log().contains("no cut scene 2"));

@@ -146,7 +146,9 @@ TEST_F(CampaignTest, QuotaTableKeepsTheScenesLaterEntriesAndFallsBackBeyondIt) {
     };
     for (const Case& c : {Case{kLevels, std::vector<int>(kLevels + 1, 7), 7, 0},
                           Case{kLevels + 1, std::vector<int>(kLevels + 1, 7), 13, 1},
-                          Case{2, {5, 5}, 12, 1}}) {
+                          Case{2, {5, 5}, 12, 1},
+                          // A level below the first (a tampered store) plays the first level's quota.
+                          Case{-3, std::vector<int>(kLevels, 7), 4, 1}}) {
         SCOPED_TRACE(c.level);
         g.log().clear();
         SavedKeys::CurrentLevel.write(c.level);
@@ -187,7 +189,7 @@ TEST_F(CampaignTest, QuotaMetStopsTheWavesAndCallsTheBossOnce) {
     soldiers[4]->getComponent<enemyai::DeadBody>()->die();
     EXPECT_EQ(m.totalkilling, 5);
     EXPECT_FALSE(soldiers[4]->getComponent<enemyai::DeadBody>()->tempSpawnBoss);
-    g.runFor(BossSpawning::kWaitSeconds + 0.1);
+    g.runFor(4.1);  // the boss encounter waits 4 s before its cut scene
     EXPECT_FALSE(m.player->activeSelf());  // the cut scene is on
 }
 
@@ -212,7 +214,7 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         EXPECT_FALSE(m.playerUIPanel[0]->activeSelf());
         EXPECT_FALSE(CampaignModeManager::CheckDead);
         ASSERT_FALSE(adverts().empty());
-        EXPECT_EQ(adverts().back(), CampaignModeManager::kInterstitialPlacement);
+        EXPECT_EQ(adverts().back(), "PlaceHolder_MainMenu");
         EXPECT_EQ(adverts().size(), complete ? 1u : 2u);
         EXPECT_EQ(Time::timeScale(), 0.0f);
 
@@ -224,6 +226,29 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         g.runFrames(2);
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_TRUE(CampaignModeManager::instance->player->activeSelf());
+    }
+}
+
+TEST_F(CampaignTest, ResultScreensKeepTheirWaits) {
+    // Complete: the panel 2 s after the boss is gone, the advert 1 s later.
+    // Fail: the panel at once, the advert 2 s later.
+    const struct {
+        bool complete;
+        double panelAt, advertAt;
+    } cases[] = {{true, 2.0, 3.0}, {false, 0.0, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.complete ? "complete" : "fail");
+        CampaignModeManager& m = play(0);
+        const size_t adverts0 = adverts().size();
+        (c.complete ? CampaignModeManager::checkCompletor : CampaignModeManager::CheckDead) = true;
+        const Ref<SceneObject> panel = c.complete ? m.completePanel : m.FailPanel;
+        const double raised = Time::time();
+        ASSERT_TRUE(g.runUntil([&] { return panel->activeSelf(); }, 5.0));
+        // The report is acted on in the frame after it was seen whole.
+        EXPECT_NEAR(Time::time() - raised, c.panelAt, 3 * g.frameTime());
+        ASSERT_TRUE(g.runUntil([&] { return adverts().size() > adverts0; }, 5.0));
+        EXPECT_NEAR(Time::time() - raised, c.advertAt, 3 * g.frameTime());
+        EXPECT_EQ(Time::timeScale(), 0.0f);
     }
 }
 
@@ -284,7 +309,7 @@ TEST_F(CampaignTest, OneOutcomePerLevel) {
     g.runFor(0.5);
     CampaignModeManager::CheckDead = true;
     g.runFor(3.5);
-    EXPECT_EQ(coins(), CampaignModeManager::kLevelBaseReward);
+    EXPECT_EQ(coins(), 500);
     EXPECT_TRUE(m.completePanel->activeSelf());
     EXPECT_FALSE(m.FailPanel->activeSelf());
     EXPECT_EQ(adverts().size(), 1u);

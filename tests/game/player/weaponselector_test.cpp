@@ -354,3 +354,15 @@ TEST_F(WeaponSelectorGrid, Fire1BringsUpTheChosenWeaponAndFreesThePlayer) {
     EXPECT_FALSE(s.ws->sUI->activeSelf());
     EXPECT_EQ(g.log().errorCount(), 0);
 }
+
+namespace {
+
+TEST(WeaponSelectorInput, WithoutAGridThePlayerGetsItsInputBackEveryFrame) {
+    playertest::PlayerWorld world;
+    world.g.runFor(0.2);
+    world.pc->respondstoInput = false;
+    world.g.frame();
+    EXPECT_TRUE(world.pc->respondstoInput);
+}
+
+}  // namespace

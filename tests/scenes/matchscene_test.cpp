@@ -1,0 +1,144 @@
+// The two team-match scenes as a player reaches them: from the main menu's
+// team-match panel, through the cut scene and the count-down, bots of both
+// teams fighting, to the result panel; and back through restart and home.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/contentfiles.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "game/core/savedkeys.h"
+#include "game/player/playercontroller.h"
+#include "game/player/weaponselector.h"
+#include "game/teammatch/spawnmanager.h"
+#include "game/teammatch/tdmai.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
+#include "packages/enemyai/difficulty.h"
+#include "packages/killfeed/killfeedhub.h"
+#include "packages/services/analyticsservice.h"
+#include "scenes/buildlist.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+class MatchScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerScenes(g.engine().director());
+        std::vector<std::string> problems;
+        g.engine().fieldOverrides() = app::readTunables(std::string(FPS_SOURCE_DIR) + "/content", problems);
+        g.engine().fieldOverrides().push_back({"Timer", "durationInMinutes", "1"});
+        g.engine().loadSceneNow("MainMenu");
+        g.frame();
+    }
+    TDMPlayersHandlerScript* roster() { return g.scene().findObjectOfType<TDMPlayersHandlerScript>(true); }
+    SpawnManager* match() { return SpawnManager::instance.get(); }
+    bool has(const std::string& event) {
+        auto ev = g.engine().system<services::AnalyticsService>().events();
+        return std::find(ev.begin(), ev.end(), event) != ev.end();
+    }
+    // From the press to the first frame with bots: 10 s start delay, the
+    // background load, the 14 s cut scene and the 7 s count-down.
+    void playUntilBotsFight(bool grenade = false) {
+        grenade ? roster()->BtnStartOnClick_GrenadeMode() : roster()->BtnStartOnClick();
+        ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<tdmAI>().empty(); }, 35.0));
+        // The guarded placements of a side take their spawn points a few tries apart.
+        ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 6.0));
+    }
+
+    // Team A's four bots beside the player, and team B's four.
+    static constexpr size_t kBots = 8;
+    TestGame g{7, 30.0};
+};
+
+}  // namespace
+
+TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
+    TDMPlayersHandlerScript* r = roster();
+    // The menu seeds its wallet; the match adds to it.
+    const int menuCoins = SavedKeys::TotalCoins.read();
+    const int shopCoins = SavedKeys::NumberOfCoins.read();
+    const int diamonds = SavedKeys::NumberOfDaimonds.read();
+    playUntilBotsFight();
+    EXPECT_EQ(g.scene().name(), "Gameplay 1");
+    EXPECT_EQ(roster(), r) << "the menu's roster is the match's";
+    EXPECT_TRUE(has("TDM_Mode_Selected"));
+    EXPECT_TRUE(has("TDM_Match_Start"));
+    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+
+    // Each bot fights with the weapon its profile names.
+    for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
+        EXPECT_EQ(ai->weaponName, killfeed::KillFeedHub::instance->weaponName(ai->currentInfo->botGunID))
+            << ai->currentInfo->playerName;
+
+    ASSERT_TRUE(g.runUntil([&] { return match()->GameCompletePanel->activeSelf(); }, 60.0));
+    EXPECT_TRUE(has("TDM_Mode_Completed"));
+    const bool won = has("Player_Win_TDM_Match");
+    EXPECT_NE(won, has("Player_Losing_TDM_Match"));
+    EXPECT_GT(match()->PlayerTeamKillsCounter + match()->EnemieKillsCounter, 0) << "the bots fought";
+    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+
+    const int score = match()->PlayerScore;
+    EXPECT_EQ(score, match()->PlayerTeamKillsCounter * 10);
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read() - shopCoins, score * 3);
+    EXPECT_EQ(SavedKeys::TotalCoins.read() - menuCoins, won ? score * 100 : 0);
+    EXPECT_EQ(SavedKeys::TotalMatch.read(), 1);
+    EXPECT_EQ(SavedKeys::PlayerWinMatches.read() + SavedKeys::PlayerLossMatches.read(), 1);
+    EXPECT_EQ(SavedKeys::TDMWinCound.read(), won ? 1 : 0);
+    EXPECT_EQ(SavedKeys::WiningPercentage.read(), won ? 100 : 0);
+    EXPECT_GE(SavedKeys::NumberOfDaimonds.read() - diamonds, 5);
+    EXPECT_LE(SavedKeys::NumberOfDaimonds.read() - diamonds, 9);
+}
+
+TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
+    playUntilBotsFight(true);
+    EXPECT_EQ(g.scene().name(), "GrenadeMatch");
+    EXPECT_NE(match(), nullptr);
+    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+}
+
+TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
+    SavedKeys::SelectedCar.write(2);
+    playUntilBotsFight();
+    SceneObject* rig = match()->FpsPlayer.get();
+    auto* controller = rig->getComponent<playercontroller>();
+    controller->Damage(5000);
+    g.runFor(0.2);
+    EXPECT_FALSE(rig->activeSelf());
+    ASSERT_TRUE(match()->camera);
+    EXPECT_TRUE(match()->camera->activeSelf());
+    g.runFor(3.6);
+    EXPECT_FALSE(rig->activeSelf());
+    g.runFor(0.4);
+    EXPECT_TRUE(rig->activeSelf());
+    EXPECT_FALSE(match()->camera->activeSelf());
+    EXPECT_FALSE(controller->playerDie);
+    EXPECT_EQ(controller->hitpoints, 1000.0f);
+    EXPECT_EQ(rig->getComponent<weaponselector>()->currentindex, 3);
+    EXPECT_EQ(roster()->myInfo->playerDeaths, 1);
+    const Vec3 at = rig->transform().position();
+    bool atASpawnPoint = false;
+    for (const auto& p : match()->PlayerSpawningPos) atASpawnPoint |= (p->position() - at).magnitude() < 0.5f;
+    EXPECT_TRUE(atASpawnPoint);
+}
+
+TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
+    Ref<TDMPlayersHandlerScript> first = roster();
+    playUntilBotsFight();
+    match()->TimeOver();
+    match()->Restart();
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 30.0));
+    EXPECT_EQ(g.scene().name(), "Gameplay 1");
+    EXPECT_EQ(roster(), first.get());
+    match()->Home();
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().name() == "MainMenu"; }, 5.0));
+    g.frame();
+    EXPECT_FALSE(first);
+    EXPECT_NE(roster(), nullptr);
+}
