@@ -280,7 +280,6 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
     std::vector<std::string> problems;
     std::string contentDir = resolveContentDir(o.contentDir);
-    contentfolder::set(contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
     for (const auto& s : o.sets) {

@@ -257,6 +257,18 @@ TEST_F(RunnerTest, SetReachesAComponentBeforeItWakesAndPrintReadsIt) {
     EXPECT_EQ(later.out, "SplashScreenManager.time=9\n");
 }
 
+TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhileTheBuiltInOnesStand) {
+    fs::create_directories(path("content"));
+    std::ofstream(path("content/campaign.json")) << R"({ "waves": [ { "name": "Drill", "count": 1, "rate": 1 } ] })";
+    std::ofstream(path("content/gameplay.json")) << "{ \"sensitivitySlider\": ";
+    Result r = run("--headless --scene 3 --seconds 0.5 --store " + path("p.db") + " --content " + path("content") +
+                   " --print WaveSpawner.waves --print CampaignModeManager.sky");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("WaveSpawner.waves=Drill\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("CampaignModeManager.sky=day sky\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not valid JSON"), std::string::npos) << r.err;
+}
+
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {
     std::ofstream(path("quit.script")) << "0.1 quit\n";
     Result r = run("--seconds 100 --script " + path("quit.script") + " --store " + path("p.db") + " --log " +
