@@ -27,6 +27,7 @@ struct VerbWord {
 constexpr VerbWord kVerbs[] = {
     {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
     {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
+    {"print", ScriptVerb::Print},
 };
 
 constexpr char kComment = '#';
@@ -102,6 +103,7 @@ public:
         case ScriptVerb::Press: return parseControlVerb();
         case ScriptVerb::Axis: return parseAxis();
         case ScriptVerb::Call: return parseCall();
+        case ScriptVerb::Print: return parsePrint();
         case ScriptVerb::Quit: return expectEnd(2);
         }
         return {};
@@ -118,16 +120,15 @@ private:
         return {};
     }
 
+    // A control name with a space in it ("Mouse X") is written in quotes.
     std::string parseControlVerb() {
         if (tokens_.size() < 3) return verbName() + " needs a control name";
-        if (std::string e = bareWord(2); !e.empty()) return e;
         command_.name = tokens_[2].text;
         return expectEnd(3);
     }
 
     std::string parseAxis() {
         if (tokens_.size() < 4) return verbName() + " needs a control name and a value";
-        if (std::string e = bareWord(2); !e.empty()) return e;
         if (std::string e = bareWord(3); !e.empty()) return e;
         command_.name = tokens_[2].text;
         const Number<float> value = readNumber<float>(tokens_[3].text);
@@ -135,6 +136,18 @@ private:
         if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
         command_.value = value.value;
         return expectEnd(4);
+    }
+
+    // "print TYPE.FIELD": the field's value at that moment, as --print shows it at the end.
+    std::string parsePrint() {
+        if (tokens_.size() < 3) return verbName() + " needs a TYPE.FIELD";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        const std::string& what = tokens_[2].text;
+        const auto dot = what.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == what.size())
+            return verbName() + " needs a TYPE.FIELD, got " + quoted(what);
+        command_.name = what;
+        return expectEnd(3);
     }
 
     std::string parseCall() {
@@ -164,7 +177,7 @@ private:
 
     std::string bareWord(std::size_t index) const {
         if (!tokens_[index].quoted) return {};
-        return "quoted text \"" + tokens_[index].text + "\" is only allowed as the argument of 'call'";
+        return "quoted text \"" + tokens_[index].text + "\" is only allowed as a control name or the argument of 'call'";
     }
 
     std::string expectEnd(std::size_t used) const {
@@ -214,7 +227,8 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : comm
 
 void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
                                 const std::function<void(const ScriptCall&)>& onCall,
-                                const std::function<void()>& onQuit) {
+                                const std::function<void()>& onQuit,
+                                const std::function<void(const std::string&)>& onPrint) {
     engine::ScriptedControls& source = controls.scripted();
     while (next_ < commands_.size() && commands_[next_].time <= simTime + kTimeTolerance) {
         // Moved past before running, so a callback that advances again cannot repeat it.
@@ -226,6 +240,9 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
         case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
         case ScriptVerb::Call:
             if (onCall) onCall(command.call);
+            break;
+        case ScriptVerb::Print:
+            if (onPrint) onPrint(command.name);
             break;
         case ScriptVerb::Quit:
             if (onQuit) onQuit();

@@ -102,7 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 call A b \"open", "unterminated quoted string"},
         BadLine{"2 call A b \"x\"y", "unexpected text right after a closing quote"},
         BadLine{"2 hold Fi\"re", "unexpected quote in 'Fi\"'"},
-        BadLine{"2 hold \"Fire 1\"", "quoted text \"Fire 1\" is only allowed as the argument of 'call'"}));
+        BadLine{"2 axis Horizontal \"1\"", "quoted text \"1\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 print", "'print' needs a TYPE.FIELD"},
+        BadLine{"2 print grenade", "'print' needs a TYPE.FIELD, got 'grenade'"},
+        BadLine{"2 print weaponselector.", "'print' needs a TYPE.FIELD, got 'weaponselector.'"},
+        BadLine{"2 print a.b c", "unexpected 'c' after the arguments of 'print'"}));
+
+TEST(InputScriptParse, QuotedControlNamesAndPrints) {
+    const InputScript script = parseInputScript("1 axis \"Mouse X\" 0.5\n2 hold \"Fire 1\"\n3 print weaponselector.grenade\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front().text();
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].name, "Mouse X");
+    EXPECT_FLOAT_EQ(script.commands[0].value, 0.5f);
+    EXPECT_EQ(script.commands[1].name, "Fire 1");
+    EXPECT_EQ(script.commands[2].verb, ScriptVerb::Print);
+    EXPECT_EQ(script.commands[2].name, "weaponselector.grenade");
+}
 
 TEST(InputScriptParse, ReportsEveryBadLineAndNoCommands) {
     const InputScript script = parseInputScript("0 hold Fire1\n1 jmp\n2 quit\n3 axis Vertical\n");
