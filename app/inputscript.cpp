@@ -123,14 +123,14 @@ private:
     // A control name with a space in it ("Mouse X") is written in quotes.
     std::string parseControlVerb() {
         if (tokens_.size() < 3) return verbName() + " needs a control name";
-        command_.name = tokens_[2].text;
+        if (std::string e = controlName(2); !e.empty()) return e;
         return expectEnd(3);
     }
 
     std::string parseAxis() {
         if (tokens_.size() < 4) return verbName() + " needs a control name and a value";
+        if (std::string e = controlName(2); !e.empty()) return e;
         if (std::string e = bareWord(3); !e.empty()) return e;
-        command_.name = tokens_[2].text;
         const Number<float> value = readNumber<float>(tokens_[3].text);
         if (value.status == NumberStatus::OutOfRange) return "number " + quoted(tokens_[3].text) + " is out of range";
         if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
@@ -171,7 +171,18 @@ private:
         // A whole number too big for an int would otherwise arrive quietly as a float.
         if (readNumber<int>(t.text).status == NumberStatus::OutOfRange)
             return "integer " + quoted(t.text) + " is out of range";
+        // NaN and the infinities are no amount of anything: a NaN damage would make the player immortal.
+        const Number<float> number = readNumber<float>(t.text);
+        if (number.status == NumberStatus::NonFinite) return "argument " + quoted(t.text) + " is not a finite number";
+        if (number.status == NumberStatus::OutOfRange) return "number " + quoted(t.text) + " is out of range";
         command_.call.arg = engine::Value::parse(t.text);
+        return {};
+    }
+
+    // Axis and button names may hold a space ("Mouse X"): quoted, they are taken whole.
+    std::string controlName(std::size_t index) {
+        if (tokens_[index].text.empty()) return verbName() + " needs a control name, not an empty one";
+        command_.name = tokens_[index].text;
         return {};
     }
 

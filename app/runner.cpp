@@ -107,20 +107,32 @@ private:
     std::string last_;
 };
 
-void runCall(engine::Engine& eng, const ScriptCall& call) {
+// Returns the refusal of an argument the operation cannot take ("wants a finite number, not 'abc'").
+std::string runCall(engine::Engine& eng, const ScriptCall& call) {
     engine::Component* c = eng.scene().findComponentByType(call.type);
     std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
     if (!c) {
         eng.log().write(where + ": no live component of that class", true);
-        return;
+        return {};
     }
     const engine::Operation* op = c->operations().find(call.method);
     if (!op) {
         eng.log().write(where + ": " + call.type + " has no operation of that name", true);
-        return;
+        return {};
     }
     engine::Operation f = *op;
-    eng.guard(c, engine::Engine::kMessage, [&] { f(call.arg); });
+    engine::Value arg = call.arg;
+    arg.checked = true;
+    std::string refused;
+    // The operation reads its argument before it acts on it, so a refused one has done nothing.
+    eng.guard(c, engine::Engine::kMessage, [&] {
+        try {
+            f(arg);
+        } catch (const engine::BadArgument& bad) {
+            refused = where + ": " + bad.what();
+        }
+    });
+    return refused;
 }
 
 nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
@@ -173,9 +185,13 @@ void printField(engine::Engine& eng, const std::string& what, double simTime, st
 // What every run does at its end: the asked prints, dumps and the bare-run summary.
 int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services, const std::string& storePath,
               const std::vector<std::string>& visited, double simTime, std::ostream& out, std::ostream& err,
-              int code, bool windowed = false) {
+              const std::string& refusedCall, int code, bool windowed = false) {
     // Values a busy file refused during the run get their last, longer chance now.
     eng.store().flush();
+    if (!refusedCall.empty()) {
+        err << o.scriptPath << ": " << refusedCall << "\n";
+        return 2;
+    }
 
     for (const auto& p : o.prints) {
         std::string type, field;
@@ -277,7 +293,6 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
     std::vector<std::string> problems;
     std::string contentDir = resolveContentDir(o.contentDir);
-    contentfolder::set(contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
     for (const auto& s : o.sets) {
@@ -311,10 +326,16 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     InputScriptPlayer player(std::move(commands));
+    std::string refusedCall;  // a call whose argument its operation refused ends the run
     auto playScript = [&](double t) {
         player.advance(
-            t, eng.controls(), [&](const ScriptCall& c) { runCall(eng, c); }, [&] { eng.requestQuit(); },
-            [&](const std::string& what) { printField(eng, what, t, out, err); });
+            t, eng.controls(),
+            [&](const ScriptCall& c) {
+                if (!refusedCall.empty()) return;
+                refusedCall = runCall(eng, c);
+                if (!refusedCall.empty()) eng.requestQuit();
+            },
+            [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); });
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
@@ -323,7 +344,8 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         WindowRun window{o, eng, playScript};
         int windowCode = runWindow(window, err);
         if (windowCode >= 0)
-            return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, windowCode, true);
+            return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
+                             windowCode, true);
         // No window could be opened: the run goes on headless.
     }
 
@@ -349,7 +371,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         shots.afterRun(eng, err);
         if (!shots.allWritten(eng)) code = 1;
     }
-    return finishRun(o, eng, services, storePath, visited, simTime, out, err, code);
+    return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }
 
 int runCommandLine(int argc, char** argv) {

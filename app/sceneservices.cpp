@@ -3,12 +3,14 @@
 #include "app/options.h"
 #include "packages/services/analyticsservice.h"
 #include "scenes/buildlist.h"
+#include "scenes/contentfolder.h"
 
 namespace app {
 
 SceneServices::SceneServices(engine::Engine& eng, const std::string& storePath, const std::string& contentDir)
     : eng_(eng) {
-    (void)contentDir;  // the scenes read their tables through the field overrides for now
+    // The scene builders read their tables from here (scenes/contentfolder.h).
+    contentfolder::set(contentDir);
     registerScenes(eng.director());
     eng.system<services::AnalyticsService>().setEventLogPath(eventLogPathFor(storePath));
 }

@@ -1,5 +1,5 @@
-// Wires a runner's engine to the game: the build list of scenes and the
-// analytics event log beside the store.
+// Wires a runner's engine to the game: the content folder the scene builders
+// read, the build list of scenes and the analytics event log beside the store.
 #pragma once
 #include <string>
 #include <vector>

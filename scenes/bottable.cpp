@@ -1,10 +1,10 @@
 #include "scenes/bottable.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "scenes/contentfolder.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ constexpr const char* kFlagsFile = "flags.json";
 
 bool readJson(const std::string& dir, const char* name, nlohmann::json& out) {
     const std::string file = (std::filesystem::path(dir) / name).string();
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::error(file + " cannot be read; the team match goes without it");
+    std::string text, problem;
+    if (!contentfolder::readFile(file, text, problem)) {
+        engine::Log::error(file + " " + problem + "; the team match goes without it");
         return false;
     }
-    out = nlohmann::json::parse(in, nullptr, false);
+    out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         engine::Log::error(file + " is not valid JSON; it is left out");
         return false;

@@ -24,6 +24,7 @@
 #include "game/player/playerrotate.h"
 #include "game/weapons/projectileparticles.h"
 #include "packages/enemyai/enemytemplates.h"
+#include "scenes/contenttable.h"
 #include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
@@ -47,30 +48,68 @@ constexpr float kSpawnRowSpacing = 4.0f;
 // The manager never draws the last player spawn point, so each map has one spare.
 constexpr int kPlayerSpawnsPerMap = 4;
 
+// The campaign's designer numbers: content/campaign.json, else the built-in values below.
 struct WavePlan {
-    const char* name;
+    std::string name;
     int count;
     float rate;  // soldiers per second
 };
-// Wave w puts its soldier i at enemy spawn point w + i; the spawner repeats
-// the list once the last wave is done.
-constexpr WavePlan kWaves[] = {{"Scouts", 2, 1.0f}, {"Patrol", 3, 1.0f}, {"Squad", 4, 0.5f}};
+struct CampaignNumbers {
+    // Wave w puts its soldier i at enemy spawn point w + i; the spawner repeats
+    // the list once the last wave is done.
+    std::vector<WavePlan> waves{{"Scouts", 2, 1.0f}, {"Patrol", 3, 1.0f}, {"Squad", 4, 0.5f}};
+    std::string map1Sky = "day sky";
+    std::string map2Sky = "dusk sky";
+    std::vector<std::string> killTexts{"NICE SHOT", "GREAT", "AWESOME"};
+};
+
+// A row that does not make a wave is reported and left out; a list with no
+// good row keeps the built-in waves.
+std::vector<WavePlan> readWaves(const ContentTable& table, const std::vector<WavePlan>& builtIn) {
+    if (!table.has("waves")) return builtIn;
+    std::vector<WavePlan> out;
+    for (const ContentTable& row : table.list("waves")) {
+        if (!row.has("name") || !row.has("count") || !row.has("rate")) {
+            row.report("a wave needs a name, a count and a rate; it is left out");
+            continue;
+        }
+        WavePlan plan{row.text("name", ""), row.integer("count", -1), row.number("rate", 0.0f)};
+        if (plan.count < 0 || !(plan.rate > 0.0f)) {
+            row.report("a wave needs a count of 0 or more and a rate above 0; it is left out");
+            continue;
+        }
+        out.push_back(std::move(plan));
+    }
+    if (out.empty()) {
+        table.report("waves holds no usable wave; the built-in waves are used");
+        return builtIn;
+    }
+    return out;
+}
+
+CampaignNumbers campaignNumbers() {
+    CampaignNumbers n;
+    const ContentTable table = ContentTable::named("campaign");
+    if (!table.present()) return n;
+    n.waves = readWaves(table, n.waves);
+    const ContentTable skies = table.at("skies");
+    n.map1Sky = skies.text("map1", n.map1Sky);
+    n.map2Sky = skies.text("map2", n.map2Sky);
+    n.killTexts = table.texts("killTexts", n.killTexts);
+    return n;
+}
+
 // Enough points for the last entry of any wave: wave w's soldier i uses point w + i.
-constexpr int enemySpawnsNeeded() {
+int enemySpawnsNeeded(const std::vector<WavePlan>& waves) {
     int most = 0;
     int w = 0;
-    for (const WavePlan& plan : kWaves) {
+    for (const WavePlan& plan : waves) {
         if (w + plan.count > most) most = w + plan.count;
         ++w;
     }
     return most;
 }
-constexpr int kEnemySpawnsPerMap = enemySpawnsNeeded();
-constexpr const char* kMap1Sky = "day sky";
-constexpr const char* kMap2Sky = "dusk sky";
 
-constexpr float kSensitivityMin = 1.0f;
-constexpr float kSensitivityMax = 10.0f;
 constexpr Vec2 kFullScreen{1920, 1080};
 
 
@@ -100,7 +139,7 @@ struct MapParts {
 
 // The maps differ in where the fight starts: map 2 mirrors map 1 across the
 // arena, so the player comes in from the other side.
-MapParts buildMap(Scene& scene, const char* name, float side) {
+MapParts buildMap(Scene& scene, const char* name, float side, int enemySpawns) {
     MapParts m;
     m.root = scene.createObject(name);
     Transform* parent = &m.root->transform();
@@ -111,9 +150,9 @@ MapParts buildMap(Scene& scene, const char* name, float side) {
         m.playerSpawns.emplace_back(
             marker(scene, std::string(name) + "PlayerSpawn" + std::to_string(i), at, facingEnemies, parent));
     }
-    const float enemyRowStart = -kSpawnRowSpacing * 0.5f * (kEnemySpawnsPerMap - 1);
+    const float enemyRowStart = -kSpawnRowSpacing * 0.5f * static_cast<float>(enemySpawns - 1);
     const Quat facingPlayer = side > 0 ? Quat::euler(0, 180, 0) : Quat{};
-    for (int i = 0; i < kEnemySpawnsPerMap; ++i) {
+    for (int i = 0; i < enemySpawns; ++i) {
         Vec3 at{enemyRowStart + kSpawnRowSpacing * i, 0, kEnemySpawnZ * side};
         SceneObject* p = marker(scene, std::string(name) + "EnemySpawn" + std::to_string(i), at, facingPlayer, parent);
         m.enemySpawns.emplace_back(&p->transform());
@@ -162,7 +201,8 @@ Hud buildHud(Scene& scene) {
     h.pausePanel = uiObject(scene, kPausePanelName, c, kFullScreen);
     h.pausePanel->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
     h.sensitivity = uiObject(scene, "SensitivitySlider", &h.pausePanel->transform(), {600, 40})->addComponent<Slider>();
-    h.sensitivity->setRange(kSensitivityMin, kSensitivityMax);
+    const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();
+    h.sensitivity->setRange(look.min, look.max);
     h.pausePanel->setActive(false);
 
     h.headshot = hiddenBanner(scene, "Headshot", c, "HEADSHOT");
@@ -228,9 +268,10 @@ void buildResultPanels(Scene& scene, CampaignModeManager& m, const Hud& hud) {
     m.FailPanel = fail;
 }
 
-WaveSpawner* buildWaveSpawner(Scene& scene, const MapParts& map1, const MapParts& map2, const Hud& hud) {
+WaveSpawner* buildWaveSpawner(Scene& scene, const CampaignNumbers& numbers, const MapParts& map1,
+                              const MapParts& map2, const Hud& hud) {
     auto* spawner = scene.createObject("WaveSpawner")->addComponent<WaveSpawner>();
-    for (const WavePlan& plan : kWaves)
+    for (const WavePlan& plan : numbers.waves)
         spawner->waves.push_back(wave{plan.name, enemyai::EnemyTemplates::soldier(), plan.count, plan.rate});
     // The pause between waves is a published field: content/tunables.json sets it.
     spawner->spawnPoints = map1.enemySpawns;
@@ -275,11 +316,11 @@ BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapPar
     return bosses;
 }
 
-void buildKillEffects(Scene& scene, const Hud& hud) {
+void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
-        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, c, label));
+    for (const std::string& label : numbers.killTexts)
+        effects->killText.emplace_back(hiddenBanner(scene, "KillText " + label, c, label));
     effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL")),
                              Ref<SceneObject>(hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL"))};
     effects->appricationObject = hiddenBanner(scene, "Apprication", c, "");
@@ -306,8 +347,8 @@ void placePickups(Scene& scene) {
     combatprops::placeGrenadePickup(scene, "GrenadeCrate", {6, 0, 8});
 }
 
-void buildCampaignManager(Scene& scene, SceneObject& player, const Hud& hud, const MapParts& map1,
-                          const MapParts& map2, WaveSpawner& spawner, BossSpawning& bosses) {
+void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObject& player, const Hud& hud,
+                          const MapParts& map1, const MapParts& map2, WaveSpawner& spawner, BossSpawning& bosses) {
     auto* m = scene.createObject("CampaignModeManager")->addComponent<CampaignModeManager>();
     m->player = &player;
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m->playerUIPanel.emplace_back(&rigHud->object());
@@ -323,24 +364,26 @@ void buildCampaignManager(Scene& scene, SceneObject& player, const Hud& hud, con
     m->waveManager = &spawner;
     m->Map1 = map1.root;
     m->Map2 = map2.root;
-    m->_map1SkyBox = kMap1Sky;
-    m->_map2SkyBox2 = kMap2Sky;
+    m->_map1SkyBox = numbers.map1Sky;
+    m->_map2SkyBox2 = numbers.map2Sky;
     buildResultPanels(scene, *m, hud);
 }
 
 }  // namespace
 
 void buildCampaignScene(Scene& scene) {
+    const CampaignNumbers numbers = campaignNumbers();
     buildArena(scene);
-    MapParts map1 = buildMap(scene, kMap1Name, 1.0f);
-    MapParts map2 = buildMap(scene, kMap2Name, -1.0f);
+    const int enemySpawns = enemySpawnsNeeded(numbers.waves);
+    MapParts map1 = buildMap(scene, kMap1Name, 1.0f, enemySpawns);
+    MapParts map2 = buildMap(scene, kMap2Name, -1.0f, enemySpawns);
     SceneObject* player = playerrig::placePlayerRig(map1.playerSpawns.front()->transform().position());
     Hud hud = buildHud(scene);
     buildGameManager(scene, *player, hud);
-    WaveSpawner* spawner = buildWaveSpawner(scene, map1, map2, hud);
+    WaveSpawner* spawner = buildWaveSpawner(scene, numbers, map1, map2, hud);
     BossSpawning* bosses = buildBossSpawning(scene, map1, map2);
-    buildKillEffects(scene, hud);
+    buildKillEffects(scene, numbers, hud);
     combatprops::placeProjectileLauncher(scene, *player);
     placePickups(scene);
-    buildCampaignManager(scene, *player, hud, map1, map2, *spawner, *bosses);
+    buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
 }

@@ -1,15 +1,18 @@
 #include "scenes/combatprops.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spherecollider.h"
+#include "engine/reflection/textvalue.h"
 #include "game/player/grenadepickup.h"
 #include "game/player/triggerclip.h"
 #include "game/weapons/projectileparticles.h"
+#include "scenes/contenttable.h"
 #include "scenes/playerrig.h"
 
 using namespace engine;
@@ -20,34 +23,63 @@ namespace {
 
 constexpr float kProjectileRadius = 0.1f;
 constexpr float kProjectileMass = 0.5f;
-// Launched copies fall out of the world over time; this keeps the scene small.
-constexpr float kProjectileLifetime = 6.0f;
-constexpr float kGrenadeForceMin = 300.0f;
-constexpr float kGrenadeForceMax = 500.0f;
-constexpr float kShellForceMin = 800.0f;
-constexpr float kShellForceMax = 1200.0f;
-constexpr int kShellPellets = 6;
 constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 constexpr Vec3 kPickupSize{0.6f, 0.6f, 0.6f};
 // Pickups float at waist height, where the walking body meets them.
 constexpr float kPickupHeight = 0.8f;
 
-Template projectile(const char* name) {
-    return Template(name, [](SceneObject& root) {
+// The launcher's designer numbers: "projectiles" of content/gameplay.json, else these.
+struct ProjectilePlan {
+    std::string name;
+    float min, max;  // launch force range
+    int pellets;     // 0: one projectile
+};
+struct LauncherNumbers {
+    // Launched copies fall out of the world over time; this keeps the scene small.
+    float lifetime = 6.0f;
+    std::vector<ProjectilePlan> kinds{{"Grenade", 300.0f, 500.0f, 0}, {"Shell", 800.0f, 1200.0f, 6}};
+};
+
+// A kind that does not make sense is reported and left out; a list with no
+// good kind keeps the built-in ones.
+LauncherNumbers launcherNumbers() {
+    LauncherNumbers n;
+    const ContentTable table = ContentTable::named("gameplay").at("projectiles");
+    const float lifetime = table.number("lifetime", n.lifetime);
+    if (lifetime > 0.0f) n.lifetime = lifetime;
+    else table.report("lifetime should be above 0; the built-in " + formatFloat(n.lifetime) + " is used");
+    if (!table.has("kinds")) return n;
+    std::vector<ProjectilePlan> kinds;
+    for (const ContentTable& row : table.list("kinds")) {
+        ProjectilePlan plan{row.text("name", ""), row.number("min", -1.0f), row.number("max", -1.0f),
+                            row.integer("pellets", 0)};
+        if (plan.name.empty() || plan.min < 0.0f || plan.max < plan.min || plan.pellets < 0) {
+            row.report("a projectile kind needs a name, 0 <= min <= max and pellets of 0 or more; it is left out");
+            continue;
+        }
+        kinds.push_back(std::move(plan));
+    }
+    if (kinds.empty()) table.report("kinds holds no usable projectile kind; the built-in kinds are used");
+    else n.kinds = std::move(kinds);
+    return n;
+}
+
+Template projectile(const std::string& name, float lifetime) {
+    return Template(name, [lifetime](SceneObject& root) {
         root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
         root.addComponent<Rigidbody>()->setMass(kProjectileMass);
-        destroy(&root, kProjectileLifetime);
+        destroy(&root, lifetime);
     });
 }
 
-ProjectileKind projectileKind(const char* name, float min, float max, int pellets) {
+ProjectileKind projectileKind(const ProjectilePlan& plan, float lifetime) {
     ProjectileKind k;
-    k.name = name;
-    k.bombPrefab = projectile(name);
-    k.min = min;
-    k.max = max;
-    k.shotgunBehavior = pellets > 0;
-    k.shotgunPellets = pellets;
+    k.name = plan.name;
+    k.bombPrefab = projectile(plan.name, lifetime);
+    k.min = plan.min;
+    k.max = plan.max;
+    k.shotgunBehavior = plan.pellets > 0;
+    k.shotgunPellets = plan.pellets;
     return k;
 }
 
@@ -74,8 +106,8 @@ void placeProjectileLauncher(Scene& scene, SceneObject& player) {
     pellets->transform().setLocalPosition(kMuzzleOffset);
     launcher->spawnLocator = &muzzle->transform();
     launcher->shotgunLocator = &pellets->transform();
-    launcher->bombList = {projectileKind("Grenade", kGrenadeForceMin, kGrenadeForceMax, 0),
-                          projectileKind("Shell", kShellForceMin, kShellForceMax, kShellPellets)};
+    const LauncherNumbers numbers = launcherNumbers();
+    for (const ProjectilePlan& plan : numbers.kinds) launcher->bombList.push_back(projectileKind(plan, numbers.lifetime));
 }
 
 SceneObject* placeWeaponPickup(Scene& scene, const char* name, int layer, Vec3 at) {

@@ -2,6 +2,8 @@
 
 #include "engine/physics/boxcollider.h"
 #include "engine/ui/recttransform.h"
+#include "engine/reflection/textvalue.h"
+#include "scenes/contenttable.h"
 
 using namespace engine;
 
@@ -18,6 +20,16 @@ SceneObject* uiObject(Scene& scene, const std::string& name, Transform* parent, 
     SceneObject* o = scene.createObject(name, parent);
     o->addComponent<RectTransform>()->sizeDelta = size;
     return o;
+}
+
+SliderRange sensitivityRange() {
+    const SliderRange builtIn{1.0f, 10.0f};
+    const ContentTable slider = ContentTable::named("gameplay").at("sensitivitySlider");
+    const SliderRange range{slider.number("min", builtIn.min), slider.number("max", builtIn.max)};
+    if (range.min < range.max) return range;
+    slider.report("min should be below max; the built-in " + engine::formatFloat(builtIn.min) + " to " +
+                  engine::formatFloat(builtIn.max) + " is used");
+    return builtIn;
 }
 
 }  // namespace levelbuilders

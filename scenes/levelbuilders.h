@@ -18,4 +18,12 @@ engine::SceneObject* block(engine::Scene& scene, const char* name, engine::Vec3 
 engine::SceneObject* uiObject(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                               engine::Vec2 size);
 
+struct SliderRange {
+    float min;
+    float max;
+};
+// The range of the pause menu's look-sensitivity slider of every gameplay
+// scene: content/gameplay.json ("sensitivitySlider": { "min", "max" }), else 1 to 10.
+SliderRange sensitivityRange();
+
 }  // namespace levelbuilders

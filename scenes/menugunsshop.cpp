@@ -133,11 +133,11 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     }
     purchase->setActive(false);
 
-    Button* buy = button(scene, "BuyButton", p, at(1, 0, -400, 60, 300, 110), "", *shop, "UnlockCar");
+    Button* buy = button(scene, "BuyButton", p, at(1, 0, -400, 60, 300, 110), "COINS", *shop, "UnlockCar");
     buy->object().addComponent<PanelAnimation>();
     shop->buyButton = buy;
     shop->buyButtonForDaimond =
-            button(scene, "BuyButtonForDaimond", p, at(1, 0, -60, 60, 300, 110), "", *shop, "UnlockCarForDaimond");
+            button(scene, "BuyButtonForDaimond", p, at(1, 0, -60, 60, 300, 110), "GEMS", *shop, "UnlockCarForDaimond");
     Button* equip = button(scene, "EquipButton", p, at(1, 0, -60, 60, 300, 110), "EQUIP", *shop, "BackToMainMenu");
     equip->object().addComponent<PanelAnimation>();
     shop->equipBtn = equip;

@@ -126,7 +126,9 @@ void addLevelMap(Scene& scene, Transform* canvas, SceneObject& mainPage, SceneOb
     label(scene, "Title", p, at(0.5f, 1, 0, -150, 800, 90), "CAMPAIGN", 48);
     SceneObject* viewport = box(scene, "Viewport", p, at(0.5f, 0.5f, 0, 0, 1800, 220));
     SceneObject* strip = box(scene, "Content", &viewport->transform(), at(0, 0.5f, 0, 0, 0, 200));
-    auto* map = scene.createObject("LevelsUnlock", p)->addComponent<LevelsUnlock>();
+    // Outside the page: the map is built when the menu starts, and a picked
+    // level's load goes on whatever the page does meanwhile.
+    auto* map = scene.createObject("LevelsUnlock")->addComponent<LevelsUnlock>();
     map->levelButton = levelButtonTemplate();
     map->scrollViewContent = &strip->transform();
     map->_contentTransform = strip->getComponent<RectTransform>();

@@ -2,8 +2,9 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "scenes/contentfolder.h"
 
 namespace shopcatalogue {
 
@@ -23,12 +24,12 @@ bool price(const nlohmann::json& row, const char* key, int& out) {
 std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
     std::vector<Row> rows;
     const std::string file = (std::filesystem::path(dir) / "shop.json").string();
-    std::ifstream in(file);
-    if (!in) {
-        problems.push_back(file + " cannot be read; the guns shop has no weapons");
+    std::string text, unreadable;
+    if (!contentfolder::readFile(file, text, unreadable)) {
+        problems.push_back(file + " " + unreadable + "; the guns shop has no weapons");
         return rows;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array()) {
         problems.push_back(file + " should be an object with a \"weapons\" list; the guns shop has no weapons");
         return rows;

@@ -33,8 +33,6 @@ constexpr float kLadderStandOff = 0.55f;
 constexpr float kLadderReachAboveLedge = 0.3f;
 constexpr float kLadderVolumeDepth = 1.0f;
 constexpr float kLadderVolumeWidth = 1.2f;
-constexpr float kSensitivityMin = 1.0f;
-constexpr float kSensitivityMax = 10.0f;
 
 void buildCorridor(Scene& scene) {
     Transform* level = &scene.createObject("Level")->transform();
@@ -81,7 +79,8 @@ void buildGameManager(Scene& scene, SceneObject& player) {
     SceneObject* pause = uiObject(scene, "PausePanel", &canvas->transform(), {1920, 1080});
     pause->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
     auto* slider = uiObject(scene, "SensitivitySlider", &pause->transform(), {600, 40})->addComponent<Slider>();
-    slider->setRange(kSensitivityMin, kSensitivityMax);
+    const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();
+    slider->setRange(look.min, look.max);
     pause->setActive(false);
 
     SceneObject* headshot = uiObject(scene, "Headshot", &canvas->transform(), {600, 120});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/reflection/textvalue.h"
 
@@ -16,18 +17,40 @@ int toInt(double d) {
     if (d >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(d);
 }
+// "wants a whole number, not 'abc'", or "..., and none was given".
+BadArgument refusal(const Value& value, const char* wanted) {
+    if (value.none()) return BadArgument(std::string("wants ") + wanted + ", and none was given");
+    return BadArgument(std::string("wants ") + wanted + ", not '" + value.asString() + "'");
+}
+
+void checkWhole(const Value& value) {
+    if (auto* f = std::get_if<float>(&value.v); f && std::isfinite(*f) && *f == std::trunc(*f) &&
+                                                 toInt(*f) == *f)
+        return;
+    if (auto* s = std::get_if<std::string>(&value.v); s && readNumber<int>(*s).ok()) return;
+    throw refusal(value, "a whole number");
+}
+
+void checkNumber(const Value& value) {
+    if (auto* f = std::get_if<float>(&value.v); f && std::isfinite(*f)) return;
+    if (auto* s = std::get_if<std::string>(&value.v); s && readNumber<float>(*s).ok()) return;
+    throw refusal(value, "a finite number");
+}
+
 }  // namespace
 
 int Value::asInt() const {
     if (auto* i = std::get_if<int>(&v)) return *i;
+    if (checked) checkWhole(*this);
     if (auto* f = std::get_if<float>(&v)) return toInt(*f);
     if (auto* s = std::get_if<std::string>(&v)) return toInt(static_cast<double>(leadingInteger(*s)));
     return 0;
 }
 
 float Value::asFloat() const {
-    if (auto* f = std::get_if<float>(&v)) return *f;
     if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
+    if (checked) checkNumber(*this);
+    if (auto* f = std::get_if<float>(&v)) return *f;
     if (auto* s = std::get_if<std::string>(&v)) return leadingFloat(*s);
     return 0.0f;
 }

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"7 call Menu SetName \"\"", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string()},
         GoodLine{"7 call Menu SetName hello", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string("hello")},
         GoodLine{"8 quit", ScriptVerb::Quit, 8},
+        GoodLine{"0 axis \"Mouse X\" 0.5", ScriptVerb::Axis, 0, "Mouse X", 0.5f},
+        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"},
         GoodLine{"9 quit#done", ScriptVerb::Quit, 9}));
 
 struct BadLine {
@@ -103,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 call A b \"x\"y", "unexpected text right after a closing quote"},
         BadLine{"2 hold Fi\"re", "unexpected quote in 'Fi\"'"},
         BadLine{"2 axis Horizontal \"1\"", "quoted text \"1\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 call \"GameManager\" GamePause", "quoted text \"GameManager\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 hold \"\"", "'hold' needs a control name, not an empty one"},
+        BadLine{"2 call playercontroller Damage nan", "argument 'nan' is not a finite number"},
+        BadLine{"2 call playercontroller Damage -inf", "argument '-inf' is not a finite number"},
+        BadLine{"2 call playercontroller Damage Infinity", "argument 'Infinity' is not a finite number"},
+        BadLine{"2 call playercontroller Damage 1e39", "number '1e39' is out of range"},
         BadLine{"2 print", "'print' needs a TYPE.FIELD"},
         BadLine{"2 print grenade", "'print' needs a TYPE.FIELD, got 'grenade'"},
         BadLine{"2 print weaponselector.", "'print' needs a TYPE.FIELD, got 'weaponselector.'"},

@@ -188,6 +188,56 @@ TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
     EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << r.err;
 }
 
+// A call argument is typed by the operation that reads it: a number where it
+// wants a number. NaN and the infinities are refused when the script is read,
+// before anything runs; what the operation cannot take, when it is called.
+TEST_F(RunnerTest, ScriptArgumentsAnOperationCannotTakeEndTheRunWithCodeTwo) {
+    const struct {
+        std::string line;
+        int code;
+        std::string said;  // empty: nothing on stderr beyond the progress line
+        bool ran;          // the scene was played at all
+    } cases[] = {
+        {"0.2 call playercontroller Damage nan", 2, "line 1: argument 'nan' is not a finite number", false},
+        {"0.2 call playercontroller Damage inf", 2, "line 1: argument 'inf' is not a finite number", false},
+        {"0.2 call playercontroller Damage", 2,
+         "input script line 1: call playercontroller Damage: wants a finite number, and none was given", true},
+        {"0.2 call playercontroller Damage abc", 2,
+         "input script line 1: call playercontroller Damage: wants a finite number, not 'abc'", true},
+        {"0.2 call playercontroller Damage \"nan\"", 2,
+         "input script line 1: call playercontroller Damage: wants a finite number, not 'nan'", true},
+        {"0.2 call ProjectileParticles Switch 1.5", 2,
+         "input script line 1: call ProjectileParticles Switch: wants a whole number, not '1.5'", true},
+        {"0.2 call playercontroller Damage 10", 0, "", true},
+        {"0.2 call playercontroller Damage \"10\"", 0, "", true},
+    };
+    const std::string store = path("p.db");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        fs::remove(store);
+        engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 1234);
+        std::ofstream(path("call.script")) << c.line << "\n";
+        Result r = run("--scene FpsGamePlay --seconds 1 --script " + path("call.script") + " --log " + path("run.log") +
+                       " --store " + store);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (!c.said.empty()) EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        else EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(path("run.log")).find("Loaded scene") != std::string::npos, c.ran);
+        EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 1234);
+        fs::remove(path("run.log"));
+    }
+}
+
+TEST_F(RunnerTest, AQuotedLookAxisTurnsTheView) {
+    std::ofstream(path("look.script")) << "0 axis \"Mouse X\" 1\n";
+    Result still = run("--scene corridors --seconds 1 --print playerrotate.rotationX --store " + path("p.db"));
+    Result turned = run("--scene corridors --seconds 1 --script " + path("look.script") +
+                        " --print playerrotate.rotationX --store " + path("p.db"));
+    ASSERT_EQ(turned.code, 0) << turned.err;
+    EXPECT_EQ(still.out, "playerrotate.rotationX=0\n");
+    EXPECT_NE(turned.out, still.out);
+}
+
 TEST_F(RunnerTest, MalformedScriptIsReportedWithItsLineBeforeAnythingRuns) {
     std::ofstream(path("bad.script")) << "0.5 hold Fire1\n# fine\n1.0 jmp Fire1\n";
     Result r = run("--script " + path("bad.script") + " --store " + path("p.db") + " --log " + path("run.log"));
@@ -230,6 +280,18 @@ TEST_F(RunnerTest, TheWeaponsDemoFiresReloadsSwitchesThrowsAndStrikes) {
                              "14.50 s: MeleeAttack.blows=1\n", "19.80 s: weaponselector.currentammo=8\n",
                              "weaponselector.grenade=9\nMeleeAttack.blows=1\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+}
+
+TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhileTheBuiltInOnesStand) {
+    fs::create_directories(path("content"));
+    std::ofstream(path("content/campaign.json")) << R"({ "waves": [ { "name": "Drill", "count": 1, "rate": 1 } ] })";
+    std::ofstream(path("content/gameplay.json")) << "{ \"sensitivitySlider\": ";
+    Result r = run("--headless --scene 3 --seconds 0.5 --store " + path("p.db") + " --content " + path("content") +
+                   " --print WaveSpawner.waves --print CampaignModeManager.sky");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("WaveSpawner.waves=Drill\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("CampaignModeManager.sky=day sky\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not valid JSON"), std::string::npos) << r.err;
 }
 
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {

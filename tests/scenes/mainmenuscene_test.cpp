@@ -6,9 +6,11 @@
 #include "engine/objects/scene.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/mainmenucontroller.h"
+#include "game/menus/levelsunlock.h"
 #include "game/menus/menumanager.h"
 #include "packages/services/analytics.h"
 #include "support/menuscene.h"
@@ -98,4 +100,49 @@ TEST(MainMenuScene, ThePagesStackUpAndTheBackButtonUnwindsThem) {
     menu->Back_BtnClick();  // on the main page it does nothing more
     EXPECT_EQ(menu->backBtnCounter, 0);
     EXPECT_EQ(m.g.log().errorCount(), 0);
+}
+
+TEST(MainMenuScene, PickingLevelFiveOnTheMapLoadsTheCampaignFourSecondsLaterEvenWhenSentHomeFrozen) {
+    MenuScene m;
+    SavedKeys::LevelUnlock.write(6);
+    Time::setTimeScale(0.0f);
+    m.open();
+    ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/CampaignButton"));
+    EXPECT_TRUE(m.shown("MenuCanvas/LevelMap"));
+    LevelsUnlock* map = LevelsUnlock::instance.get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->LevelButtonArray.at(4)->getComponent<Button>()->click());  // level 5
+    EXPECT_EQ(SavedKeys::CurrentLevel.read(), 4);
+    EXPECT_TRUE(m.shown("MenuCanvas/LoadingScreen"));
+    m.g.runFor(3.9);
+    EXPECT_EQ(Scenes::activeIndex(), 1);
+    m.g.runFor(0.2);
+    EXPECT_EQ(Scenes::activeIndex(), 3);
+}
+
+// A level started from the map and lost; home brings back a working menu
+// that shows the level's coins.
+TEST(MainMenuScene, ALostCampaignLevelSendsThePlayerHomeToAWorkingMenuWithItsCoins) {
+    MenuScene m;
+    m.open();
+    LevelsUnlock::instance->LevelNumber(0);
+    ASSERT_TRUE(m.g.runUntil([] { return Scenes::activeIndex() == 3; }, 4.5));
+    m.g.runFor(1.0);
+    Component* player = m.g.scene().findComponentByType("playercontroller");
+    ASSERT_NE(player, nullptr);
+    (*player->operations().find("Damage"))(Value(1000.0f));
+    // The fail panel freezes the game.
+    ASSERT_TRUE(m.g.runUntil([] { return Time::timeScale() == 0.0f; }, 5.0));
+    const int coins = SavedKeys::NumberOfCoins.read();
+    EXPECT_GT(coins, 0);
+    Component* campaign = m.g.scene().findComponentByType("CampaignModeManager");
+    ASSERT_NE(campaign, nullptr);
+    (*campaign->operations().find("GotoHome"))({});
+    ASSERT_TRUE(m.g.runUntil([] { return Scenes::activeIndex() == 1; }, 1.0));
+    m.g.frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(m.find<MenuManager>()->coinsText->text, std::to_string(coins));
+    ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/PlayButton"));
+    EXPECT_EQ(m.find<MainMenuController>()->backBtnCounter, 1);
+    for (const auto& l : m.g.log().lines()) EXPECT_FALSE(l.error) << l.text;
 }

@@ -1,0 +1,170 @@
+#include "scenes/contenttable.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/log/log.h"
+#include "engine/loop/engine.h"
+#include "engine/reflection/textvalue.h"
+#include "scenes/contentfolder.h"
+
+struct ContentNode {
+    nlohmann::json value;
+};
+
+namespace {
+
+const nlohmann::json& json(const void* node) { return *static_cast<const nlohmann::json*>(node); }
+
+}  // namespace
+
+ContentTable ContentTable::named(const std::string& name) { return ContentTables::current().table(name); }
+
+const void* ContentTable::entry(const std::string& key) const {
+    if (!node_ || !json(node_).is_object()) return nullptr;
+    auto it = json(node_).find(key);
+    return it == json(node_).end() ? nullptr : &*it;
+}
+
+// The table itself is named by its file alone ("campaign.json"), its entries after a colon.
+std::string ContentTable::whereOf(const std::string& key) const {
+    return where_ + (where_.find(':') == std::string::npos ? ": " : ".") + key;
+}
+
+void ContentTable::report(const std::string& what) const { engine::Log::error(where_ + ": " + what); }
+
+bool ContentTable::has(const std::string& key) const { return entry(key) != nullptr; }
+
+ContentTable ContentTable::at(const std::string& key) const {
+    const void* e = entry(key);
+    if (!e) return {};
+    return ContentTable(doc_, e, whereOf(key));
+}
+
+std::vector<ContentTable> ContentTable::rows() const {
+    std::vector<ContentTable> out;
+    if (!node_ || !json(node_).is_array()) return out;
+    const nlohmann::json& list = json(node_);
+    for (size_t i = 0; i < list.size(); ++i)
+        out.push_back(ContentTable(doc_, &list[i], where_ + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
+namespace {
+
+template <class T>
+T misfit(const ContentTable& table, const std::string& key, const char* kind, const T& builtIn,
+         const std::string& shown) {
+    engine::Log::error(table.whereOf(key) + " should be " + kind + "; the built-in " + shown + " is used");
+    return builtIn;
+}
+
+}  // namespace
+
+float ContentTable::number(const std::string& key, float builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    const nlohmann::json& v = json(e);
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    }
+    return misfit(*this, key, "a number", builtIn, engine::formatFloat(builtIn));
+}
+
+int ContentTable::integer(const std::string& key, int builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    const nlohmann::json& v = json(e);
+    if (v.is_number_integer()) {
+        const long long n = v.get<long long>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    }
+    return misfit(*this, key, "a whole number", builtIn, std::to_string(builtIn));
+}
+
+bool ContentTable::flag(const std::string& key, bool builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    if (json(e).is_boolean()) return json(e).get<bool>();
+    return misfit(*this, key, "true or false", builtIn, builtIn ? std::string("true") : std::string("false"));
+}
+
+std::string ContentTable::text(const std::string& key, const std::string& builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    if (json(e).is_string()) return json(e).get<std::string>();
+    return misfit(*this, key, "a text", builtIn, "\"" + builtIn + "\"");
+}
+
+namespace {
+
+bool allTexts(const nlohmann::json& list, std::vector<std::string>& out) {
+    if (!list.is_array()) return false;
+    for (const auto& item : list) {
+        if (!item.is_string()) return false;
+        out.push_back(item.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentTable::texts(const std::string& key, const std::vector<std::string>& builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    std::vector<std::string> out;
+    if (allTexts(json(e), out)) return out;
+    engine::Log::error(whereOf(key) + " should be a list of texts; the built-in list is used");
+    return builtIn;
+}
+
+std::vector<std::string> ContentTable::texts(const std::vector<std::string>& builtIn) const {
+    if (!node_) return builtIn;
+    std::vector<std::string> out;
+    if (allTexts(json(node_), out)) return out;
+    report("should be a list of texts; the built-in list is used");
+    return builtIn;
+}
+
+ContentTables& ContentTables::current() {
+    engine::Engine* running = engine::Engine::running();
+    if (!running) throw std::logic_error("ContentTables: no engine is running");
+    return running->system<ContentTables>();
+}
+
+std::string ContentTables::provide(const std::string& name, const std::string& text, const std::string& file) {
+    const std::string shown = file.empty() ? name + ".json" : file;
+    auto doc = std::make_shared<ContentNode>();
+    doc->value = nlohmann::json::parse(text, nullptr, false);
+    if (doc->value.is_discarded()) {
+        tables_[name] = {nullptr, shown};
+        return shown + " is not valid JSON; the built-in values are used";
+    }
+    tables_[name] = {std::move(doc), shown};
+    return "";
+}
+
+ContentTable ContentTables::table(const std::string& name) {
+    auto it = tables_.find(name);
+    if (it == tables_.end()) {
+        const std::string path = contentfolder::file(name + ".json");
+        std::error_code ec;
+        std::string text, problem;
+        if (!std::filesystem::exists(path, ec)) {
+            tables_[name] = {nullptr, path};
+        } else if (!contentfolder::readFile(path, text, problem)) {
+            tables_[name] = {nullptr, path};
+            engine::Log::error(path + " " + problem + "; the built-in values are used");
+        } else {
+            const std::string wrong = provide(name, text, path);
+            if (!wrong.empty()) engine::Log::error(wrong);
+        }
+        it = tables_.find(name);
+    }
+    if (!it->second.doc) return {};
+    return ContentTable(it->second.doc, &it->second.doc->value, it->second.file);
+}

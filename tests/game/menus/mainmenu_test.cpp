@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audiolistener.h"
+#include "engine/audio/audiosource.h"
+#include "engine/objects/transform.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inputfield.h"
+#include "engine/ui/text.h"
+#include "game/core/savedkeys.h"
+#include "game/menus/mainmenucontroller.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
+#include "support/menuscene.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::MenuScene;
+using testing_support::TestGame;
+
+namespace {
+
+const std::string kModes = "MenuCanvas/ModeSelection/";
+
+// The menu scene opened on the mode page.
+struct OnModePage : MenuScene {
+    MainMenuController* menu = nullptr;
+    void openModePage() {
+        open();
+        menu = find<MainMenuController>();
+        menu->MainMenuNext_BtnClick();
+        menu->WeaponsNext_BtnClick();
+    }
+    Button* level(int i) const { return menu->LevelBtns.at(static_cast<size_t>(i)).get(); }
+    bool levelPart(int i, int child) const { return level(i)->transform().child(child)->object().activeSelf(); }
+    std::string label(int i) const { return level(i)->getComponentInChildren<Text>(true)->text; }
+    int offerShownAt() const {
+        int at = -1;
+        for (size_t i = 0; i < menu->WatchVideoButton.size(); ++i)
+            if (menu->WatchVideoButton[i]->activeSelf()) {
+                EXPECT_EQ(at, -1) << "two offers shown";
+                at = static_cast<int>(i);
+            }
+        return at;
+    }
+    bool lockShown() const { return menu->GrenadeLocked->activeSelf(); }
+};
+
+}  // namespace
+
+TEST(MainMenuName, WithNoNameStoredThePopUpOpensAndAnEmptyConfirmStoresPlayerThenTheLanguagePopUp) {
+    TestGame g;
+    auto* menu = createObject("Menu")->addComponent<MainMenuController>();
+    SceneObject* namePopup = createObject("NamePopup");
+    namePopup->setActive(false);
+    SceneObject* languagePopup = createObject("LanguagePopup");
+    languagePopup->setActive(false);
+    menu->PlayerNamePopup = namePopup;
+    menu->PlayerLanguagePopup = languagePopup;
+    menu->PlayerNameInput = createObject("Input")->addComponent<InputField>();
+    menu->PlayerNameText = createObject("Name")->addComponent<Text>();
+    g.frame();
+    EXPECT_TRUE(namePopup->activeSelf());
+    EXPECT_TRUE(menu->languagesetbool);
+
+    menu->ChangePlayerName();
+    EXPECT_EQ(SavedKeys::PlayerName.read(), "Player");
+    EXPECT_EQ(menu->PlayerNameText->text, "Player");
+    g.runFor(0.4);
+    EXPECT_FALSE(languagePopup->activeSelf());
+    g.runFor(0.2);
+    EXPECT_TRUE(languagePopup->activeSelf());
+    EXPECT_FALSE(menu->languagesetbool);
+
+    // With a name stored, an empty confirm keeps it.
+    menu->ChangePlayerName();
+    EXPECT_EQ(SavedKeys::PlayerName.read(), "Player");
+}
+
+TEST(MainMenuName, TheRosterStoresTheDefaultNameAndATypedNameSurvivesANewRoster) {
+    MenuScene m;
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    EXPECT_EQ(SavedKeys::PlayerName.read(), "『47』乛Vornik");
+    EXPECT_EQ(menu->PlayerNameText->text, "『47』乛Vornik");
+    EXPECT_FALSE(menu->PlayerNamePopup->activeSelf());
+
+    menu->ShowPlayerNamePopUp();
+    ASSERT_TRUE(menu->PlayerNameInput->type("Mira"));
+    menu->ChangePlayerName();
+    EXPECT_EQ(SavedKeys::PlayerName.read(), "Mira");
+
+    // A new run: a fresh roster (the old one is kept across loads, so it goes first).
+    destroy(&m.find<TDMPlayersHandlerScript>()->object());
+    m.open();
+    EXPECT_EQ(SavedKeys::PlayerName.read(), "Mira");
+    EXPECT_EQ(m.find<MainMenuController>()->PlayerNameText->text, "Mira");
+}
+
+TEST(MainMenuName, TheStoredFlagIsShownAtStartAndAFlagPastTheListIsReset) {
+    MenuScene m;
+    SavedKeys::PlayerName.write("Mira");
+    SavedKeys::PlayerFlag.write(2);
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    const auto& flags = m.find<TDMPlayersHandlerScript>()->FlagSprites;
+    ASSERT_GT(flags.size(), 2u);
+    EXPECT_EQ(menu->FlagImage->picture, flags[2]);
+    EXPECT_EQ(SavedKeys::PlayerFlag.read(), 2);
+
+    SavedKeys::PlayerFlag.write(9999);
+    m.g.log().clear();
+    destroy(&m.find<TDMPlayersHandlerScript>()->object());
+    m.open();
+    EXPECT_EQ(SavedKeys::PlayerFlag.read(), 0);
+    EXPECT_EQ(m.find<MainMenuController>()->FlagImage->picture, flags[0]);
+    EXPECT_EQ(m.g.log().count("PLAYER_FLAG 9999"), 1);
+}
+
+TEST(MainMenuModes, ModeOneWithItsKeyAtTwoOpensThreeLevelsAndOffersTheFourth) {
+    OnModePage m;
+    SavedKeys::levelsCompleted(1).write(2);
+    SavedKeys::levelsCompleted(0).write(5);
+    m.openModePage();
+    m.menu->Mode_BtnClick(1);
+    EXPECT_EQ(m.menu->backBtnCounter, 3);
+    EXPECT_EQ(m.menu->ModeSelected, 1);
+    EXPECT_EQ(MainMenuController::SelectedMode, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.label(i), "2-" + std::to_string(i + 1));
+        EXPECT_TRUE(m.level(i)->interactable) << i;
+        EXPECT_FALSE(m.levelPart(i, MainMenuController::kLevelLockChild)) << i;
+    }
+    EXPECT_FALSE(m.level(3)->interactable);
+    EXPECT_TRUE(m.levelPart(3, MainMenuController::kLevelLockChild));
+    EXPECT_EQ(MainMenuController::SelectedLevel, 2);
+    EXPECT_TRUE(m.levelPart(2, MainMenuController::kSelectionMarkChild));
+    EXPECT_FALSE(m.levelPart(0, MainMenuController::kSelectionMarkChild));
+    EXPECT_EQ(m.offerShownAt(), 3);
+    // Only the open mode's button can be pressed, and it is marked.
+    EXPECT_FALSE(m.menu->ModeBtns[0]->interactable);
+    EXPECT_TRUE(m.menu->ModeBtns[1]->interactable);
+    EXPECT_TRUE(m.menu->ModeBtns[1]->transform().child(0)->object().activeSelf());
+
+    // The skip-level grant opens mode 1's next entry and leaves the other modes' keys.
+    m.menu->Reward();
+    EXPECT_EQ(SavedKeys::levelsCompleted(1).read(), 3);
+    EXPECT_EQ(SavedKeys::levelsCompleted(0).read(), 5);
+    EXPECT_FALSE(SavedKeys::levelsCompleted(2).present());
+    EXPECT_TRUE(m.level(3)->interactable);
+    EXPECT_EQ(m.offerShownAt(), 4);
+}
+
+TEST(MainMenuModes, TheSameModeTwiceOpensThenClosesAndAPressWithinTheLockIsIgnored) {
+    OnModePage m;
+    m.openModePage();
+    m.menu->Mode_BtnClick(2);
+    EXPECT_EQ(m.menu->backBtnCounter, 3);
+    m.g.runFor(1.2);
+    m.menu->Mode_BtnClick(2);  // still locked
+    EXPECT_EQ(m.menu->backBtnCounter, 3);
+    EXPECT_EQ(m.menu->ModeSelected, 2);
+    m.g.runFor(0.2);
+    m.menu->Mode_BtnClick(2);
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+    EXPECT_EQ(m.menu->ModeSelected, -1);
+    EXPECT_FALSE(m.menu->LevelNextBTn->object().activeSelf());
+    for (const auto& b : m.menu->ModeBtns) EXPECT_TRUE(b->interactable);
+}
+
+TEST(MainMenuModes, TheFourthModeSaysComingSoon) {
+    OnModePage m;
+    m.openModePage();
+    m.menu->Mode_BtnClick(3);
+    EXPECT_TRUE(m.menu->ComingSoon->activeSelf());
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+}
+
+TEST(MainMenuModes, StartStoresThePickedEntryAsTheCampaignLevelAndLoadsBehindTheBar) {
+    OnModePage m;
+    SavedKeys::levelsCompleted(0).write(3);
+    m.openModePage();
+    m.menu->Mode_BtnClick(0);
+    m.menu->LevelBtn_Click(1);
+    m.menu->LevelNext_BtnClick();
+    EXPECT_EQ(m.menu->backBtnCounter, 0);
+    EXPECT_EQ(SavedKeys::CurrentLevel.read(), 1);
+    EXPECT_TRUE(m.menu->LoadingScreen->activeSelf());
+    ASSERT_TRUE(m.g.runUntil([] { return Scenes::activeName() == "FpsGamePlay"; }, 3.0));
+}
+
+TEST(MainMenuGrenadeMatch, CoinsOrTenVideosUnlockIt) {
+    struct Case {
+        int coins;
+        int videosBefore;
+        const char* action;
+        bool unlocked;
+        int coinsAfter;
+        bool shopShown;
+        const char* videoText;
+    };
+    for (const Case& c : std::vector<Case>{{39999, 0, "UnlockGrenadeMode", false, 39999, true, "0/ 10"},
+                                           {40000, 0, "UnlockGrenadeMode", true, 0, false, "0/ 10"},
+                                           {100, 8, "unlockmode", false, 100, false, "9/ 10"},
+                                           {100, 9, "unlockmode", true, 100, false, "10/ 10"}}) {
+        SCOPED_TRACE(std::string(c.action) + " with " + std::to_string(c.coins) + " coins, " +
+                     std::to_string(c.videosBefore) + " videos");
+        OnModePage m;
+        SavedKeys::TotalCoins.write(c.coins);
+        SavedKeys::watchedads.write(c.videosBefore);
+        m.open();
+        m.menu = m.find<MainMenuController>();
+        EXPECT_TRUE(m.lockShown());
+        (*m.menu->operations().find(c.action))({});
+        EXPECT_EQ(SavedKeys::grenadeMatchUnlocked().read() == 1, c.unlocked);
+        EXPECT_EQ(m.lockShown(), !c.unlocked);
+        EXPECT_EQ(SavedKeys::TotalCoins.read(), c.coinsAfter);
+        EXPECT_EQ(m.menu->CoinsText->text, std::to_string(c.coinsAfter));
+        EXPECT_EQ(m.menu->ShopPenel->activeSelf(), c.shopShown);
+        EXPECT_EQ(m.menu->watchedadss->text, c.videoText);
+    }
+}
+
+TEST(MainMenuGrenadeMatch, BackingOutOfALevelListShowsTheLockOnlyWhileLocked) {
+    for (bool unlocked : {false, true}) {
+        OnModePage m;
+        if (unlocked) SavedKeys::grenadeMatchUnlocked().write(1);
+        m.openModePage();
+        EXPECT_EQ(m.lockShown(), !unlocked);
+        m.menu->Mode_BtnClick(0);
+        EXPECT_FALSE(m.lockShown());
+        m.g.runFor(1.4);
+        m.menu->Back_BtnClick();
+        EXPECT_EQ(m.menu->backBtnCounter, 2);
+        EXPECT_EQ(m.lockShown(), !unlocked) << "unlocked " << unlocked;
+    }
+}
+
+TEST(MainMenuWallets, TheMenuOffersPayTheMenuWalletOnly) {
+    MenuScene m;
+    SavedKeys::TotalCoins.write(10);
+    SavedKeys::TotalDiamonds.write(1);
+    SavedKeys::NumberOfCoins.write(300);
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    menu->FreeCash();
+    menu->FreeGems();
+    menu->FreeGrenades();
+    menu->FreeAdraneline();
+    EXPECT_EQ(SavedKeys::TotalCoins.read(), 1010);
+    EXPECT_EQ(SavedKeys::TotalDiamonds.read(), 6);
+    EXPECT_EQ(menu->CoinsText->text, "1010");
+    EXPECT_EQ(menu->DiamondText->text, "6");
+    EXPECT_EQ(SavedKeys::TotalGrenadeCount.read(), 2);
+    EXPECT_EQ(SavedKeys::TotalAdernalineCount.read(), 2);
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 300);
+    EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), 0);
+
+    // A balance at the top of the store's range stays there.
+    SavedKeys::TotalCoins.write(2147483000);
+    menu->FreeCash();
+    EXPECT_EQ(SavedKeys::TotalCoins.read(), 2147483647);
+}
+
+TEST(MainMenuOverlays, OneOverlayAtATimeAndBackPutsTheExitButtonBackOnTheMainPage) {
+    MenuScene m;
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    menu->DailyRewardBTn_click();
+    EXPECT_TRUE(menu->DailyReward->activeSelf());
+    EXPECT_TRUE(menu->BackBtn->activeSelf());
+    menu->Shop_btnClick();  // refused while the daily reward is open
+    EXPECT_FALSE(menu->ShopPenel->activeSelf());
+    menu->Back_BtnClick();
+    EXPECT_TRUE(menu->ExitBtn->activeSelf());
+    EXPECT_FALSE(menu->BackBtn->activeSelf());
+
+    // Over a page deeper than the main one, back leaves the buttons alone.
+    menu->DailyReward->setActive(false);
+    menu->MainMenuNext_BtnClick();
+    menu->ShowArmoryPanel();
+    menu->Back_BtnClick();
+    EXPECT_TRUE(menu->BackBtn->activeSelf());
+    EXPECT_EQ(menu->backBtnCounter, 1);
+
+    // The leaderboard is closed by back itself.
+    menu->PlayerArmoryPanel->setActive(false);
+    menu->ShowLeaderBoard();
+    menu->Back_BtnClick();
+    EXPECT_FALSE(menu->PlayerLeaderBoard->activeSelf());
+    EXPECT_EQ(menu->backBtnCounter, 1);
+}
+
+TEST(MainMenuTeamMatch, BackingOutOfTheTeamMatchPanelReturnsToTheModePage) {
+    OnModePage m;
+    m.openModePage();
+    m.menu->ShowTeamMatchPanel();
+    EXPECT_EQ(m.menu->backBtnCounter, 3);
+    EXPECT_TRUE(m.menu->TDM_Panel->activeSelf());
+    EXPECT_FALSE(m.menu->ModeSelection->activeSelf());
+    m.menu->Back_BtnClick();
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+    EXPECT_FALSE(m.menu->TDM_Panel->activeSelf());
+    EXPECT_TRUE(m.menu->ModeSelection->activeSelf());
+}
+
+TEST(MainMenuAudio, TheSwitchesFollowTheirKeys) {
+    MenuScene m;
+    SavedKeys::IsMusicMute.write(1);
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), 0.0f);
+    EXPECT_TRUE(menu->MusicBtnOff->activeSelf());
+    EXPECT_FALSE(menu->MusicBtnOn->activeSelf());
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(menu->BGMusicSource->ignoresListenerVolume);
+
+    menu->MusicMute_BtnClick();
+    EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), 0.3f);
+    EXPECT_TRUE(menu->MusicBtnOn->activeSelf());
+    EXPECT_EQ(SavedKeys::IsMusicMute.read(), 0);
+    menu->MusicMute_BtnClick();
+    EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), 0.0f);
+    EXPECT_EQ(SavedKeys::IsMusicMute.read(), 1);
+
+    menu->SoundMute_BtnClick();
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(menu->SoundBtnOff->activeSelf());
+    EXPECT_EQ(SavedKeys::IsSoundMute.read(), 1);
+    m.open();  // the next start restores both
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FLOAT_EQ(m.find<MainMenuController>()->BGMusicSource->volume(), 0.0f);
+}

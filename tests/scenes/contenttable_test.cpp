@@ -1,0 +1,231 @@
+#include "scenes/contenttable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/slider.h"
+#include "game/campaign/campaignmodemanager.h"
+#include "game/campaign/killeffects.h"
+#include "game/campaign/wavespawner.h"
+#include "game/core/gamemanager.h"
+#include "game/core/prefkey.h"
+#include "game/core/scenelist.h"
+#include "game/weapons/projectileparticles.h"
+#include "scenes/contentfolder.h"
+#include "scenes/scenebuilders.h"
+#include "scenes/trainingground.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ContentTableTest : public ::testing::Test {
+protected:
+    void provide(const std::string& name, const std::string& text) {
+        ASSERT_EQ(ContentTables::current().provide(name, text), "");
+    }
+    void loadCampaign() {
+        g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
+        g.frame();
+    }
+    template <class T>
+    T& only() {
+        return *g.scene().findObjectOfType<T>();
+    }
+    bool exists(const std::string& name) {
+        for (const auto& o : g.scene().objects())
+            if (!o->isDestroyed() && o->name == name) return true;
+        return false;
+    }
+
+    TestGame g;
+};
+
+}  // namespace
+
+TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreReportedByWhereTheyAre) {
+    provide("numbers", R"({ "speed": 2.5, "lives": 3, "loud": true, "title": "Range", "names": ["a", "b"],
+                            "inner": { "speed": "fast" }, "rows": [ { "lives": 1.5 } ] })");
+    const ContentTable t = ContentTable::named("numbers");
+    ASSERT_TRUE(t.present());
+    EXPECT_FLOAT_EQ(t.number("speed", 1.0f), 2.5f);
+    EXPECT_FLOAT_EQ(t.number("lives", 1.0f), 3.0f);  // a whole number is a number too
+    EXPECT_EQ(t.integer("lives", 0), 3);
+    EXPECT_TRUE(t.flag("loud", false));
+    EXPECT_EQ(t.text("title", "x"), "Range");
+    EXPECT_EQ(t.texts("names", {}), (std::vector<std::string>{"a", "b"}));
+    // Missing: the built-in value, without a word.
+    EXPECT_FLOAT_EQ(t.number("gravity", 9.5f), 9.5f);
+    EXPECT_EQ(t.text("missing", "kept"), "kept");
+    EXPECT_FALSE(t.at("missing").present());
+    EXPECT_FALSE(ContentTable::named("absent").present());
+    EXPECT_EQ(ContentTable::named("absent").integer("lives", 7), 7);
+    EXPECT_EQ(g.log().errorCount(), 0);
+
+    struct Misfit {
+        std::string where;
+        bool (*read)(const ContentTable&);
+    };
+    const Misfit misfits[] = {
+        {"numbers.json: title should be a number", [](const ContentTable& c) { return c.number("title", 4.0f) == 4.0f; }},
+        {"numbers.json: speed should be a whole number", [](const ContentTable& c) { return c.integer("speed", 4) == 4; }},
+        {"numbers.json: lives should be true or false", [](const ContentTable& c) { return c.flag("lives", true); }},
+        {"numbers.json: loud should be a text", [](const ContentTable& c) { return c.text("loud", "q") == "q"; }},
+        {"numbers.json: inner.speed should be a number",
+         [](const ContentTable& c) { return c.at("inner").number("speed", 4.0f) == 4.0f; }},
+        {"numbers.json: rows[0].lives should be a whole number",
+         [](const ContentTable& c) { return c.list("rows").at(0).integer("lives", 4) == 4; }},
+        {"numbers.json: title should be a list of texts",
+         [](const ContentTable& c) { return c.texts("title", {"z"}) == std::vector<std::string>{"z"}; }},
+    };
+    int errors = 0;
+    for (const Misfit& m : misfits) {
+        SCOPED_TRACE(m.where);
+        EXPECT_TRUE(m.read(t));
+        EXPECT_EQ(g.log().errorCount(), ++errors);
+        EXPECT_TRUE(g.log().contains(m.where));
+    }
+}
+
+TEST_F(ContentTableTest, ATextThatIsNoJsonIsRefusedAndReadsAsMissing) {
+    EXPECT_NE(ContentTables::current().provide("campaign", "{ \"waves\": ").find("campaign.json is not valid JSON"),
+              std::string::npos);
+    EXPECT_FALSE(ContentTable::named("campaign").present());
+    EXPECT_NE(ContentTables::current().provide("campaign", "[1, ", "/x/campaign.json").find("/x/campaign.json"),
+              std::string::npos);
+    EXPECT_FALSE(ContentTable::named("campaign").present());
+}
+
+TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBuiltInNumbers) {
+    const fs::path empty = fs::path(::testing::TempDir()) / "fps-content-none";
+    fs::create_directories(empty);
+    contentfolder::set(empty.string());
+    loadCampaign();
+    const WaveSpawner& spawner = only<WaveSpawner>();
+    ASSERT_EQ(spawner.waves.size(), 3u);
+    const struct {
+        const char* name;
+        int count;
+        float rate;
+    } waves[] = {{"Scouts", 2, 1.0f}, {"Patrol", 3, 1.0f}, {"Squad", 4, 0.5f}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(spawner.waves[i].name, waves[i].name);
+        EXPECT_EQ(spawner.waves[i].count, waves[i].count);
+        EXPECT_FLOAT_EQ(spawner.waves[i].rate, waves[i].rate);
+    }
+    // Wave 2's fourth soldier stands at point 2 + 3.
+    EXPECT_EQ(spawner.spawnPoints.size(), 6u);
+    EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
+    EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "dusk sky");
+    EXPECT_EQ(only<killEffects>().killText.size(), 3u);
+    const ProjectileParticles& launcher = only<ProjectileParticles>();
+    ASSERT_EQ(launcher.bombList.size(), 2u);
+    EXPECT_EQ(launcher.bombList[1].name, "Shell");
+    EXPECT_FLOAT_EQ(launcher.bombList[1].min, 800.0f);
+    EXPECT_FLOAT_EQ(launcher.bombList[1].max, 1200.0f);
+    EXPECT_EQ(launcher.bombList[1].shotgunPellets, 6);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->minValue(), 1.0f);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 10.0f);
+    // A table that is not there is no problem of its own.
+    EXPECT_FALSE(g.log().contains("campaign.json"));
+    EXPECT_FALSE(g.log().contains("gameplay.json"));
+
+    g.loadScene(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildTrainingGround);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 10.0f);
+}
+
+TEST_F(ContentTableTest, TheTablesSetTheWavesSkiesKillTextsProjectilesAndTheSliderRange) {
+    provide("campaign", R"({
+        "waves": [ { "name": "Drill", "count": 5, "rate": 2.0 } ],
+        "skies": { "map2": "night sky" },
+        "killTexts": ["BOOM"] })");
+    provide("gameplay", R"({ "sensitivitySlider": { "min": 2, "max": 4 },
+        "projectiles": { "lifetime": 3, "kinds": [ { "name": "Rock", "min": 10, "max": 20 } ] } })");
+    loadCampaign();
+    const WaveSpawner& spawner = only<WaveSpawner>();
+    ASSERT_EQ(spawner.waves.size(), 1u);
+    EXPECT_EQ(spawner.waves[0].name, "Drill");
+    EXPECT_EQ(spawner.waves[0].count, 5);
+    EXPECT_FLOAT_EQ(spawner.waves[0].rate, 2.0f);
+    EXPECT_EQ(spawner.spawnPoints.size(), 5u);
+    EXPECT_TRUE(exists("Map2EnemySpawn4"));
+    EXPECT_FALSE(exists("Map2EnemySpawn5"));
+    EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
+    EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "night sky");
+    EXPECT_EQ(only<killEffects>().killText.size(), 1u);
+    EXPECT_TRUE(exists("KillText BOOM"));
+    const ProjectileParticles& launcher = only<ProjectileParticles>();
+    ASSERT_EQ(launcher.bombList.size(), 1u);
+    EXPECT_EQ(launcher.bombList[0].name, "Rock");
+    EXPECT_FALSE(launcher.bombList[0].shotgunBehavior);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->minValue(), 2.0f);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 4.0f);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+TEST_F(ContentTableTest, BadRowsAreReportedAndLeftOutAndAListWithNoGoodRowKeepsTheBuiltInOnes) {
+    provide("campaign", R"({
+        "waves": [ { "name": "Drill", "count": 1, "rate": 1 }, { "name": "NoRate", "count": 1 },
+                   { "name": "Stalled", "count": 2, "rate": 0 }, { "name": "Negative", "count": -1, "rate": 1 } ] })");
+    provide("gameplay", R"({ "sensitivitySlider": { "min": 5, "max": 5 },
+        "projectiles": { "lifetime": 0, "kinds": [ { "name": "Backwards", "min": 9, "max": 3 } ] } })");
+    loadCampaign();
+    ASSERT_EQ(only<WaveSpawner>().waves.size(), 1u);
+    EXPECT_EQ(only<WaveSpawner>().waves[0].name, "Drill");
+    for (const char* where : {"campaign.json: waves[1]", "campaign.json: waves[2]", "campaign.json: waves[3]",
+                              "gameplay.json: projectiles: lifetime", "gameplay.json: projectiles.kinds[0]",
+                              "gameplay.json: sensitivitySlider: min should be below max"})
+        EXPECT_TRUE(g.log().contains(where)) << where;
+    EXPECT_EQ(only<ProjectileParticles>().bombList.size(), 2u);
+    EXPECT_FLOAT_EQ(only<GameManager>().cameraSensitivitySlider->maxValue(), 10.0f);
+
+    provide("campaign", R"({ "waves": [ { "name": "Stalled", "count": 2, "rate": -1 } ] })");
+    loadCampaign();
+    EXPECT_EQ(only<WaveSpawner>().waves.size(), 3u);
+    EXPECT_TRUE(g.log().contains("campaign.json: waves holds no usable wave"));
+}
+
+// The content folder is the process's; each test runs in a process of its own.
+TEST_F(ContentTableTest, ATableIsReadFromTheContentFolderOnceAndADamagedOneIsReportedOnce) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-tables";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "campaign.json") << R"({ "skies": { "map1": "storm" } })";
+    std::ofstream(dir / "gameplay.json") << "{ \"sensitivitySlider\": ";
+    std::ofstream(dir / "flags.json") << R"(["red", "blue"])";
+    contentfolder::set(dir.string());
+
+    EXPECT_EQ(ContentTable::named("campaign").at("skies").text("map1", ""), "storm");
+    std::ofstream(dir / "campaign.json") << R"({ "skies": { "map1": "changed" } })";
+    EXPECT_EQ(ContentTable::named("campaign").at("skies").text("map1", ""), "storm");
+    EXPECT_EQ(ContentTable::named("flags").texts({}), (std::vector<std::string>{"red", "blue"}));
+    EXPECT_FALSE(ContentTable::named("shop").present());
+    EXPECT_EQ(g.log().errorCount(), 0);
+
+    EXPECT_FALSE(ContentTable::named("gameplay").present());
+    EXPECT_FALSE(ContentTable::named("gameplay").present());
+    EXPECT_EQ(g.log().errorCount(), 1);
+    EXPECT_TRUE(g.log().contains((dir / "gameplay.json").string() + " is not valid JSON"));
+    fs::remove_all(dir);
+}
+
+TEST_F(ContentTableTest, TheShippedTablesReadWithoutAProblem) {
+    const fs::path dir = fs::path(FPS_SOURCE_DIR) / "content";
+    contentfolder::set(dir.string());
+    int tables = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".json") continue;
+        EXPECT_TRUE(ContentTable::named(e.path().stem().string()).present()) << e.path();
+        ++tables;
+    }
+    EXPECT_GE(tables, 3);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
