@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/controls/controlstate.h"
+#include "engine/navigation/navigationsystem.h"
 #include "engine/store/memorystore.h"
 
 namespace engine {
@@ -72,6 +73,9 @@ Engine::Engine()
       scene_(std::make_unique<Scene>("", -1, *this)) {
     liveEngines().push_back(this);
     gRunning = this;
+    // There from the start so that it hears every scene load and bakes the
+    // scene's mesh then, not in the frame of the first path search.
+    system<NavigationSystem>();
 }
 
 Engine::~Engine() {

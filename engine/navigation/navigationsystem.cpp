@@ -79,6 +79,7 @@ bool NavigationSystem::bake() { return bake(NavGeometry::fromScene(engine_.scene
 
 bool NavigationSystem::bake(const NavGeometry& geometry) {
     bakeDue_ = false;
+    ++bakeCount_;
     clear();
     if (geometry.triangleCount() == 0) return false;
     const NavSettings& s = settings_;
@@ -201,6 +202,7 @@ std::optional<Vec3> NavigationSystem::samplePosition(Vec3 point, float maxDistan
 
 NavPath NavigationSystem::calculatePath(Vec3 from, Vec3 to) {
     bakeIfDue();
+    ++pathCount_;
     NavPath out;
     if (!query_ || !isFinite(from) || !isFinite(to)) return out;
     dtQueryFilter filter;

@@ -1,5 +1,7 @@
 // The running game's navigation mesh: baked with Recast from the static
-// scenery when a scene loads (or on the first query), queried with Detour.
+// scenery while each scene loads, so no frame pays for a bake, and again on
+// request; queried with Detour. Scenery made outside a load (a test building
+// objects straight into the first, empty scene) is baked on the first query.
 #pragma once
 #include <memory>
 #include <optional>
@@ -29,6 +31,11 @@ public:
     bool bake();
     bool bake(const NavGeometry& geometry);
     bool hasMesh();
+    // Without baking: whether a mesh is there right now.
+    bool meshReady() const { return mesh_ != nullptr; }
+    // Bakes and path searches since the engine started, for measuring where the cost falls.
+    int bakeCount() const { return bakeCount_; }
+    int pathCount() const { return pathCount_; }
 
     std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
     NavPath calculatePath(Vec3 from, Vec3 to);
@@ -54,6 +61,8 @@ private:
     std::unique_ptr<dtNavMeshQuery, MeshDeleter> query_;
     float yOffset_ = 0;
     bool bakeDue_ = true;
+    int bakeCount_ = 0;
+    int pathCount_ = 0;
 };
 
 }  // namespace engine

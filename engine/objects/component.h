@@ -2,7 +2,21 @@
 // in this order: awake (on creation, if the object is active) -> onEnable ->
 // start (once, before the first update) -> fixedUpdate / trigger hooks per
 // fixed step -> update -> lateUpdate per frame -> onDisable / onDestroy.
-// A component of an inactive object gets no hooks.
+// A component of an inactive object gets no hooks. Within one pass components
+// are called in the order they were created.
+//
+// Teardown, when an object is destroyed (destroy(), or every object not kept
+// when a scene unloads):
+//   1. at once: the object, its children and all their components read dead,
+//      so Refs to them are empty; their sequences end (each coroutine is
+//      destroyed before its component) and they get no further hooks;
+//   2. at the end of the frame (for a scene unload: before the next scene is
+//      built), each of those components, in creation order, gets onDisable
+//      (if its onEnable ran) and then onDestroy (if it woke); what these
+//      destroy in turn is torn down the same way in the same pass;
+//   3. only then are the components and objects freed.
+// When the engine itself shuts down, sequences end and objects are freed
+// without hooks.
 #pragma once
 #include <string>
 #include <vector>
@@ -39,16 +53,31 @@ public:
 
     virtual const char* typeName() const = 0;
 
-    // Other components of the same template exist when awake runs.
+    // Once, when its object is first active. Every component of the same
+    // template or scene build exists and outside field values (--set, content
+    // files) are in, but the others may not have woken: look them up, do not use them.
     virtual void awake() {}
+    // After awake, and each time it is enabled again on an active object. May start
+    // sequences and add listeners; onDisable is the place to undo what it sets up.
     virtual void onEnable() {}
-    // Every component created with this one has woken; runs before the first update.
+    // Once, before its first fixedUpdate or update: every component created with it
+    // has woken and been enabled, so their awake state may be read.
     virtual void start() {}
+    // Each fixed step (0.02 s of game time), before the physics step: forces and moves.
     virtual void fixedUpdate() {}
+    // Once a frame, after the fixed steps: the game logic of the frame.
     virtual void update() {}
+    // Once a frame, after every update and the sequences and invokes due: follow-ups
+    // such as cameras that trail what moved this frame.
     virtual void lateUpdate() {}
+    // When it is disabled, its object deactivated, or before onDestroy. On deactivation
+    // or destroy its sequences have already ended; disabled alone, they go on.
     virtual void onDisable() {}
+    // Last hook, at the end of the frame it was destroyed in, after onDisable: Refs to
+    // it already read empty and it cannot start sequences; its object still exists.
     virtual void onDestroy() {}
+    // After a physics step, for this object's collider or a trigger it touches:
+    // the other collider may belong to an object destroyed in the same step.
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}

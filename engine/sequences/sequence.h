@@ -11,7 +11,8 @@
 
 namespace engine {
 
-class Sequence {
+// Discarding one unstarted is a mistake: it would never run.
+class [[nodiscard]] Sequence {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
@@ -69,12 +70,19 @@ private:
 
 enum class WaitKind { GameTime, RealTime, NextFrame, EndOfFrame, Until };
 
+// What a wait says when the sequence it is in runs under no scheduler (it
+// was resumed by hand instead of started with startSequence): it fails.
+inline constexpr const char* kOutsideScheduler =
+        "a sequence waited outside any scheduler: start it with startSequence";
+
 struct WaitAwaiter {
     WaitKind kind;
     double amount = 0;
     std::function<bool()> predicate;
 
     bool await_ready() const noexcept { return false; }
+    // Throws std::logic_error (kOutsideScheduler) into the sequence, after one
+    // error line, when no scheduler is resuming it.
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };

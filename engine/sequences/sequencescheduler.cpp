@@ -1,9 +1,10 @@
 #include "engine/sequences/sequencescheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/log/log.h"
-#include "engine/loop/engine.h"
 
 namespace engine {
 
@@ -12,13 +13,21 @@ namespace {
 constexpr double kWakeTolerance = 1e-6;
 }
 
-SequenceScheduler* SequenceScheduler::active() {
-    Engine* e = Engine::running();
-    return e ? &e->sequences() : nullptr;
-}
+namespace {
+thread_local SequenceScheduler* tResuming = nullptr;
+}  // namespace
+
+SequenceScheduler* SequenceScheduler::resuming() { return tResuming; }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
-    if (auto* s = SequenceScheduler::active()) s->suspendCurrent(h, *this);
+    SequenceScheduler* s = SequenceScheduler::resuming();
+    if (!s) {
+        // Nothing would ever resume it: the sequence would stop here without a word.
+        const std::string what = std::string(kOutsideScheduler);
+        Log::error(what);
+        throw std::logic_error(what);
+    }
+    s->suspendCurrent(h, *this);
 }
 
 SequenceScheduler::~SequenceScheduler() {
@@ -55,12 +64,15 @@ void SequenceScheduler::suspendCurrent(std::coroutine_handle<> leaf, const WaitA
 
 void SequenceScheduler::resume(Task& t) {
     Task* prev = current_;
+    SequenceScheduler* prevScheduler = tResuming;
     current_ = &t;
+    tResuming = this;
     t.running = true;
     ++depth_;
     t.leaf.resume();
     --depth_;
     t.running = false;
+    tResuming = prevScheduler;
     current_ = prev;
     if (t.finished) {
         finish(t);  // stopped from inside its own step

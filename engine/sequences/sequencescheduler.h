@@ -38,7 +38,9 @@ public:
 
     // Called by the wait awaiters from inside a running sequence.
     void suspendCurrent(std::coroutine_handle<> leaf, const WaitAwaiter& wait);
-    static SequenceScheduler* active();
+    // The scheduler resuming a sequence on this thread right now, or nullptr
+    // when no sequence runs under one (a wait there could never end).
+    static SequenceScheduler* resuming();
 
 private:
     struct Task {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -24,6 +25,7 @@
 #include "game/player/playercontroller.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
+#include "scenes/buildlist.h"
 #include "scenes/campaignscene.h"
 #include "scenes/scenebuilders.h"
 #include "support/testgame.h"
@@ -189,3 +191,19 @@ TEST_F(CampaignScene, HeadlessRunnerPlaysItCleanly) {
 }
 
 }  // namespace
+
+// The load bakes the campaign's mesh: it is there before the first frame, and
+// the first soldier's first path costs a search, not a bake.
+TEST(CampaignSceneLoad, TheMeshIsBakedAtLoadAndTheFirstSoldierPathBakesNothing) {
+    TestGame g;
+    registerScenes(g.engine().director());
+    const NavigationSystem& nav = g.engine().system<NavigationSystem>();
+    const int bakesBefore = nav.bakeCount();
+    g.engine().loadSceneNow(3);
+    ASSERT_EQ(g.scene().buildIndex(), 3);
+    EXPECT_TRUE(nav.meshReady());
+    EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
+    EXPECT_EQ(nav.pathCount(), 0);
+    ASSERT_TRUE(g.runUntil([&] { return nav.pathCount() > 0; }, 30.0)) << "no soldier asked for a path";
+    EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
+}

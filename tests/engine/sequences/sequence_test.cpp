@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -305,4 +307,35 @@ TEST(EngineSequences, AStartFromInsideAWaitConditionDisturbsNoOtherSequence) {
     EXPECT_EQ(watcher->journal, (Journal{"w@0", "w@1", "w@2", "w@3"}));
     Journal want = {"begin@0", "next@1", "endOfFrame@1", "quick done", "late@2", "until@2"};
     EXPECT_EQ(s->journal, want);
+}
+
+namespace {
+Sequence waitsThenMarks(bool& marked) {
+    co_await seconds(1);
+    marked = true;
+}
+}  // namespace
+
+// Resumed by hand rather than started by a component, a sequence's wait could
+// never end: it fails with an error instead of stopping there silently.
+TEST(EngineSequences, AWaitOutsideAnySchedulerFailsLoudly) {
+    for (bool withEngine : {false, true}) {
+        std::unique_ptr<TestGame> g;
+        if (withEngine) g = std::make_unique<TestGame>();
+        bool marked = false;
+        Sequence s = waitsThenMarks(marked);
+        s.handle().resume();
+        ASSERT_TRUE(s.handle().done()) << withEngine;
+        ASSERT_TRUE(s.handle().promise().error) << withEngine;
+        try {
+            std::rethrow_exception(s.handle().promise().error);
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("outside any scheduler"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(marked);
+        if (g) {
+            EXPECT_EQ(g->log().errorCount(), 1);
+            EXPECT_TRUE(g->log().contains("a sequence waited outside any scheduler"));
+        }
+    }
 }
