@@ -54,7 +54,9 @@ void BM_TeamMatchFrame_9Participants(benchmark::State& state) {
     }
     state.counters["median_us"] = percentile(frames, 0.5);
     state.counters["p99_us"] = percentile(frames, 0.99);
-    state.counters["bots"] = static_cast<double>(e->scene().findObjectsOfType<tdmAI>().size());
+    int alive = 0;
+    for (const tdmAI* bot : e->scene().findObjectsOfType<tdmAI>()) alive += bot->isDead ? 0 : 1;
+    state.counters["botsInPlay"] = alive;
 }
 
 }  // namespace
