@@ -14,6 +14,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/shape.h"
 #include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/loading.h"
@@ -28,6 +29,7 @@
 #include "packages/killfeed/killfeedentry.h"
 #include "packages/killfeed/killfeedhub.h"
 #include "scenes/bottable.h"
+#include "scenes/combatprops.h"
 #include "scenes/contentfolder.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
@@ -69,6 +71,14 @@ const std::vector<Cover> kYards[kMapCount] = {
     {{0, 0, 3, 3, 3.0f}, {-9, -6, 3, 3, 1.6f}, {9, 6, 3, 3, 1.6f}, {-9, 6, 3, 3, 1.6f}, {9, -6, 3, 3, 1.6f},
      {-20, -14, 2, 6, 2.0f}, {20, 14, 2, 6, 2.0f}, {-20, 14, 2, 6, 2.0f}, {20, -14, 2, 6, 2.0f}},
 };
+// Each yard has its own ground; walls and cover are the same everywhere.
+constexpr const char* kGround[kMapCount] = {"grass", "sand", "concrete"};
+constexpr const char* kWallLook = "concrete";
+constexpr const char* kCoverLook[2] = {"wood", "metal"};
+constexpr Colour kFriendColour{0.1f, 0.4f, 1.0f, 1.0f};
+constexpr Colour kEnemyColour{1.0f, 0.15f, 0.1f, 1.0f};
+constexpr Vec3 kSpawnMarkSize{1.6f, 0.05f, 1.6f};
+constexpr float kFeedLineHeight = 44.0f;
 constexpr const char* kDaySky = "day sky";
 constexpr const char* kNightSky = "night sky";
 
@@ -76,6 +86,26 @@ SceneObject* marker(Scene& scene, const std::string& name, Vec3 at, Quat rotatio
     SceneObject* o = scene.createObject(name, parent);
     o->transform().setPosition(at);
     o->transform().setRotation(rotation);
+    return o;
+}
+
+// A block of scenery that looks like `material`.
+SceneObject* solid(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent, const char* material) {
+    SceneObject* o = block(scene, name, min, max, parent);
+    auto* shape = o->addComponent<Shape>();
+    shape->size = max - min;
+    shape->material = material;
+    return o;
+}
+
+// A spawn point, marked on the ground in its side's colour.
+SceneObject* spawnPoint(Scene& scene, const std::string& name, Vec3 at, Quat rotation, Transform* parent,
+                        Colour colour) {
+    SceneObject* o = marker(scene, name, at, rotation, parent);
+    auto* shape = o->addComponent<Shape>();
+    shape->size = kSpawnMarkSize;
+    shape->colour = colour;
+    shape->glow = true;
     return o;
 }
 
@@ -104,28 +134,30 @@ MapParts buildMap(Scene& scene, int index, Yards yards) {
     const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
     const float h = kYardHalfSize;
     const float t = kWallThickness;
-    block(scene, "Floor", c + Vec3{-h, -kFloorThickness, -h}, c + Vec3{h, 0, h}, parent);
-    block(scene, "WallNorth", c + Vec3{-h - t, 0, h}, c + Vec3{h + t, kWallHeight, h + t}, parent);
-    block(scene, "WallSouth", c + Vec3{-h - t, 0, -h - t}, c + Vec3{h + t, kWallHeight, -h}, parent);
-    block(scene, "WallEast", c + Vec3{h, 0, -h}, c + Vec3{h + t, kWallHeight, h}, parent);
-    block(scene, "WallWest", c + Vec3{-h - t, 0, -h}, c + Vec3{-h, kWallHeight, h}, parent);
+    solid(scene, "Floor", c + Vec3{-h, -kFloorThickness, -h}, c + Vec3{h, 0, h}, parent, kGround[index]);
+    solid(scene, "WallNorth", c + Vec3{-h - t, 0, h}, c + Vec3{h + t, kWallHeight, h + t}, parent, kWallLook);
+    solid(scene, "WallSouth", c + Vec3{-h - t, 0, -h - t}, c + Vec3{h + t, kWallHeight, -h}, parent, kWallLook);
+    solid(scene, "WallEast", c + Vec3{h, 0, -h}, c + Vec3{h + t, kWallHeight, h}, parent, kWallLook);
+    solid(scene, "WallWest", c + Vec3{-h - t, 0, -h}, c + Vec3{-h, kWallHeight, h}, parent, kWallLook);
     int k = 0;
     for (Cover cover : kYards[index]) {
         if (yards == Yards::GrenadeMatch) cover = {-cover.z * 0.8f, cover.x * 0.8f, cover.d, cover.w, cover.h};
         const Vec3 at = c + Vec3{cover.x, 0, cover.z};
-        block(scene, ("Cover" + std::to_string(k++)).c_str(), at + Vec3{-cover.w / 2, 0, -cover.d / 2},
-              at + Vec3{cover.w / 2, cover.h, cover.d / 2}, parent);
+        const std::string coverName = "Cover" + std::to_string(k);
+        solid(scene, coverName.c_str(), at + Vec3{-cover.w / 2, 0, -cover.d / 2},
+              at + Vec3{cover.w / 2, cover.h, cover.d / 2}, parent, kCoverLook[k % 2]);
+        ++k;
     }
     const Quat facingEnemies{};
     const Quat facingFriends = Quat::euler(0, 180, 0);
     for (int i = 0; i < kSpawnsPerSide; ++i) {
         const std::string n = std::to_string(i);
-        m.friendSpawns.emplace_back(
-            &marker(scene, "FriendSpawn" + n, c + Vec3{kSpawnRowX[i], 0, kFriendSpawnZ}, facingEnemies, parent)->transform());
-        m.enemySpawns.emplace_back(
-            &marker(scene, "EnemySpawn" + n, c + Vec3{kSpawnRowX[i], 0, kEnemySpawnZ}, facingFriends, parent)->transform());
-        m.playerSpawns.emplace_back(
-            &marker(scene, "PlayerSpawn" + n, c + Vec3{kPlayerRowX[i], 0, kPlayerSpawnZ}, facingEnemies, parent)->transform());
+        m.friendSpawns.emplace_back(&spawnPoint(scene, "FriendSpawn" + n, c + Vec3{kSpawnRowX[i], 0, kFriendSpawnZ},
+                                                facingEnemies, parent, kFriendColour)->transform());
+        m.enemySpawns.emplace_back(&spawnPoint(scene, "EnemySpawn" + n, c + Vec3{kSpawnRowX[i], 0, kEnemySpawnZ},
+                                               facingFriends, parent, kEnemyColour)->transform());
+        m.playerSpawns.emplace_back(&spawnPoint(scene, "PlayerSpawn" + n, c + Vec3{kPlayerRowX[i], 0, kPlayerSpawnZ},
+                                                facingEnemies, parent, kFriendColour)->transform());
     }
     m.deathCamera = hiddenCamera(scene, "DeathCamera", c + kDeathCameraOffset, c, parent);
     m.cutScene = hiddenCamera(scene, "StartingCutScene", c + kCutSceneOffset, c, parent);
@@ -133,7 +165,8 @@ MapParts buildMap(Scene& scene, int index, Yards yards) {
 }
 
 // A bot of the enemy AI package with the team match's parts: the profile
-// adapter, the name and an overhead health bar with the profile's name.
+// adapter, the name and the overhead health display with the profile's name
+// (the renderer marks each side above the head itself).
 Template teamBot(const Template& base, bool enemy) {
     return Template(base.name(), [base, enemy](SceneObject& root) {
         base.build(root);
@@ -143,7 +176,6 @@ Template teamBot(const Template& base, bool enemy) {
         root.addComponent<CharacterName>();
         SceneObject* canvas = createObject("HealthCanvas", &root.transform());
         canvas->transform().setLocalPosition({0, 2.3f, 0});
-        canvas->addComponent<Canvas>();
         SceneObject* bar = createObject("HealthBar", &canvas->transform());
         auto* fill = bar->addComponent<Image>();
         fill->colour = enemy ? Colour::red() : Colour{0, 0.4f, 1, 1};
@@ -169,13 +201,14 @@ SceneObject* panel(Scene& scene, const char* name, Transform* parent, float alph
     return p;
 }
 
-Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op, Vec2 at) {
+Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op, Vec2 at,
+               const std::string& label) {
     SceneObject* o = uiObject(scene, name, parent, {300, 90});
     o->getComponent<RectTransform>()->setAnchoredPosition(at);
-    o->addComponent<Image>();
+    o->addComponent<Image>()->colour = Colour{0.15f, 0.2f, 0.3f, 0.9f};
     auto* b = o->addComponent<Button>();
     b->addListener(target, op);
-    text(scene, "Label", &o->transform(), name);
+    text(scene, "Label", &o->transform(), label);
     return b;
 }
 
@@ -190,26 +223,44 @@ SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* pare
 SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
     SceneObject* row = uiObject(scene, name, parent, {800, 60});
     row->getComponent<RectTransform>()->setAnchoredPosition(at);
-    uiObject(scene, "Flag", &row->transform(), {60, 40})->addComponent<Image>();
-    for (const char* part : {"Name", "Kills", "Deaths", "Score"}) text(scene, part, &row->transform(), "");
+    SceneObject* flag = uiObject(scene, "Flag", &row->transform(), {60, 40});
+    flag->getComponent<RectTransform>()->setAnchoredPosition({-340, 0});
+    flag->addComponent<Image>();
+    struct Column {
+        const char* part;
+        float x;
+    };
+    for (const Column col : {Column{"Name", -150}, Column{"Kills", 60}, Column{"Deaths", 170}, Column{"Score", 280}}) {
+        Text* t = text(scene, col.part, &row->transform(), "", {col.x, 0});
+        t->object().getComponent<RectTransform>()->sizeDelta = {col.x < 0 ? 300.0f : 100.0f, 60};
+    }
     return row;
 }
 
+Text* lineText(SceneObject& line, const char* name, float x, float width) {
+    SceneObject* o = createObject(name, &line.transform());
+    auto* rect = o->addComponent<RectTransform>();
+    rect->sizeDelta = {width, kFeedLineHeight};
+    rect->setAnchoredPosition({x, 0});
+    return o->addComponent<Text>();
+}
+
+// Killer, weapon, victim side by side.
 Template killFeedLine() {
     return Template("KillFeedLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, 50};
+        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
         auto* entry = root.addComponent<killfeed::KillFeedEntry>();
-        entry->killerText = createObject("Killer", &root.transform())->addComponent<Text>();
-        entry->weaponText = createObject("Weapon", &root.transform())->addComponent<Text>();
-        entry->killedText = createObject("Killed", &root.transform())->addComponent<Text>();
+        entry->killerText = lineText(root, "Killer", -200, 200);
+        entry->weaponText = lineText(root, "Weapon", 0, 200);
+        entry->killedText = lineText(root, "Killed", 200, 200);
+        entry->weaponText->colour = Colour{1, 0.85f, 0.3f, 1};
     });
 }
 
 Template localKillLine() {
     return Template("LocalKillLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, 50};
-        auto* entry = root.addComponent<killfeed::LocalKillEntry>();
-        entry->text = createObject("Text", &root.transform())->addComponent<Text>();
+        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
+        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, 600);
     });
 }
 
@@ -284,10 +335,11 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
     m._TotalDeaths = text(scene, "TotalDeaths", r, "", {0, -300});
     m._ObjectiveBouns = text(scene, "ObjectiveBonus", r, "", {0, -350});
     m._TotalReward = text(scene, "TotalReward", r, "", {0, -400});
-    button(scene, "HomeButton", r, m, "Home", {-360, -480});
-    button(scene, "RestartButton", r, m, "Restart", {0, -480});
-    button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480});
+    button(scene, "HomeButton", r, m, "Home", {-360, -480}, "HOME");
+    button(scene, "RestartButton", r, m, "Restart", {0, -480}, "RESTART");
+    button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480}, "SHARE");
     m.VictoryPopUP = hiddenBanner(scene, "VictoryPopUP", canvas, "MATCH OVER");
+    m.VictoryPopUP->getComponent<RectTransform>()->setAnchoredPosition({0, 400});
 }
 
 void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable& table,
@@ -300,7 +352,8 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
     buildScoreBoard(scene, m, *board);
     SceneObject* pauseButton = uiObject(scene, "PauseControls", c, kFullScreen);
-    button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", {880, 480});
+    Button* pauseClick = button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", {880, 480}, "II");
+    pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m.PlayerCanvas.emplace_back(&rigHud->object());
@@ -313,11 +366,14 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     m.CountDownHeadingText = text(scene, "Heading", &countDown->transform(), "Match Starting...", {0, 120});
     m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
 
+    // Entries stack downwards from the top of their panel, newest first.
     SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
+    feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
     feed->getComponent<RectTransform>()->setAnchoredPosition({640, 300});
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
     SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});
+    local->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
     local->getComponent<RectTransform>()->setAnchoredPosition({0, -300});
     m.LocalKillPanel = &local->transform();
     m.LocalKillPrefab = localKillLine();
@@ -332,8 +388,8 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
 
     SceneObject* pause = panel(scene, kPausePanelName, c, 0.6f);
     m.PausePanel = pause;
-    button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60});
-    button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60});
+    button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60}, "RESUME");
+    button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60}, "HOME");
 
     buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
 
@@ -345,6 +401,21 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     buildKillEffects(scene, c);
 }
 
+// Ammunition near each side's spawn and, in the middle of the yard, a heavy
+// weapon: launchers and grenades in the grenade match, guns in the deathmatch.
+void placePickups(Scene& scene, int index, Yards yards) {
+    const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
+    const std::string n = std::to_string(index + 1);
+    const bool grenades = yards == Yards::GrenadeMatch;
+    combatprops::placeAmmoPickup(scene, ("PistolAmmo" + n).c_str(), 1, 48, c + Vec3{-10, 0, -20});
+    combatprops::placeAmmoPickup(scene, ("RifleAmmo" + n).c_str(), 3, 90, c + Vec3{10, 0, -20});
+    combatprops::placeGrenadePickup(scene, ("GrenadeCrate" + n).c_str(), c + Vec3{0, 0, -18});
+    if (grenades) combatprops::placeGrenadePickup(scene, ("MidGrenadeCrate" + n).c_str(), c + Vec3{4, 0, 4});
+    // Pickup layers: 24 the shotgun, 25 the rocket launcher, 26 the machine gun.
+    combatprops::placeWeaponPickup(scene, ("HeavyWeapon" + n).c_str(), grenades ? 25 : 26, c + Vec3{-4, 0, -4});
+    combatprops::placeWeaponPickup(scene, ("Shotgun" + n).c_str(), 24, c + Vec3{16, 0, 0});
+}
+
 }  // namespace
 
 void build(Scene& scene, Yards yards) {
@@ -354,6 +425,8 @@ void build(Scene& scene, Yards yards) {
 
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
     player->addComponent<KillNotificationCallBack>();
+    combatprops::placeProjectileLauncher(scene, *player);
+    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards);
 
     auto* m = scene.createObject("SpawnManager")->addComponent<SpawnManager>();
     m->FpsPlayer = player;

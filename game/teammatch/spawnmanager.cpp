@@ -580,13 +580,9 @@ void SpawnManager::Restart() {
     if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
 
-void SpawnManager::NativeShareBtn() { startSequence(captureScreen()); }
-
-Sequence SpawnManager::captureScreen() {
-    co_await endOfFrame();
-    ScreenFrame frame = ScreenCapture::current().capture();
+void SpawnManager::NativeShareBtn() {
     const std::string path = (std::filesystem::path(App::temporaryCachePath()) / kScreenshotFile).string();
-    ScreenCapture::writePng(frame, path);
+    ScreenCapture::current().captureAtEndOfFrame(path);
 }
 
 // ---- kill feed ---------------------------------------------------------------------------

@@ -155,7 +155,6 @@ private:
     engine::Sequence countDownSequence();
     engine::Sequence respawnSequence();
     engine::Sequence resultPanelSequence(float delay);
-    engine::Sequence captureScreen();
     void spawnBothTeams();
     void showPlayerCanvas(bool on);
     void handOver(engine::SceneObject& bot, const PlayerInfoPtr& profile);
