@@ -27,6 +27,8 @@ struct VerbWord {
 constexpr VerbWord kVerbs[] = {
     {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
     {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
+    {"click", ScriptVerb::Click},
+    {"print", ScriptVerb::Print},
 };
 
 constexpr char kComment = '#';
@@ -102,6 +104,8 @@ public:
         case ScriptVerb::Press: return parseControlVerb();
         case ScriptVerb::Axis: return parseAxis();
         case ScriptVerb::Call: return parseCall();
+        case ScriptVerb::Click: return parseClick();
+        case ScriptVerb::Print: return parsePrint();
         case ScriptVerb::Quit: return expectEnd(2);
         }
         return {};
@@ -118,6 +122,7 @@ private:
         return {};
     }
 
+    // A control name with a space in it ("Mouse X") is written in quotes.
     std::string parseControlVerb() {
         if (tokens_.size() < 3) return verbName() + " needs a control name";
         if (std::string e = controlName(2); !e.empty()) return e;
@@ -135,6 +140,18 @@ private:
         return expectEnd(4);
     }
 
+    // "print TYPE.FIELD": the field's value at that moment, as --print shows it at the end.
+    std::string parsePrint() {
+        if (tokens_.size() < 3) return verbName() + " needs a TYPE.FIELD";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        const std::string& what = tokens_[2].text;
+        const auto dot = what.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == what.size())
+            return verbName() + " needs a TYPE.FIELD, got " + quoted(what);
+        command_.name = what;
+        return expectEnd(3);
+    }
+
     std::string parseCall() {
         if (tokens_.size() < 4) return verbName() + " needs a type and a method";
         if (std::string e = bareWord(2); !e.empty()) return e;
@@ -145,6 +162,14 @@ private:
             if (std::string e = parseArg(tokens_[4]); !e.empty()) return e;
         }
         return expectEnd(5);
+    }
+
+    std::string parseClick() {
+        // Object names may hold spaces: quoted, as control names are.
+        if (tokens_.size() < 3) return verbName() + " needs the name of a button's object";
+        command_.call.type = tokens_[2].text;
+        command_.call.click = true;
+        return expectEnd(3);
     }
 
     // Quoted text is always a string; bare text reads as the engine reads any script value.
@@ -223,7 +248,8 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : comm
 
 void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
                                 const std::function<void(const ScriptCall&)>& onCall,
-                                const std::function<void()>& onQuit) {
+                                const std::function<void()>& onQuit,
+                                const std::function<void(const std::string&)>& onPrint) {
     engine::ScriptedControls& source = controls.scripted();
     while (next_ < commands_.size() && commands_[next_].time <= simTime + kTimeTolerance) {
         // Moved past before running, so a callback that advances again cannot repeat it.
@@ -234,7 +260,11 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
         case ScriptVerb::Press: source.press(command.name); break;
         case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
         case ScriptVerb::Call:
+        case ScriptVerb::Click:
             if (onCall) onCall(command.call);
+            break;
+        case ScriptVerb::Print:
+            if (onPrint) onPrint(command.name);
             break;
         case ScriptVerb::Quit:
             if (onQuit) onQuit();

@@ -17,15 +17,17 @@ struct ScriptCall {
     std::string method;
     engine::Value arg;  // none when the line gives no argument
     int line = 0;  // so the runner can say where a call it cannot resolve came from
+    // `click NAME`: presses the button on the active object named `type`, as a finger would.
+    bool click = false;
 };
 
-enum class ScriptVerb { Hold, Release, Press, Axis, Call, Quit };
+enum class ScriptVerb { Hold, Release, Press, Axis, Call, Click, Print, Quit };
 
 struct ScriptCommand {
     double time = 0;
     int line = 0;
     ScriptVerb verb = ScriptVerb::Quit;
-    std::string name;  // the control of hold, release, press and axis
+    std::string name;  // the control of hold, release, press and axis; the TYPE.FIELD of print
     float value = 0;   // the value of axis
     ScriptCall call;   // the call of call
 };
@@ -57,7 +59,8 @@ public:
     // Applies, in order, every command due by `simTime` that has not run yet. Control changes
     // go to `controls`' scripted source and so take effect at its next frame.
     void advance(double simTime, engine::ControlState& controls, const std::function<void(const ScriptCall&)>& onCall,
-                 const std::function<void()>& onQuit);
+                 const std::function<void()>& onQuit,
+                 const std::function<void(const std::string& typeField)>& onPrint = {});
 
     bool finished() const { return next_ == commands_.size(); }
     const std::vector<ScriptCommand>& commands() const { return commands_; }

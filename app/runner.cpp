@@ -26,6 +26,7 @@
 #include "engine/reflection/textvalue.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
+#include "engine/ui/button.h"
 #include "engine/store/sqlitestore.h"
 #include "render/offscreenrenderer.h"
 
@@ -107,8 +108,25 @@ private:
     std::string last_;
 };
 
+// Presses the button of the first active object of that name.
+void runClick(engine::Engine& eng, const ScriptCall& call) {
+    std::string where = "input script line " + std::to_string(call.line) + ": click " + call.type;
+    for (const auto& o : eng.scene().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->name != call.type) continue;
+        auto* button = o->getComponent<engine::Button>();
+        if (!button) continue;
+        if (!button->click()) eng.log().write(where + ": the button is not interactable", true);
+        return;
+    }
+    eng.log().write(where + ": no active object of that name with a button", true);
+}
+
 // Returns the refusal of an argument the operation cannot take ("wants a finite number, not 'abc'").
 std::string runCall(engine::Engine& eng, const ScriptCall& call) {
+    if (call.click) {
+        runClick(eng, call);
+        return {};
+    }
     engine::Component* c = eng.scene().findComponentByType(call.type);
     std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
     if (!c) {
@@ -167,6 +185,19 @@ std::string sceneList(const engine::SceneDirector& d) {
         s += std::to_string(e.buildIndex) + " \"" + e.name + "\"";
     }
     return s;
+}
+
+// A script's "print": "<seconds> s: TYPE.FIELD=value" of the first live component of TYPE.
+void printField(engine::Engine& eng, const std::string& what, double simTime, std::ostream& out, std::ostream& err) {
+    std::string type, field;
+    splitTypeField(what, type, field);
+    engine::Component* c = eng.scene().findComponentByType(type);
+    const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f s: ", simTime);
+    if (!c) err << "fps: print " << what << " at " << at << "no live component of that class\n";
+    else if (!fb) err << "fps: print " << what << ": " << type << " has no field of that name\n";
+    else out << at << what << "=" << fb->get() << "\n";
 }
 
 // What every run does at its end: the asked prints, dumps and the bare-run summary.
@@ -322,7 +353,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
                 refusedCall = runCall(eng, c);
                 if (!refusedCall.empty()) eng.requestQuit();
             },
-            [&] { eng.requestQuit(); });
+            [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); });
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
