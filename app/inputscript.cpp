@@ -27,6 +27,7 @@ struct VerbWord {
 constexpr VerbWord kVerbs[] = {
     {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
     {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
+    {"click", ScriptVerb::Click},
 };
 
 constexpr char kComment = '#';
@@ -102,6 +103,7 @@ public:
         case ScriptVerb::Press: return parseControlVerb();
         case ScriptVerb::Axis: return parseAxis();
         case ScriptVerb::Call: return parseCall();
+        case ScriptVerb::Click: return parseClick();
         case ScriptVerb::Quit: return expectEnd(2);
         }
         return {};
@@ -145,6 +147,14 @@ private:
             if (std::string e = parseArg(tokens_[4]); !e.empty()) return e;
         }
         return expectEnd(5);
+    }
+
+    std::string parseClick() {
+        // Object names may hold spaces: quoted, as control names are.
+        if (tokens_.size() < 3) return verbName() + " needs the name of a button's object";
+        command_.call.type = tokens_[2].text;
+        command_.call.click = true;
+        return expectEnd(3);
     }
 
     // Quoted text is always a string; bare text reads as the engine reads any script value.
@@ -234,6 +244,7 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
         case ScriptVerb::Press: source.press(command.name); break;
         case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
         case ScriptVerb::Call:
+        case ScriptVerb::Click:
             if (onCall) onCall(command.call);
             break;
         case ScriptVerb::Quit:

@@ -17,9 +17,11 @@ struct ScriptCall {
     std::string method;
     engine::Value arg;  // none when the line gives no argument
     int line = 0;  // so the runner can say where a call it cannot resolve came from
+    // `click NAME`: presses the button on the active object named `type`, as a finger would.
+    bool click = false;
 };
 
-enum class ScriptVerb { Hold, Release, Press, Axis, Call, Quit };
+enum class ScriptVerb { Hold, Release, Press, Axis, Call, Click, Quit };
 
 struct ScriptCommand {
     double time = 0;

@@ -26,6 +26,7 @@
 #include "engine/reflection/textvalue.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
+#include "engine/ui/button.h"
 #include "engine/store/sqlitestore.h"
 #include "render/offscreenrenderer.h"
 
@@ -107,8 +108,25 @@ private:
     std::string last_;
 };
 
+// Presses the button of the first active object of that name.
+void runClick(engine::Engine& eng, const ScriptCall& call) {
+    std::string where = "input script line " + std::to_string(call.line) + ": click " + call.type;
+    for (const auto& o : eng.scene().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->name != call.type) continue;
+        auto* button = o->getComponent<engine::Button>();
+        if (!button) continue;
+        if (!button->click()) eng.log().write(where + ": the button is not interactable", true);
+        return;
+    }
+    eng.log().write(where + ": no active object of that name with a button", true);
+}
+
 // Returns the refusal of an argument the operation cannot take ("wants a finite number, not 'abc'").
 std::string runCall(engine::Engine& eng, const ScriptCall& call) {
+    if (call.click) {
+        runClick(eng, call);
+        return {};
+    }
     engine::Component* c = eng.scene().findComponentByType(call.type);
     std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
     if (!c) {

@@ -148,10 +148,10 @@ struct Walker {
         if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) {
             Colour c = img->colour;
             c.a = img->visibleAlpha();
-            if (!img->picture.empty()) c = times(c, pictureTint(img->picture.name()));
             PixelRect filled = px;
             filled.width *= img->clampedFill();
-            quad(filled, clip, dim(c, k));
+            if (img->picture.empty()) quad(filled, clip, dim(c, k));
+            else picture(o, img->picture.name(), filled, clip, dim(c, k));
             drewBackground = true;
         }
         if (auto* raw = o.getComponent<engine::RawImage>(); raw && raw->enabled()) {
@@ -180,6 +180,42 @@ struct Walker {
             c.a = t->visibleAlpha();
             text(px, clip, t->text, t->fontSize, c);
         }
+    }
+
+    // Pictures are drawn by what their names say: sights as a cross, controls
+    // and icons as a framed pad with their name, anything else as a tinted plate.
+    void picture(const SceneObject& o, const std::string& name, const PixelRect& px, const PixelRect& clip, Colour c) {
+        std::string n = name;
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
+        if (has("cross") || (has("aim") && !has("button"))) {
+            float t = std::max(2.0f, px.width * 0.025f), cx = px.x + px.width / 2, cy = px.y + px.height / 2;
+            float len = px.width * 0.22f, gap = px.width * 0.1f;
+            Colour ink = Colour{1, 1, 1, c.a};
+            quad({cx - t / 2, cy - gap - len, t, len}, clip, ink);
+            quad({cx - t / 2, cy + gap, t, len}, clip, ink);
+            quad({cx - gap - len, cy - t / 2, len, t}, clip, ink);
+            quad({cx + gap, cy - t / 2, len, t}, clip, ink);
+            return;
+        }
+        Colour tint = times(c, pictureTint(name));
+        if (has("button") || has("icon") || has("stick") || has("pad")) {
+            quad(px, clip, tint.withAlpha(tint.a * 0.45f));
+            float b = std::max(2.0f, scale * 4);
+            Colour edge = Colour{0.95f, 0.95f, 0.95f, 0.8f * c.a};
+            quad({px.x, px.y, px.width, b}, clip, edge);
+            quad({px.x, px.y + px.height - b, px.width, b}, clip, edge);
+            quad({px.x, px.y, b, px.height}, clip, edge);
+            quad({px.x + px.width - b, px.y, b, px.height}, clip, edge);
+            if (!o.getComponentInChildren<engine::Text>()) {
+                std::string label = name;
+                for (const char* w : {" button", " icon"})
+                    if (auto at = label.find(w); at != std::string::npos) label.erase(at, std::string(w).size());
+                text(px, clip, label, 22, Colour{1, 1, 1, 0.85f * c.a});
+            }
+            return;
+        }
+        quad(px, clip, tint);
     }
 
     void slider(const engine::Slider& s, const PixelRect& px, const PixelRect& clip) {

@@ -35,6 +35,7 @@ constexpr int kMostBurstParticles = 12;
 // A soldier of height 2 m; the parts below are in those units.
 constexpr float kSoldierHeight = 2.0f;
 constexpr float kBlurDarkening = 0.45f;
+constexpr float kHeldNearClip = 0.02f;
 
 // Games publish gameplay components by name; the renderer reads the few it
 // shows through those names, so it needs nothing above the engine.
@@ -125,6 +126,27 @@ void soldier(Emitter& e, const Mat4& frame, int team) {
                        Mat4::scaling({0.2f, 0.2f, 0.06f});
         e.add(Mesh::Box, diamond, coat, 1);
     }
+}
+
+// A carried gun publishes the poses it moves between; one with no shape of
+// its own is drawn as a plain rifle-like gun along its forward.
+bool carriesGun(const SceneObject& o) {
+    for (const auto& c : o.components())
+        if (c->alive() && c->enabled() && c->fields().find("normalposition") && c->fields().find("aimposition"))
+            return true;
+    return false;
+}
+
+void heldGun(Emitter& e, const Mat4& frame) {
+    Colour metal = *materialColour("gun");
+    Colour grip{0.22f, 0.2f, 0.18f};
+    Mat4 barrel = frame * Mat4::translation({0, 0.025f, 0.36f}) * Mat4::rotation(Quat::euler(90, 0, 0)) *
+                  Mat4::scaling({0.03f, 0.26f, 0.03f});
+    e.part(Mesh::Box, frame, {0, 0, 0.06f}, {0.07f, 0.1f, 0.36f}, metal);
+    e.add(Mesh::Cylinder, barrel, metal);
+    e.part(Mesh::Box, frame, {0, -0.09f, -0.06f}, {0.05f, 0.13f, 0.06f}, grip);
+    e.part(Mesh::Box, frame, {0, -0.1f, 0.09f}, {0.045f, 0.13f, 0.06f}, {0.3f, 0.3f, 0.32f});
+    e.part(Mesh::Box, frame, {0, 0.07f, 0.02f}, {0.025f, 0.04f, 0.12f}, metal);
 }
 
 void drawShape(Emitter& e, const SceneObject& o, const Shape& s) {
@@ -242,6 +264,34 @@ CameraView viewOf(const engine::Camera& c, float aspect, Vec3 shake) {
     return v;
 }
 
+// With no camera (a cut scene between cameras) the level is framed from
+// above one side, so the picture still shows the world. None when the world
+// is empty: a screen of UI only.
+CameraView overview(const InstanceLists& lists, float aspect) {
+    Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    int n = 0;
+    for (const auto& list : lists)
+        for (const Instance& i : list) {
+            Vec3 p{i.model.at(0, 3), i.model.at(1, 3), i.model.at(2, 3)};
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            ++n;
+        }
+    CameraView v;
+    if (n == 0) return v;
+    Vec3 centre = (lo + hi) * 0.5f;
+    float extent = std::max({hi.x - lo.x, hi.z - lo.z, 10.0f});
+    v.valid = true;
+    v.eye = centre + Vec3{0, extent * 0.45f, -extent * 0.75f};
+    v.rotation = Quat::lookRotation((centre - v.eye).normalized());
+    v.fieldOfView = 60;
+    v.nearClip = 0.3f;
+    v.farClip = extent * 4;
+    v.view = Mat4::view(v.eye, v.rotation);
+    v.projection = Mat4::perspective(v.fieldOfView, aspect, v.nearClip, v.farClip);
+    return v;
+}
+
 bool isUnder(const engine::Transform* t, const engine::Transform* ancestor) {
     for (; t; t = t->parent())
         if (t == ancestor) return true;
@@ -308,22 +358,30 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         if (!weapon && c->compareTag(engine::Camera::kWeaponCameraTag)) weapon = c;
     }
     if (!main) main = scene.findObjectOfType<engine::Camera>();
-    if (!main) return w;
 
-    Vec3 shake{};
-    for (auto* s : main->getComponents<engine::ScreenShake>()) shake += s->offset();
-    for (auto* b : main->getComponents<engine::Blur>())
-        if (b->on()) w.blurDarkening = kBlurDarkening;
-    for (auto* b : main->getComponents<engine::FocusBlur>())
-        if (b->on()) w.blurDarkening = std::max(w.blurDarkening, kBlurDarkening * 0.5f);
-    w.camera = viewOf(*main, aspect, shake);
-    if (weapon && weapon != main) w.weaponCamera = viewOf(*weapon, aspect, shake);
-
-    // The viewer's own body is not drawn; what it holds in front of the eyes
-    // (everything under the main camera) gets the weapon camera's pass.
-    const engine::Transform* eye = &main->transform();
-    const engine::Transform* viewer = characterRoot(eye);
-    if (!viewer) viewer = eye;
+    const engine::Transform* eye = nullptr;
+    const engine::Transform* viewer = nullptr;
+    if (main) {
+        Vec3 shake{};
+        for (auto* s : main->getComponents<engine::ScreenShake>()) shake += s->offset();
+        for (auto* b : main->getComponents<engine::Blur>())
+            if (b->on()) w.blurDarkening = kBlurDarkening;
+        for (auto* b : main->getComponents<engine::FocusBlur>())
+            if (b->on()) w.blurDarkening = std::max(w.blurDarkening, kBlurDarkening * 0.5f);
+        w.camera = viewOf(*main, aspect, shake);
+        if (weapon && weapon != main) {
+            w.weaponCamera = viewOf(*weapon, aspect, shake);
+            // What is held sits a hand's length from the eye: the pass clips only what is nearer.
+            w.weaponCamera.nearClip = std::min(w.weaponCamera.nearClip, kHeldNearClip);
+            w.weaponCamera.projection = Mat4::perspective(w.weaponCamera.fieldOfView, aspect, w.weaponCamera.nearClip,
+                                                          w.weaponCamera.farClip);
+        }
+        // The viewer's own body is not drawn; what it holds in front of the eyes
+        // (everything under the main camera) gets the weapon camera's pass.
+        eye = &main->transform();
+        viewer = characterRoot(eye);
+        if (!viewer) viewer = eye;
+    }
 
     Emitter world{w.world};
     Emitter held{w.weaponCamera.valid ? w.firstPerson : w.world};
@@ -333,7 +391,7 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         const SceneObject& o = *up;
         if (o.isDestroyed() || !o.activeInHierarchy()) continue;
         const engine::Transform* t = &o.transform();
-        bool mine = isUnder(t, viewer);
+        bool mine = viewer && isUnder(t, viewer);
         bool inHand = mine && isUnder(t, eye);
         if (mine && !inHand) continue;
         Emitter& e = inHand ? held : world;
@@ -357,6 +415,7 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         } else if (!shape && !characterRoot(t)) {
             drawColliders(e, o);
         }
+        if (!shape && inHand && carriesGun(o)) heldGun(e, objectFrame(o));
 
         if (const engine::Component* tracer = componentOfType(o, kTracerType)) {
             Vec3 a, b;
@@ -376,6 +435,7 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         }
     }
     explosions_ = std::move(stillThere);
+    if (!w.camera.valid) w.camera = overview(w.world, aspect);
     return w;
 }
 

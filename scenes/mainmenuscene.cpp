@@ -96,16 +96,25 @@ void addTopBar(Scene& scene, Transform* canvas, MainMenuController& menu, MenuMa
     menu.PlayerNameText = label(scene, "PlayerNameText", t, at(0, 0.5f, 290, 0, 360, 80), "");
     button(scene, "ChangeNameButton", t, at(0, 0.5f, 660, 0, 100, 80), "EDIT", menu, "ShowPlayerNamePopUp");
 
-    menu.CoinsText = label(scene, "MenuCoins", t, at(1, 0.5f, -760, 0, 200, 80), "0");
-    menu.DiamondText = label(scene, "MenuDiamonds", t, at(1, 0.5f, -560, 0, 160, 80), "0");
-    strip.coinsText = label(scene, "ShopCoins", t, at(1, 0.5f, -340, 0, 200, 80), "0");
-    strip.daimondtext = label(scene, "ShopDiamonds", t, at(1, 0.5f, -140, 0, 140, 80), "0");
+    // Each figure with its caption underneath.
+    auto figure = [&](const char* name, const char* caption, Transform* parent, Place place, const char* initial) {
+        Text* value = label(scene, name, parent, place, initial);
+        Place under = place;
+        under.offset.y -= 38;
+        under.size.y = 30;
+        label(scene, std::string(name) + "Caption", parent, under, caption, 18);
+        return value;
+    };
+    menu.CoinsText = figure("MenuCoins", "COINS", t, at(1, 0.5f, -760, 10, 200, 70), "0");
+    menu.DiamondText = figure("MenuDiamonds", "GEMS", t, at(1, 0.5f, -560, 10, 160, 70), "0");
+    strip.coinsText = figure("ShopCoins", "SHOP COINS", t, at(1, 0.5f, -340, 10, 200, 70), "0");
+    strip.daimondtext = figure("ShopDiamonds", "SHOP GEMS", t, at(1, 0.5f, -140, 10, 160, 70), "0");
 
-    SceneObject* stats = box(scene, "Statistics", canvas, at(0, 0, 20, 20, 600, 80));
+    SceneObject* stats = box(scene, "Statistics", canvas, at(0, 0, 20, 20, 600, 100));
     Transform* s = &stats->transform();
-    strip.totalKills = label(scene, "TotalKills", s, at(0, 0.5f, 0, 0, 180, 80), "0");
-    strip.totalMatches = label(scene, "TotalMatches", s, at(0, 0.5f, 200, 0, 180, 80), "0");
-    strip.winingPercentage = label(scene, "WiningPercentage", s, at(0, 0.5f, 400, 0, 180, 80), "0%");
+    strip.totalKills = figure("TotalKills", "KILLS", s, at(0, 0.5f, 0, 10, 180, 70), "0");
+    strip.totalMatches = figure("TotalMatches", "MATCHES", s, at(0, 0.5f, 200, 10, 180, 70), "0");
+    strip.winingPercentage = figure("WiningPercentage", "WINS", s, at(0, 0.5f, 400, 10, 180, 70), "0%");
 }
 
 SceneObject* addMainPage(Scene& scene, Transform* canvas, MainMenuController& menu) {

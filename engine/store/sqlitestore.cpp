@@ -147,7 +147,7 @@ SqliteStore::SqliteStore(std::string path, ErrorReport reportError)
 SqliteStore::~SqliteStore() {
     // The owner asks for a reported flush() before it closes; this last try
     // reports nothing, as whatever took the reports may be gone by now.
-    if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return;
+    if (!db_ || flushGaveUp_ || (pending_.empty() && !pendingDeleteAll_)) return;
     sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
     writePending();
 }
@@ -420,6 +420,8 @@ void SqliteStore::flush() {
     const size_t waiting = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
     commitPending();
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    // The long wait was spent: closing does not wait it again.
+    flushGaveUp_ = writeFailing_;
     if (!writeFailing_ || !reportError_) return;
     reportError_("Store: " + std::to_string(waiting) + " unsaved change(s) could still not be saved to " +
                  inQuotes(path_) + " (" + failReason_ + ")");

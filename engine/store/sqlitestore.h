@@ -97,6 +97,7 @@ private:
     std::map<std::string, std::optional<StoreEntry>> pending_;
     bool pendingDeleteAll_ = false;
     bool writeFailing_ = false;
+    bool flushGaveUp_ = false;
     std::string failReason_;
     std::vector<std::string> clamped_;  // integers read outside 32 bits, for the one report at open
 };

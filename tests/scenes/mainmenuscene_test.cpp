@@ -146,3 +146,19 @@ TEST(MainMenuScene, ALostCampaignLevelSendsThePlayerHomeToAWorkingMenuWithItsCoi
     EXPECT_EQ(m.find<MainMenuController>()->backBtnCounter, 1);
     for (const auto& l : m.g.log().lines()) EXPECT_FALSE(l.error) << l.text;
 }
+
+TEST(MainMenuScene, TheGunsButtonSwapsTheMainPageForTheShopAndBackSwapsItBack) {
+    MenuScene m;
+    m.open();
+    ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/GunsShopButton"));
+    EXPECT_TRUE(m.shown("MenuCanvas/GunsShop"));
+    EXPECT_TRUE(m.shown("Weapons"));
+    EXPECT_FALSE(m.shown("MenuCanvas/MainMenuPanel"));
+    EXPECT_FALSE(m.shown("Character"));
+    ASSERT_TRUE(m.press("MenuCanvas/GunsShop/BackButton"));
+    m.g.runFor(0.6);
+    EXPECT_FALSE(m.shown("MenuCanvas/GunsShop"));
+    EXPECT_TRUE(m.shown("MenuCanvas/MainMenuPanel"));
+    EXPECT_TRUE(m.shown("Character"));
+    EXPECT_TRUE(m.shown("MenuCanvas/MainMenuPanel/PrivacyButton"));
+}
