@@ -28,6 +28,7 @@ constexpr VerbWord kVerbs[] = {
     {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
     {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
     {"click", ScriptVerb::Click},
+    {"print", ScriptVerb::Print},
 };
 
 constexpr char kComment = '#';
@@ -104,6 +105,7 @@ public:
         case ScriptVerb::Axis: return parseAxis();
         case ScriptVerb::Call: return parseCall();
         case ScriptVerb::Click: return parseClick();
+        case ScriptVerb::Print: return parsePrint();
         case ScriptVerb::Quit: return expectEnd(2);
         }
         return {};
@@ -120,6 +122,7 @@ private:
         return {};
     }
 
+    // A control name with a space in it ("Mouse X") is written in quotes.
     std::string parseControlVerb() {
         if (tokens_.size() < 3) return verbName() + " needs a control name";
         if (std::string e = controlName(2); !e.empty()) return e;
@@ -135,6 +138,18 @@ private:
         if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
         command_.value = value.value;
         return expectEnd(4);
+    }
+
+    // "print TYPE.FIELD": the field's value at that moment, as --print shows it at the end.
+    std::string parsePrint() {
+        if (tokens_.size() < 3) return verbName() + " needs a TYPE.FIELD";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        const std::string& what = tokens_[2].text;
+        const auto dot = what.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == what.size())
+            return verbName() + " needs a TYPE.FIELD, got " + quoted(what);
+        command_.name = what;
+        return expectEnd(3);
     }
 
     std::string parseCall() {
@@ -233,7 +248,8 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : comm
 
 void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
                                 const std::function<void(const ScriptCall&)>& onCall,
-                                const std::function<void()>& onQuit) {
+                                const std::function<void()>& onQuit,
+                                const std::function<void(const std::string&)>& onPrint) {
     engine::ScriptedControls& source = controls.scripted();
     while (next_ < commands_.size() && commands_[next_].time <= simTime + kTimeTolerance) {
         // Moved past before running, so a callback that advances again cannot repeat it.
@@ -246,6 +262,9 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
         case ScriptVerb::Call:
         case ScriptVerb::Click:
             if (onCall) onCall(command.call);
+            break;
+        case ScriptVerb::Print:
+            if (onPrint) onPrint(command.name);
             break;
         case ScriptVerb::Quit:
             if (onQuit) onQuit();

@@ -21,13 +21,13 @@ struct ScriptCall {
     bool click = false;
 };
 
-enum class ScriptVerb { Hold, Release, Press, Axis, Call, Click, Quit };
+enum class ScriptVerb { Hold, Release, Press, Axis, Call, Click, Print, Quit };
 
 struct ScriptCommand {
     double time = 0;
     int line = 0;
     ScriptVerb verb = ScriptVerb::Quit;
-    std::string name;  // the control of hold, release, press and axis
+    std::string name;  // the control of hold, release, press and axis; the TYPE.FIELD of print
     float value = 0;   // the value of axis
     ScriptCall call;   // the call of call
 };
@@ -59,7 +59,8 @@ public:
     // Applies, in order, every command due by `simTime` that has not run yet. Control changes
     // go to `controls`' scripted source and so take effect at its next frame.
     void advance(double simTime, engine::ControlState& controls, const std::function<void(const ScriptCall&)>& onCall,
-                 const std::function<void()>& onQuit);
+                 const std::function<void()>& onQuit,
+                 const std::function<void(const std::string& typeField)>& onPrint = {});
 
     bool finished() const { return next_ == commands_.size(); }
     const std::vector<ScriptCommand>& commands() const { return commands_; }

@@ -187,6 +187,19 @@ std::string sceneList(const engine::SceneDirector& d) {
     return s;
 }
 
+// A script's "print": "<seconds> s: TYPE.FIELD=value" of the first live component of TYPE.
+void printField(engine::Engine& eng, const std::string& what, double simTime, std::ostream& out, std::ostream& err) {
+    std::string type, field;
+    splitTypeField(what, type, field);
+    engine::Component* c = eng.scene().findComponentByType(type);
+    const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f s: ", simTime);
+    if (!c) err << "fps: print " << what << " at " << at << "no live component of that class\n";
+    else if (!fb) err << "fps: print " << what << ": " << type << " has no field of that name\n";
+    else out << at << what << "=" << fb->get() << "\n";
+}
+
 // What every run does at its end: the asked prints, dumps and the bare-run summary.
 int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services, const std::string& storePath,
               const std::vector<std::string>& visited, double simTime, std::ostream& out, std::ostream& err,
@@ -340,7 +353,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
                 refusedCall = runCall(eng, c);
                 if (!refusedCall.empty()) eng.requestQuit();
             },
-            [&] { eng.requestQuit(); });
+            [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); });
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;

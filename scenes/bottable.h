@@ -30,5 +30,5 @@ struct BotTable {
     std::vector<std::string> weaponNames() const;
 };
 
-BotTable readBotTable(const std::string& dir);
-std::vector<engine::Picture> readFlagList(const std::string& dir);
+BotTable readBotTable();
+std::vector<engine::Picture> readFlagList();

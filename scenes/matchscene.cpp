@@ -24,13 +24,13 @@
 #include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmai.h"
 #include "game/teammatch/timer.h"
+#include "packages/enemyai/characterai.h"
 #include "packages/enemyai/enemylayers.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/killfeed/killfeedentry.h"
 #include "packages/killfeed/killfeedhub.h"
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
-#include "scenes/contentfolder.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 
@@ -170,6 +170,7 @@ MapParts buildMap(Scene& scene, int index, Yards yards) {
 Template teamBot(const Template& base, bool enemy) {
     return Template(base.name(), [base, enemy](SceneObject& root) {
         base.build(root);
+        if (auto* mind = root.getComponent<enemyai::CharacterAI>()) mind->takesCover = true;
         auto* ai = root.addComponent<tdmAI>();
         ai->isEnemy = enemy;
         ai->weaponId = kBotFeedWeapon;
@@ -419,7 +420,7 @@ void placePickups(Scene& scene, int index, Yards yards) {
 }  // namespace
 
 void build(Scene& scene, Yards yards) {
-    const BotTable table = readBotTable(contentfolder::path());
+    const BotTable table = readBotTable();
     std::vector<MapParts> maps;
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
 

@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "scenes/bottable.h"
-#include "scenes/contentfolder.h"
 #include "scenes/levelbuilders.h"
 
 using namespace engine;
@@ -57,8 +56,7 @@ SceneObject* startButton(Scene& scene, const char* name, Transform* panel, float
 }  // namespace
 
 TeamMatchPanel addTeamMatchPanel(Scene& scene, Transform& canvas, SceneObject* loadingScreen) {
-    const std::string dir = contentfolder::path();
-    const BotTable table = readBotTable(dir);
+    const BotTable table = readBotTable();
 
     TeamMatchPanel out;
     SceneObject* rosterObject = scene.createObject(kRosterName);
@@ -72,7 +70,7 @@ TeamMatchPanel addTeamMatchPanel(Scene& scene, Transform& canvas, SceneObject* l
     roster->playerInTeamB = table.playerInTeamB;
     roster->playerInfos = roster->BOTS;
     roster->playerInfos.push_back(roster->myInfo);
-    roster->FlagSprites = readFlagList(dir);
+    roster->FlagSprites = readFlagList();
     roster->loading = loadingScreen;
 
     SceneObject* panel = uiObject(scene, kPanelName, &canvas, kPanelSize);

@@ -82,7 +82,7 @@ void Animator::play(const std::string& s) {
     enter(s);
 }
 
-float Animator::stateTime() const { return static_cast<float>(FrameClock::gameTime() - enteredAt_); }
+float Animator::stateTime() const { return static_cast<float>(FrameClock::gameTime(*this) - enteredAt_); }
 
 int Animator::triggerCount(const std::string& name) const { return valueOr(triggerCounts_, name, 0); }
 
@@ -129,7 +129,7 @@ void Animator::note(AnimatorRecord::Kind kind, const std::string& name, float va
 
 void Animator::enter(const std::string& s) {
     current_ = s;
-    enteredAt_ = FrameClock::gameTime();
+    enteredAt_ = FrameClock::gameTime(*this);
 }
 
 const AnimatorState* Animator::state(const std::string& name) const {

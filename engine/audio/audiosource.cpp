@@ -37,7 +37,7 @@ void AudioSource::play() {
     if (!isActiveAndEnabled() || clip.empty()) return;
     restartClocks();
     paused_ = false;
-    main_ = {clip, 1.0f, FrameClock::unscaledTime(), 0.0};
+    main_ = {clip, 1.0f, FrameClock::unscaledTime(*this), 0.0};
     mainPlaying_ = true;
     recordPlay(clip, volume_, false);
 }
@@ -47,7 +47,7 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
     dropEndedOneShots();
     restartClocks();
     paused_ = false;
-    oneShots_.push_back({c, volumeScale, FrameClock::unscaledTime(), 0.0});
+    oneShots_.push_back({c, volumeScale, FrameClock::unscaledTime(*this), 0.0});
     recordPlay(c, volumeScale, true);
 }
 
@@ -97,7 +97,7 @@ void AudioSource::onDisable() { stop(); }
 
 double AudioSource::played(const Voice& v) const {
     if (paused_) return v.playedAtAnchor;
-    return v.playedAtAnchor + (FrameClock::unscaledTime() - v.anchorTime) * std::fabs(pitch_);
+    return v.playedAtAnchor + (FrameClock::unscaledTime(*this) - v.anchorTime) * std::fabs(pitch_);
 }
 
 bool AudioSource::ended(const Voice& v, bool looping) const {
@@ -108,7 +108,7 @@ bool AudioSource::ended(const Voice& v, bool looping) const {
 // Folds the time played so far into each voice, so a new pitch or a pause
 // only affects what comes after.
 void AudioSource::rebaseAll() {
-    double now = FrameClock::unscaledTime();
+    double now = FrameClock::unscaledTime(*this);
     main_.playedAtAnchor = played(main_);
     main_.anchorTime = now;
     for (Voice& v : oneShots_) {
@@ -120,7 +120,7 @@ void AudioSource::rebaseAll() {
 // After a pause every voice goes on from where it stood.
 void AudioSource::restartClocks() {
     if (!paused_) return;
-    double now = FrameClock::unscaledTime();
+    double now = FrameClock::unscaledTime(*this);
     main_.anchorTime = now;
     for (Voice& v : oneShots_) v.anchorTime = now;
     paused_ = false;

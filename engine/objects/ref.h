@@ -1,7 +1,8 @@
 // Weak references into the scene. A Ref reads empty as soon as its target is
 // destroyed (not only when it is freed at frame end), so it never dangles.
-// Dereferencing an empty Ref throws MissingReference naming the field; the
-// loop catches it at the hook or sequence step that hit it.
+// Dereferencing an empty Ref throws MissingReference naming the field (a Ref
+// a component publishes with `field` is named "Type.field"); the loop catches
+// it at the hook or sequence step that hit it.
 #pragma once
 #include <memory>
 #include <stdexcept>

@@ -50,8 +50,9 @@ std::optional<Vec3> parseVec3(std::string_view text);  // "x,y,z"
 std::optional<std::pair<int, int>> parseIntPair(std::string_view text);
 
 // The number a text starts with, as a C reader takes it ("12abc" is 12): 0
-// when it starts with none. Only for arguments that have always been read
-// this forgivingly; new readers take the parse forms above.
+// when it starts with none. How a text argument reads as a number
+// (Value::asInt, Value::asFloat); anything that must refuse bad text uses the
+// parse forms above.
 long long leadingInteger(const std::string& text);
 float leadingFloat(const std::string& text);
 

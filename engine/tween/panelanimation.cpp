@@ -15,13 +15,13 @@ PanelAnimation::PanelAnimation() {
 
 void PanelAnimation::playIntro() {
     current_ = kIntro;
-    startedAt_ = FrameClock::unscaledTime();
+    startedAt_ = FrameClock::unscaledTime(*this);
     ++intros_;
 }
 
 void PanelAnimation::playOutro() {
     current_ = kOutro;
-    startedAt_ = FrameClock::unscaledTime();
+    startedAt_ = FrameClock::unscaledTime(*this);
     ++outros_;
 }
 
@@ -38,7 +38,7 @@ float PanelAnimation::progress() const {
     const PanelMotion* m = motion();
     if (!m) return 1.0f;
     if (m->duration <= 0.0f) return 1.0f;
-    double t = (FrameClock::unscaledTime() - startedAt_) / m->duration;
+    double t = (FrameClock::unscaledTime(*this) - startedAt_) / m->duration;
     if (t + FrameClock::kTolerance >= 1.0) return 1.0f;
     return static_cast<float>(std::max(0.0, t));
 }

@@ -26,6 +26,6 @@ float Graphic::fadeAlphaValue() const {
 
 bool Graphic::fading() const { return fadeDuration_ > 0.0f && (now() - fadeStart_) + FrameClock::kTolerance < fadeDuration_; }
 
-double Graphic::now() const { return fadeUnscaled_ ? FrameClock::unscaledTime() : FrameClock::gameTime(); }
+double Graphic::now() const { return fadeUnscaled_ ? FrameClock::unscaledTime(*this) : FrameClock::gameTime(*this); }
 
 }  // namespace engine

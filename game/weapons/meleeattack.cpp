@@ -1,6 +1,7 @@
 #include "game/weapons/meleeattack.h"
 
 #include "engine/animation/clipplayer.h"
+#include "engine/objects/sceneobject.h"
 #include "game/player/raycastfire.h"
 
 using namespace engine;

@@ -43,6 +43,13 @@ constexpr float kDefaultBodyRadius = 0.4f;
 // Keeps a grounded walker pressed to the floor so it follows slopes down.
 constexpr float kGroundedFall = -1.0f;
 constexpr const char* kMovingParameter = "moving";
+// What counts as cover: a block at least chest high and no taller than a
+// wall, small enough to step round (floors and walls are not cover).
+constexpr float kMinCoverHeight = 1.2f;
+constexpr float kMaxCoverHeight = 4.0f;
+constexpr float kMaxCoverWidth = 10.0f;
+// How far behind the block's far face the character stops.
+constexpr float kCoverStandOff = 0.9f;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -69,6 +76,10 @@ CharacterAI::CharacterAI() {
     field("moveSpeed", moveSpeed);
     field("strafeSpeed", strafeSpeed);
     field("turnSpeed", turnSpeed);
+    field("takesCover", takesCover);
+    field("coverSearchRadius", coverSearchRadius);
+    field("coverHoldSeconds", coverHoldSeconds);
+    field("coverCooldown", coverCooldown);
     field("enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
 }
 
@@ -220,6 +231,7 @@ void CharacterAI::dropLostTarget() {
 void CharacterAI::noticeHits() {
     if (!health_ || health_->hitsTaken == hitsSeen_) return;
     hitsSeen_ = health_->hitsTaken;
+    if (takesCover && seesTarget() && !inCover_ && engine::Time::time() >= nextCoverAt_) seekCover();
     // Shot by something it does not see: go and look where the shot came from.
     if (!seesTarget() && health_->lastAttackerKnown && !health_->lastHitByExplosion) {
         lastSeen_ = health_->lastAttackerPosition;
@@ -227,8 +239,60 @@ void CharacterAI::noticeHits() {
     }
 }
 
+void CharacterAI::seekCover() {
+    SceneObject* foe = target();
+    if (!foe) return;
+    const Vec3 position = transform().position();
+    const Vec3 threat = foe->transform().position();
+    bool found = false;
+    float best = 0;
+    for (engine::Collider* c : engine::Physics::overlapSphere(position, coverSearchRadius)) {
+        if (c->isTrigger() || c->attachedRigidbody() || c->getComponentInParent<engine::CharacterMover>()) continue;
+        const engine::Bounds b = c->bounds();
+        const Vec3 size = b.size();
+        if (size.y < kMinCoverHeight || size.y > kMaxCoverHeight || size.x > kMaxCoverWidth || size.z > kMaxCoverWidth)
+            continue;
+        const Vec3 centre = (b.min + b.max) * 0.5f;
+        Vec3 away = flat(centre - threat);
+        if (away.magnitude() < 1e-3f) continue;
+        away = away.normalized();
+        // Past the block's extent along the line from the foe.
+        const float reach = 0.5f * (std::fabs(away.x) * size.x + std::fabs(away.z) * size.z) + kCoverStandOff;
+        Vec3 spot = centre + away * reach;
+        spot.y = position.y;
+        const float d = distance(position, spot);
+        if (!found || d < best) {
+            found = true;
+            best = d;
+            coverPoint_ = spot;
+        }
+    }
+    if (!found) return;
+    inCover_ = true;
+    const double now = engine::Time::time();
+    coverUntil_ = now + coverHoldSeconds + best / std::max(moveSpeed, 0.1f);
+    nextCoverAt_ = now + coverCooldown;
+}
+
+// Running to cover, then holding there facing the foe; false once the hold is over.
+bool CharacterAI::coverVelocity(SceneObject* foe, float dt, Vec3& velocity, Vec3& facing) {
+    if (!inCover_) return false;
+    if (engine::Time::time() >= coverUntil_) {
+        inCover_ = false;
+        return false;
+    }
+    const Vec3 position = transform().position();
+    velocity = walker_.arrived() && distance(flat(position), flat(coverPoint_)) < 1.0f
+                   ? Vec3{}
+                   : walker_.steer(position, coverPoint_, moveSpeed, dt);
+    if (velocity.magnitude() < 1e-3f) walker_.stop();
+    facing = foe ? flat(foe->transform().position() - position) : velocity;
+    return true;
+}
+
 Vec3 CharacterAI::chooseVelocity(SceneObject* foe, float dt, Vec3& facing) {
     Vec3 position = transform().position();
+    if (Vec3 toCover{}; coverVelocity(foe, dt, toCover, facing)) return toCover;
     if (foe) {
         Vec3 towards = flat(foe->transform().position() - position);
         facing = towards;

@@ -41,6 +41,12 @@ public:
     float moveSpeed = 3.5f;
     float strafeSpeed = 2.0f;
     float turnSpeed = 360.0f;  // degrees per second
+    // Hit while it fights, it runs behind the nearest block (away from its
+    // foe) and holds there a moment before it fights on.
+    bool takesCover = false;
+    float coverSearchRadius = 14.0f;
+    float coverHoldSeconds = 2.5f;
+    float coverCooldown = 6.0f;
     engine::Ref<engine::Transform> eyes{"CharacterAI.eyes"};
 
     bool hostileTo(int otherFaction) const { return otherFaction != faction; }
@@ -57,6 +63,8 @@ public:
     // (the team-match adapter reaches the player controller through it).
     engine::SceneObject* player() const { return player_.get(); }
     const PathWalker& walker() const { return walker_; }
+    bool inCover() const { return inCover_; }
+    engine::Vec3 coverPoint() const { return coverPoint_; }
     DifficultySettings difficulty() const;
 
     void awake() override;
@@ -76,6 +84,8 @@ private:
     std::vector<Foe> foes();
     void dropLostTarget();
     void noticeHits();
+    void seekCover();
+    bool coverVelocity(engine::SceneObject* foe, float dt, engine::Vec3& velocity, engine::Vec3& facing);
     engine::Vec3 aimPointOfTarget() const;
     engine::Vec3 chooseVelocity(engine::SceneObject* foe, float dt, engine::Vec3& facing);
     engine::Vec3 strafe(engine::Vec3 towardsTarget, float dt);
@@ -101,6 +111,10 @@ private:
     float verticalSpeed_ = 0;
     unsigned hitsSeen_ = 0;
     bool showingMoving_ = false;
+    bool inCover_ = false;
+    engine::Vec3 coverPoint_{};
+    double coverUntil_ = 0;
+    double nextCoverAt_ = 0;
     PathWalker walker_;
 
     engine::Ref<engine::CharacterMover> mover_;

@@ -110,7 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 call playercontroller Damage nan", "argument 'nan' is not a finite number"},
         BadLine{"2 call playercontroller Damage -inf", "argument '-inf' is not a finite number"},
         BadLine{"2 call playercontroller Damage Infinity", "argument 'Infinity' is not a finite number"},
-        BadLine{"2 call playercontroller Damage 1e39", "number '1e39' is out of range"}));
+        BadLine{"2 call playercontroller Damage 1e39", "number '1e39' is out of range"},
+        BadLine{"2 print", "'print' needs a TYPE.FIELD"},
+        BadLine{"2 print grenade", "'print' needs a TYPE.FIELD, got 'grenade'"},
+        BadLine{"2 print weaponselector.", "'print' needs a TYPE.FIELD, got 'weaponselector.'"},
+        BadLine{"2 print a.b c", "unexpected 'c' after the arguments of 'print'"}));
+
+TEST(InputScriptParse, QuotedControlNamesAndPrints) {
+    const InputScript script = parseInputScript("1 axis \"Mouse X\" 0.5\n2 hold \"Fire 1\"\n3 print weaponselector.grenade\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front().text();
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].name, "Mouse X");
+    EXPECT_FLOAT_EQ(script.commands[0].value, 0.5f);
+    EXPECT_EQ(script.commands[1].name, "Fire 1");
+    EXPECT_EQ(script.commands[2].verb, ScriptVerb::Print);
+    EXPECT_EQ(script.commands[2].name, "weaponselector.grenade");
+}
 
 TEST(InputScriptParse, ReportsEveryBadLineAndNoCommands) {
     const InputScript script = parseInputScript("0 hold Fire1\n1 jmp\n2 quit\n3 axis Vertical\n");

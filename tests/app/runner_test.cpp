@@ -257,6 +257,31 @@ TEST_F(RunnerTest, SetReachesAComponentBeforeItWakesAndPrintReadsIt) {
     EXPECT_EQ(later.out, "SplashScreenManager.time=9\n");
 }
 
+TEST_F(RunnerTest, AScriptedPrintShowsTheValueAtItsTime) {
+    std::ofstream(path("print.script")) << "0.5 print SplashScreenManager.time\n"
+                                           "1 print SplashScreenManager.nothing\n";
+    Result r = run("--seconds 2 --set SplashScreenManager.time=9 --script " + path("print.script") + " --store " +
+                   path("p.db"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "0.50 s: SplashScreenManager.time=9\n");
+    EXPECT_NE(r.err.find("print SplashScreenManager.nothing: SplashScreenManager has no field of that name"),
+              std::string::npos)
+        << r.err;
+}
+
+// The weapons demo of the training ground, as its header says to run it.
+TEST_F(RunnerTest, TheWeaponsDemoFiresReloadsSwitchesThrowsAndStrikes) {
+    Result r = run("--scene corridors --seconds 20 --script " + std::string(FPS_SOURCE_DIR) +
+                   "/scripts/demo/weapons.script --print weaponselector.grenade --print MeleeAttack.blows --store " +
+                   path("p.db"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"1.00 s: weaponselector.currentweapon=1\n", "5.50 s: weaponselector.currentammo=12\n",
+                             "11.60 s: weaponselector.currentammo=30\n", "12.50 s: weaponselector.grenade=9\n",
+                             "14.50 s: MeleeAttack.blows=1\n", "19.80 s: weaponselector.currentammo=8\n",
+                             "weaponselector.grenade=9\nMeleeAttack.blows=1\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+}
+
 TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhileTheBuiltInOnesStand) {
     fs::create_directories(path("content"));
     std::ofstream(path("content/campaign.json")) << R"({ "waves": [ { "name": "Drill", "count": 1, "rate": 1 } ] })";

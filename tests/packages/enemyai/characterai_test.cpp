@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/enemyai/pathwalker.h"
@@ -152,4 +153,32 @@ TEST(EnemyAiMovement, ABotStuckAgainstACrateInTheOpenWalksRoundIt) {
         EXPECT_TRUE(g.runUntil([&] { return soldier->transform().position().z > 1.0f; }, 10.0))
             << "stuck at " << soldier->transform().position();
     }
+}
+
+TEST(EnemyAiCover, AHitBotThatTakesCoverHidesBehindTheNearestBlockAndThenFightsOn) {
+    TestGame g;
+    floorOnly(60, 60);
+    // A chest-high block to the bot's left; a wall-sized one and the floor are no cover.
+    box("Crate", {-4, 0.75f, 2}, {2, 1.5f, 2});
+    bake();
+    SceneObject* bot = spawn(EnemyTemplates::enemyBot(), {0, 0, 0}, 0);
+    auto* ai = bot->getComponent<CharacterAI>();
+    ai->takesCover = true;
+    bot->getComponent<CharacterGun>()->setEnabled(false);
+    player({0, 0, 15});
+    g.runFor(0.5);
+    ASSERT_TRUE(ai->seesTarget());
+    EXPECT_FALSE(ai->inCover());
+
+    bot->getComponent<CharacterDamage>()->ApplyDamage(1, {}, {0, 1, 15}, nullptr, true, false);
+    g.frame();
+    ASSERT_TRUE(ai->inCover());
+    // Behind the crate as the player sees it: on the far side from the player.
+    EXPECT_LT(ai->coverPoint().z, 1.0f);
+    EXPECT_NEAR(ai->coverPoint().x, -4.0f, 1.5f);
+    g.runFor(2.5);
+    const Vec3 at = bot->transform().position();
+    EXPECT_LT((Vec3{at.x, 0, at.z} - Vec3{ai->coverPoint().x, 0, ai->coverPoint().z}).magnitude(), 1.2f);
+    g.runFor(3.0);
+    EXPECT_FALSE(ai->inCover());
 }
