@@ -1,4 +1,4 @@
-// The command line of the `fps` binary. Kept stable: tests, scripts and later
+// The command line of the `fps` binary. Kept stable: tests, scripts and the
 // front-ends all drive the game through these options.
 #pragma once
 #include <optional>

@@ -8,7 +8,7 @@
 
 namespace campaignscene {
 
-// Names of the objects tests and later features wire to.
+// Names of the objects other builders and the tests wire to.
 inline constexpr const char* kCompletePanelName = "CompletePanel";
 inline constexpr const char* kFailPanelName = "FailPanel";
 inline constexpr const char* kPausePanelName = "PausePanel";

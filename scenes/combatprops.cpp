@@ -13,6 +13,7 @@
 #include "game/player/triggerclip.h"
 #include "game/weapons/projectileparticles.h"
 #include "scenes/contenttable.h"
+#include "scenes/looks.h"
 #include "scenes/playerrig.h"
 
 using namespace engine;
@@ -91,6 +92,7 @@ SceneObject* volume(Scene& scene, const char* name, int layer, Vec3 at) {
     box->setSize(kPickupSize);
     box->setTrigger(true);
     o->addComponent<ParticleEmitter>()->play();
+    looks::shape(*o, ShapeKind::Box, kPickupSize, Colour(0.9f, 0.75f, 0.2f), {}, true);
     return o;
 }
 

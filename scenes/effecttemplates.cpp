@@ -15,6 +15,7 @@
 #include "game/weapons/explosionforce.h"
 #include "game/weapons/flyingprojectile.h"
 #include "game/weapons/throwngrenade.h"
+#include "scenes/looks.h"
 #include "scenes/playerrig.h"
 
 using namespace engine;
@@ -40,6 +41,8 @@ LayerMask shotMask() { return LayerMask::defaultLayers() & ~LayerMask::layer(pla
 
 const Template& tracer() {
     static const Template t("Tracer", [](SceneObject& root) {
+        // The line follows the tracer's two points.
+        looks::shape(root, ShapeKind::Line, {0.01f, 0, 0}, looks::kFlash, {}, true);
         root.addComponent<TracerLine>();
         destroy(&root, kTracerSeconds);
     });
@@ -49,7 +52,10 @@ const Template& tracer() {
 Template impact(const char* surface) {
     const std::string name = surface;
     return Template("Impact " + name, [name](SceneObject& root) {
-        root.addComponent<ImpactDecal>()->surface = name;
+        auto* decal = root.addComponent<ImpactDecal>();
+        decal->surface = name;
+        // A flat square lying on the surface, its normal the object's up.
+        looks::shape(root, ShapeKind::Box, {decal->size, 0.002f, decal->size}, Colour::black().withAlpha(0.8f), name);
         root.addComponent<ParticleEmitter>()->emit(name == kBlood ? 12 : 6);
         destroy(&root, name == kBlood ? kBloodSeconds : kDecalSeconds);
     });
@@ -58,6 +64,7 @@ Template impact(const char* surface) {
 const Template& plusParticles() {
     static const Template t("PlusParticles", [](SceneObject& root) {
         root.addComponent<ParticleEmitter>()->emit(8);
+        looks::shape(root, ShapeKind::Sphere, {0.1f, 0.1f, 0.1f}, Colour::green(), {}, true);
         destroy(&root, kPlusParticlesSeconds);
     });
     return t;
@@ -71,6 +78,7 @@ const Template& spentCase() {
         shape->setRadius(kCaseRadius);
         shape->setHeight(kCaseLength);
         root.addComponent<Rigidbody>()->setMass(kCaseMass);
+        looks::shape(root, ShapeKind::Capsule, {2 * kCaseRadius, kCaseLength, 0}, looks::kBrass);
         destroy(&root, kCaseSeconds);
     });
     return t;
@@ -84,6 +92,8 @@ const Template& explosion() {
         blast->explodeSounds = {AudioClip("explosion 1", 1.8f), AudioClip("explosion 2", 1.6f),
                                 AudioClip("explosion 3", 2.0f)};
         root.addComponent<ParticleEmitter>()->emit(40);
+        // The fireball spans the blast's reach.
+        looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * blast->radius), looks::kFlash.withAlpha(0.6f), {}, true);
     });
     return t;
 }
@@ -94,6 +104,7 @@ const Template& thrownGrenade() {
         root.addComponent<SphereCollider>()->setRadius(kGrenadeRadius);
         root.addComponent<Rigidbody>()->setMass(kGrenadeMass);
         root.addComponent<ThrownGrenade>()->explosion = explosion();
+        looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * kGrenadeRadius), Colour(0.25f, 0.3f, 0.15f));
     });
     return t;
 }
@@ -105,6 +116,7 @@ const Template& bolt() {
         flight->useGravity = true;
         flight->damage = kBoltDamage;
         flight->mask = shotMask();
+        looks::shape(root, ShapeKind::Box, {0.02f, 0.02f, 0.5f}, Colour(0.45f, 0.3f, 0.15f), "wood");
     });
     return t;
 }
@@ -115,6 +127,7 @@ const Template& rocket() {
         flight->speed = kRocketSpeed;
         flight->explosion = explosion();
         flight->mask = shotMask();
+        looks::shape(root, ShapeKind::Box, {0.1f, 0.1f, 0.7f}, Colour(0.3f, 0.35f, 0.25f), "metal");
         root.addComponent<ParticleEmitter>()->play();
     });
     return t;

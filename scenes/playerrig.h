@@ -20,7 +20,7 @@ inline constexpr const char* kBodyTag = playernames::kPlayerTag;
 // The body's own layer, so the headroom check above it does not see the body itself.
 inline constexpr int kPlayerLayer = 8;
 
-// Names of the parts, for scene builders and later components that wire to them.
+// Names of the parts, for the scene builders and the components that wire to them.
 inline constexpr const char* kHeadName = "Head";
 inline constexpr const char* kViewCameraName = "Main Camera";
 inline constexpr const char* kWeaponCameraName = "Weapon Camera";

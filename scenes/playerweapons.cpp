@@ -37,6 +37,7 @@
 #include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
 #include "scenes/effecttemplates.h"
+#include "scenes/looks.h"
 #include "scenes/playerrig.h"
 #include "scenes/weapontable.h"
 
@@ -82,6 +83,9 @@ SceneObject* child(SceneObject& parent, const std::string& name, Vec3 at = {}) {
     return o;
 }
 
+// A muzzle flash: hidden until a shot shows it.
+SceneObject* flash(SceneObject& parent, const std::string& name, Vec3 at);
+
 SceneObject* hidden(SceneObject& parent, const std::string& name, Vec3 at = {}) {
     SceneObject* o = child(parent, name, at);
     o->setActive(false);
@@ -95,6 +99,12 @@ SceneObject* uiChild(SceneObject& parent, const std::string& name, Vec2 anchor, 
     rect->anchorMax = anchor;
     rect->sizeDelta = size;
     rect->setAnchoredPosition(position);
+    return o;
+}
+
+SceneObject* flash(SceneObject& parent, const std::string& name, Vec3 at) {
+    SceneObject* o = hidden(parent, name, at);
+    looks::shape(*o, ShapeKind::Sphere, Vec3::one() * 0.12f, looks::kFlash, {}, true);
     return o;
 }
 
@@ -173,7 +183,7 @@ struct Parts {
 
 Parts barrel(SceneObject& gun, const std::string& side, Vec3 offset) {
     Parts p;
-    p.muzzle = hidden(gun, "Muzzle" + side, kMuzzleOffset + offset);
+    p.muzzle = flash(gun, "Muzzle" + side, kMuzzleOffset + offset);
     p.smoke = child(gun, "MuzzleSmoke" + side, kMuzzleOffset + offset)->addComponent<ParticleEmitter>();
     p.shellPort = &child(gun, "ShellPort" + side, kShellPortOffset + offset)->transform();
     return p;
@@ -268,7 +278,7 @@ GunBase* buildSniper(SceneObject& o, Rig&) {
 
 GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<crossbow>();
-    gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
+    gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
     gun->arrow = child(o, "LoadedBolt", {0, 0.03f, 0.3f});
     gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
     gun->projectile = effecttemplates::bolt();
@@ -285,7 +295,7 @@ GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
 
 GunBase* buildRocketLauncher(SceneObject& o, Rig&) {
     auto* gun = o.addComponent<RPG>();
-    gun->muzzle = hidden(o, "Muzzle", kMuzzleOffset);
+    gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
     gun->muzzlesmoke = child(o, "MuzzleSmoke", kMuzzleOffset)->addComponent<ParticleEmitter>();
     gun->rocket = child(o, "LoadedRocket", {0, 0, 0.35f});
     gun->projectile = effecttemplates::rocket();
@@ -349,6 +359,8 @@ void addWeapons(Rig& rig, weaponselector& selector) {
     for (int n = 0; n < kWeaponCount; ++n) {
         const Kind& kind = kWeapons[n];
         SceneObject* o = child(rig.holder, kind.name);
+        looks::shape(*o, ShapeKind::Box, n == 0 ? Vec3{0.03f, 0.03f, 0.25f} : Vec3{0.07f, 0.12f, 0.5f}, looks::kGunMetal,
+                     "metal");
         auto* clips = o->addComponent<ClipPlayer>();
         clips->playAutomatically = false;
         GunBase* gun = buildByKind(kind.component, *o, rig);

@@ -25,7 +25,7 @@ void PickupProp::start() {
 
 void PickupProp::onTriggerEnter(Collider& other) {
     if (other.object().tag != playernames::kPlayerTag) return;
-    // Without an inventory there is nothing to give; the prop stays for a later scene fix.
+    // Without an inventory there is nothing to give; the prop stays where it is.
     if (!inventory) {
         Log::error(object().name + ": the player has no weapon inventory; pickup left in place");
         return;

@@ -1,12 +1,21 @@
 #include "game/player/tracerline.h"
 
+#include "engine/objects/sceneobject.h"
+#include "engine/visual/shape.h"
+
 TracerLine::TracerLine() {
     field("start", points_[0]);
     field("end", points_[1]);
 }
 
 void TracerLine::setPosition(int index, engine::Vec3 point) {
-    if (index >= 0 && index < kPointCount) points_[static_cast<size_t>(index)] = point;
+    if (index < 0 || index >= kPointCount) return;
+    points_[static_cast<size_t>(index)] = point;
+    // The drawn line, in the tracer's own space.
+    if (auto* line = getComponent<engine::Shape>()) {
+        line->centre = transform().inverseTransformPoint(points_[0]);
+        line->lineEnd = transform().inverseTransformPoint(points_[1]);
+    }
 }
 
 engine::Vec3 TracerLine::position(int index) const {

@@ -435,6 +435,7 @@ Sequence SpawnManager::respawnSequence() {
         controller->hitpoints = kRespawnHitpoints;
         controller->playerDie = false;
     }
+    if (FpsPlayer) GameEvents::current().playerRespawned.raise(PlayerRespawn{*FpsPlayer});
 }
 
 // ---- the end of the match ----------------------------------------------------------------

@@ -12,8 +12,8 @@
 
 namespace fs = std::filesystem;
 
-TEST(Review2ContentFiles, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-review2";
+TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-tunables";
     fs::remove_all(dir);
     fs::create_directories(dir / "empty");
     fs::create_directories(dir / "damaged");

@@ -331,7 +331,7 @@ TEST_F(RunnerTest, SameSeedAndScriptRepeatExactly) {
 
 namespace {
 
-using Review2Runner = RunnerTest;
+using RunnerOutput = RunnerTest;
 
 // Runs the binary with its stderr on a terminal (stdout thrown away) and returns what the
 // terminal received. The terminal turns each "\n" into "\r\n".
@@ -359,7 +359,7 @@ std::string runOnATerminal(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TEST_F(Review2Runner, DumpStoreGivesEachValueItsOwnJsonType) {
+TEST_F(RunnerOutput, DumpStoreGivesEachValueItsOwnJsonType) {
     {
         auto store = engine::SqliteStore::open(path("p.db"), nullptr);
         store->setInt("TOTAL_COINS", 1000);
@@ -383,7 +383,7 @@ TEST_F(Review2Runner, DumpStoreGivesEachValueItsOwnJsonType) {
     EXPECT_EQ(j["notText"], "A\uFFFD" "B");
 }
 
-TEST_F(Review2Runner, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFolder) {
+TEST_F(RunnerOutput, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFolder) {
     // Neither folder exists yet: the store makes them.
     Result bare = run("", "XDG_DATA_HOME=" + path("xdg"));
     EXPECT_EQ(bare.code, 0) << bare.err;
@@ -399,7 +399,7 @@ TEST_F(Review2Runner, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFold
     EXPECT_TRUE(fs::is_regular_file(path("home/.local/share/fps/progress.db")));
 }
 
-TEST_F(Review2Runner, CallReachesAPublishedOperationWithItsArgumentAndMissesAreReported) {
+TEST_F(RunnerOutput, CallReachesAPublishedOperationWithItsArgumentAndMissesAreReported) {
     std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 2.5\n"
                                            "0.2 call Slider NoSuchOperation\n"
                                            "0.3 call NoSuchType Anything 1\n";
@@ -412,7 +412,7 @@ TEST_F(Review2Runner, CallReachesAPublishedOperationWithItsArgumentAndMissesAreR
         << r.err;
 }
 
-TEST_F(Review2Runner, TheProgressLineEndsOnTheLastFrameOnATerminalOrNot) {
+TEST_F(RunnerOutput, TheProgressLineEndsOnTheLastFrameOnATerminalOrNot) {
     const std::string last = "[3.00 / 3.00 s] MainMenu";
     Result piped = run("--seconds 3 --store " + path("p.db"));
     EXPECT_EQ(piped.code, 0);

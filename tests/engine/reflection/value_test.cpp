@@ -8,7 +8,7 @@
 using engine::Value;
 
 // Arguments come from input scripts and buttons; one past the int range must not be undefined.
-TEST(Review2Value, ReadsAsAnIntTruncatingAndStoppingAtTheEndsOfTheRange) {
+TEST(ValueAsInt, ReadsAsAnIntTruncatingAndStoppingAtTheEndsOfTheRange) {
     const struct {
         Value value;
         int want;

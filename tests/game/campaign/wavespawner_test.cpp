@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPoints = 6;
 
-// A stand-in enemy: what the spawner sees of a soldier is a "Flesh" body part.
+// A minimal enemy: what the spawner sees of a soldier is a "Flesh" body part.
 Template grunt() {
     return Template("Grunt", [](SceneObject& root) {
         createObject("Body", &root.transform())->tag = enemyai::EnemyNames::kFleshTag;

@@ -21,7 +21,7 @@ std::vector<std::string>& calls() {
     return c;
 }
 
-// Stand in for the team match until it lands: they only write down what they are asked.
+// Recording doubles of the team match's manager and kill notification: they only write down what they are asked.
 class RecordingSpawnManager : public SpawnManager {
 public:
     void ReSpawnPlayer() override { calls().push_back("ReSpawnPlayer"); }

@@ -1,4 +1,4 @@
-// Small arenas and stand-ins for the game's side of the enemy AI package: a
+// Small arenas and test doubles of the game's side of the enemy AI package: a
 // player that records the calls it gets, and a bot adapter that records its
 // death reports and the attacker records it is told of.
 #pragma once
