@@ -15,6 +15,7 @@
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/charactergun.h"
+#include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/difficulty.h"
 #include "packages/enemyai/enemyprojectile.h"
 #include "packages/killfeed/killfeedhub.h"
@@ -98,6 +99,8 @@ void tdmAI::applyProfile() {
     // The bot's shots name it, so the player's kill notice and the bots it
     // hits credit this profile.
     if (auto* gun = getComponent<enemyai::CharacterGun>()) gun->attacker = currentInfo;
+    // The aim assistance names the bot it locks on to from here.
+    if (auto* body = getComponent<enemyai::DeadBody>()) body->botRecord = currentInfo;
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
 }
 

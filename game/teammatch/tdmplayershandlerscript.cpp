@@ -188,6 +188,9 @@ void TDMPlayersHandlerScript::BtnStartOnClick_GrenadeMode() {
 void TDMPlayersHandlerScript::GameStartBack() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
+    // Back to the idle panel, ready for another press.
+    show(btnStart, true);
+    show(btnStart_GrenadeMode, true);
     // The music pause may have been cut short.
     if (AudioSource* music = MenuLinks::music()) music->setEnabled(true);
 }
