@@ -418,6 +418,8 @@ void SpawnManager::ReSpawnPlayer() { startSequence(respawnSequence()); }
 
 Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
+    // The result panel has taken the rig away for good.
+    if (matchOver_) co_return;
     playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {
