@@ -1,6 +1,7 @@
 #include "game/teammatch/tdmai.h"
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
@@ -161,7 +162,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
         feed.Killer = roster.ownPlayerName;
         roster.AddDeathForEnemy(*currentInfo);
         if (roster.myInfo) {
-            ++roster.myInfo->playerKills;
+            roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
         if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;

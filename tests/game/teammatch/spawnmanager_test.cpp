@@ -220,6 +220,40 @@ TEST_F(MatchFlow, TheWinningPercentageIsWholePercentOfMatchesWon) {
     }
 }
 
+// Saved counters at the limits of int (or edited below zero) stop there when a
+// match pays out; none wraps round and no division by a count of zero happens.
+TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
+    const int most = 2147483647;
+    struct Case {
+        int stored, matchesBefore, matchesAfter, percent;
+    };
+    for (const Case c : {Case{most, most, most, 100}, Case{most - 10, -1, 0, 0}}) {
+        SCOPED_TRACE(c.stored);
+        TestGame fresh{1, 20.0};
+        matchfixture::Match m{fresh};
+        for (const auto* key : {&SavedKeys::TotalCoins, &SavedKeys::NumberOfCoins, &SavedKeys::NumberOfDaimonds,
+                                &SavedKeys::TotalKills, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
+            key->write(c.stored);
+        SavedKeys::TotalMatch.write(c.matchesBefore);
+        CrossSceneState::SelectedMode = 2;
+        m.build();
+        fresh.frame();
+        m.roster->myInfo->playerKills = 40;
+        m.m->PlayerScore = 120;
+        m.m->EnemiesScore = 50;
+        m.m->TimeOver();
+        // Each of these gains more than the 10 left below the limit.
+        for (const auto* key : {&SavedKeys::TotalCoins, &SavedKeys::NumberOfCoins, &SavedKeys::TotalKills})
+            EXPECT_EQ(key->read(), most) << key->text;
+        if (c.stored == most) {
+            for (const auto* key : {&SavedKeys::NumberOfDaimonds, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
+                EXPECT_EQ(key->read(), most) << key->text;
+        }
+        EXPECT_EQ(SavedKeys::TotalMatch.read(), c.matchesAfter);
+        EXPECT_EQ(SavedKeys::WiningPercentage.read(), c.percent);
+    }
+}
+
 TEST_F(MatchFlow, TheResultTablesFollowTheTeamsAndRowTwoAddsThePlayersDeaths) {
     for (int deaths : {0, 3}) {
         TestGame fresh{1, 20.0};
