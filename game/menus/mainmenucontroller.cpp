@@ -151,6 +151,9 @@ void MainMenuController::awake() {
         show(TDM_Panel, true);
         ++backBtnCounter;
     });
+    // The settings panel offers the same source once it is opened; until then
+    // a team-match start still finds the music to pause.
+    MenuLinks::offerMusic(*this, BGMusicSource);
     App::setCursorVisible(true);
     App::setScreenNeverSleeps(true);
 }
