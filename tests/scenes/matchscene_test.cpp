@@ -72,6 +72,9 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_TRUE(has("TDM_Mode_Selected"));
     EXPECT_TRUE(has("TDM_Match_Start"));
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    // The player's fire is credited under the roster's name for the player.
+    ASSERT_TRUE(raycastfire::instance);
+    EXPECT_EQ(raycastfire::instance->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
     for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
