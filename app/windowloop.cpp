@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
+#include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
 #include "engine/controls/controlstate.h"
@@ -135,21 +137,16 @@ int runWindow(WindowRun& run, std::ostream& err) {
     DesktopControls desk(eng.controls());
     UiPointer pointer;
     const auto frameBudget = std::chrono::duration<double>(1.0 / o.frameCap);
-    bool focused = true, minimised = false;
+    WindowFocus focus;
+    const auto opened = Clock::now();
+    long long drawn = 0;
     auto last = Clock::now();
     while (!eng.quitRequested()) {
         auto frameStart = Clock::now();
-        bool paused = !focused || minimised;
-        render::WindowInput in = window->poll(paused ? kPausedWaitMs : 0);
+        render::WindowInput in = window->poll(focus.paused() ? kPausedWaitMs : 0);
         if (in.quit) break;
-        if (in.focusLost) focused = false;
-        if (in.focusGained) focused = true;
-        if (in.minimised) minimised = true;
-        if (in.restored) minimised = false;
-        if (paused != (!focused || minimised))
-            eng.log().write(paused ? "Window back in focus: the game goes on" : "Window out of focus: the game pauses",
-                            false);
-        if (!focused || minimised) {
+        if (std::string line = focus.apply(in); !line.empty()) eng.log().write(line, false);
+        if (focus.paused()) {
             // Released keys are missed while away: let go of everything.
             for (const auto& [k, button] : kKeyButtons) eng.controls().submitButton(button, false);
             last = Clock::now();
@@ -176,12 +173,18 @@ int runWindow(WindowRun& run, std::ostream& err) {
         run.simulatedSeconds += dt;
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
 
+        window->setCursor(eng.controls().cursorLock() == engine::CursorLock::Locked, eng.controls().cursorVisible());
         window->draw(eng.scene(), eng.time().time);
         window->present();
+        ++drawn;
         auto spent = Clock::now() - frameStart;
         if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
     }
     capture.source = nullptr;
+    const double open = std::chrono::duration<double>(Clock::now() - opened).count();
+    char line[128];
+    std::snprintf(line, sizeof line, "Window closed: %lld frames drawn in %.1f s", drawn, open);
+    eng.log().write(line, false);
     return 0;
 }
 

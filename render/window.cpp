@@ -129,6 +129,13 @@ bool Window::read(engine::ScreenFrame& out) {
     return true;
 }
 
+void Window::setCursor(bool locked, bool visible) {
+    if (locked != cursorLocked_) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    if (visible != cursorVisible_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    cursorLocked_ = locked;
+    cursorVisible_ = visible;
+}
+
 void Window::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
 
 }  // namespace render

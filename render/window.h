@@ -52,6 +52,8 @@ public:
     // The frame just drawn, before it is shown.
     bool read(engine::ScreenFrame& out);
     void present();
+    // The game's cursor wishes: a locked cursor hides and reports only motion.
+    void setCursor(bool locked, bool visible);
     Renderer& renderer() { return *renderer_; }
 
 private:
@@ -60,6 +62,8 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     bool vsync_ = false;
+    bool cursorLocked_ = false;
+    bool cursorVisible_ = true;
     std::string description_;
 };
 

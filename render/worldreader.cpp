@@ -42,6 +42,10 @@ constexpr float kHeldNearClip = 0.02f;
 constexpr const char* kCharacterAiType = "CharacterAI";
 constexpr const char* kTracerType = "TracerLine";
 constexpr const char* kExplosionType = "explosionForce";
+constexpr const char* kDecalType = "ImpactDecal";
+constexpr const char* kProjectileType = "FlyingProjectile";
+// Decals sit a hair off the surface so the surface does not hide them.
+constexpr float kDecalLift = 0.01f;
 
 const engine::Component* componentOfType(const SceneObject& o, const char* type) {
     for (const auto& c : o.components())
@@ -182,6 +186,8 @@ Colour colliderColour(const SceneObject& o) {
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
     for (const char* word : {"floor", "ground", "wall", "grass", "sand", "water", "wood", "metal", "brick"})
         if (n.find(word) != std::string::npos) return *materialColour(word);
+    // Spent cases.
+    if (n == "case" || n.rfind("case ", 0) == 0) return *materialColour("brass");
     return *materialColour("prop");
 }
 
@@ -424,6 +430,22 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         }
         for (auto* p : o.getComponents<engine::ParticleEmitter>())
             if (p->enabled()) drawEmitter(e, o, *p, now);
+        if (const engine::Component* decal = componentOfType(o, kDecalType); decal && !shape) {
+            float size = 0.2f;
+            readFloatField(*decal, "size", size);
+            std::string surface;
+            if (const engine::FieldBinding* f = decal->fields().find("surface")) surface = f->get();
+            // A hole is a dark mark whatever it is in; blood keeps its colour.
+            Colour c = surface == "blood" ? *materialColour("blood") : *materialColour("decal");
+            const auto& tr = o.transform();
+            Vec3 normal = tr.up();
+            Quat facing = Quat::lookRotation(normal, std::fabs(normal.y) > 0.99f ? Vec3::forward() : Vec3::up());
+            e.add(Mesh::Quad, Mat4::trs(tr.position() + normal * kDecalLift, facing, {size, size, 1}), c);
+        }
+        if (componentOfType(o, kProjectileType) && !shape) {
+            const auto& tr = o.transform();
+            e.add(Mesh::Box, Mat4::trs(tr.position(), tr.rotation(), {0.05f, 0.05f, 0.35f}), *materialColour("gun"));
+        }
         if (const engine::Component* boom = componentOfType(o, kExplosionType)) {
             const void* key = boom;
             auto it = explosions_.find(key);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/scenes/scenedirector.h"
@@ -113,7 +114,7 @@ void LevelsUnlock::openUpTo(int highest) {
 void LevelsUnlock::scrollTo(int highest) {
     float x = 0.0f;
     if (highest >= kLevelsPerScreen - 1) {
-        valueToAdd *= (highest + 1) / kLevelsPerScreen;
+        valueToAdd = engine::saturatingMul(valueToAdd, engine::saturatingAdd(highest, 1) / kLevelsPerScreen);
         x = static_cast<float>(valueToAdd);
     }
     if (!_contentTransform) return;

@@ -9,6 +9,7 @@
 #include "engine/audio/audiosource.h"
 #include "engine/camera/screenshake.h"
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/scenes/scenedirector.h"
@@ -150,6 +151,9 @@ void MainMenuController::awake() {
         show(TDM_Panel, true);
         ++backBtnCounter;
     });
+    // The settings panel offers the same source once it is opened; until then
+    // a team-match start still finds the music to pause.
+    MenuLinks::offerMusic(*this, BGMusicSource);
     App::setCursorVisible(true);
     App::setScreenNeverSleeps(true);
 }
@@ -291,7 +295,7 @@ void MainMenuController::rebuildLevelList() {
     if (highest >= 0 && highest <= last)
         show(childOf(LevelBtns[static_cast<size_t>(highest)].get(), kSelectionMarkChild), true);
     for (size_t i = 0; i < WatchVideoButton.size(); ++i)
-        show(WatchVideoButton[i], static_cast<int>(i) == SelectedLevel + 1);
+        show(WatchVideoButton[i], static_cast<int>(i) == engine::saturatingAdd(SelectedLevel, 1));
 }
 
 void MainMenuController::LevelBtn_Click(int Val) {

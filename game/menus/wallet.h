@@ -2,18 +2,12 @@
 // menus raise). Every change goes through here so a huge grant or a damaged
 // stored balance stops at the int limits instead of wrapping around.
 #pragma once
-#include <climits>
-
+#include "engine/math/saturating.h"
 #include "game/core/savedkey.h"
 
 namespace wallet {
 
-inline int saturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
-}
+using engine::saturatingAdd;
 
 // Adds `amount` (negative to pay) to the stored value and returns the new value.
 inline int add(const SavedKey<int>& key, int amount) {

@@ -1,6 +1,7 @@
 #include "game/teammatch/killnotificationcallback.h"
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
@@ -46,7 +47,7 @@ void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
 
 void KillNotificationCallBack::OnDeath() {
     if (SpawnManager* match = SpawnManager::instance.get()) {
-        ++match->EnemieKillsCounter;
+        match->EnemieKillsCounter = engine::saturatingAdd(match->EnemieKillsCounter, 1);
         match->EnemiesScore += SpawnManager::kPointsPerKill;
         match->UpdateGameTextScore();
     }
@@ -85,11 +86,11 @@ void KillNotificationCallBack::OnDeath() {
     for (const PlayerInfoPtr& p : r->TeamAPlayers)
         if (p && p->playerID == playerId) {
             p->isDead = true;
-            ++p->playerDeaths;
+            p->playerDeaths = engine::saturatingAdd(p->playerDeaths, 1);
             engine::Log::info(p->playerName + " Check 1");
         }
     for (const PlayerInfoPtr& p : r->TeamBPlayers)
-        if (p && p->playerID == KillerId) ++p->playerKills;
+        if (p && p->playerID == KillerId) p->playerKills = engine::saturatingAdd(p->playerKills, 1);
 }
 
 void KillNotificationCallBack::OnRespawn() {

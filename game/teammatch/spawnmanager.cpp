@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -19,6 +21,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uifields.h"
 #include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/loading.h"
@@ -98,8 +101,10 @@ private:
 SpawnManager::SpawnManager() {
     field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
+    field("AIPrefabEnemy", AIPrefabEnemy);
     field("spawnPositionsEnemy", spawnPositionsEnemy);
     field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
+    field("AIPrefabFriend", AIPrefabFriend);
     field("spawnPositionsFriend", spawnPositionsFriend);
     field("playerStatsHolder", playerStatsHolder);
     field("PlayerSpawningPos", PlayerSpawningPos);
@@ -120,8 +125,15 @@ SpawnManager::SpawnManager() {
     field("CompletePlayerScoreText", CompletePlayerScoreText);
     field("CompleteEnemyScoreText", CompleteEnemyScoreText);
     field("TimerText", TimerText);
+    field("HeadingImage", HeadingImage);
+    field("VictorySprite", VictorySprite);
+    field("FailedSprite", FailedSprite);
     field("loading", loading);
     field("PausePanel", PausePanel);
+    field("PLayerName", PLayerName);
+    field("Kills", Kills);
+    field("Deaths", Deaths);
+    field("Reward", Reward);
     field("countDownText", countDownText);
     field("CountDownHeadingText", CountDownHeadingText);
     field("CountDownPannel", CountDownPannel);
@@ -132,6 +144,15 @@ SpawnManager::SpawnManager() {
     field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
+    field("_playerName", _playerName);
+    field("_enemyKills", _enemyKills);
+    field("_TotalDeaths", _TotalDeaths);
+    field("_ObjectiveBouns", _ObjectiveBouns);
+    field("_TotalReward", _TotalReward);
+    field("VictoryIMG", VictoryIMG);
+    field("DefeatIMG", DefeatIMG);
+    field("victoryPanel", victoryPanel);
+    field("DefeatPanel", DefeatPanel);
     field("startingCutScene", startingCutScene);
     field("objectiveTxt", objectiveTxt);
     field("ResultText", [this] { return ResultText ? ResultText->text : std::string(); });
@@ -188,10 +209,13 @@ void SpawnManager::onEnable() {
 }
 
 void SpawnManager::start() {
-    // The player's fire is credited under the roster's name for the player.
+    // The player's fire is credited under the roster's name for the player,
+    // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo)
+        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
+            if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
+        }
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
     OnStartModeEnable();
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
@@ -389,14 +413,14 @@ void SpawnManager::handOver(SceneObject& bot, const PlayerInfoPtr& profile) {
 // ---- scores ----------------------------------------------------------------------------
 
 void SpawnManager::AddPlayerKills() {
-    ++PlayerTeamKillsCounter;
-    PlayerScore += kPointsPerKill;
+    PlayerTeamKillsCounter = engine::saturatingAdd(PlayerTeamKillsCounter, 1);
+    PlayerScore = engine::saturatingAdd(PlayerScore, kPointsPerKill);
     UpdateGameTextScore();
 }
 
 void SpawnManager::AddEnemieKills() {
-    ++EnemieKillsCounter;
-    EnemiesScore += kPointsPerKill;
+    EnemieKillsCounter = engine::saturatingAdd(EnemieKillsCounter, 1);
+    EnemiesScore = engine::saturatingAdd(EnemiesScore, kPointsPerKill);
     UpdateGameTextScore();
 }
 
@@ -409,7 +433,7 @@ void SpawnManager::UpdateGameTextScore() {
 
 void SpawnManager::playerDeath() {
     if (TDMPlayersHandlerScript* r = roster(); r && !r->TeamAPlayers.empty() && r->TeamAPlayers[0])
-        ++r->TeamAPlayers[0]->playerDeaths;
+        r->TeamAPlayers[0]->playerDeaths = engine::saturatingAdd(r->TeamAPlayers[0]->playerDeaths, 1);
 }
 
 // ---- the player -------------------------------------------------------------------------
@@ -418,6 +442,8 @@ void SpawnManager::ReSpawnPlayer() { startSequence(respawnSequence()); }
 
 Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
+    // The result panel has taken the rig away for good.
+    if (matchOver_) co_return;
     playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {
@@ -460,11 +486,12 @@ void SpawnManager::TimeOver() {
         show(VictoryIMG, true);
         show(DefeatPanel, false);
         show(DefeatIMG, false);
-        playerWinMatches = SavedKeys::PlayerWinMatches.read() + 1;
+        playerWinMatches = engine::saturatingAdd(SavedKeys::PlayerWinMatches.read(), 1);
         SavedKeys::PlayerWinMatches.write(playerWinMatches);
         if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
-            SavedKeys::TDMWinCound.write(SavedKeys::TDMWinCound.read() + 1);
-        SavedKeys::TotalCoins.write(SavedKeys::TotalCoins.read() + PlayerScore * kCoinsPerWinPoint);
+            SavedKeys::TDMWinCound.write(engine::saturatingAdd(SavedKeys::TDMWinCound.read(), 1));
+        SavedKeys::TotalCoins.write(
+            engine::saturatingAdd(SavedKeys::TotalCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerWinPoint)));
     } else {
         services::Analytics::logEvent(AnalyticsEvents::Player_Losing_TDM_Match);
         setText(ResultText, kDefeatText);
@@ -474,7 +501,7 @@ void SpawnManager::TimeOver() {
         show(DefeatIMG, true);
         show(victoryPanel, false);
         show(VictoryIMG, false);
-        playerLossMatches = SavedKeys::PlayerLossMatches.read() + 1;
+        playerLossMatches = engine::saturatingAdd(SavedKeys::PlayerLossMatches.read(), 1);
         SavedKeys::PlayerLossMatches.write(playerLossMatches);
     }
 
@@ -513,14 +540,20 @@ void SpawnManager::fillResultRows(const std::vector<PlayerInfoPtr>& team, const 
 
 void SpawnManager::payRewards(bool won) {
     (void)won;  // both outcomes pay the same
-    SavedKeys::NumberOfCoins.write(SavedKeys::NumberOfCoins.read() + PlayerScore * kCoinsPerPoint);
-    SavedKeys::NumberOfDaimonds.write(SavedKeys::NumberOfDaimonds.read() + Rand::range(kDiamondsMin, kDiamondsMax + 1));
+    SavedKeys::NumberOfCoins.write(engine::saturatingAdd(SavedKeys::NumberOfCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerPoint)));
+    SavedKeys::NumberOfDaimonds.write(
+        engine::saturatingAdd(SavedKeys::NumberOfDaimonds.read(), Rand::range(kDiamondsMin, kDiamondsMax + 1)));
     TDMPlayersHandlerScript* r = roster();
     const PlayerInfo* me = r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
-    SavedKeys::TotalKills.write(SavedKeys::TotalKills.read() + (me ? me->playerKills : 0));
-    const int matches = SavedKeys::TotalMatch.read() + 1;
+    SavedKeys::TotalKills.write(engine::saturatingAdd(SavedKeys::TotalKills.read(), me ? me->playerKills : 0));
+    const int matches = engine::saturatingAdd(SavedKeys::TotalMatch.read(), 1);
     SavedKeys::TotalMatch.write(matches);
-    SavedKeys::WiningPercentage.write(SavedKeys::PlayerWinMatches.read() * 100 / matches);
+    // A hand-edited count below zero would make no match at all: no share to divide.
+    SavedKeys::WiningPercentage.write(
+        matches > 0 ? static_cast<int>(std::clamp(static_cast<long long>(SavedKeys::PlayerWinMatches.read()) * 100 / matches,
+                                                  static_cast<long long>(std::numeric_limits<int>::min()),
+                                                  static_cast<long long>(std::numeric_limits<int>::max())))
+                    : 0);
 }
 
 Sequence SpawnManager::resultPanelSequence(float delay) {

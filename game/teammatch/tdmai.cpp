@@ -1,6 +1,7 @@
 #include "game/teammatch/tdmai.h"
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
@@ -15,6 +16,7 @@
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/charactergun.h"
+#include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/difficulty.h"
 #include "packages/enemyai/enemyprojectile.h"
 #include "packages/killfeed/killfeedhub.h"
@@ -98,6 +100,8 @@ void tdmAI::applyProfile() {
     // The bot's shots name it, so the player's kill notice and the bots it
     // hits credit this profile.
     if (auto* gun = getComponent<enemyai::CharacterGun>()) gun->attacker = currentInfo;
+    // The aim assistance names the bot it locks on to from here.
+    if (auto* body = getComponent<enemyai::DeadBody>()) body->botRecord = currentInfo;
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
 }
 
@@ -158,7 +162,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
         feed.Killer = roster.ownPlayerName;
         roster.AddDeathForEnemy(*currentInfo);
         if (roster.myInfo) {
-            ++roster.myInfo->playerKills;
+            roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
         if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;

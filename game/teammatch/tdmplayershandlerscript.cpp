@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
@@ -41,8 +42,6 @@ Image* flagImage(SceneObject& slot) {
 }  // namespace
 
 TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
-    // The player's profile never shares a number with an entry of the bot table.
-    myInfo->playerID = PlayerInfo::kOwnPlayerID;
     field("isStartClick", isStartClick);
     field("playerID", playerID);
     field("ownPlayerName", ownPlayerName);
@@ -188,6 +187,9 @@ void TDMPlayersHandlerScript::BtnStartOnClick_GrenadeMode() {
 void TDMPlayersHandlerScript::GameStartBack() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
+    // Back to the idle panel, ready for another press.
+    show(btnStart, true);
+    show(btnStart_GrenadeMode, true);
     // The music pause may have been cut short.
     if (AudioSource* music = MenuLinks::music()) music->setEnabled(true);
 }
@@ -279,12 +281,12 @@ PlayerInfo* TDMPlayersHandlerScript::find(std::vector<PlayerInfoPtr>& team, int 
 }
 
 void TDMPlayersHandlerScript::AddKillForPlayer(const PlayerInfo& p) {
-    if (PlayerInfo* found = find(TeamAPlayers, p.playerID)) ++found->playerKills;
+    if (PlayerInfo* found = find(TeamAPlayers, p.playerID)) found->playerKills = engine::saturatingAdd(found->playerKills, 1);
     else Log::info(p.playerName + " Kill Player Player info not found!!");
 }
 
 void TDMPlayersHandlerScript::AddKillForEnemy(const PlayerInfo& p) {
-    if (PlayerInfo* found = find(TeamBPlayers, p.playerID)) ++found->playerKills;
+    if (PlayerInfo* found = find(TeamBPlayers, p.playerID)) found->playerKills = engine::saturatingAdd(found->playerKills, 1);
     else Log::info(p.playerName + " Kill Enemy Player info not found!!");
 }
 
@@ -295,7 +297,7 @@ void TDMPlayersHandlerScript::AddDeathForPlayer(const PlayerInfo& p) {
         return;
     }
     found->isDead = true;
-    ++found->playerDeaths;
+    found->playerDeaths = engine::saturatingAdd(found->playerDeaths, 1);
     TweakBotsHealthForPlayer(*found);
     TweakBotsDamageForPlayer(*found);
 }
@@ -307,7 +309,7 @@ void TDMPlayersHandlerScript::AddDeathForEnemy(const PlayerInfo& p) {
         return;
     }
     PlayerInfo& entry = *BOTS[static_cast<size_t>(id)];
-    ++entry.playerDeaths;
+    entry.playerDeaths = engine::saturatingAdd(entry.playerDeaths, 1);
     entry.isDead = true;
     TweakBotsHealthForEnemy(entry);
     TweakBotsDamageForEnemy(entry);

@@ -1,6 +1,7 @@
 #include "packages/killfeed/killfeedhub.h"
 
 #include "engine/log/log.h"
+#include "engine/math/saturating.h"
 
 namespace killfeed {
 
@@ -23,12 +24,12 @@ void KillFeedHub::setDisplay(engine::Component& owner) {
 FeedDisplay* KillFeedHub::display() const { return dynamic_cast<FeedDisplay*>(displayOwner_.get()); }
 
 void KillFeedHub::ReceiveWeaponKill(const KillFeed& feed) {
-    ++weaponKillsReceived;
+    weaponKillsReceived = engine::saturatingAdd(weaponKillsReceived, 1);
     if (FeedDisplay* d = display()) d->SetKillFeed(feed);
 }
 
 void KillFeedHub::RaiseLocalKill(const KillInfo& info) {
-    ++localKillsRaised;
+    localKillsRaised = engine::saturatingAdd(localKillsRaised, 1);
     const auto mode = localKillMode == static_cast<int>(LocalKillDisplayMode::Individual)
                           ? LocalKillDisplayMode::Individual
                           : LocalKillDisplayMode::Multiple;

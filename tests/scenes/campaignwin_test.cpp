@@ -125,6 +125,10 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     const int coins = (m.totalkilling + m.totalHeadShot) * 10 + 500;
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins);
     EXPECT_EQ(m.totalRewardOnCompletion->text, std::to_string(coins));
+    // --print reaches the panel through the published fields.
+    EXPECT_EQ(m.fields().find("totalRewardOnCompletion")->get(), std::to_string(coins));
+    EXPECT_EQ(m.fields().find("TotalEnemyTxt")->get(),
+              std::to_string(m.totalkilling) + "/" + std::to_string(m.TotalEnemy));
     EXPECT_EQ(SavedKeys::LevelUnlock.read(), 1);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     ASSERT_FALSE(services::AdsService::current().interstitialRequests().empty());

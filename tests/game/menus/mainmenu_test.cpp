@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inputfield.h"
 #include "engine/ui/text.h"
+#include "game/core/menulinks.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
@@ -318,6 +319,7 @@ TEST(MainMenuAudio, TheSwitchesFollowTheirKeys) {
     EXPECT_FALSE(menu->MusicBtnOn->activeSelf());
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_TRUE(menu->BGMusicSource->ignoresListenerVolume);
+    EXPECT_EQ(MenuLinks::music(), menu->BGMusicSource.get());  // what a team-match start pauses
 
     menu->MusicMute_BtnClick();
     EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), 0.3f);

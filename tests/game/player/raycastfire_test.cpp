@@ -355,3 +355,15 @@ TEST_F(HitResolution, MeleeSendsDamageAndChecksTheLowerCaseFleshTag) {
     EXPECT_EQ(copies("impactblood"), 1);
     EXPECT_EQ(liveCopies("impactblood").front()->transform().parent(), &target->transform());
 }
+
+namespace {
+
+// Bots are numbered by their place in the roster's bot table, from 0.
+TEST(HitResolutionIdentity, ThePlayersOwnRecordHasANumberNoBotHas) {
+    testing_support::TestGame g;
+    auto* fire = createObject("View")->addComponent<raycastfire>();
+    ASSERT_TRUE(fire->killerinfo);
+    EXPECT_LT(fire->killerinfo->playerID, 0);
+}
+
+}  // namespace

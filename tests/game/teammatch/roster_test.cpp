@@ -137,6 +137,7 @@ TEST_F(Roster, TheMatchLoadsTenSecondsAfterThePressUnlessThePlayerBacksOut) {
     r->GameStartBack();
     g.runFor(5.0);
     EXPECT_EQ(g.scene().name(), "MainMenu");
+    EXPECT_TRUE(r->btnStart->activeSelf() && r->btnStart_GrenadeMode->activeSelf());
 
     r->BtnStartOnClick();
     g.runFor(9.5);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/time/time.h"
@@ -217,6 +220,40 @@ TEST_F(MatchFlow, TheWinningPercentageIsWholePercentOfMatchesWon) {
     }
 }
 
+// Saved counters at the limits of int (or edited below zero) stop there when a
+// match pays out; none wraps round and no division by a count of zero happens.
+TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
+    const int most = 2147483647;
+    struct Case {
+        int stored, matchesBefore, matchesAfter, percent;
+    };
+    for (const Case c : {Case{most, most, most, 100}, Case{most - 10, -1, 0, 0}}) {
+        SCOPED_TRACE(c.stored);
+        TestGame fresh{1, 20.0};
+        matchfixture::Match m{fresh};
+        for (const auto* key : {&SavedKeys::TotalCoins, &SavedKeys::NumberOfCoins, &SavedKeys::NumberOfDaimonds,
+                                &SavedKeys::TotalKills, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
+            key->write(c.stored);
+        SavedKeys::TotalMatch.write(c.matchesBefore);
+        CrossSceneState::SelectedMode = 2;
+        m.build();
+        fresh.frame();
+        m.roster->myInfo->playerKills = 40;
+        m.m->PlayerScore = 120;
+        m.m->EnemiesScore = 50;
+        m.m->TimeOver();
+        // Each of these gains more than the 10 left below the limit.
+        for (const auto* key : {&SavedKeys::TotalCoins, &SavedKeys::NumberOfCoins, &SavedKeys::TotalKills})
+            EXPECT_EQ(key->read(), most) << key->text;
+        if (c.stored == most) {
+            for (const auto* key : {&SavedKeys::NumberOfDaimonds, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
+                EXPECT_EQ(key->read(), most) << key->text;
+        }
+        EXPECT_EQ(SavedKeys::TotalMatch.read(), c.matchesAfter);
+        EXPECT_EQ(SavedKeys::WiningPercentage.read(), c.percent);
+    }
+}
+
 TEST_F(MatchFlow, TheResultTablesFollowTheTeamsAndRowTwoAddsThePlayersDeaths) {
     for (int deaths : {0, 3}) {
         TestGame fresh{1, 20.0};
@@ -274,4 +311,30 @@ TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
     g.runFor(3.0);
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
     EXPECT_TRUE(match.roster->TeamBPlayers[0]->isDead);
+}
+
+TEST_F(MatchFlow, APlayerRespawnStillWaitingAtTimeOverLeavesTheRigAway) {
+    match.build();
+    g.frame();
+    match.player->setActive(false);
+    match.m->ReSpawnPlayer();
+    g.runFor(2.0);
+    match.m->TimeOver();
+    g.runFor(3.0);
+    EXPECT_FALSE(match.player->activeSelf());
+}
+
+TEST_F(MatchFlow, TheShareButtonWritesTheScreenToTheCacheFolder) {
+    match.build();
+    g.frame();
+    const std::filesystem::path file = std::filesystem::path(App::temporaryCachePath()) / "shared img.png";
+    std::filesystem::remove(file);
+    match.m->NativeShareBtn();
+    g.frame();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(file);
 }
