@@ -125,7 +125,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         SceneObject* pivot = scene.createObject("GunRoot " + row.name, &weapons->transform());
         // One pivot per gun at the same spot: only the browsed gun's model is shown.
         SceneObject* model = scene.createObject("Model " + row.name, &pivot->transform());
-        // A stand-in body per gun: longer for the heavier ones.
+        // The gun's body on the turntable: longer for the heavier ones.
         auto* body = model->addComponent<Shape>();
         body->size = {kGunLength * (0.6f + 0.08f * static_cast<float>(n)), 0.22f, 0.12f};
         body->material = "metal";
