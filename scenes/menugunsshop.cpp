@@ -59,7 +59,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
 
     // The character on the main page, which the shop's turntable replaces.
     SceneObject* character = scene.createObject("Character");
-    character->transform().setPosition({0, -1.6f, 4.0f});
+    character->transform().setPosition({1.5f, -1.6f, 4.0f});
     auto* figure = character->addComponent<Shape>();
     figure->kind = ShapeKind::Soldier;
     figure->size = {0.6f, 1.8f, 0.6f};
