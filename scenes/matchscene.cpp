@@ -370,7 +370,7 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     // Entries stack downwards from the top of their panel, newest first.
     SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
     feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
-    feed->getComponent<RectTransform>()->setAnchoredPosition({640, 300});
+    feed->getComponent<RectTransform>()->setAnchoredPosition({640, 200});
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
     SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});

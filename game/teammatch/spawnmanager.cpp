@@ -21,6 +21,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uifields.h"
 #include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/loading.h"
@@ -100,8 +101,10 @@ private:
 SpawnManager::SpawnManager() {
     field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
+    field("AIPrefabEnemy", AIPrefabEnemy);
     field("spawnPositionsEnemy", spawnPositionsEnemy);
     field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
+    field("AIPrefabFriend", AIPrefabFriend);
     field("spawnPositionsFriend", spawnPositionsFriend);
     field("playerStatsHolder", playerStatsHolder);
     field("PlayerSpawningPos", PlayerSpawningPos);
@@ -122,8 +125,15 @@ SpawnManager::SpawnManager() {
     field("CompletePlayerScoreText", CompletePlayerScoreText);
     field("CompleteEnemyScoreText", CompleteEnemyScoreText);
     field("TimerText", TimerText);
+    field("HeadingImage", HeadingImage);
+    field("VictorySprite", VictorySprite);
+    field("FailedSprite", FailedSprite);
     field("loading", loading);
     field("PausePanel", PausePanel);
+    field("PLayerName", PLayerName);
+    field("Kills", Kills);
+    field("Deaths", Deaths);
+    field("Reward", Reward);
     field("countDownText", countDownText);
     field("CountDownHeadingText", CountDownHeadingText);
     field("CountDownPannel", CountDownPannel);
@@ -134,6 +144,15 @@ SpawnManager::SpawnManager() {
     field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
+    field("_playerName", _playerName);
+    field("_enemyKills", _enemyKills);
+    field("_TotalDeaths", _TotalDeaths);
+    field("_ObjectiveBouns", _ObjectiveBouns);
+    field("_TotalReward", _TotalReward);
+    field("VictoryIMG", VictoryIMG);
+    field("DefeatIMG", DefeatIMG);
+    field("victoryPanel", victoryPanel);
+    field("DefeatPanel", DefeatPanel);
     field("startingCutScene", startingCutScene);
     field("objectiveTxt", objectiveTxt);
     field("ResultText", [this] { return ResultText ? ResultText->text : std::string(); });
@@ -190,10 +209,13 @@ void SpawnManager::onEnable() {
 }
 
 void SpawnManager::start() {
-    // The player's fire is credited under the roster's name for the player.
+    // The player's fire is credited under the roster's name for the player,
+    // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo)
+        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
+            if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
+        }
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
     OnStartModeEnable();
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
@@ -420,6 +442,8 @@ void SpawnManager::ReSpawnPlayer() { startSequence(respawnSequence()); }
 
 Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
+    // The result panel has taken the rig away for good.
+    if (matchOver_) co_return;
     playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {

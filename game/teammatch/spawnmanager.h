@@ -166,6 +166,7 @@ private:
     // Profiles a running spawning sequence has chosen and not yet handed over:
     // two sequences never bring in the same profile.
     std::set<const PlayerInfo*> claimed_;
-    // Time is over: replacements still waiting bring in no more bots.
+    // Time is over: replacements still waiting bring in no more bots, and a
+    // player respawn still waiting does not bring the rig back.
     bool matchOver_ = false;
 };

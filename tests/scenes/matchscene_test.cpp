@@ -12,6 +12,7 @@
 #include "engine/objects/sceneobject.h"
 #include "game/core/savedkeys.h"
 #include "game/player/playercontroller.h"
+#include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
 #include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmai.h"
@@ -71,6 +72,9 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_TRUE(has("TDM_Mode_Selected"));
     EXPECT_TRUE(has("TDM_Match_Start"));
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    // The player's fire is credited under the roster's name for the player.
+    ASSERT_TRUE(raycastfire::instance);
+    EXPECT_EQ(raycastfire::instance->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
     for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
@@ -141,4 +145,19 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     g.frame();
     EXPECT_FALSE(first);
     EXPECT_NE(roster(), nullptr);
+}
+
+// The player's hits are credited under the roster's own name and under an
+// identifier none of the roster's bots has.
+TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
+    SavedKeys::PlayerName.write("Ace");
+    playUntilBotsFight();
+    raycastfire* fire = raycastfire::instance.get();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->killerinfo->playerName, "Ace");
+    for (const auto& bot : roster()->BOTS) {
+        if (!bot) continue;
+        EXPECT_NE(bot->playerID, fire->killerinfo->playerID) << bot->playerName;
+    }
+    EXPECT_EQ(roster()->myInfo->playerID, fire->killerinfo->playerID);
 }

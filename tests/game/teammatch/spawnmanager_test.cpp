@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/time/time.h"
@@ -308,4 +311,30 @@ TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
     g.runFor(3.0);
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
     EXPECT_TRUE(match.roster->TeamBPlayers[0]->isDead);
+}
+
+TEST_F(MatchFlow, APlayerRespawnStillWaitingAtTimeOverLeavesTheRigAway) {
+    match.build();
+    g.frame();
+    match.player->setActive(false);
+    match.m->ReSpawnPlayer();
+    g.runFor(2.0);
+    match.m->TimeOver();
+    g.runFor(3.0);
+    EXPECT_FALSE(match.player->activeSelf());
+}
+
+TEST_F(MatchFlow, TheShareButtonWritesTheScreenToTheCacheFolder) {
+    match.build();
+    g.frame();
+    const std::filesystem::path file = std::filesystem::path(App::temporaryCachePath()) / "shared img.png";
+    std::filesystem::remove(file);
+    match.m->NativeShareBtn();
+    g.frame();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(file);
 }

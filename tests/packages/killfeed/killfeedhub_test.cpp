@@ -1,0 +1,69 @@
+#include "packages/killfeed/killfeedhub.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/objects/template.h"
+#include "engine/ui/text.h"
+#include "packages/killfeed/killfeedentry.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using namespace killfeed;
+using testing_support::TestGame;
+
+namespace {
+
+class RecordingDisplay : public Component, public FeedDisplay {
+    FPS_COMPONENT(RecordingDisplay)
+public:
+    void SetKillFeed(const KillFeed& feed) override { feeds.push_back(feed.Killer); }
+    void SetLocalKillFeed(const KillInfo& info, LocalKillDisplayMode mode) override {
+        locals.push_back(info.Killer + (mode == LocalKillDisplayMode::Individual ? " individual" : " multiple"));
+    }
+    std::vector<std::string> feeds;
+    std::vector<std::string> locals;
+};
+
+}  // namespace
+
+TEST(KillFeedHub, EachRecordReachesTheDisplayOnceInTheHubsMode) {
+    TestGame g;
+    auto* hub = createObject("KillFeed")->addComponent<KillFeedHub>();
+    auto* display = createObject("Display")->addComponent<RecordingDisplay>();
+    hub->ReceiveWeaponKill({});  // no display yet: nothing shown, nothing lost
+    hub->setDisplay(*display);
+    KillFeed feed;
+    feed.Killer = "Ann";
+    hub->ReceiveWeaponKill(feed);
+    hub->RaiseLocalKill({"Bob", "Cy", "SMG", false});
+    hub->localKillMode = static_cast<int>(LocalKillDisplayMode::Individual);
+    hub->RaiseLocalKill({"Dee", "Cy", "SMG", false});
+    EXPECT_EQ(display->feeds, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(display->locals, (std::vector<std::string>{"Bob multiple", "Dee individual"}));
+    EXPECT_EQ(hub->weaponKillsReceived, 2);
+    destroy(display);
+    g.frame();
+    hub->ReceiveWeaponKill(feed);  // the display is gone: the hub carries on
+    EXPECT_EQ(hub->weaponKillsReceived, 3);
+}
+
+TEST(KillFeedHub, TheSingleLocalKillDisplayShowsTheNewestAndHidesAfterItsTime) {
+    TestGame g;
+    SceneObject* o = createObject("LocalKill");
+    auto* single = o->addComponent<LocalKillIndividual>();
+    SceneObject* textObject = createObject("Text", &o->transform());
+    single->text = textObject->addComponent<Text>();
+    textObject->setActive(false);
+    single->Show({"Ann", "Bob", "SMG", false});
+    g.runFor(2.0);
+    single->Show({"", "Me", "SMG", false});
+    EXPECT_EQ(single->text->text, "Me was killed (SMG)");
+    g.runFor(2.0);
+    EXPECT_TRUE(textObject->activeSelf()) << "the newer record keeps its own time";
+    g.runFor(1.2);
+    EXPECT_FALSE(textObject->activeSelf());
+    EXPECT_EQ(localKillLine({"Ann", "Bob", "RPG", false}), "Ann killed Bob (RPG)");
+}
