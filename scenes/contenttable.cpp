@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
@@ -130,11 +129,7 @@ std::vector<std::string> ContentTable::texts(const std::vector<std::string>& bui
     return builtIn;
 }
 
-ContentTables& ContentTables::current() {
-    engine::Engine* running = engine::Engine::running();
-    if (!running) throw std::logic_error("ContentTables: no engine is running");
-    return running->system<ContentTables>();
-}
+ContentTables& ContentTables::current() { return engine::Engine::require("content tables").system<ContentTables>(); }
 
 std::string ContentTables::provide(const std::string& name, const std::string& text, const std::string& file) {
     const std::string shown = file.empty() ? name + ".json" : file;

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointerevents.h"
 #include "engine/ui/text.h"
+#include "engine/visual/shape.h"
 #include "game/menus/carblueprint.h"
 #include "game/menus/gunsselection.h"
 #include "game/menus/mainmenucontroller.h"
@@ -27,11 +28,12 @@ using namespace menuwidgets;
 
 namespace {
 
-constexpr Colour kPageColour = Colour::fromBytes(16, 22, 36, 255);
+// See-through, so the turntable behind the page shows.
+constexpr Colour kPageColour = Colour::fromBytes(16, 22, 36, 110);
 constexpr Colour kLockColour = Colour::fromBytes(0, 0, 0, 170);
 constexpr Colour kNoticeColour = Colour::fromBytes(10, 14, 24, 240);
-constexpr float kPivotSpacing = 3.0f;
-constexpr Vec3 kTurntableAt{0, 0, 6};
+constexpr Vec3 kTurntableAt{-0.3f, -0.45f, 2.2f};
+constexpr float kGunLength = 0.9f;
 constexpr int kListColumns = 5;
 
 Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
@@ -57,7 +59,11 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
 
     // The character on the main page, which the shop's turntable replaces.
     SceneObject* character = scene.createObject("Character");
-    character->transform().setPosition(kTurntableAt);
+    character->transform().setPosition({1.5f, -1.6f, 4.0f});
+    auto* figure = character->addComponent<Shape>();
+    figure->kind = ShapeKind::Soldier;
+    figure->size = {0.6f, 1.8f, 0.6f};
+    figure->team = 1;
     SceneObject* characterBG = scene.createObject("CharacterBG");
     shop->Charcater = character;
     shop->characterBG = characterBG;
@@ -74,8 +80,8 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     shop->weaponSelectionPanel = page;
     shop->MainMenu = menu.MainMenuPanel;
 
-    SceneObject* list = box(scene, "WeaponList", p, at(0, 0, 40, 40, 1500, 300));
-    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0.5f, -60, 80, 420, 420));
+    SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -250, 1500, 300));
+    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0.5f, -20, 80, 320, 420));
     shop->weaponParent = parent;
     SceneObject* purchase = panel(scene, "PurchasePanel", p, at(0.5f, 0.5f, 0, 0, 800, 500), kNoticeColour);
     label(scene, "Title", &purchase->transform(), at(0.5f, 1, 0, -30, 600, 80), "WEAPON UNLOCKED", 44);
@@ -117,22 +123,28 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         shop->weaponButton.emplace_back(b);
 
         SceneObject* pivot = scene.createObject("GunRoot " + row.name, &weapons->transform());
-        pivot->transform().setLocalPosition({kPivotSpacing * n, 0, 0});
+        // One pivot per gun at the same spot: only the browsed gun's model is shown.
         SceneObject* model = scene.createObject("Model " + row.name, &pivot->transform());
+        // The gun's body on the turntable: longer for the heavier ones.
+        auto* body = model->addComponent<Shape>();
+        body->size = {kGunLength * (0.6f + 0.08f * static_cast<float>(n)), 0.22f, 0.12f};
+        body->material = "metal";
         model->setActive(false);
         rotation->GunRootPos.emplace_back(&pivot->transform());
         shop->carModels.emplace_back(model);
 
-        Text* stats = label(scene, "Stats " + row.name, &parent->transform(), at(0.5f, 1, 0, 0, 420, 120), row.name, 40);
+        Text* stats = label(scene, "Stats " + row.name, &parent->transform(), at(0.5f, 1, 0, 0, 320, 120), row.name, 40);
         stats->object().setActive(false);
         shop->weaponModels.emplace_back(&stats->object());
-        SceneObject* png = box(scene, "Image " + row.name, &parent->transform(), at(0.5f, 0.5f, 0, -40, 380, 220));
+        SceneObject* png = box(scene, "Image " + row.name, &parent->transform(), at(0.5f, 0.5f, 0, -40, 300, 200));
         png->addComponent<Image>()->picture = Picture("weapon " + row.name);
         png->setActive(false);
         shop->weaponPNG.emplace_back(png);
     }
     purchase->setActive(false);
 
+    label(scene, "BuyWithCoins", p, at(1, 0, -400, 180, 300, 50), "BUY WITH COINS", 24);
+    label(scene, "BuyWithGems", p, at(1, 0, -60, 180, 300, 50), "BUY WITH GEMS", 24);
     Button* buy = button(scene, "BuyButton", p, at(1, 0, -400, 60, 300, 110), "COINS", *shop, "UnlockCar");
     buy->object().addComponent<PanelAnimation>();
     shop->buyButton = buy;

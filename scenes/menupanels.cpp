@@ -205,7 +205,7 @@ void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage,
     // The main page's character wears a random name on its tag.
     if (SceneObject* character = scene.find("Character")) {
         auto* named = character->addComponent<PlayerName>();
-        named->textName = label(scene, "CharacterName", &mainPage.transform(), at(0.5f, 0.5f, 0, 220, 400, 70), "", 36);
+        named->textName = label(scene, "CharacterName", &mainPage.transform(), at(0.5f, 0.5f, 350, 220, 400, 70), "", 36);
     }
 }
 

@@ -28,7 +28,8 @@ public:
     // Bots: the index in the roster's bot table, which the death bookkeeping
     // indexes with. The player's own record has a number no bot has.
     int playerID = 0;
-    // The player's own identifier: below every index of a bot table.
+    // The player's own identifier, below every index of a bot table; in a
+    // team match the player's fire takes that of the roster's player profile.
     static constexpr int kOwnPlayerID = -1;
     std::string playerName;
     int playerKills = 0;

@@ -209,10 +209,13 @@ void SpawnManager::onEnable() {
 }
 
 void SpawnManager::start() {
-    // The player's fire is credited under the roster's name for the player.
+    // The player's fire is credited under the roster's name for the player,
+    // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo)
+        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
+            if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
+        }
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
     OnStartModeEnable();
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.

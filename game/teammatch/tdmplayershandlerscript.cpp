@@ -42,8 +42,6 @@ Image* flagImage(SceneObject& slot) {
 }  // namespace
 
 TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
-    // The player's profile never shares a number with an entry of the bot table.
-    myInfo->playerID = PlayerInfo::kOwnPlayerID;
     field("isStartClick", isStartClick);
     field("playerID", playerID);
     field("ownPlayerName", ownPlayerName);

@@ -1,14 +1,12 @@
 #include "game/weapons/akimboshooter.h"
 
+#include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
-#include "game/player/playercontroller.h"
-#include "game/player/weaponselector.h"
-#include "engine/animation/clipplayer.h"
 #include "engine/rand/rand.h"
-#include "game/player/raycastfire.h"
 #include "engine/reflection/referencefields.h"
+#include "game/player/raycastfire.h"
 
 using namespace engine;
 

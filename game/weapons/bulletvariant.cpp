@@ -1,9 +1,5 @@
 #include "game/weapons/bulletvariant.h"
 
-#include "engine/audio/audiosource.h"
-#include "engine/camera/particleemitter.h"
-#include "engine/objects/sceneobject.h"
-#include "game/player/raycastfire.h"
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"

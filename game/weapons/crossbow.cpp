@@ -1,17 +1,14 @@
 #include "game/weapons/crossbow.h"
 
-#include "engine/audio/audiosource.h"
-#include "engine/camera/particleemitter.h"
-#include "game/player/raycastfire.h"
 #include "engine/animation/clipplayer.h"
+#include "engine/audio/audiosource.h"
 #include "engine/camera/screenshake.h"
 #include "engine/log/log.h"
-#include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "game/weapons/genericshooter.h"
 
-#include "game/player/weaponselector.h"
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/blur.h"
@@ -10,13 +9,13 @@
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/math/quat.h"
-#include "engine/objects/sceneobject.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "engine/reflection/referencefields.h"
+#include "game/player/weaponselector.h"
 
 using namespace engine;
 

@@ -1,11 +1,6 @@
 #include "game/weapons/knife.h"
 
-#include "engine/audio/audiosource.h"
-#include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
-#include "game/player/playercontroller.h"
-#include "game/player/raycastfire.h"
-#include "engine/animation/clipplayer.h"
 #include "engine/time/time.h"
 #include "game/player/weaponselector.h"
 

@@ -3,16 +3,13 @@
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
-#include "engine/objects/sceneobject.h"
-#include "game/player/playercontroller.h"
-#include "game/player/weaponselector.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/rand/rand.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/raycastfire.h"
-#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 

@@ -1,14 +1,13 @@
 #include "game/weapons/shotgun.h"
 
+#include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
-#include "engine/objects/sceneobject.h"
-#include "engine/animation/clipplayer.h"
 #include "engine/rand/rand.h"
+#include "engine/reflection/referencefields.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;

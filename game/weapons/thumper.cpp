@@ -6,13 +6,12 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"
-#include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;

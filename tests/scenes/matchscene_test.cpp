@@ -146,3 +146,18 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     EXPECT_FALSE(first);
     EXPECT_NE(roster(), nullptr);
 }
+
+// The player's hits are credited under the roster's own name and under an
+// identifier none of the roster's bots has.
+TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
+    SavedKeys::PlayerName.write("Ace");
+    playUntilBotsFight();
+    raycastfire* fire = raycastfire::instance.get();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->killerinfo->playerName, "Ace");
+    for (const auto& bot : roster()->BOTS) {
+        if (!bot) continue;
+        EXPECT_NE(bot->playerID, fire->killerinfo->playerID) << bot->playerName;
+    }
+    EXPECT_EQ(roster()->myInfo->playerID, fire->killerinfo->playerID);
+}

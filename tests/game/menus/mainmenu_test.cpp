@@ -107,7 +107,8 @@ TEST(MainMenuName, TheStoredFlagIsShownAtStartAndAFlagPastTheListIsReset) {
     SavedKeys::PlayerFlag.write(2);
     m.open();
     auto* menu = m.find<MainMenuController>();
-    const auto& flags = m.find<TDMPlayersHandlerScript>()->FlagSprites;
+    // A copy: the roster that holds the list is destroyed below.
+    const auto flags = m.find<TDMPlayersHandlerScript>()->FlagSprites;
     ASSERT_GT(flags.size(), 2u);
     EXPECT_EQ(menu->FlagImage->picture, flags[2]);
     EXPECT_EQ(SavedKeys::PlayerFlag.read(), 2);
