@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "scenes/contenttable.h"
+#include "scenes/weapontable.h"
 
 namespace {
 
@@ -51,9 +52,12 @@ BotTable readBotTable() {
         b.botGunID = row.integer("botGunID", 0);
         t.bots.push_back(std::move(b));
     }
+    // Row n says how a bot fights with weapon number n; its name is the weapon table's.
+    const std::vector<weapontable::Row> named = weapontable::read();
     for (const ContentTable& row : doc.list("botWeapons")) {
         BotWeapon w;
-        w.name = row.text("name", "");
+        const weapontable::Row* weapon = weapontable::find(named, static_cast<int>(t.weapons.size()));
+        w.name = weapon ? weapon->name : row.text("name", "");
         w.damage = row.number("damage", w.damage);
         w.fireRate = row.number("fireRate", w.fireRate);
         w.aimError = row.number("aimError", w.aimError);

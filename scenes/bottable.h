@@ -1,6 +1,7 @@
 // The team match's designer tables: the bot table (content/bots.json: team
 // sizes, the player's own profile, the bots by identifier = index, and how
-// bots fight with each weapon number) and the flag list (content/flags.json).
+// bots fight with each weapon number, named as the weapon table names it) and
+// the flag list (content/flags.json).
 // A missing or damaged table is reported in one log line and reads as empty,
 // so the menu and the match still build.
 #pragma once
