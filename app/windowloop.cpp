@@ -43,8 +43,8 @@ struct AxisKey {
     float value;
 };
 constexpr AxisKey kAxisKeys[] = {
-    {"W", "Vertical", 1},    {"Up", "Vertical", 1},      {"S", "Vertical", -1},    {"Down", "Vertical", -1},
-    {"D", "Horizontal", 1},  {"Right", "Horizontal", 1}, {"A", "Horizontal", -1}, {"Left", "Horizontal", -1},
+    {"W", "Vertical", 1},   {"Up", "Vertical", 1},      {"S", "Vertical", -1},   {"Down", "Vertical", -1},
+    {"D", "Horizontal", 1}, {"Right", "Horizontal", 1}, {"A", "Horizontal", -1}, {"Left", "Horizontal", -1},
 };
 
 class DesktopControls {

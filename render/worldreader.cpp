@@ -379,8 +379,8 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
             w.weaponCamera = viewOf(*weapon, aspect, shake);
             // What is held sits a hand's length from the eye: the pass clips only what is nearer.
             w.weaponCamera.nearClip = std::min(w.weaponCamera.nearClip, kHeldNearClip);
-            w.weaponCamera.projection = Mat4::perspective(w.weaponCamera.fieldOfView, aspect, w.weaponCamera.nearClip,
-                                                          w.weaponCamera.farClip);
+            w.weaponCamera.projection =
+                Mat4::perspective(w.weaponCamera.fieldOfView, aspect, w.weaponCamera.nearClip, w.weaponCamera.farClip);
         }
         // The viewer's own body is not drawn; what it holds in front of the eyes
         // (everything under the main camera) gets the weapon camera's pass.
