@@ -56,6 +56,10 @@ Template levelButtonTemplate() {
     return Template("LevelButton", [](SceneObject& root) {
         auto* rect = root.addComponent<RectTransform>();
         rect->sizeDelta = kLevelButtonSize;
+        // Laid out from the strip's left edge.
+        rect->anchorMin = {0, 0.5f};
+        rect->anchorMax = {0, 0.5f};
+        rect->pivot = {0, 0.5f};
         root.addComponent<Image>()->colour = kTileColour;
         root.addComponent<Button>();
         SceneObject* current = createObject("Current", &root.transform());
