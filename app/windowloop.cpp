@@ -12,6 +12,7 @@
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
+#include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/button.h"
@@ -169,6 +170,10 @@ int runWindow(WindowRun& run, std::ostream& err) {
         last = now;
         run.playScript(run.simulatedSeconds);
         if (eng.quitRequested()) break;
+        // The game's view rays follow the window's shape.
+        if (w > 0 && h > 0)
+            for (engine::Camera* cam : eng.scene().findObjectsOfType<engine::Camera>(true))
+                cam->aspect = static_cast<float>(w) / static_cast<float>(h);
         eng.frame(dt);
         run.simulatedSeconds += dt;
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
