@@ -108,6 +108,12 @@ private:
 
 }  // namespace
 
+void shapeCameras(engine::Scene& scene, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    for (engine::Camera* cam : scene.findObjectsOfType<engine::Camera>(true))
+        cam->aspect = static_cast<float>(width) / static_cast<float>(height);
+}
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
@@ -170,10 +176,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         last = now;
         run.playScript(run.simulatedSeconds);
         if (eng.quitRequested()) break;
-        // The game's view rays follow the window's shape.
-        if (w > 0 && h > 0)
-            for (engine::Camera* cam : eng.scene().findObjectsOfType<engine::Camera>(true))
-                cam->aspect = static_cast<float>(w) / static_cast<float>(h);
+        shapeCameras(eng.scene(), w, h);
         eng.frame(dt);
         run.simulatedSeconds += dt;
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
