@@ -32,6 +32,7 @@ constexpr const char* kWindowTitle = "fps";
 constexpr double kLongestFrame = 0.1;
 constexpr int kPausedWaitMs = 100;
 constexpr float kMouseLook = 0.1f;
+constexpr int kMouseFinger = 0;
 
 // Keys to buttons of the virtual controls.
 constexpr std::pair<const char*, const char*> kKeyButtons[] = {
@@ -166,10 +167,14 @@ int runWindow(WindowRun& run, std::ostream& err) {
         for (const auto& c : in.clicks) {
             if (c.button == 3) desk.aim(c.down);
             if (c.button != 1) continue;
+            // The left button is also a finger on the screen (dragging the menu's character round).
+            if (c.down) eng.controls().submitTouchBegin(kMouseFinger, c.x, c.y);
+            else eng.controls().submitTouchEnd(kMouseFinger);
             if (c.down ? pointer.down(eng.scene(), w, h, c.x, c.y) : pointer.up(eng.scene(), w, h, c.x, c.y)) continue;
             desk.fire(c.down);
         }
         desk.look(in.mouseDx, in.mouseDy);
+        if (in.mouseMoved) eng.controls().submitTouchMove(kMouseFinger, in.mouseX, in.mouseY);
 
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
