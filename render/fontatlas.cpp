@@ -133,7 +133,8 @@ bool FontAtlas::takeDirty() {
 }
 
 const GlyphBox* FontAtlas::glyph(size_t face, unsigned glyphIndex, int pixelSize) {
-    std::uint64_t key = (static_cast<std::uint64_t>(face) << 48) | (static_cast<std::uint64_t>(pixelSize) << 32) | glyphIndex;
+    std::uint64_t key =
+        (static_cast<std::uint64_t>(face) << 48) | (static_cast<std::uint64_t>(pixelSize) << 32) | glyphIndex;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     Face& f = *faces_[face];
     f.setSize(pixelSize);

@@ -22,8 +22,8 @@ struct GlyphBox {
 
 struct PlacedGlyph {
     GlyphBox box;
-    float x = 0;  // pen position along the run, pixels
-    float y = 0;  // baseline shift, pixels (y down)
+    float x = 0;   // pen position along the run, pixels
+    float y = 0;   // baseline shift, pixels (y down)
     int face = 0;  // 0 DejaVu Sans, 1 the fallback
 };
 

@@ -64,7 +64,9 @@ struct Mat4 {
         r.at(0, 2) = cz.x, r.at(1, 2) = cz.y, r.at(2, 2) = cz.z;
         return r;
     }
-    static Mat4 trs(engine::Vec3 t, engine::Quat q, engine::Vec3 s) { return translation(t) * rotation(q) * scaling(s); }
+    static Mat4 trs(engine::Vec3 t, engine::Quat q, engine::Vec3 s) {
+        return translation(t) * rotation(q) * scaling(s);
+    }
 
     // Camera at `eye` with rotation `q`: its forward becomes -z.
     static Mat4 view(engine::Vec3 eye, engine::Quat q) {

@@ -17,6 +17,8 @@ constexpr Colour kNoCameraBackground{0.07f, 0.09f, 0.13f, 1};
 constexpr int kInstanceFloats = 24;  // model (16), colour (4), glow (1), padding
 constexpr int kUiVertexFloats = 12;  // x y, u v, r g b a, clip x0 y0 x1 y1
 constexpr float kLineSpacing = 1.2f;
+constexpr float kShadowAlpha = 0.45f;
+constexpr float kShadowDivisor = 18.0f;  // shadow offset: one pixel per this much font size
 
 const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -64,6 +66,9 @@ void main() {
     vec3 sky = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 ambient = mix(vec3(1.0), sky, 0.3) * uAmbient;
     vec3 lit = vColour.rgb * (ambient + uSunColour * sun * 0.8);
+    // Two-metre squares on level ground, so distance and movement read on a plain floor.
+    float square = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
+    lit *= mix(1.0, 0.93, square * step(0.9, n.y));
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
@@ -81,7 +86,8 @@ void main() {
 
 const char* kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+// The camera's right, up and forward in world space, scaled by the half extents of the view.
+uniform mat3 uViewRays;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -89,9 +95,7 @@ uniform vec3 uSunColour;
 uniform vec3 uSunDirection;
 out vec4 fragColour;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(uViewRays * vec3(vNdc, 1.0));
     vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6)) : mix(uHorizon, uGround, min(1.0, -dir.y * 6.0));
     float sun = dot(dir, -uSunDirection);
     c = mix(c, uSunColour, smoothstep(0.9975, 0.999, sun));
@@ -136,33 +140,6 @@ void setVec3(GLuint program, const char* name, Vec3 v) {
 }
 void setColour(GLuint program, const char* name, Colour c) {
     glUniform3f(glGetUniformLocation(program, name), c.r, c.g, c.b);
-}
-
-// The inverse of a perspective view-projection, for the sky's view rays.
-Mat4 inverse(const Mat4& a) {
-    const auto& m = a.m;
-    Mat4 r;
-    auto& inv = r.m;
-    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] + m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
-    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] - m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
-    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13] + m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
-    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13] - m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
-    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14] - m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
-    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14] + m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
-    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13] - m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
-    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13] + m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
-    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] + m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
-    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14] - m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
-    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13] + m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
-    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13] - m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
-    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] - m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
-    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] + m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
-    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] - m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
-    float det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
-    if (std::fabs(det) < 1e-12f) return Mat4{};
-    for (float& v : inv) v /= det;
-    return r;
 }
 
 }  // namespace
@@ -293,12 +270,16 @@ void Renderer::draw(const engine::Scene& scene, int width, int height, double no
 }
 
 void Renderer::drawSky(int width, int height) {
-    (void)width;
-    (void)height;
     glDisable(GL_DEPTH_TEST);
     glUseProgram(skyProgram_);
-    Mat4 inv = inverse(world_.camera.projection * world_.camera.view);
-    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInverseViewProjection"), 1, GL_FALSE, inv.m.data());
+    const CameraView& cam = world_.camera;
+    const float halfHeight = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+    const Vec3 r = cam.rotation * Vec3::right() * halfWidth;
+    const Vec3 u = cam.rotation * Vec3::up() * halfHeight;
+    const Vec3 f = cam.rotation * Vec3::forward();
+    const float rays[9] = {r.x, r.y, r.z, u.x, u.y, u.z, f.x, f.y, f.z};
+    glUniformMatrix3fv(glGetUniformLocation(skyProgram_, "uViewRays"), 1, GL_FALSE, rays);
     setColour(skyProgram_, "uZenith", world_.sky.zenith);
     setColour(skyProgram_, "uHorizon", world_.sky.horizon);
     setColour(skyProgram_, "uGround", world_.sky.ground);
@@ -397,14 +378,19 @@ void Renderer::layoutText(const UiItem& item, std::vector<float>& out) {
     }
     float lineHeight = (ascender - descender) * kLineSpacing;
     float blockHeight = lineHeight * static_cast<float>(lines.size());
-    float y = item.rect.y + (item.rect.height - blockHeight) * 0.5f + (lineHeight - (ascender - descender)) * 0.5f +
-              ascender;
+    float y =
+        item.rect.y + (item.rect.height - blockHeight) * 0.5f + (lineHeight - (ascender - descender)) * 0.5f + ascender;
     PixelRect clip = item.clip;
+    const float shadow = std::max(1.0f, std::round(item.pixelSize / kShadowDivisor));
     for (const Line& line : lines) {
         float x = item.rect.x + (item.rect.width - line.width) * 0.5f;
         for (const Word* w : line.words) {
             for (const PlacedGlyph& g : w->run.glyphs) {
                 float gx = std::round(x + g.x + g.box.left), gy = std::round(y + g.y + g.box.top);
+                // A soft shadow keeps light text readable over a bright sky.
+                const float d = shadow;
+                quadVertices(out, gx + d, gy + d, gx + d + g.box.width, gy + d + g.box.height, g.box.u0, g.box.v0,
+                             g.box.u1, g.box.v1, Colour{0, 0, 0, w->colour.a * kShadowAlpha}, clip);
                 quadVertices(out, gx, gy, gx + g.box.width, gy + g.box.height, g.box.u0, g.box.v0, g.box.u1, g.box.v1,
                              w->colour, clip);
                 ++stats_.glyphs;

@@ -137,7 +137,8 @@ struct Walker {
         PixelRect px = toPixels(r);
         draw(o, px, clip);
         if (hits && reachable(o)) hits->push_back({const_cast<SceneObject*>(&o), intersect(px, clip)});
-        if (auto* scroll = o.getComponent<engine::ScrollRect>(); scroll && scroll->enabled()) clip = intersect(clip, px);
+        if (auto* scroll = o.getComponent<engine::ScrollRect>(); scroll && scroll->enabled())
+            clip = intersect(clip, px);
         for (engine::Transform* ch : o.transform().children()) visit(ch->object(), r, clip);
     }
 
@@ -300,8 +301,9 @@ void walkCanvases(const engine::Scene& scene, int width, int height, UiList& lis
             if (p->object().getComponent<engine::Canvas>()) nested = true;
         if (!nested) canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     for (const engine::Canvas* c : canvases) {
         float s = canvasScale(c->referenceSize, width, height);
         Walker w{list, s, static_cast<float>(height), hits};

@@ -76,7 +76,8 @@ MeshData unitCylinder() {
     }
     for (int s = 0; s < kCylinderSegments; ++s) {
         auto a = static_cast<std::uint16_t>(s * 2);
-        b.quad(a, static_cast<std::uint16_t>(a + 2), static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 1));
+        b.quad(a, static_cast<std::uint16_t>(a + 2), static_cast<std::uint16_t>(a + 3),
+               static_cast<std::uint16_t>(a + 1));
     }
     for (float side : {-1.0f, 1.0f}) {
         std::uint16_t centre = b.vertex(0, side * 0.5f, 0, 0, side, 0);

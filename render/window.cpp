@@ -85,12 +85,15 @@ WindowInput Window::poll(int waitMs) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                in.clicks.push_back({e.button.button, e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x) * sx,
-                                     static_cast<float>(e.button.y) * sy});
+                in.clicks.push_back({e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
+                                     static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
                 break;
             case SDL_MOUSEMOTION:
                 in.mouseDx += static_cast<float>(e.motion.xrel);
                 in.mouseDy += static_cast<float>(e.motion.yrel);
+                in.mouseMoved = true;
+                in.mouseX = static_cast<float>(e.motion.x) * sx;
+                in.mouseY = static_cast<float>(e.motion.y) * sy;
                 break;
             default: break;
         }

@@ -305,6 +305,8 @@ void buildKillEffects(Scene& scene, Transform* canvas) {
 
 void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
     Transform* b = &board.transform();
+    text(scene, "TeamALabel", b, "YOUR TEAM", {-400, 440})->colour = kFriendColour;
+    text(scene, "TeamBLabel", b, "ENEMY TEAM", {400, 440})->colour = kEnemyColour;
     m.PlayerKillsText = text(scene, "PlayerKills", b, "0", {-500, 480});
     m.PlayerScoreText = text(scene, "PlayerScore", b, "0", {-300, 480});
     m.EnemiesKillsText = text(scene, "EnemiesKills", b, "0", {300, 480});

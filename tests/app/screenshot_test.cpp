@@ -27,7 +27,8 @@ protected:
 
     Result run(const std::string& args) const {
         std::string errFile = path("stderr.txt");
-        std::string cmd = std::string(FPS_BINARY) + " --store " + path("p.db") + " " + args + " >/dev/null 2>" + errFile;
+        std::string cmd =
+            std::string(FPS_BINARY) + " --store " + path("p.db") + " " + args + " >/dev/null 2>" + errFile;
         Result r;
         int status = std::system(cmd.c_str());
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -63,12 +64,9 @@ TEST_F(ScreenshotOption, BadValuesExitWithCodeTwoAndSayWhy) {
         std::string args;
         std::string said;
     } cases[] = {
-        {"--size 100", "WIDTHxHEIGHT"},
-        {"--size 0x100", "WIDTHxHEIGHT"},
-        {"--size 99999x100", "WIDTHxHEIGHT"},
-        {"--screenshot shot.png@soon", "FILE@SECONDS"},
-        {"--screenshot @2", "FILE@SECONDS"},
-        {"--frame-cap 45", "30, 60 or 120"},
+        {"--size 100", "WIDTHxHEIGHT"},       {"--size 0x100", "WIDTHxHEIGHT"},
+        {"--size 99999x100", "WIDTHxHEIGHT"}, {"--screenshot shot.png@soon", "FILE@SECONDS"},
+        {"--screenshot @2", "FILE@SECONDS"},  {"--frame-cap 45", "30, 60 or 120"},
     };
     for (const Case& c : cases) {
         Result r = run(c.args + " --seconds 0");

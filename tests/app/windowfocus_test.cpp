@@ -22,10 +22,10 @@ TEST(WindowFocus, TheGamePausesWhileTheWindowIsAwayAndSaysSoOnce) {
         const char* said;  // empty: nothing said
     } steps[] = {
         {events(true, false, false, false), true, "Window out of focus: the game pauses"},
-        {events(false, false, true, false), true, ""},   // minimised as well: still paused, said once
-        {events(false, true, false, false), true, ""},   // focus back, still minimised
+        {events(false, false, true, false), true, ""},  // minimised as well: still paused, said once
+        {events(false, true, false, false), true, ""},  // focus back, still minimised
         {events(false, false, false, true), false, "Window back in focus: the game goes on"},
-        {events(false, false, true, true), false, ""},   // minimised and restored between two polls
+        {events(false, false, true, true), false, ""},  // minimised and restored between two polls
         {events(false, false, false, false), false, ""},
     };
     int i = 0;

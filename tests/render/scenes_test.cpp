@@ -58,7 +58,8 @@ protected:
     }
     static size_t distinctColours(const ScreenFrame& f) {
         std::set<int> seen;
-        for (size_t i = 0; i + 2 < f.rgb.size(); i += 3) seen.insert((f.rgb[i] << 16) | (f.rgb[i + 1] << 8) | f.rgb[i + 2]);
+        for (size_t i = 0; i + 2 < f.rgb.size(); i += 3)
+            seen.insert((f.rgb[i] << 16) | (f.rgb[i + 1] << 8) | f.rgb[i + 2]);
         return seen.size();
     }
 

@@ -86,7 +86,11 @@ TEST_F(ScreenCaptureTest, WithNothingDrawnOrAMalformedFrameTheCaptureIsBlank) {
     } cases[] = {
         {"headless", nullptr, 0},
         {"unreadable", [] { return ScreenFrame{}; }, 1},
-        {"short", [] { return ScreenFrame{4, 4, std::vector<std::uint8_t>(5, 9)}; }, 1},
+        {"short",
+         [] {
+             return ScreenFrame{4, 4, std::vector<std::uint8_t>(5, 9)};
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
