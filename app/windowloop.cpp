@@ -163,6 +163,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
 
         int w = 0, h = 0;
         window->drawableSize(w, h);
+        if (in.resized) eng.log().write("Window resized to " + std::to_string(w) + "x" + std::to_string(h), false);
         for (const auto& k : in.keys) desk.key(k.name, k.down);
         for (const auto& c : in.clicks) {
             if (c.button == 3) desk.aim(c.down);

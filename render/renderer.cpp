@@ -66,6 +66,9 @@ void main() {
     vec3 sky = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 ambient = mix(vec3(1.0), sky, 0.3) * uAmbient;
     vec3 lit = vColour.rgb * (ambient + uSunColour * sun * 0.8);
+    // Two-metre squares on level ground, so distance and movement read on a plain floor.
+    float square = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
+    lit *= mix(1.0, 0.93, square * step(0.9, n.y));
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);

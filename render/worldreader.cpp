@@ -117,6 +117,11 @@ void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
     Colour dark = teamDarkColour(team);
     Colour skin = *materialColour("skin");
     Colour gun = *materialColour("gun");
+    if (!dead) {
+        // A soft shadow under the feet sets the soldier on the ground.
+        Mat4 flat = standing * Mat4::translation({0, 0.01f, 0}) * Mat4::rotation(Quat::euler(90, 0, 0));
+        e.part(Mesh::Quad, flat, {}, {0.8f, 0.8f, 1}, Colour{0, 0, 0, 0.25f});
+    }
     e.part(Mesh::Box, frame, {-0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
     e.part(Mesh::Box, frame, {0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
     e.part(Mesh::Box, frame, {0, 1.18f, 0}, {0.56f, 0.72f, 0.32f}, coat);
