@@ -162,9 +162,11 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto frameStart = Clock::now();
         render::WindowInput in = window->poll(focus.paused() ? kPausedWaitMs : 0);
         if (in.quit) break;
-        if (std::string line = focus.apply(in); !line.empty()) eng.log().write(line, false);
+        if (std::string line = focus.apply(in); !line.empty()) {
+            eng.log().write(line, false);
+            if (focus.paused()) desk.releaseAll();
+        }
         if (focus.paused()) {
-            desk.releaseAll();
             last = Clock::now();
             continue;
         }
