@@ -379,6 +379,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         playScript(simTime);
         if (eng.quitRequested()) break;
         shots.beforeFrame(eng, static_cast<double>(f + 1) * dt);
+        if (offscreen) shapeCameras(eng.scene(), o.width, o.height);
         eng.frame(dt);
         simTime = static_cast<double>(f + 1) * dt;
         if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());

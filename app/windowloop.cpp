@@ -12,6 +12,7 @@
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
+#include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/button.h"
@@ -31,6 +32,7 @@ constexpr const char* kWindowTitle = "fps";
 constexpr double kLongestFrame = 0.1;
 constexpr int kPausedWaitMs = 100;
 constexpr float kMouseLook = 0.1f;
+constexpr int kMouseFinger = 0;
 
 // Keys to buttons of the virtual controls.
 constexpr std::pair<const char*, const char*> kKeyButtons[] = {
@@ -66,6 +68,15 @@ public:
         controls_.submitAxis("Mouse Y", -dy * kMouseLook);
     }
     void fire(bool down) { controls_.submitButton("Fire1", down); }
+    // Keys let go while the window was away never report their release: let go of everything.
+    void releaseAll() {
+        for (const auto& [k, button] : kKeyButtons) controls_.submitButton(button, false);
+        for (const AxisKey& a : kAxisKeys) controls_.submitAxis(a.axis, 0);
+        plus_.clear();
+        minus_.clear();
+        fire(false);
+        aim(false);
+    }
     void aim(bool down) { controls_.submitButton("Aim", down); }
 
 private:
@@ -107,6 +118,12 @@ private:
 
 }  // namespace
 
+void shapeCameras(engine::Scene& scene, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    for (engine::Camera* cam : scene.findObjectsOfType<engine::Camera>(true))
+        cam->aspect = static_cast<float>(width) / static_cast<float>(height);
+}
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
@@ -146,30 +163,37 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto frameStart = Clock::now();
         render::WindowInput in = window->poll(focus.paused() ? kPausedWaitMs : 0);
         if (in.quit) break;
-        if (std::string line = focus.apply(in); !line.empty()) eng.log().write(line, false);
+        if (std::string line = focus.apply(in); !line.empty()) {
+            eng.log().write(line, false);
+            if (focus.paused()) desk.releaseAll();
+        }
         if (focus.paused()) {
-            // Released keys are missed while away: let go of everything.
-            for (const auto& [k, button] : kKeyButtons) eng.controls().submitButton(button, false);
             last = Clock::now();
             continue;
         }
 
         int w = 0, h = 0;
         window->drawableSize(w, h);
+        if (in.resized) eng.log().write("Window resized to " + std::to_string(w) + "x" + std::to_string(h), false);
         for (const auto& k : in.keys) desk.key(k.name, k.down);
         for (const auto& c : in.clicks) {
             if (c.button == 3) desk.aim(c.down);
             if (c.button != 1) continue;
+            // The left button is also a finger on the screen (dragging the menu's character round).
+            if (c.down) eng.controls().submitTouchBegin(kMouseFinger, c.x, c.y);
+            else eng.controls().submitTouchEnd(kMouseFinger);
             if (c.down ? pointer.down(eng.scene(), w, h, c.x, c.y) : pointer.up(eng.scene(), w, h, c.x, c.y)) continue;
             desk.fire(c.down);
         }
         desk.look(in.mouseDx, in.mouseDy);
+        if (in.mouseMoved) eng.controls().submitTouchMove(kMouseFinger, in.mouseX, in.mouseY);
 
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         run.playScript(run.simulatedSeconds);
         if (eng.quitRequested()) break;
+        shapeCameras(eng.scene(), w, h);
         eng.frame(dt);
         run.simulatedSeconds += dt;
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;

@@ -20,6 +20,10 @@ struct WindowRun {
     double simulatedSeconds = 0;
 };
 
+// The game's view rays follow the picture's shape: every camera's aspect is
+// set to width / height before a drawn frame runs.
+void shapeCameras(engine::Scene& scene, int width, int height);
+
 // A display server is named in the environment (X11 or Wayland).
 bool hasDisplay();
 

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "app/contentfiles.h"
+#include "engine/camera/camera.h"
 #include "engine/loop/engine.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/visual/shape.h"
 #include "render/offscreenrenderer.h"
 #include "scenes/buildlist.h"
 
@@ -95,5 +98,37 @@ void BM_FrameTeamMatch(benchmark::State& state) {
     report(state, m);
 }
 BENCHMARK(BM_FrameTeamMatch)->Unit(benchmark::kMillisecond);
+
+// A field of crates: the draw calls stay the same from 100 to 2000 of them,
+// the time grows with what the pixels cost.
+void BM_RenderCrates(benchmark::State& state) {
+    engine::Engine eng;
+    eng.director().add(-1, "crates", nullptr);
+    eng.loadSceneNow("crates");
+    engine::SceneObject* cam = engine::createObject("Main Camera");
+    cam->tag = engine::Camera::kMainCameraTag;
+    cam->transform().setPosition({0, 8, -30});
+    cam->transform().setEulerAngles({15, 0, 0});
+    cam->addComponent<engine::Camera>();
+    const auto n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject* o = engine::createObject("Crate");
+        o->transform().setPosition({static_cast<float>(i % 50) - 25, 0.5f, static_cast<float>(i / 50)});
+        o->addComponent<engine::Shape>()->material = i % 2 ? "wood" : "metal";
+    }
+    std::string why;
+    auto gl = render::OffscreenRenderer::create(kWidth, kHeight, why);
+    if (!gl) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gl->draw(eng.scene(), 0);
+        glFinish();
+    }
+    state.counters["draw_calls"] = gl->renderer().stats().drawCalls;
+    state.counters["instances"] = gl->renderer().stats().instances;
+}
+BENCHMARK(BM_RenderCrates)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Small helpers over raw GL objects: shader programs, and a counter of draw
-// calls so a frame can report how many it made.
+// Building the renderer's shader programs from their GLSL sources.
 #pragma once
 #include <epoxy/gl.h>
 

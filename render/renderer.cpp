@@ -17,6 +17,8 @@ constexpr Colour kNoCameraBackground{0.07f, 0.09f, 0.13f, 1};
 constexpr int kInstanceFloats = 24;  // model (16), colour (4), glow (1), padding
 constexpr int kUiVertexFloats = 12;  // x y, u v, r g b a, clip x0 y0 x1 y1
 constexpr float kLineSpacing = 1.2f;
+constexpr float kShadowAlpha = 0.45f;
+constexpr float kShadowDivisor = 18.0f;  // shadow offset: one pixel per this much font size
 
 const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -64,6 +66,9 @@ void main() {
     vec3 sky = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 ambient = mix(vec3(1.0), sky, 0.3) * uAmbient;
     vec3 lit = vColour.rgb * (ambient + uSunColour * sun * 0.8);
+    // Two-metre squares on level ground, so distance and movement read on a plain floor.
+    float square = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
+    lit *= mix(1.0, 0.93, square * step(0.9, n.y));
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
@@ -376,11 +381,16 @@ void Renderer::layoutText(const UiItem& item, std::vector<float>& out) {
     float y =
         item.rect.y + (item.rect.height - blockHeight) * 0.5f + (lineHeight - (ascender - descender)) * 0.5f + ascender;
     PixelRect clip = item.clip;
+    const float shadow = std::max(1.0f, std::round(item.pixelSize / kShadowDivisor));
     for (const Line& line : lines) {
         float x = item.rect.x + (item.rect.width - line.width) * 0.5f;
         for (const Word* w : line.words) {
             for (const PlacedGlyph& g : w->run.glyphs) {
                 float gx = std::round(x + g.x + g.box.left), gy = std::round(y + g.y + g.box.top);
+                // A soft shadow keeps light text readable over a bright sky.
+                const float d = shadow;
+                quadVertices(out, gx + d, gy + d, gx + d + g.box.width, gy + d + g.box.height, g.box.u0, g.box.v0,
+                             g.box.u1, g.box.v1, Colour{0, 0, 0, w->colour.a * kShadowAlpha}, clip);
                 quadVertices(out, gx, gy, gx + g.box.width, gy + g.box.height, g.box.u0, g.box.v0, g.box.u1, g.box.v1,
                              w->colour, clip);
                 ++stats_.glyphs;

@@ -91,6 +91,9 @@ WindowInput Window::poll(int waitMs) {
             case SDL_MOUSEMOTION:
                 in.mouseDx += static_cast<float>(e.motion.xrel);
                 in.mouseDy += static_cast<float>(e.motion.yrel);
+                in.mouseMoved = true;
+                in.mouseX = static_cast<float>(e.motion.x) * sx;
+                in.mouseY = static_cast<float>(e.motion.y) * sy;
                 break;
             default: break;
         }

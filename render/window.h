@@ -31,6 +31,8 @@ struct WindowInput {
     std::vector<Key> keys;
     std::vector<Click> clicks;
     float mouseDx = 0, mouseDy = 0;
+    bool mouseMoved = false;
+    float mouseX = 0, mouseY = 0;  // where the pointer ended, pixels of the drawable
 };
 
 class Window {

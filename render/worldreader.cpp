@@ -34,6 +34,7 @@ constexpr double kExplosionSeconds = 0.7;
 constexpr int kMostBurstParticles = 12;
 // A soldier of height 2 m; the parts below are in those units.
 constexpr float kSoldierHeight = 2.0f;
+constexpr float kLyingHeight = 0.17f;
 constexpr float kBlurDarkening = 0.45f;
 constexpr float kHeldNearClip = 0.02f;
 
@@ -107,12 +108,20 @@ Colour shapeColour(const Shape& s) {
     return s.colour;
 }
 
-// Feet at the frame's origin, facing its forward.
-void soldier(Emitter& e, const Mat4& frame, int team) {
+// Feet at the frame's origin, facing its forward; a dead one lies on its
+// back and has lost its marker.
+void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
+    const Mat4 frame = dead ? standing * Mat4::translation({0, kLyingHeight, 0}) * Mat4::rotation(Quat::euler(-90, 0, 0))
+                            : standing;
     Colour coat = teamColour(team);
     Colour dark = teamDarkColour(team);
     Colour skin = *materialColour("skin");
     Colour gun = *materialColour("gun");
+    if (!dead) {
+        // A soft shadow under the feet sets the soldier on the ground.
+        Mat4 flat = standing * Mat4::translation({0, 0.01f, 0}) * Mat4::rotation(Quat::euler(90, 0, 0));
+        e.part(Mesh::Quad, flat, {}, {0.8f, 0.8f, 1}, Colour{0, 0, 0, 0.25f});
+    }
     e.part(Mesh::Box, frame, {-0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
     e.part(Mesh::Box, frame, {0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
     e.part(Mesh::Box, frame, {0, 1.18f, 0}, {0.56f, 0.72f, 0.32f}, coat);
@@ -123,6 +132,7 @@ void soldier(Emitter& e, const Mat4& frame, int team) {
     e.part(Mesh::Box, frame, {0.08f, 1.36f, 0.52f}, {0.08f, 0.13f, 0.78f}, gun);
     // The side marker floats over the head: a ball for the player's side,
     // a diamond for the other.
+    if (dead) return;
     if (team == 1) {
         e.part(Mesh::Sphere, frame, {0, 2.35f, 0}, {0.24f, 0.24f, 0.24f}, coat, 1);
     } else if (team == 2) {
@@ -417,7 +427,8 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
             }
             const auto& tr = o.transform();
             float k = mover->height() * tr.lossyScale().y / kSoldierHeight;
-            soldier(e, Mat4::trs(tr.position(), tr.rotation(), {k, k, k}), team);
+            // The mover is switched off when the character becomes a dead body.
+            soldier(e, Mat4::trs(tr.position(), tr.rotation(), {k, k, k}), team, !mover->enabled());
         } else if (!shape && !characterRoot(t)) {
             drawColliders(e, o);
         }

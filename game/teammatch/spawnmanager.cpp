@@ -11,7 +11,6 @@
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
-#include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
@@ -38,6 +37,8 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "game/teammatch/timer.h"
 #include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/localkillentry.h"
+#include "packages/killfeed/localkillindividual.h"
 #include "packages/services/adsservice.h"
 #include "packages/services/analytics.h"
 
@@ -185,6 +186,10 @@ SpawnManager::SpawnManager() {
 void SpawnManager::awake() {
     if (!instance) instance = this;
     services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
+    // Laid out as the scene loads, before its navigation mesh is baked: the
+    // mesh then covers the shown map's ground and cover only, and no frame
+    // pays for a bake.
+    OnStartModeEnable();
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath& death) {
         // The manager of the running match; a later one waits until it is gone.
@@ -217,7 +222,6 @@ void SpawnManager::start() {
             if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
         }
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
-    OnStartModeEnable();
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
     if (Timer* clock = object().scene().findObjectOfType<Timer>(true)) {
         show(&clock->object(), true);
@@ -267,8 +271,6 @@ void SpawnManager::OnStartModeEnable() {
         if (*cutScenes[m]) startingCutScene = *cutScenes[m];
         const std::string& sky = m == 1 ? gm->nightSkybox : gm->daySkybox;
         if (!sky.empty()) object().scene().skybox = sky;
-        // Only the shown map's ground and cover are walkable now.
-        NavMesh::bake();
     }
     Log::error(std::to_string(m) + " This Mode Active");
 }

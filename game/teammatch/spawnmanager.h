@@ -17,6 +17,7 @@
 #include "game/player/playerinfo.h"
 #include "game/teammatch/botweapon.h"
 #include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/localkillindividual.h"
 #include "packages/killfeed/killfeedhub.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ public:
     void NativeShareBtn();
     void playerDeath();
     void CompletePanelShow();
-    // The map of `MenuManager.selectedMode`: map, spawn points, death camera, cut scene, sky.
+    // The map of `MenuManager.selectedMode`: map, spawn points, death camera,
+    // cut scene, sky. Runs when the manager is created, as its scene loads.
     void OnStartModeEnable();
 
     engine::Sequence SpawnPrefab(float time, engine::Template prefab, bool isEnemy);

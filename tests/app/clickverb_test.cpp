@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/inputscript.h"
+#include "support/scratchfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +34,8 @@ TEST(ClickVerb, ParsesTheObjectNameAndRefusesAMissingOne) {
 }
 
 TEST(ClickVerb, PressesTheButtonOrSaysWhyNot) {
-    fs::path dir = fs::path(::testing::TempDir()) / "fps-click";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchFolder scratch("fps-click");
+    const fs::path dir = scratch.path();
     std::ofstream(dir / "s.script") << "1 click GunsShopButton\n2 click NoSuchButton\n";
     std::string cmd = std::string(FPS_BINARY) + " --headless --scene MainMenu --seconds 3 --store " +
                       (dir / "p.db").string() + " --script " + (dir / "s.script").string() + " --log " +
@@ -50,7 +50,6 @@ TEST(ClickVerb, PressesTheButtonOrSaysWhyNot) {
     EXPECT_NE(log.str().find("input script line 2: click NoSuchButton: no active object of that name with a button"),
               std::string::npos)
         << log.str();
-    fs::remove_all(dir);
 }
 
 }  // namespace

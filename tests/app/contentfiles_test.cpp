@@ -9,12 +9,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/scratchfolder.h"
 
 namespace fs = std::filesystem;
 
 TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-tunables";
-    fs::remove_all(dir);
+    const testing_support::ScratchFolder scratch("fps-content-tunables");
+    const fs::path dir = scratch.path();
     fs::create_directories(dir / "empty");
     fs::create_directories(dir / "damaged");
     std::ofstream(dir / "damaged" / "tunables.json") << "{ \"SplashScreenManager\": ";
@@ -44,7 +45,6 @@ TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
             EXPECT_NE(problems[0].find(c.folder), std::string::npos) << problems[0];
         }
     }
-    fs::remove_all(dir);
 }
 
 // A tunables file that is no regular readable file costs one line and leaves

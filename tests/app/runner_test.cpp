@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "engine/store/sqlitestore.h"
+#include "support/scratchfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,7 @@ struct Result {
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("fps-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.file(name); }
 
     static std::string slurp(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -61,7 +54,7 @@ protected:
         return r;
     }
 
-    fs::path dir_;
+    testing_support::ScratchFolder dir_{"fps-runner"};
 };
 
 }  // namespace
@@ -160,32 +153,34 @@ TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
     const std::string store = path("p.db");
     engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 100);
     std::ofstream(path("die.script")) << "0.5 call playercontroller Damage 100000\n";
-    // Another process holds the write lock for the first second of the run.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open(store.c_str(), &db);
-        const bool locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        (void)!::write(ready[1], locked ? "y" : "n", 1);
-        ::sleep(1);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        ::_exit(0);
+    // This test holds the write lock, as another program would, from before the
+    // run starts until the run says it could not save; the run's last save,
+    // which waits for the lock, then gets through.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string cmd = std::string(FPS_BINARY) + " --scene FpsGamePlay --seconds 3 --script " +
+                            path("die.script") + " --store " + store + " 2>&1 >/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string err;
+    bool released = false;
+    char line[4096];
+    while (std::fgets(line, sizeof line, p)) {
+        err += line;
+        if (!released && err.find("could not save") != std::string::npos) {
+            EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            released = true;
+        }
     }
-    char locked = 0;
-    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
-    ASSERT_EQ(locked, 'y');
-    Result r = run("--scene FpsGamePlay --seconds 3 --script " + path("die.script") + " --store " + store);
-    EXPECT_EQ(r.code, 0) << r.err;
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_NE(r.err.find("could not save"), std::string::npos) << r.err;
-    EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << r.err;
+    const int status = pclose(p);
+    if (!released) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_TRUE(released) << err;
+    EXPECT_NE(err.find("takes writes again"), std::string::npos) << err;
+    EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << err;
 }
 
 // A call argument is typed by the operation that reads it: a number where it
@@ -307,7 +302,7 @@ TEST_F(RunnerTest, DamagedStoreIsSetAsideAndTheGameRunsOn) {
     Result r = run("--seconds 3 --store " + path("p.db") + " --log " + path("run.log"));
     EXPECT_EQ(r.code, 0) << r.err;
     int asideCount = 0;
-    for (const auto& e : fs::directory_iterator(dir_))
+    for (const auto& e : fs::directory_iterator(dir_.path()))
         if (e.path().filename().string().find("p.db.damaged-") == 0) ++asideCount;
     EXPECT_EQ(asideCount, 1);
     EXPECT_NE(slurp(path("run.log")).find("Loaded scene \"MainMenu\""), std::string::npos);

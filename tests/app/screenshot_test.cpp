@@ -10,6 +10,7 @@
 #include <string>
 
 #include "render/offscreenrenderer.h"
+#include "support/scratchfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +23,6 @@ struct Result {
 
 class ScreenshotOption : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("fps-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
     Result run(const std::string& args) const {
@@ -46,7 +40,8 @@ protected:
     }
     static bool offscreenWorks(std::string& why) { return render::OffscreenRenderer::create(16, 16, why) != nullptr; }
 
-    fs::path dir;
+    testing_support::ScratchFolder scratch{"fps-shot"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(ScreenshotOption, WritesEachAskedFrameAtTheAskedSize) {

@@ -2,7 +2,10 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scrollrect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "render/fontatlas.h"
@@ -107,6 +110,54 @@ TEST_F(RenderCanvas, HudTextPixelsAreInsideTheRectTheCanvasGivesIt) {
     EXPECT_GT(beside.r + beside.g + beside.b, 20) << beside;
     // Eleven characters, each its own glyph.
     EXPECT_EQ(gl->renderer().stats().glyphs, 11);
+}
+
+TEST_F(RenderCanvas, APressReachesTheWidgetUnderItUnlessItsStripClipsItAway) {
+    // At the reference size one canvas unit is one pixel.
+    SceneObject* play = widget("Play", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, 0});
+    play->addComponent<Button>();
+    SceneObject* strip = widget("Strip", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {300, 200}, {0, 0});
+    strip->addComponent<ScrollRect>();
+    SceneObject* inside = widget("Inside", &strip->transform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 50});
+    inside->addComponent<Button>();
+    SceneObject* scrolledOff = widget("Off", &strip->transform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {500, 50});
+    scrolledOff->addComponent<Button>();
+    struct Case {
+        float x, y;  // pixels from the top left of a 1920 x 1080 picture
+        SceneObject* reached;
+    } cases[] = {
+        {960, 540, play},
+        {1200, 540, nullptr},        // beside the button
+        {100, 1080 - 100, inside},   // in the strip
+        {550, 1080 - 100, nullptr},  // a button scrolled out of its strip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(render::widgetAt(g.scene(), 1920, 1080, c.x, c.y).object, c.reached);
+    }
+    play->getComponent<Button>()->interactable = false;
+    EXPECT_EQ(render::widgetAt(g.scene(), 1920, 1080, 960, 540).object, nullptr) << "a button that cannot be pressed";
+}
+
+TEST_F(RenderCanvas, ASliderFillsItsTrackAsFarAsItsValue) {
+    SceneObject* o = widget("Volume", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {400, 40}, {100, 100});
+    auto* slider = o->addComponent<Slider>();
+    struct Case {
+        float value;
+        std::vector<float> barsFromTheLeft;  // widths of the bars starting at the slider's left edge
+    } cases[] = {
+        {0.0f, {400}},  // the track alone
+        {0.25f, {400, 100}},
+        {1.0f, {400, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        slider->setValue(c.value);
+        std::vector<float> bars;
+        for (const auto& item : render::readUi(g.scene(), 1920, 1080).items)
+            if (item.rect.x == 100 && item.rect.height < 40) bars.push_back(item.rect.width);
+        EXPECT_EQ(bars, c.barsFromTheLeft);
+    }
 }
 
 TEST(RenderText, CharactersDejaVuLacksComeFromTheFallbackFont) {

@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
+#include "engine/physics/charactermover.h"
 #include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
 #include "render/worldreader.h"
@@ -90,6 +91,24 @@ TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
     for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Box)]) glowingBoxes += i.glow > 0;
     EXPECT_EQ(glowingSpheres, 1);
     EXPECT_EQ(glowingBoxes, 1);
+}
+
+TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItMovesAndLyingOnceItIsABody) {
+    buildField();
+    SceneObject* walker = g.scene().createObject("Walker");
+    walker->transform().setPosition({0, 0, 5});
+    auto* mover = walker->addComponent<CharacterMover>();
+    g.frame();
+    auto headHeight = [&] {
+        render::WorldReader reader;
+        render::WorldList w = reader.read(g.scene(), 16.0f / 9.0f, 0);
+        float highest = -1;
+        for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Sphere)]) highest = std::max(highest, i.model.at(1, 3));
+        return highest;
+    };
+    EXPECT_NEAR(headHeight(), 1.8f, 0.1f) << "the top of the helmet of a 2 m soldier";
+    mover->setEnabled(false);
+    EXPECT_LT(headHeight(), 0.5f) << "a body lies on the floor";
 }
 
 TEST_F(RenderWorld, DrawCallsStayTheSameFrom100To2000Boxes) {

@@ -28,6 +28,7 @@
 #include "scenes/buildlist.h"
 #include "scenes/campaignscene.h"
 #include "scenes/scenebuilders.h"
+#include "support/scratchfolder.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -174,9 +175,8 @@ std::string slurp(const fs::path& p) {
 }
 
 TEST_F(CampaignScene, HeadlessRunnerPlaysItCleanly) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "fps-campaignscene";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchFolder scratch("fps-campaignscene");
+    const fs::path dir = scratch.path();
     const fs::path log = dir / "c3.log";
     const std::string cmd = std::string(FPS_BINARY) + " --headless --scene 3 --seconds 30 --store " +
                             (dir / "p.db").string() + " --log " + log.string() + " >/dev/null 2>&1";
@@ -187,7 +187,6 @@ TEST_F(CampaignScene, HeadlessRunnerPlaysItCleanly) {
     EXPECT_NE(text.find("Loaded scene \"FpsGamePlay\""), std::string::npos);
     EXPECT_NE(text.find("Spawn Wave: "), std::string::npos);
     EXPECT_EQ(text.find("ERROR "), std::string::npos) << text;
-    fs::remove_all(dir);
 }
 
 }  // namespace

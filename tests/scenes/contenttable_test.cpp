@@ -19,6 +19,7 @@
 #include "scenes/contentfolder.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/trainingground.h"
+#include "support/scratchfolder.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -29,6 +30,9 @@ namespace {
 
 class ContentTableTest : public ::testing::Test {
 protected:
+    // The content folder is the process's: a test that points it elsewhere
+    // puts it back, so the next test in the same process starts from it.
+    ~ContentTableTest() override { contentfolder::set(folder_); }
     void provide(const std::string& name, const std::string& text) {
         ASSERT_EQ(ContentTables::current().provide(name, text), "");
     }
@@ -46,6 +50,7 @@ protected:
         return false;
     }
 
+    const std::string folder_ = contentfolder::path();
     TestGame g;
 };
 
@@ -105,9 +110,8 @@ TEST_F(ContentTableTest, ATextThatIsNoJsonIsRefusedAndReadsAsMissing) {
 }
 
 TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBuiltInNumbers) {
-    const fs::path empty = fs::path(::testing::TempDir()) / "fps-content-none";
-    fs::create_directories(empty);
-    contentfolder::set(empty.string());
+    const testing_support::ScratchFolder empty("fps-content-none");
+    contentfolder::set(empty.path().string());
     loadCampaign();
     const WaveSpawner& spawner = only<WaveSpawner>();
     ASSERT_EQ(spawner.waves.size(), 3u);
@@ -193,11 +197,9 @@ TEST_F(ContentTableTest, BadRowsAreReportedAndLeftOutAndAListWithNoGoodRowKeepsT
     EXPECT_TRUE(g.log().contains("campaign.json: waves holds no usable wave"));
 }
 
-// The content folder is the process's; each test runs in a process of its own.
 TEST_F(ContentTableTest, ATableIsReadFromTheContentFolderOnceAndADamagedOneIsReportedOnce) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "fps-content-tables";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchFolder scratch("fps-content-tables");
+    const fs::path dir = scratch.path();
     std::ofstream(dir / "campaign.json") << R"({ "skies": { "map1": "storm" } })";
     std::ofstream(dir / "gameplay.json") << "{ \"sensitivitySlider\": ";
     std::ofstream(dir / "flags.json") << R"(["red", "blue"])";
@@ -214,7 +216,6 @@ TEST_F(ContentTableTest, ATableIsReadFromTheContentFolderOnceAndADamagedOneIsRep
     EXPECT_FALSE(ContentTable::named("gameplay").present());
     EXPECT_EQ(g.log().errorCount(), 1);
     EXPECT_TRUE(g.log().contains((dir / "gameplay.json").string() + " is not valid JSON"));
-    fs::remove_all(dir);
 }
 
 TEST_F(ContentTableTest, TheShippedTablesReadWithoutAProblem) {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "scenes/shopcatalogue.h"
 #include "scenes/weapontable.h"
+#include "support/scratchfolder.h"
 #include "support/testgame.h"
 
 namespace {
@@ -37,8 +37,8 @@ TEST(ShopCatalogue, ShopGunNIsWeaponNPlusOneOfThePlayerRig) {
 }
 
 TEST(ShopCatalogue, BadRowsAndDamagedFilesAreReportedAndLeftOut) {
-    const auto dir = std::filesystem::temp_directory_path() / ("shop_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const testing_support::ScratchFolder scratch("shop");
+    const std::filesystem::path dir = scratch.path();
     std::ofstream(dir / "shop.json") << R"({"weapons": [
         {"name": "Pistol", "price": 0, "Daimond": 0},
         {"name": "Free Money", "price": -500, "Daimond": 0},
@@ -58,5 +58,4 @@ TEST(ShopCatalogue, BadRowsAndDamagedFilesAreReportedAndLeftOut) {
     EXPECT_TRUE(shopcatalogue::read(dir.string(), problems).empty());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("shop.json"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include "engine/controls/controlstate.h"
 #include "engine/loop/engine.h"
 #include "engine/objects/template.h"
+#include "support/scratchfolder.h"
 
 namespace testing_support {
 
@@ -34,6 +35,9 @@ public:
     void loadScene(int index, const std::string& name, std::function<void(engine::Scene&)> build);
 
 private:
+    // The temporary-cache folder of this game alone: the default one is shared
+    // by every process on the machine.
+    ScratchFolder cache_{"cache"};
     engine::Engine engine_;
     double dt_;
 };

@@ -1,35 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/app/application.h"
 #include "engine/controls/controls.h"
+#include "support/scratchfolder.h"
 #include "support/testgame.h"
 
 using namespace engine;
 using testing_support::TestGame;
 namespace fs = std::filesystem;
-
-namespace {
-
-// A scratch folder of this test process, removed afterwards.
-struct ScratchDir {
-    fs::path path = fs::temp_directory_path() / ("fps-app-test-" + std::to_string(::getpid()));
-    ScratchDir() { fs::create_directories(path); }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-}  // namespace
 
 TEST(AppFacade, QuitAsksTheRunningEngine) {
     TestGame g;
@@ -62,14 +48,13 @@ TEST(AppFacade, OnlyWebAddressesOpenAndTestsOnlyRecordThem) {
 
 TEST(AppFacade, ALaunchedPageGoesToTheBrowserAsOneArgumentWithoutAShell) {
     TestGame g;
-    ScratchDir dir;
-    fs::path out = dir.path / "args.txt";
-    fs::path fake = dir.path / "fake-browser";
-    {
-        std::ofstream s(fake);
-        s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".tmp'\nmv '" << out.string()
-          << ".tmp' '" << out.string() << "'\n";
-    }
+    const testing_support::ScratchFolder dir("fps-app-test");
+    // The fake browser writes its arguments into a pipe: the test's read waits
+    // for it to open the pipe and ends when it closes it, however long it takes.
+    fs::path out = dir.path() / "args";
+    ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+    fs::path fake = dir.path() / "fake-browser";
+    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
     fs::permissions(fake, fs::perms::owner_all);
     Application& app = g.engine().system<Application>();
     app.launchPages = true;
@@ -77,13 +62,12 @@ TEST(AppFacade, ALaunchedPageGoesToTheBrowserAsOneArgumentWithoutAShell) {
     // Characters a shell would act on must arrive untouched.
     std::string url = "https://example.com/?q=$(touch%20x);a=`id`&b='c'";
     ASSERT_TRUE(App::openURL(url));
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(out);
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\n" + url + "\n");
 
-    app.browser = (dir.path / "no-such-browser").string();
+    app.browser = (dir.path() / "no-such-browser").string();
     EXPECT_FALSE(App::openURL("https://example.com"));
     EXPECT_TRUE(g.log().contains("no-such-browser"));
 }
@@ -94,9 +78,9 @@ TEST(AppFacade, IdentifierCacheFolderAndPlainFlags) {
     App::setIdentifier("com.other.game");
     EXPECT_EQ(App::identifier(), "com.other.game");
 
-    ScratchDir dir;
+    const testing_support::ScratchFolder dir("fps-app-test");
     Application& app = g.engine().system<Application>();
-    app.temporaryCacheFolder = (dir.path / "cache" / "deep").string();
+    app.temporaryCacheFolder = (dir.path() / "cache" / "deep").string();
     std::string cache = App::temporaryCachePath();
     EXPECT_EQ(cache, app.temporaryCacheFolder);
     EXPECT_TRUE(fs::is_directory(cache));

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/app/application.h"
+#include "support/scratchfolder.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -26,13 +27,6 @@ ScreenFrame testPicture() {
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("fps-capture-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     struct Loaded {
         int width = 0, height = 0, channels = 0;
@@ -48,7 +42,8 @@ protected:
     }
 
     TestGame g;
-    fs::path dir;
+    testing_support::ScratchFolder scratch{"fps-capture"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(ScreenCaptureTest, TheFrameIsWrittenAtTheEndOfTheFrameAsA24BitPng) {

@@ -181,4 +181,26 @@ TEST_F(WeaponTest, WalkingIntoAWeaponPickupHandsOverItsLayersWeapon) {
     }
 }
 
+
+TEST_F(WeaponTest, ABlowCutOffByASwitchPutsTheArmAwayAndTheNextBlowLands) {
+    SceneObject* crate = playertest::box({-1, 0, 1.5f}, {1, 3, 2}, "Crate");
+    crate->addComponent<DamageProbe>();
+    Transform* arm = body->transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName + "/" +
+                                            playerweapons::kMeleeArmName);
+    ASSERT_NE(arm, nullptr);
+    tap("Melee");
+    ASSERT_TRUE(arm->object().activeSelf());
+    ws->selecweapon(Rifle);
+    g.frame();
+    EXPECT_FALSE(arm->object().activeSelf());
+    g.runFor(1.0);
+    EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 0.0f) << "the cut blow never landed";
+    draw(Pistol);
+    EXPECT_FALSE(gun(Pistol).retract);
+    tap("Melee");
+    EXPECT_TRUE(gun(Pistol).retract);
+    ASSERT_TRUE(g.runUntil([&] { return !arm->object().activeSelf(); }, 2.0));
+    EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 50.0f);
+}
+
 }  // namespace
