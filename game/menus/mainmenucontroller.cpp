@@ -362,6 +362,9 @@ void MainMenuController::ShowTeamMatchPanel() {
     clickSound();
     show(ModeSelection, false);
     show(TDM_Panel, true);
+    // Both entries open the same panel: its grenade-match start is offered only
+    // once the grenade match is unlocked, or the lock would be one press deep.
+    if (tDMPlayersHandlerScript) show(tDMPlayersHandlerScript->btnStart_GrenadeMode, grenadeMatchUnlocked());
     ++backBtnCounter;
 }
 

@@ -16,6 +16,9 @@ using testing_support::MenuScene;
 
 namespace {
 
+// A tile's first child is its next-day mark.
+constexpr int kNextDayMark = 0;
+
 constexpr const char* kClaimedAt = "2026-03-10T08:00:00";
 
 // The menu scene with its daily-reward panel open, the clock at `clock`.
@@ -68,7 +71,7 @@ TEST(DailyReward, TheNextDayComesADayAfterAClaimAndTheCycleRestartsAfterTwo) {
         for (int day = 1; day <= 7; ++day) {
             EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kAvailableMarkChild), day == c.offered) << day;
             EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kClaimedPictureChild), day <= c.lastClaimed) << day;
-            EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kNextDayMarkChild), day == c.lastClaimed + 1) << day;
+            EXPECT_EQ(d.tilePart(day, kNextDayMark), day == c.lastClaimed + 1) << day;
         }
     }
 }
@@ -108,7 +111,7 @@ TEST(DailyReward, EachDayPaysItsGrantIntoTheShopWallet) {
         EXPECT_EQ(SavedKeys::LastRewardTime.read(), "2026-03-11T09:30:00");
         EXPECT_EQ(SavedKeys::Day.read(), c.day);
         EXPECT_FALSE(d.claimShown());
-        EXPECT_FALSE(d.tilePart(c.day, DailyRewardPanel::kNextDayMarkChild));
+        EXPECT_FALSE(d.tilePart(c.day, kNextDayMark));
         // A second claim the same day pays nothing.
         d.panel->ClaimReward();
         EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 7 + c.coins);
