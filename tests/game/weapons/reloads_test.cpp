@@ -7,10 +7,12 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
 #include "game/player/raycastfire.h"
 #include "game/weapons/akimboshooter.h"
 #include "game/weapons/machinegun.h"
 #include "game/weapons/shotgun.h"
+#include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
 #include "weaponfixture.h"
 
@@ -278,6 +280,27 @@ TEST_F(WeaponTest, CartridgesPickedUpForAWeaponPutAwayAreThereWhenItIsDrawn) {
         EXPECT_EQ(drawn.ammo + drawn.currentammo, reserve + 10 + (c.weapon == Shotgun ? 1 : 0))
             << "the sniper drops the cartridge left in its clip; the shotgun keeps it";
     }
+}
+
+
+TEST_F(WeaponTest, TheSnipersLastCartridgeHasNoBoltAndItsReloadEndsWithOne) {
+    auto& gun = draw<sniper>(Sniper);
+    gun.myanimation->addClip(AnimationClip(gun.reloadAnim, 2.0f));
+    gun.currentammo = 1;
+    gun.ammo = ws->WeaponsAmmo[Sniper] = 10;
+    const int bolts = plays(gun, gun.ejectshellAnim);
+    tap("Fire1");
+    EXPECT_EQ(gun.currentammo, 0);
+    ASSERT_TRUE(g.runUntil([&] { return gun.isreloading; }, 2.0));
+    EXPECT_EQ(plays(gun, gun.ejectshellAnim), bolts) << "no bolt after the last cartridge";
+    const double start = engine::Time::time();
+    EXPECT_FALSE(gun.clipShell->activeSelf());
+    ASSERT_TRUE(g.runUntil([&] { return gun.clipShell->activeSelf(); }, 2.0));
+    EXPECT_NEAR(engine::Time::time() - start, 1.0, kFrame + 1e-6) << "the magazine is out for half the clip";
+    ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 5.0));
+    EXPECT_EQ(plays(gun, gun.ejectshellAnim), bolts + 1) << "the reload ends with the bolt";
+    EXPECT_EQ(gun.currentammo, 5);
+    EXPECT_EQ(gun.ammo, 5);
 }
 
 }  // namespace
