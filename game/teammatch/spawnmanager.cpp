@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/uifields.h"
+#include "game/core/adplacements.h"
 #include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/loading.h"
@@ -63,7 +64,6 @@ constexpr int kRowKills = 2;
 constexpr int kRowDeaths = 3;
 constexpr int kRowScore = 4;
 
-const char* const kAdPlacement = "PlaceHolder_MainMenu";
 const char* const kScreenshotFile = "shared img.png";
 const char* const kRespawningHeading = "Player Respawning...";
 const char* const kLosingText = "<color=red>LOSING</color>";
@@ -580,7 +580,7 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
     showPlayerCanvas(false);
     co_await seconds(kResultFreezeSeconds);
     if (BgMusice) BgMusice->object().setActive(true);
-    services::AdsService::current().showInterstitial(kAdPlacement);
+    services::AdsService::current().showInterstitial(AdPlacements::PriorityInterstitial);
     Time::setTimeScale(0.0f);
 }
 
