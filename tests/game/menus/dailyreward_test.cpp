@@ -187,3 +187,15 @@ TEST(DailyReward, DateTimesReadAsIso8601) {
                             "2026-03-11", "2026-03-11T10:00:00junk", "2026-03-11T10:00:00."})
         EXPECT_FALSE(DailyRewards::parseIso(bad, s)) << bad;
 }
+
+TEST(DailyReward, WithoutAWindowTheClockStartsAtAFixedDateSoARunRepeats) {
+    Daily d;
+    d.open();
+    DailyRewards* rewards = DailyRewards::instance.get();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->clockText(), "2026-01-01T12:00:00");
+    d.find<MainMenuController>()->DailyRewardBTn_click();
+    d.g.runFor(2.0);
+    d.find<DailyRewardPanel>()->ClaimReward();
+    EXPECT_EQ(SavedKeys::LastRewardTime.read(), "2026-01-01T12:00:02");
+}
