@@ -35,7 +35,7 @@ std::string helpText() {
            "  --set TYPE.FIELD=V    set a field on every component of TYPE before it wakes\n"
            "  --print TYPE.FIELD    at exit print TYPE.FIELD=value of the first live TYPE\n"
            "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
-           "                        drawn offscreen when there is no window\n"
+           "                        drawn offscreen, so no display is needed\n"
            "  --size WxH            window or picture size (default 1280x720)\n"
            "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
 }

@@ -68,6 +68,15 @@ public:
         controls_.submitAxis("Mouse Y", -dy * kMouseLook);
     }
     void fire(bool down) { controls_.submitButton("Fire1", down); }
+    // Keys let go while the window was away never report their release: let go of everything.
+    void releaseAll() {
+        for (const auto& [k, button] : kKeyButtons) controls_.submitButton(button, false);
+        for (const AxisKey& a : kAxisKeys) controls_.submitAxis(a.axis, 0);
+        plus_.clear();
+        minus_.clear();
+        fire(false);
+        aim(false);
+    }
     void aim(bool down) { controls_.submitButton("Aim", down); }
 
 private:
@@ -141,6 +150,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         return frame;
     };
     eng.system<engine::Application>().launchPages = true;
+    eng.system<engine::Application>().wallClock = true;
 
     DesktopControls desk(eng.controls());
     UiPointer pointer;
@@ -153,10 +163,11 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto frameStart = Clock::now();
         render::WindowInput in = window->poll(focus.paused() ? kPausedWaitMs : 0);
         if (in.quit) break;
-        if (std::string line = focus.apply(in); !line.empty()) eng.log().write(line, false);
+        if (std::string line = focus.apply(in); !line.empty()) {
+            eng.log().write(line, false);
+            if (focus.paused()) desk.releaseAll();
+        }
         if (focus.paused()) {
-            // Released keys are missed while away: let go of everything.
-            for (const auto& [k, button] : kKeyButtons) eng.controls().submitButton(button, false);
             last = Clock::now();
             continue;
         }

@@ -46,11 +46,8 @@ void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
 }
 
 void KillNotificationCallBack::OnDeath() {
-    if (SpawnManager* match = SpawnManager::instance.get()) {
-        match->EnemieKillsCounter = engine::saturatingAdd(match->EnemieKillsCounter, 1);
-        match->EnemiesScore += SpawnManager::kPointsPerKill;
-        match->UpdateGameTextScore();
-    }
+    // Team B's tally, as for a friendly bot's death.
+    if (SpawnManager* match = SpawnManager::instance.get()) match->AddEnemieKills();
     TDMPlayersHandlerScript* r = roster();
 
     KillFeed feed;

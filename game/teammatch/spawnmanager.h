@@ -17,6 +17,7 @@
 #include "game/player/playerinfo.h"
 #include "game/teammatch/botweapon.h"
 #include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/localkillindividual.h"
 #include "packages/killfeed/killfeedhub.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ public:
     void NativeShareBtn();
     void playerDeath();
     void CompletePanelShow();
-    // The map of `MenuManager.selectedMode`: map, spawn points, death camera, cut scene, sky.
+    // The map of `MenuManager.selectedMode`: map, spawn points, death camera,
+    // cut scene, sky. Runs when the manager is created, as its scene loads.
     void OnStartModeEnable();
 
     engine::Sequence SpawnPrefab(float time, engine::Template prefab, bool isEnemy);
@@ -157,6 +159,9 @@ private:
     engine::Sequence resultPanelSequence(float delay);
     void spawnBothTeams();
     void showPlayerCanvas(bool on);
+    // The waiting profile the next bot of a side brings in, none when every one
+    // plays or is claimed; `guarded` tells whether it goes through the guarded placement.
+    PlayerInfoPtr waitingProfile(bool isEnemy, bool& guarded) const;
     void handOver(engine::SceneObject& bot, const PlayerInfoPtr& profile);
     void fillResultRows(const std::vector<PlayerInfoPtr>& team,
                         const std::vector<engine::Ref<engine::SceneObject>>& rows);

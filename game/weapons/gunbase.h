@@ -181,8 +181,12 @@ protected:
     void stopSounds();
     // Stops every clip and plays the draw; the variants' shared draw.
     void drawCommon(float readyVolume);
-    // The first draw finds the selector and adds this gun's reserve to it.
+    // The first draw finds the selector and adds this gun's reserve to it;
+    // every draw then takes the selector's count for this weapon.
     void findInventoryOnce();
+    void takeReserveFromSelector();
+    // Sets the reserve from outside ("pickAmmo", the selector's count).
+    void takeReserve(int reserve);
 
     // --- timed sequences shared by the guns
     engine::Sequence setThrowGrenade(bool backToHipAfter);

@@ -30,3 +30,17 @@ struct KillInfo {
     std::string KillMethod;
     bool byHeadShot = false;
 };
+
+namespace killfeed {
+
+// How a local kill reads on screen: "Killer killed Killed (method)".
+inline std::string localKillLine(const KillInfo& info) {
+    const std::string method = info.KillMethod.empty() ? "" : " (" + info.KillMethod + ")";
+    if (info.Killer.empty()) return info.Killed + " was killed" + method;
+    return info.Killer + " killed " + info.Killed + method;
+}
+
+// The line a head-shot kill adds above its own.
+inline constexpr const char* kHeadShotLine = "HEADSHOT";
+
+}  // namespace killfeed

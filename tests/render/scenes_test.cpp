@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/camera/camera.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "packages/enemyai/characterai.h"
+#include "render/uireader.h"
+#include "render/worldreader.h"
 #include "rendersupport.h"
 #include "scenes/buildlist.h"
 #include "support/testgame.h"
@@ -88,7 +91,36 @@ TEST_F(RenderScenes, ACampaignFrameHasSkyFloorSoldiersAndTheHealthWhereTheyBelon
     OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
     CampaignModeManager::CheckDead = false;
     CampaignModeManager::checkCompletor = false;
-    load("FpsGamePlay", 14.0);
+    load("FpsGamePlay", 1.0);
+    // Play on until a soldier of the other side is in view where the HUD leaves the world uncovered.
+    auto torsoOf = [](enemyai::CharacterAI* ai) {
+        return ai->transform().position() + Vec3{0, 1.18f * ai->getComponent<CharacterMover>()->height() / 2.0f, 0};
+    };
+    auto uncovered = [&](const render::CameraView& view, const render::UiList& ui, Vec3 world, float& x, float& y) {
+        if (!render::projectToPixel(view, world, kWidth, kHeight, x, y)) return false;
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
+        if (dot(world - view.eye, view.rotation * Vec3::forward()) < 1) return false;
+        for (const auto& item : ui.items)
+            if (item.rect.contains(x, y)) return false;
+        return true;
+    };
+    auto enemies = [&] {
+        std::vector<enemyai::CharacterAI*> out;
+        for (auto* ai : g.scene().findObjectsOfType<enemyai::CharacterAI>())
+            if (ai->faction != enemyai::CharacterAI::kPlayerFaction) out.push_back(ai);
+        return out;
+    };
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            render::WorldReader reader;
+            render::WorldList w = reader.read(g.scene(), static_cast<float>(kWidth) / kHeight, 0);
+            render::UiList ui = render::readUi(g.scene(), kWidth, kHeight);
+            float x = 0, y = 0;
+            for (auto* ai : enemies())
+                if (w.camera.valid && uncovered(w.camera, ui, torsoOf(ai), x, y)) return true;
+            return false;
+        },
+        40.0));
     auto f = picture(g.scene(), g.engine().time().time);
     EXPECT_GT(distinctColours(f), 50u) << "a blank picture";
     const render::CameraView& view = gl->renderer().lastWorld().camera;
@@ -96,11 +128,7 @@ TEST_F(RenderScenes, ACampaignFrameHasSkyFloorSoldiersAndTheHealthWhereTheyBelon
 
     auto seen = [&](Vec3 world, Pixel& out) {
         float x = 0, y = 0;
-        if (!render::projectToPixel(view, world, f.width, f.height, x, y)) return false;
-        if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
-        // Not where the HUD covers the world.
-        for (const auto& item : gl->renderer().lastUi().items)
-            if (item.rect.contains(x, y)) return false;
+        if (!uncovered(view, gl->renderer().lastUi(), world, x, y)) return false;
         out = pixelAt(f, static_cast<int>(x), static_cast<int>(y));
         return true;
     };
@@ -115,14 +143,11 @@ TEST_F(RenderScenes, ACampaignFrameHasSkyFloorSoldiersAndTheHealthWhereTheyBelon
 
     // The enemies' torsos, where the HUD leaves them in view, show their side's red.
     int looked = 0;
-    for (auto* ai : g.scene().findObjectsOfType<enemyai::CharacterAI>()) {
-        if (ai->faction == enemyai::CharacterAI::kPlayerFaction) continue;
-        Vec3 feet = ai->transform().position();
-        Vec3 torso = feet + Vec3{0, 1.18f * ai->getComponent<CharacterMover>()->height() / 2.0f, 0};
+    for (auto* ai : enemies()) {
         Pixel p;
-        if (!seen(torso, p) || dot(torso - eye, ahead) < 1) continue;
+        if (!seen(torsoOf(ai), p)) continue;
         ++looked;
-        EXPECT_GT(p.r, p.b + 40) << "soldier at " << feet << ": " << p;
+        EXPECT_GT(p.r, p.b + 40) << "soldier at " << ai->transform().position() << ": " << p;
     }
     EXPECT_GT(looked, 0) << "no soldier in view";
 

@@ -10,6 +10,9 @@
 #include "app/contentfiles.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/navigation/navigationsystem.h"
+#include "engine/navigation/navmesh.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
@@ -21,6 +24,7 @@
 #include "packages/killfeed/killfeedhub.h"
 #include "packages/services/analyticsservice.h"
 #include "scenes/buildlist.h"
+#include "scenes/matchscene.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -160,4 +164,27 @@ TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
         EXPECT_NE(bot->playerID, fire->killerinfo->playerID) << bot->playerName;
     }
     EXPECT_EQ(roster()->myInfo->playerID, fire->killerinfo->playerID);
+}
+
+// The map the menu chose is laid out while the scene loads, so the mesh baked
+// at load is that map's alone and the match's frames bake nothing.
+TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
+    for (int map = 0; map < matchscene::kMapCount; ++map) {
+        TestGame g{7, 30.0};
+        registerScenes(g.engine().director());
+        CrossSceneState::teamMatchMap = map;
+        const NavigationSystem& nav = g.engine().system<NavigationSystem>();
+        const int bakesBefore = nav.bakeCount();
+        g.engine().loadSceneNow("Gameplay 1");
+        ASSERT_EQ(g.scene().name(), "Gameplay 1");
+        EXPECT_TRUE(nav.meshReady());
+        EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
+        g.runFor(2.0);
+        EXPECT_EQ(nav.bakeCount(), bakesBefore + 1) << map;
+        for (int k = 0; k < matchscene::kMapCount; ++k) {
+            const Vec3 centre{matchscene::kMapSpacing * static_cast<float>(k), 0, 0};
+            EXPECT_EQ(NavMesh::samplePosition(centre, 8.0f).has_value(), k == map) << "map " << map << ", yard " << k;
+        }
+    }
+    CrossSceneState::teamMatchMap = 0;
 }

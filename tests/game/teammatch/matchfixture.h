@@ -61,15 +61,21 @@ public:
             gm->map3 = maps[2];
             gm->daySkybox = "day";
             gm->nightSkybox = "night";
-            for (int i = 0; i < 4; ++i) {
-                const float x = 20.0f * static_cast<float>(i);
-                gm->_playerSpawnpointForMap1.emplace_back(point("PlayerSpawn", {x, 0, -40}));
-                gm->_enemySpawnpointForMap1.emplace_back(point("EnemySpawn", {x, 0, 40}));
-                gm->_friendSpawnpointForMap1.emplace_back(point("FriendSpawn", {x, 0, -20}));
-            }
-            gm->_playerSpawnpointForMap2 = gm->_playerSpawnpointForMap3 = gm->_playerSpawnpointForMap1;
-            gm->_enemySpawnpointForMap2 = gm->_enemySpawnpointForMap3 = gm->_enemySpawnpointForMap1;
-            gm->_friendSpawnpointForMap2 = gm->_friendSpawnpointForMap3 = gm->_friendSpawnpointForMap1;
+            // Each map has spawn points of its own, 200 units from the next map's.
+            using List = std::vector<engine::Ref<engine::Transform>>;
+            List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
+                               &gm->_playerSpawnpointForMap3};
+            List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
+                               &gm->_enemySpawnpointForMap3};
+            List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
+                               &gm->_friendSpawnpointForMap3};
+            for (int k = 0; k < 3; ++k)
+                for (int i = 0; i < 4; ++i) {
+                    const float x = 200.0f * static_cast<float>(k) + 20.0f * static_cast<float>(i);
+                    players[k]->emplace_back(point("PlayerSpawn", {x, 0, -40}));
+                    enemies[k]->emplace_back(point("EnemySpawn", {x, 0, 40}));
+                    friends[k]->emplace_back(point("FriendSpawn", {x, 0, -20}));
+                }
 
             player = s.createObject("Player");
             hud = s.createObject("HUD");

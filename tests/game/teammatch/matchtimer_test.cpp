@@ -20,6 +20,7 @@ namespace {
 // The clock alone: the manager runs no match flow of its own.
 class CountingSpawnManager : public SpawnManager {
 public:
+    void awake() override { instance = this; }
     void start() override {}
     void TimeOver() override {
         ++timeOvers;
@@ -143,7 +144,7 @@ TEST_F(MatchTimer, WithoutAMatchManagerTheClockStillRunsOut) {
 
 TEST_F(MatchTimer, AMatchLengthThatIsNotANumberRunsTheDefaultLength) {
     begin(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(timer->minutesRemaining, Timer::kDefaultMinutes);
+    EXPECT_EQ(timer->minutesRemaining, 60.0f);
     EXPECT_TRUE(g.log().contains("durationInMinutes"));
     EXPECT_EQ(shown(), "60:00");
 }

@@ -48,7 +48,18 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
         fresh.frame();
         for (int k = 0; k < 3; ++k) EXPECT_EQ(m.maps[k]->activeSelf(), k == c.map) << c.map;
         EXPECT_EQ(fresh.scene().skybox, c.sky);
-        EXPECT_EQ(m.m->spawnPositionsEnemy[3].get(), m.gm->_enemySpawnpointForMap1[3].get());
+        using List = std::vector<Ref<Transform>>;
+        const List* players[] = {&m.gm->_playerSpawnpointForMap1, &m.gm->_playerSpawnpointForMap2,
+                                 &m.gm->_playerSpawnpointForMap3};
+        const List* enemies[] = {&m.gm->_enemySpawnpointForMap1, &m.gm->_enemySpawnpointForMap2,
+                                 &m.gm->_enemySpawnpointForMap3};
+        const List* friends[] = {&m.gm->_friendSpawnpointForMap1, &m.gm->_friendSpawnpointForMap2,
+                                 &m.gm->_friendSpawnpointForMap3};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(m.m->PlayerSpawningPos[i].get(), (*players[c.map])[i].get()) << c.map;
+            EXPECT_EQ(m.m->spawnPositionsEnemy[i].get(), (*enemies[c.map])[i].get()) << c.map;
+            EXPECT_EQ(m.m->spawnPositionsFriend[i].get(), (*friends[c.map])[i].get()) << c.map;
+        }
         EXPECT_TRUE(fresh.log().contains(std::to_string(c.map) + " This Mode Active"));
     }
     CrossSceneState::teamMatchMap = 3;

@@ -8,6 +8,9 @@
 #include "engine/objects/template.h"
 #include "engine/ui/text.h"
 #include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/localkillentry.h"
+#include "packages/killfeed/localkillindividual.h"
+#include "packages/killfeed/stackedentries.h"
 #include "support/testgame.h"
 
 using namespace engine;

@@ -1,0 +1,24 @@
+#include "packages/killfeed/localkillentry.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/text.h"
+
+namespace killfeed {
+
+LocalKillEntry::LocalKillEntry() {
+    field("timeToShow", timeToShow);
+    field("line", line);
+}
+
+void LocalKillEntry::Initialise(const KillInfo& info, bool headShotEntry) {
+    line = headShotEntry ? kHeadShotLine : localKillLine(info);
+    if (text) text->text = line;
+    startSequence(removeAfter(timeToShow));
+}
+
+engine::Sequence LocalKillEntry::removeAfter(float seconds) {
+    co_await engine::seconds(seconds);
+    engine::destroy(&object());
+}
+
+}  // namespace killfeed

@@ -1,0 +1,22 @@
+#include "packages/killfeed/stackedentries.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/recttransform.h"
+
+namespace killfeed {
+
+StackedEntries::StackedEntries() { field("spacing", spacing); }
+
+void StackedEntries::lateUpdate() {
+    auto* panel = getComponent<engine::RectTransform>();
+    const float top = panel ? panel->sizeDelta.y * 0.5f - spacing * 0.5f : 0.0f;
+    int row = 0;
+    for (engine::Transform* child : transform().children()) {
+        if (!child->object().activeSelf()) continue;
+        if (auto* rect = child->object().getComponent<engine::RectTransform>())
+            rect->setAnchoredPosition({0, top - spacing * static_cast<float>(row)});
+        ++row;
+    }
+}
+
+}  // namespace killfeed
