@@ -150,6 +150,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         return frame;
     };
     eng.system<engine::Application>().launchPages = true;
+    eng.system<engine::Application>().wallClock = true;
 
     DesktopControls desk(eng.controls());
     UiPointer pointer;

@@ -156,6 +156,11 @@ std::string App::temporaryCachePath() {
     return a ? a->temporaryCachePath() : std::string();
 }
 
+bool App::wallClock() {
+    Application* a = settings();
+    return a && a->wallClock;
+}
+
 bool App::screenNeverSleeps() {
     Application* a = settings();
     return a && a->screenNeverSleeps;

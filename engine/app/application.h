@@ -27,6 +27,10 @@ public:
     // Empty: a folder named after the identifier in the system temp folder.
     std::string temporaryCacheFolder;
     bool screenNeverSleeps = false;
+    // Dated features (the daily reward) read the local wall clock only when
+    // this is on (the window front-end turns it on); headless runs and tests
+    // start from a fixed date, so they repeat exactly.
+    bool wallClock = false;
 
     // Only http and https addresses open; anything else is refused with a log line.
     bool openURL(const std::string& url);
@@ -54,6 +58,8 @@ struct App {
     static std::string temporaryCachePath();
     static bool screenNeverSleeps();
     static void setScreenNeverSleeps(bool never);
+    // Off with no engine running.
+    static bool wallClock();
     // The cursor flags are the controls' own; these reach the same ones.
     static bool cursorVisible();
     static void setCursorVisible(bool visible);

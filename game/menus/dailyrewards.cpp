@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -88,6 +89,11 @@ void DailyRewards::update() {
 }
 
 long long DailyRewards::now() {
+    if (!clockSet_ && !App::wallClock()) {
+        // No window: a fixed start, so a headless run repeats exactly.
+        parseIso(kFixedStart, clock_);
+        clockSet_ = true;
+    }
     if (!clockSet_) {
         std::time_t t = std::time(nullptr);
         std::tm local{};

@@ -1,8 +1,9 @@
 // The daily reward's state and clock, kept for the whole run (one instance: a
-// copy made by a later menu scene destroys itself). The clock starts at the
-// local date and time when first used and then runs on the frame time, one
-// whole second at a time. A claim stores the day under "LastReward" and the
-// clock under "LastRewardTime"; the panel in the menu pays the grant.
+// copy made by a later menu scene destroys itself). In a window the clock starts
+// at the local date and time when first used, elsewhere at kFixedStart; then it
+// runs on the frame time, one whole second at a time. A claim stores the day
+// under "LastReward" and the clock under "LastRewardTime"; the panel in the
+// menu pays the grant.
 #pragma once
 #include <string>
 
@@ -14,6 +15,8 @@ class DailyRewards : public engine::Component {
 public:
     static constexpr int kSecondsPerDay = 24 * 60 * 60;
     static constexpr int kCycleDays = 7;
+    // Where the clock starts when the game runs without a window.
+    static constexpr const char* kFixedStart = "2026-01-01T12:00:00";
 
     static inline engine::Ref<DailyRewards> instance{"DailyRewards.instance"};
 

@@ -147,7 +147,10 @@ MainMenuController::MainMenuController() {
 void MainMenuController::awake() {
     Instance = this;
     // The team-match panel's grenade-match button opens the panel as a page.
+    // Pressed on the panel itself, where the page is already open, it adds no
+    // page: the depth would pass 3 and back could no longer leave the panel.
     MenuLinks::offerTeamMatchPage(*this, [this] {
+        if (visible(TDM_Panel)) return;
         show(TDM_Panel, true);
         ++backBtnCounter;
     });
@@ -362,6 +365,9 @@ void MainMenuController::ShowTeamMatchPanel() {
     clickSound();
     show(ModeSelection, false);
     show(TDM_Panel, true);
+    // Both entries open the same panel: its grenade-match start is offered only
+    // once the grenade match is unlocked, or the lock would be one press deep.
+    if (tDMPlayersHandlerScript) show(tDMPlayersHandlerScript->btnStart_GrenadeMode, grenadeMatchUnlocked());
     ++backBtnCounter;
 }
 

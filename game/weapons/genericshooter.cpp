@@ -107,6 +107,9 @@ void genericShooter::onDisable() {
         leaveAim();
         animateTo(normalposition, kBackToHipSeconds);
         selected = true;
+        // Back at the hip: drawn again, the gun must not show the aim marker,
+        // play the aimed fire clip or refuse the peek.
+        recoilCheck = false;
     }
     show(peekAimFireButton, false);
     if (playercontrol) show(playercontrol->AimEnable, false);

@@ -60,7 +60,15 @@ GunBase::GunBase() { answerSelector(); }
 void GunBase::answerSelector() {
     operation("doNormal", [this](const Value&) { onstart(); });
     operation("doRetract", [this](const Value&) { playClip(hideAnim); });
-    operation("pickAmmo", [this](const Value& v) { ammo = v.asInt(); });
+    operation("pickAmmo", [this](const Value& v) { takeReserve(v.asInt()); });
+}
+
+// A dry click holds the reload off (`canreload`) only while the reserve is
+// empty; a reserve that arrives ends that, or the empty clip would never
+// reload and every later shot would draw the clip below zero.
+void GunBase::takeReserve(int reserve) {
+    ammo = reserve;
+    if (ammo > 0) canreload = true;
 }
 
 void GunBase::publishShared(bool hitScan) {
@@ -142,6 +150,13 @@ void GunBase::onDisable() {
         gCutReloadIndicator = gCutReloadIndicator || usesReloadingIndicator_;
     }
     retractCutOff_ = retract;
+    // A throw or a blow cut off here never reaches the step that puts its arm
+    // away; an arm left out would also refuse every later blow (a blow does
+    // not start while the melee arm is out).
+    if (retract) {
+        show(grenadethrower, false);
+        show(meleeweapon, false);
+    }
 }
 
 void GunBase::restoreAfterCutOff() {
@@ -326,9 +341,24 @@ void GunBase::stopSounds() {
 }
 
 void GunBase::findInventoryOnce() {
-    if (inventory || !player) return;
-    inventory = player->getComponent<weaponselector>();
-    if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+    if (!inventory && player) {
+        inventory = player->getComponent<weaponselector>();
+        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+    }
+    takeReserveFromSelector();
+}
+
+// The selector counts every weapon's reserve, also the cartridges picked up
+// for this one while it was put away (those reach no gun); the draw takes
+// them, or the next reload would write the smaller count over them.
+void GunBase::takeReserveFromSelector() {
+    if (!inventory) return;
+    const auto& weapons = inventory->Weapons;
+    for (size_t i = 0; i < weapons.size() && i < inventory->WeaponsAmmo.size(); ++i) {
+        if (weapons[i].get() != &transform()) continue;
+        if (inventory->WeaponsAmmo[i] >= 0) takeReserve(inventory->WeaponsAmmo[i]);
+        return;
+    }
 }
 
 void GunBase::drawCommon(float readyVolume) {

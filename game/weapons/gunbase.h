@@ -90,7 +90,7 @@ public:
     std::string hideAnim = "hide";
     float fireAnimSpeed = 1.1f;
 
-    engine::Ref<engine::AudioSource> myAudioSource{"gun.myAudioSource"};
+    engine::Ref<engine::AudioSource> myAudioSource;
     engine::Ref<engine::AudioSource> fireAudioSource{"gun.fireAudioSource"};
     engine::AudioClip readySound, reloadSound, emptySound, fireSound, zoomIn, zoomOut;
 
@@ -103,19 +103,19 @@ public:
     engine::Ref<engine::SceneObject> clipShell{"gun.clipShell"};
 
     // Scene references.
-    engine::Ref<engine::SceneObject> player{"gun.player"};
-    engine::Ref<engine::SceneObject> rayfirer{"gun.rayfirer"};
-    engine::Ref<engine::SceneObject> recoilCamera{"gun.recoilCamera"};
-    engine::Ref<engine::Camera> weaponcamera{"gun.weaponcamera"};
-    engine::Ref<engine::SceneObject> grenadethrower{"gun.grenadethrower"};
-    engine::Ref<engine::SceneObject> meleeweapon{"gun.meleeweapon"};
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<engine::SceneObject> rayfirer;
+    engine::Ref<engine::SceneObject> recoilCamera;
+    engine::Ref<engine::Camera> weaponcamera;
+    engine::Ref<engine::SceneObject> grenadethrower;
+    engine::Ref<engine::SceneObject> meleeweapon;
     engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
     // Found when the gun is created (or, for the selector, first drawn).
-    engine::Ref<raycastfire> weaponfirer{"gun.weaponfirer"};
-    engine::Ref<playercontroller> playercontrol{"gun.playercontrol"};
-    engine::Ref<camerarotate> cameracontroller{"gun.cameracontroller"};
-    engine::Ref<engine::ClipPlayer> myanimation{"gun.myanimation"};
-    engine::Ref<weaponselector> inventory{"gun.inventory"};
+    engine::Ref<raycastfire> weaponfirer;
+    engine::Ref<playercontroller> playercontrol;
+    engine::Ref<camerarotate> cameracontroller;
+    engine::Ref<engine::ClipPlayer> myanimation;
+    engine::Ref<weaponselector> inventory;
 
     // State flags.
     bool canaim = true;
@@ -181,8 +181,12 @@ protected:
     void stopSounds();
     // Stops every clip and plays the draw; the variants' shared draw.
     void drawCommon(float readyVolume);
-    // The first draw finds the selector and adds this gun's reserve to it.
+    // The first draw finds the selector and adds this gun's reserve to it;
+    // every draw then takes the selector's count for this weapon.
     void findInventoryOnce();
+    void takeReserveFromSelector();
+    // Sets the reserve from outside ("pickAmmo", the selector's count).
+    void takeReserve(int reserve);
 
     // --- timed sequences shared by the guns
     engine::Sequence setThrowGrenade(bool backToHipAfter);

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 constexpr int kAimInSteps = 10;
 constexpr float kRocketInShare = 0.2f;
+constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
 constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
@@ -98,6 +99,7 @@ void RPG::aimToggle() {
         } else {
             b += 1;
             a = 0;
+            Log::info(kAimOutLine);
             moveTowards(normalposition, step);
             hipTargets();
         }

@@ -87,6 +87,8 @@ void Thumper::onDisable() {
         leaveAim();
         animateTo(normalposition, kBackToHipSeconds);
         selected = true;
+        // Back at the hip: drawn again, it must not show the aim marker.
+        recoilCheck = false;
     }
 }
 

@@ -162,3 +162,43 @@ TEST(MainMenuScene, TheGunsButtonSwapsTheMainPageForTheShopAndBackSwapsItBack) {
     EXPECT_TRUE(m.shown("Character"));
     EXPECT_TRUE(m.shown("MenuCanvas/MainMenuPanel/PrivacyButton"));
 }
+
+// Both team-match entries open the one team-match panel; its grenade-match
+// start is there only once the grenade match is unlocked.
+TEST(MainMenuScene, TheTeamMatchPanelOffersTheGrenadeStartOnlyOnceUnlocked) {
+    MenuScene m;
+    m.open();
+    const std::string c = "MenuCanvas/";
+    auto openPanel = [&] {
+        ASSERT_TRUE(m.press(c + "MainMenuPanel/PlayButton"));
+        ASSERT_TRUE(m.press(c + "WeaponSelection/NextButton"));
+        ASSERT_TRUE(m.press(c + "ModeSelection/TeamDeathmatchEntry"));
+        ASSERT_TRUE(m.shown(c + "TDM_Panel"));
+    };
+    openPanel();
+    EXPECT_TRUE(m.shown(c + "TDM_Panel/BtnStart"));
+    EXPECT_FALSE(m.shown(c + "TDM_Panel/BtnStart_GrenadeMode"));
+
+    // Back to the main page, unlock with 40000 menu coins, and open the panel again.
+    for (int page = 0; page < 3; ++page) ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    ASSERT_EQ(m.find<MainMenuController>()->backBtnCounter, 0);
+    SavedKeys::TotalCoins.write(40000);
+    m.find<MainMenuController>()->UnlockGrenadeMode();
+    ASSERT_EQ(SavedKeys::grenadeMatchUnlocked().read(), 1);
+    openPanel();
+    EXPECT_TRUE(m.shown(c + "TDM_Panel/BtnStart"));
+    EXPECT_TRUE(m.shown(c + "TDM_Panel/BtnStart_GrenadeMode"));
+
+    // Started on the open panel it adds no page, so back still leaves the
+    // panel and stops the start.
+    auto* menu = m.find<MainMenuController>();
+    ASSERT_TRUE(m.press(c + "TDM_Panel/BtnStart_GrenadeMode"));
+    EXPECT_EQ(menu->backBtnCounter, 3);
+    m.g.runFor(2.0);
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 2);
+    EXPECT_FALSE(m.shown(c + "TDM_Panel"));
+    EXPECT_TRUE(m.shown(c + "ModeSelection"));
+    m.g.runFor(10.0);
+    EXPECT_EQ(Scenes::activeIndex(), 1);
+}

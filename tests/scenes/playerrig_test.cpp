@@ -4,6 +4,8 @@
 
 #include "engine/camera/camera.h"
 #include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/text.h"
 #include "engine/physics/charactermover.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
@@ -77,4 +79,31 @@ TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
     EXPECT_FLOAT_EQ(pc->falldamage, 3.5f);
     (*pc->operations().find("Damage"))(Value(12.5f));
     EXPECT_EQ(pc->fields().find("hitpoints")->get(), "987.5");
+}
+
+TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmunition) {
+    TestGame g;
+    auto* ws = playerrig::placePlayerRig({})->getComponent<weaponselector>();
+    const struct {
+        const char* name;
+        const char* component;
+    } weapons[] = {{"Knife", "knife"},         {"Pistol", "genericShooter"}, {"Dual Pistols", "akimboShooter"},
+                   {"Assault Rifle", "genericShooter"}, {"SMG", "genericShooter"}, {"Shotgun", "shotgun"},
+                   {"Sniper", "sniper"},       {"Machine Gun", "machinegun"}, {"Crossbow", "crossbow"},
+                   {"RPG", "RPG"},             {"Thumper", "Thumper"}};
+    ASSERT_EQ(ws->Weapons.size(), std::size(weapons));
+    for (size_t n = 0; n < std::size(weapons); ++n) {
+        SCOPED_TRACE(n);
+        const SceneObject& o = ws->Weapons[n]->object();
+        EXPECT_EQ(o.name, weapons[n].name);
+        bool found = false;
+        for (const auto& c : o.components()) found = found || std::string(c->typeName()) == weapons[n].component;
+        EXPECT_TRUE(found) << weapons[n].component;
+    }
+    g.runFor(1.0);
+    ws->selecweapon(0);
+    g.runFor(1.0);
+    EXPECT_EQ(ws->WeaponsAmmo[0], -1);
+    EXPECT_EQ(ws->ammotext->text, "");
+    EXPECT_EQ(g.log().errorCount(), 0);
 }

@@ -16,6 +16,9 @@ using testing_support::MenuScene;
 
 namespace {
 
+// A tile's first child is its next-day mark.
+constexpr int kNextDayMark = 0;
+
 constexpr const char* kClaimedAt = "2026-03-10T08:00:00";
 
 // The menu scene with its daily-reward panel open, the clock at `clock`.
@@ -68,7 +71,7 @@ TEST(DailyReward, TheNextDayComesADayAfterAClaimAndTheCycleRestartsAfterTwo) {
         for (int day = 1; day <= 7; ++day) {
             EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kAvailableMarkChild), day == c.offered) << day;
             EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kClaimedPictureChild), day <= c.lastClaimed) << day;
-            EXPECT_EQ(d.tilePart(day, DailyRewardPanel::kNextDayMarkChild), day == c.lastClaimed + 1) << day;
+            EXPECT_EQ(d.tilePart(day, kNextDayMark), day == c.lastClaimed + 1) << day;
         }
     }
 }
@@ -108,7 +111,7 @@ TEST(DailyReward, EachDayPaysItsGrantIntoTheShopWallet) {
         EXPECT_EQ(SavedKeys::LastRewardTime.read(), "2026-03-11T09:30:00");
         EXPECT_EQ(SavedKeys::Day.read(), c.day);
         EXPECT_FALSE(d.claimShown());
-        EXPECT_FALSE(d.tilePart(c.day, DailyRewardPanel::kNextDayMarkChild));
+        EXPECT_FALSE(d.tilePart(c.day, kNextDayMark));
         // A second claim the same day pays nothing.
         d.panel->ClaimReward();
         EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 7 + c.coins);
@@ -183,4 +186,16 @@ TEST(DailyReward, DateTimesReadAsIso8601) {
     for (const char* bad : {"", "2026-02-29T10:00:00", "2026-13-01T00:00:00", "2026-03-11T24:00:00",
                             "2026-03-11", "2026-03-11T10:00:00junk", "2026-03-11T10:00:00."})
         EXPECT_FALSE(DailyRewards::parseIso(bad, s)) << bad;
+}
+
+TEST(DailyReward, WithoutAWindowTheClockStartsAtAFixedDateSoARunRepeats) {
+    Daily d;
+    d.open();
+    DailyRewards* rewards = DailyRewards::instance.get();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->clockText(), "2026-01-01T12:00:00");
+    d.find<MainMenuController>()->DailyRewardBTn_click();
+    d.g.runFor(2.0);
+    d.find<DailyRewardPanel>()->ClaimReward();
+    EXPECT_EQ(SavedKeys::LastRewardTime.read(), "2026-01-01T12:00:02");
 }

@@ -55,10 +55,14 @@ protected:
         g->frame();
     }
 
+    // A level button: child 0 the current mark, 1 the lock, 2 the open mark.
+    static constexpr int kCurrent = 0;
+    static constexpr int kLock = 1;
+    static constexpr int kOpenMark = 2;
     SceneObject* button(int i) const { return map->LevelButtonArray.at(static_cast<size_t>(i)).get(); }
     bool part(int i, int child) const { return button(i)->transform().child(child)->object().activeSelf(); }
     bool open(int i) const { return button(i)->getComponent<Button>()->interactable; }
-    bool current(int i) const { return part(i, LevelsUnlock::kCurrentMarkChild); }
+    bool current(int i) const { return part(i, kCurrent); }
     std::vector<int> currentButtons() const {
         std::vector<int> out;
         for (int i = 0; i < map->ButtonInstaintitateCount; ++i)
@@ -70,8 +74,8 @@ protected:
         for (int i = 0; i < map->ButtonInstaintitateCount; ++i) {
             const bool shouldOpen = i <= last;
             ASSERT_EQ(open(i), shouldOpen) << "level " << i + 1;
-            ASSERT_EQ(part(i, LevelsUnlock::kLockChild), !shouldOpen) << "level " << i + 1;
-            ASSERT_EQ(part(i, LevelsUnlock::kOpenMarkChild), shouldOpen && i != last) << "level " << i + 1;
+            ASSERT_EQ(part(i, kLock), !shouldOpen) << "level " << i + 1;
+            ASSERT_EQ(part(i, kOpenMark), shouldOpen && i != last) << "level " << i + 1;
         }
         EXPECT_EQ(currentButtons(), std::vector<int>{last});
     }

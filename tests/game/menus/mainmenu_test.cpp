@@ -24,6 +24,10 @@ using testing_support::TestGame;
 
 namespace {
 
+// A level entry: child 0 the selection mark, child 2 the lock.
+constexpr int kMark = 0;
+constexpr int kLock = 2;
+
 const std::string kModes = "MenuCanvas/ModeSelection/";
 
 // The menu scene opened on the mode page.
@@ -134,13 +138,13 @@ TEST(MainMenuModes, ModeOneWithItsKeyAtTwoOpensThreeLevelsAndOffersTheFourth) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m.label(i), "2-" + std::to_string(i + 1));
         EXPECT_TRUE(m.level(i)->interactable) << i;
-        EXPECT_FALSE(m.levelPart(i, MainMenuController::kLevelLockChild)) << i;
+        EXPECT_FALSE(m.levelPart(i, kLock)) << i;
     }
     EXPECT_FALSE(m.level(3)->interactable);
-    EXPECT_TRUE(m.levelPart(3, MainMenuController::kLevelLockChild));
+    EXPECT_TRUE(m.levelPart(3, kLock));
     EXPECT_EQ(MainMenuController::SelectedLevel, 2);
-    EXPECT_TRUE(m.levelPart(2, MainMenuController::kSelectionMarkChild));
-    EXPECT_FALSE(m.levelPart(0, MainMenuController::kSelectionMarkChild));
+    EXPECT_TRUE(m.levelPart(2, kMark));
+    EXPECT_FALSE(m.levelPart(0, kMark));
     EXPECT_EQ(m.offerShownAt(), 3);
     // Only the open mode's button can be pressed, and it is marked.
     EXPECT_FALSE(m.menu->ModeBtns[0]->interactable);

@@ -102,6 +102,18 @@ TEST_F(Shooter, OneFrameAimPressesToggleAndCommitOnTheNextFrame) {
     g.frame();
     EXPECT_TRUE(p.selected);
     EXPECT_FALSE(p.playloop);
+
+    // Pressed again after an aim-out: the hip stance in the first frame (b is
+    // reset only after the stance is applied), the aimed one from the second.
+    g.hold("Aim");
+    g.axis("Aim", 1);
+    g.frame();
+    EXPECT_FLOAT_EQ(p.nextField, 65.0f);
+    EXPECT_EQ(p.b, 0);
+    g.frame();
+    EXPECT_FLOAT_EQ(p.nextField, 45.0f);
+    g.release("Aim");
+    g.axis("Aim", 0);
 }
 
 TEST_F(Shooter, AimPressIsRefusedWhileRunningRetractedOrTilted) {
@@ -191,7 +203,7 @@ TEST_F(Shooter, ASwitchInTheFirstHalfOfAReloadKeepsTheAmmunitionAndFreesTheSwitc
     genericShooter& p = pistol();
     p.myanimation->addClip(AnimationClip(p.reloadAnim, 2.0f));
     p.currentammo = 5;
-    p.ammo = 50;
+    p.ammo = ws->WeaponsAmmo[Pistol] = 50;
     tap("Reload");
     ASSERT_TRUE(p.isreloading);
     EXPECT_FALSE(ws->canswitch);
@@ -226,6 +238,34 @@ TEST_F(Shooter, HoldingTheGrenadeButtonThrowsAtMostOneASecond) {
     ASSERT_GE(throws.size(), 3u);
     for (size_t i = 1; i < throws.size(); ++i) EXPECT_GT(throws[i] - throws[i - 1], 1.0f);
     EXPECT_EQ(ws->grenade, carried - static_cast<int>(throws.size()));
+}
+
+
+// Put away in the aimed stance, a gun comes back at the hip: no aim marker,
+// no aimed fire clip, and the peek tilt is there again.
+TEST_F(WeaponTest, PutAwayAimedAGunComesBackAtTheHipWithoutTheAimMarker) {
+    const struct {
+        const char* name;
+        int weapon;
+    } guns[] = {{"shooter", Pistol}, {"grenade launcher", GrenadeLauncher}};
+    for (const auto& w : guns) {
+        SCOPED_TRACE(w.name);
+        GunBase& gun = draw(w.weapon);
+        tap("Aim");
+        g.frame();
+        ASSERT_FALSE(gun.selected);
+        ASSERT_TRUE(pc->AimEnable->activeSelf());
+        draw(Rifle);
+        draw(w.weapon);
+        EXPECT_TRUE(gun.selected);
+        EXPECT_FALSE(gun.recoilCheck);
+        EXPECT_FALSE(pc->AimEnable->activeSelf());
+        EXPECT_FLOAT_EQ(gun.nextField, 65.0f);
+    }
+    auto& p = gun<genericShooter>(Pistol);
+    draw(Pistol);
+    p.Scope();
+    EXPECT_FALSE(p.pickAim) << "the peek is offered again";
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // guns leave in the scene, and the weapon pickups, all on the real rig.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/camera/screenshake.h"
+#include "engine/animation/clipplayer.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
 #include "engine/physics/boxcollider.h"
 #include "game/player/impactdecal.h"
 #include "game/player/pickup.h"
@@ -178,6 +181,61 @@ TEST_F(WeaponTest, WalkingIntoAWeaponPickupHandsOverItsLayersWeapon) {
         EXPECT_EQ(ws->currentweapon, c.weapon);
         EXPECT_TRUE(ws->Weapons[static_cast<size_t>(c.weapon)]->object().activeSelf());
         z = position().z + 2.0f;
+    }
+}
+
+
+TEST_F(WeaponTest, ABlowCutOffByASwitchPutsTheArmAwayAndTheNextBlowLands) {
+    SceneObject* crate = playertest::box({-1, 0, 1.5f}, {1, 3, 2}, "Crate");
+    crate->addComponent<DamageProbe>();
+    Transform* arm = body->transform().find(std::string(playerrig::kHeadName) + "/" + playerrig::kViewCameraName + "/" +
+                                            playerweapons::kMeleeArmName);
+    ASSERT_NE(arm, nullptr);
+    tap("Melee");
+    ASSERT_TRUE(arm->object().activeSelf());
+    ws->selecweapon(Rifle);
+    g.frame();
+    EXPECT_FALSE(arm->object().activeSelf());
+    g.runFor(1.0);
+    EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 0.0f) << "the cut blow never landed";
+    draw(Pistol);
+    EXPECT_FALSE(gun(Pistol).retract);
+    tap("Melee");
+    EXPECT_TRUE(gun(Pistol).retract);
+    ASSERT_TRUE(g.runUntil([&] { return !arm->object().activeSelf(); }, 2.0));
+    EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 50.0f);
+}
+
+
+// The bolt and the rocket go back on the weapon with the refill, at 60 % and
+// 20 % of the reload clip.
+TEST_F(WeaponTest, TheLoadedBoltAndRocketComeBackWithTheRefill) {
+    struct Case {
+        const char* name;
+        int weapon;
+        double share;
+        std::function<SceneObject*(GunBase&)> loaded;
+    };
+    const Case cases[] = {
+        {"crossbow", Crossbow, 0.6, [](GunBase& g0) { return static_cast<crossbow&>(g0).arrow.get(); }},
+        {"rocket launcher", Rocket, 0.2, [](GunBase& g0) { return static_cast<RPG&>(g0).rocket.get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GunBase& gun = draw(c.weapon);
+        gun.myanimation->addClip(AnimationClip(gun.reloadAnim, 2.0f));
+        gun.ammo = ws->WeaponsAmmo[static_cast<size_t>(c.weapon)] = 4;
+        tap("Fire1");
+        EXPECT_FALSE(c.loaded(gun)->activeSelf());
+        ASSERT_TRUE(g.runUntil([&] { return gun.isreloading; }, 2.0));
+        const double start = Time::time();
+        ASSERT_TRUE(g.runUntil([&] { return c.loaded(gun)->activeSelf(); }, 3.0));
+        EXPECT_NEAR(Time::time() - start, c.share * 2.0, kFrame + 1e-6);
+        EXPECT_EQ(gun.currentammo, 1);
+        EXPECT_EQ(gun.ammo, 3);
+        EXPECT_TRUE(gun.isreloading);
+        ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 3.0));
+        EXPECT_NEAR(Time::time() - start, 2.0, kFrame + 1e-6);
     }
 }
 

@@ -1,15 +1,18 @@
 // Reloads and the camera kick, as tables across the guns that share a rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/animation/clipplayer.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
 #include "game/player/raycastfire.h"
 #include "game/weapons/akimboshooter.h"
 #include "game/weapons/machinegun.h"
 #include "game/weapons/shotgun.h"
+#include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
 #include "weaponfixture.h"
 
@@ -201,6 +204,103 @@ TEST_F(WeaponTest, TheDualPistolsTakeTurnsFromOneClip) {
         ASSERT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 2.0));
     }
     EXPECT_EQ(gun.currentammo, clip - 4);
+}
+
+
+// The dry click holds the reload off for a frame (the machine gun for as long
+// as the fire axis is held); a reserve arriving in such a frame must still
+// start the reload, and no shot may come from the empty clip.
+TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
+    const struct {
+        const char* name;
+        int weapon;
+        int wantClip, wantReserve;
+    } guns[] = {{"shooter", Pistol, 10, 0}, {"machine gun", MachineGun, 10, 0}, {"shotgun", Shotgun, 8, 2}};
+    for (const auto& w : guns) {
+        SCOPED_TRACE(w.name);
+        GunBase& gun = draw(w.weapon);
+        gun.currentammo = 0;
+        gun.ammo = ws->WeaponsAmmo[static_cast<size_t>(w.weapon)] = 0;
+        g.axis("Fire1", 1);
+        ASSERT_TRUE(g.runUntil([&] { return !gun.canreload; }, 2.0)) << "the click";
+        ws->PickAmmo(w.weapon, 10);
+        int lowest = gun.currentammo;
+        ASSERT_TRUE(g.runUntil([&] {
+            lowest = std::min(lowest, gun.currentammo);
+            return gun.isreloading;
+        }, 2.0));
+        g.axis("Fire1", 0);
+        ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 10.0));
+        EXPECT_EQ(lowest, 0) << "no shot from the empty clip";
+        EXPECT_EQ(gun.currentammo, w.wantClip);
+        EXPECT_EQ(gun.ammo, w.wantReserve);
+    }
+}
+
+TEST_F(WeaponTest, ADryMachineGunClicksOnlyWhileTheFireAxisIsUp) {
+    auto& gun = draw<machinegun>(MachineGun);
+    gun.currentammo = 0;
+    gun.ammo = ws->WeaponsAmmo[MachineGun] = 0;
+    auto clicks = [&] {
+        int n = 0;
+        for (const auto& r : gun.myAudioSource->plays()) n += r.clip == gun.emptySound ? 1 : 0;
+        return n;
+    };
+    g.hold("Fire1");
+    g.runFor(0.5);
+    g.release("Fire1");
+    EXPECT_EQ(clicks(), 0) << "the button alone";
+    g.axis("Fire1", 0.5f);
+    g.runFor(0.5);
+    g.axis("Fire1", 0);
+    EXPECT_GE(clicks(), 1);
+}
+
+// The selector keeps the count of a weapon that is put away; the weapon takes
+// it when drawn, before its first draw as after.
+TEST_F(WeaponTest, CartridgesPickedUpForAWeaponPutAwayAreThereWhenItIsDrawn) {
+    const struct {
+        const char* name;
+        int weapon;
+        bool drawnBefore;
+    } cases[] = {{"shotgun, drawn before", Shotgun, true}, {"sniper, never drawn", Sniper, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.drawnBefore) draw(c.weapon);
+        const int reserve = gun(c.weapon).ammo;
+        draw(Pistol);
+        ws->PickAmmo(c.weapon, 10);
+        GunBase& drawn = draw(c.weapon);
+        EXPECT_EQ(drawn.ammo, reserve + 10);
+        EXPECT_EQ(ws->WeaponsAmmo[static_cast<size_t>(c.weapon)], reserve + 10);
+        drawn.currentammo = 1;
+        tap("Reload");
+        ASSERT_TRUE(reloadThrough(drawn));
+        EXPECT_EQ(ws->WeaponsAmmo[static_cast<size_t>(c.weapon)], drawn.ammo);
+        EXPECT_EQ(drawn.ammo + drawn.currentammo, reserve + 10 + (c.weapon == Shotgun ? 1 : 0))
+            << "the sniper drops the cartridge left in its clip; the shotgun keeps it";
+    }
+}
+
+
+TEST_F(WeaponTest, TheSnipersLastCartridgeHasNoBoltAndItsReloadEndsWithOne) {
+    auto& gun = draw<sniper>(Sniper);
+    gun.myanimation->addClip(AnimationClip(gun.reloadAnim, 2.0f));
+    gun.currentammo = 1;
+    gun.ammo = ws->WeaponsAmmo[Sniper] = 10;
+    const int bolts = plays(gun, gun.ejectshellAnim);
+    tap("Fire1");
+    EXPECT_EQ(gun.currentammo, 0);
+    ASSERT_TRUE(g.runUntil([&] { return gun.isreloading; }, 2.0));
+    EXPECT_EQ(plays(gun, gun.ejectshellAnim), bolts) << "no bolt after the last cartridge";
+    const double start = engine::Time::time();
+    EXPECT_FALSE(gun.clipShell->activeSelf());
+    ASSERT_TRUE(g.runUntil([&] { return gun.clipShell->activeSelf(); }, 2.0));
+    EXPECT_NEAR(engine::Time::time() - start, 1.0, kFrame + 1e-6) << "the magazine is out for half the clip";
+    ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 5.0));
+    EXPECT_EQ(plays(gun, gun.ejectshellAnim), bolts + 1) << "the reload ends with the bolt";
+    EXPECT_EQ(gun.currentammo, 5);
+    EXPECT_EQ(gun.ammo, 5);
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+// The loop a player makes over several starts of the game, played by the `fps`
+// binary on one store: the splash, a daily reward and a lost level from the
+// map; a won level; a gun bought and carried into a team match; then, from the
+// splash again, the grenade match unlocked with videos and played. Each start
+// finds what the last one saved.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Start {
+    std::string out;
+    nlohmann::json store;
+    std::string printed(const std::string& field) const {
+        const std::string key = field + "=";
+        const size_t at = out.find(key);
+        if (at == std::string::npos) return "(not printed)";
+        return out.substr(at + key.size(), out.find('\n', at) - at - key.size());
+    }
+    int printedInt(const std::string& field) const {
+        const std::string text = printed(field);
+        return text.empty() || text[0] == '(' ? -1 : std::stoi(text);
+    }
+};
+
+class PlayerLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / ("fps-playerloop-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // One start of the game on the shared store, playing `script`.
+    Start play(const std::string& args, const std::string& script, double seconds) {
+        const fs::path scriptPath = dir_ / ("run" + std::to_string(++runs_) + ".script");
+        std::ofstream(scriptPath) << script;
+        const std::string cmd = std::string(FPS_BINARY) + " " + args + " --seconds " + std::to_string(seconds) +
+                                " --store " + (dir_ / "p.db").string() + " --script " + scriptPath.string() +
+                                " --set Timer.durationInMinutes=1 --dump-store 2>>" + (dir_ / "err.txt").string();
+        Start r;
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        EXPECT_EQ(pclose(p), 0) << cmd;
+        const size_t json = r.out.rfind('{');
+        if (json != std::string::npos) r.store = nlohmann::json::parse(r.out.substr(json), nullptr, false);
+        return r;
+    }
+
+    fs::path dir_;
+    int runs_ = 0;
+};
+
+}  // namespace
+
+TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
+    // 1. From the splash: a name typed, day 1 claimed (1,000 coins), level 1 from the map
+    //    lost with no kill (the 500 base reward), home.
+    Start first = play("--scene 0 --set \"InputField.text=Ада 😀\"",
+                     "3.5 call MainMenuController ShowPlayerNamePopUp\n"
+                     "3.7 call MainMenuController ChangePlayerName\n"
+                     "3.9 call MainMenuController Back_BtnClick\n"
+                     "4.0 click DailyRewardButton\n"
+                     "4.5 click ClaimButton\n"
+                     "5.0 click CloseReward\n"
+                     "5.5 click CloseButton\n"
+                     "6.0 click CampaignButton\n"
+                     "6.5 click LevelButton\n"
+                     "13.0 call playercontroller Damage 1000\n"
+                     "15.0 click HomeButton\n",
+                     18);
+    ASSERT_TRUE(first.store.is_object()) << first.out;
+    EXPECT_EQ(first.store["PLAYER_NAME"], "Ада 😀");
+    EXPECT_EQ(first.store["NumberOfCoins"], 1500);
+    EXPECT_EQ(first.store["LastReward"], 1);
+    const int menuCoins = first.store["TOTAL_COINS"];
+    EXPECT_EQ(first.store.value("LevelUnlock", 0), 0);
+
+    // 2. Level 1 won (the recorded play of the campaign demo), home.
+    std::ifstream demo(std::string(FPS_SOURCE_DIR) + "/scripts/demo/campaign.script");
+    const std::string won((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
+    Start second = play("--scene FpsGamePlay --seed 0",
+                      won + "\n63.0 print CampaignModeManager.totalRewardOnCompletion\n64.0 click HomeButton\n", 66);
+    const int levelReward = second.printedInt("63.00 s: CampaignModeManager.totalRewardOnCompletion");
+    ASSERT_GE(levelReward, 500) << second.out;
+    EXPECT_EQ(second.store["LevelUnlock"], 1);
+    EXPECT_EQ(second.store["NumberOfCoins"], 1500 + levelReward);
+    EXPECT_EQ(second.store["TOTAL_COINS"], menuCoins);
+
+    // 3. The Dual Pistols (1,000 coins) bought and carried into a team match, home.
+    Start third = play("--scene 1",
+                     "0.5 click GunsShopButton\n"
+                     "1.0 click \"Gun Dual Pistols\"\n"
+                     "1.5 click BuyButton\n"
+                     "4.0 click BackButton\n"
+                     "5.0 click PlayButton\n"
+                     "6.0 click NextButton\n"
+                     "7.0 click TeamDeathmatchEntry\n"
+                     "7.5 click BtnStart\n"
+                     "30.0 print weaponselector.currentweapon\n"
+                     "92.0 print SpawnManager.PlayerScore\n"
+                     "92.0 print SpawnManager.EnemiesScore\n"
+                     "95.0 click HomeButton\n",
+                     98);
+    EXPECT_EQ(third.store["Dual Pistols"], 1);
+    EXPECT_EQ(third.store["SelectedCar"], 1);
+    EXPECT_EQ(third.printed("30.00 s: weaponselector.currentweapon"), "2");
+    const int ours = third.printedInt("92.00 s: SpawnManager.PlayerScore");
+    const int theirs = third.printedInt("92.00 s: SpawnManager.EnemiesScore");
+    ASSERT_GE(ours, 0) << third.out;
+    ASSERT_GE(theirs, 0) << third.out;
+    const bool won3 = ours > theirs;
+    EXPECT_EQ(third.store["TotalMatch"], 1);
+    EXPECT_EQ(third.store["NumberOfCoins"], 1500 + levelReward - 1000 + 3 * ours);
+    EXPECT_EQ(third.store["TOTAL_COINS"], menuCoins + (won3 ? 100 * ours : 0));
+    EXPECT_EQ(third.store.value("TDMWinCound", 0), won3 ? 1 : 0);
+    EXPECT_EQ(third.store["WiningPercentage"], won3 ? 100 : 0);
+    const int diamonds = third.store["NumberOfDaimonds"];
+    EXPECT_GE(diamonds, 5);
+    EXPECT_LE(diamonds, 9);
+    EXPECT_EQ(third.store["PLAYER_NAME"], "Ада 😀");
+
+    // 4. From the splash again: the strip shows the saved coins, ten videos unlock the
+    //    grenade match, which is played to its end, home.
+    std::string videos;
+    for (int i = 0; i < 10; ++i) videos += std::to_string(7 + i) + ".0 click UnlockWithVideo\n";
+    Start fourth = play("--scene 0",
+                      "4.0 print MenuManager.numberOfCoins\n"
+                      "4.5 click PlayButton\n"
+                      "5.5 click NextButton\n" +
+                          videos +
+                          "17.5 click GrenadeMatchEntry\n"
+                          "18.0 click BtnStart_GrenadeMode\n"
+                          "105.0 click HomeButton\n",
+                      108);
+    EXPECT_EQ(fourth.printedInt("4.00 s: MenuManager.numberOfCoins"), third.store["NumberOfCoins"].get<int>());
+    EXPECT_EQ(fourth.store["ModeUnlocked3"], 1);
+    EXPECT_EQ(fourth.store["watchedads"], 10);
+    EXPECT_EQ(fourth.store["TotalMatch"], 2);
+    // Only a team deathmatch counts toward "TDMWinCound".
+    EXPECT_EQ(fourth.store.value("TDMWinCound", 0), won3 ? 1 : 0);
+    EXPECT_EQ(fourth.store["SelectedCar"], 1);
+    EXPECT_EQ(fourth.store["LevelUnlock"], 1);
+    EXPECT_EQ(fourth.store["LastReward"], 1);
+    EXPECT_EQ(fourth.store["PLAYER_NAME"], "Ада 😀");
+    EXPECT_GT(fourth.store["NumberOfCoins"].get<int>(), third.store["NumberOfCoins"].get<int>());
+}
