@@ -349,3 +349,45 @@ TEST_F(MatchFlow, TheShareButtonWritesTheScreenToTheCacheFolder) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     std::filesystem::remove(file);
 }
+
+TEST_F(MatchFlow, TheObjectiveLineTellsWhetherTeamAIsWinning) {
+    match.build();
+    g.frame();
+    Text* objective = matchfixture::text("Objective");
+    objective->text = "scene text";
+    match.m->objectiveTxt = objective;
+    g.frame();
+    EXPECT_EQ(objective->text, "scene text");  // level: unchanged
+    match.m->AddEnemieKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "<color=red>LOSING</color>");
+    match.m->AddPlayerKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "<color=red>LOSING</color>");  // level again: unchanged
+    match.m->AddPlayerKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "WINNING");
+    EXPECT_EQ(objective->colour, (Colour{0, 0, 1, 1}));
+}
+
+TEST_F(MatchFlow, ThePersonalResultLinesShowTheKillsTheirBonusAndTheShownReward) {
+    match.build();
+    g.frame();
+    SavedKeys::PlayerName.write("Ace");
+    Text* lines[5];
+    const char* names[5] = {"Name", "Kills", "Deaths", "Bonus", "Reward"};
+    for (int i = 0; i < 5; ++i) lines[i] = matchfixture::text(names[i]);
+    match.m->_playerName = lines[0];
+    match.m->_enemyKills = lines[1];
+    match.m->_TotalDeaths = lines[2];
+    match.m->_ObjectiveBouns = lines[3];
+    match.m->_TotalReward = lines[4];
+    match.roster->myInfo->playerKills = 7;
+    match.roster->myInfo->playerDeaths = 2;
+    const int coins = SavedKeys::NumberOfCoins.read();
+    match.m->CompletePanelShow();
+    const std::vector<std::string> shown = {lines[0]->text, lines[1]->text, lines[2]->text, lines[3]->text,
+                                            lines[4]->text};
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ace", "7", "2", "14", "140"}));
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins) << "the shown reward is not paid";
+}
