@@ -8,11 +8,9 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "app/contentfiles.h"
 #include "scenes/contentfolder.h"
@@ -33,18 +31,6 @@
 namespace app {
 
 namespace {
-
-bool readFile(const std::string& path, std::string& text) {
-    // A folder opens like a file here and reads as nothing: an empty script, run as if fine.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
-}
 
 // The --set and --print entries, each "TYPE.FIELD..." .
 std::vector<const std::string*> namedTypes(const RunOptions& o) {
@@ -274,8 +260,9 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::vector<ScriptCommand> commands;
     if (!o.scriptPath.empty()) {
         std::string text;
-        if (!readFile(o.scriptPath, text)) {
-            err << "fps: cannot read the input script '" << o.scriptPath << "'\n";
+        std::string problem;
+        if (!contentfolder::readFile(o.scriptPath, text, problem)) {
+            err << "fps: cannot read the input script '" << o.scriptPath << "' (" << problem << ")\n";
             return 2;
         }
         InputScript script = parseInputScript(text);

@@ -434,7 +434,7 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         }
         if (!shape && inHand && carriesGun(o)) heldGun(e, objectFrame(o));
 
-        if (const engine::Component* tracer = componentOfType(o, kTracerType)) {
+        if (const engine::Component* tracer = componentOfType(o, kTracerType); tracer && !shape) {
             Vec3 a, b;
             if (readVec3Field(*tracer, "start", a) && readVec3Field(*tracer, "end", b))
                 world.line(a, b, 0.025f, {1.0f, 0.9f, 0.55f, 0.9f}, 1);

@@ -208,10 +208,11 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
     Button* grenade = button(scene, "GrenadeMatchEntry", p, at(1, 0, -60, 60, 360, 110), "GRENADE MATCH", menu,
                              "ShowTeamMatchPanel");
     SceneObject* lock = panel(scene, "GrenadeLocked", &grenade->object().transform(), kCentred, kLockColour);
-    button(scene, "UnlockWithCoins", &lock->transform(), at(0, 0.5f, 0, 0, 170, 100), "40000", menu,
+    button(scene, "UnlockWithCoins", &lock->transform(), at(0, 0.5f, 0, 0, 170, 100),
+           std::to_string(MainMenuController::kGrenadeUnlockPrice), menu,
            "UnlockGrenadeMode");
     button(scene, "UnlockWithVideo", &lock->transform(), at(1, 0.5f, 0, 0, 170, 100), "VIDEO", menu, "unlockmode");
-    menu.watchedadss = label(scene, "WatchedAds", &lock->transform(), at(0.5f, 1, 0, 60, 200, 50), "0/ 10", 28);
+    menu.watchedadss = label(scene, "WatchedAds", &lock->transform(), at(0.5f, 1, 0, 60, 200, 50), "", 28);  // the menu writes the count
     menu.GrenadeLocked = lock;
 
     SceneObject* soon = panel(scene, "ComingSoon", p, at(0.5f, 0.5f, 0, 0, 800, 400), kOverlayColour);

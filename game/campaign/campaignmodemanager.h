@@ -14,6 +14,7 @@
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
 #include "engine/core/listenerlist.h"
+#include "game/core/adplacements.h"
 
 namespace engine {
 class SceneObject;
@@ -37,7 +38,7 @@ public:
     static constexpr float kCompleteRewardSeconds = 2.0f;
     static constexpr float kCompletePanelSeconds = 1.0f;
     static constexpr float kFailPanelSeconds = 2.0f;
-    static inline const std::string kInterstitialPlacement = "PlaceHolder_MainMenu";
+    static inline const std::string kInterstitialPlacement = AdPlacements::PriorityInterstitial;
 
     static int quotaRule(int level);
     static int levelRewardFor(int kills, int headShots) {

@@ -147,7 +147,10 @@ MainMenuController::MainMenuController() {
 void MainMenuController::awake() {
     Instance = this;
     // The team-match panel's grenade-match button opens the panel as a page.
+    // Pressed on the panel itself, where the page is already open, it adds no
+    // page: the depth would pass 3 and back could no longer leave the panel.
     MenuLinks::offerTeamMatchPage(*this, [this] {
+        if (visible(TDM_Panel)) return;
         show(TDM_Panel, true);
         ++backBtnCounter;
     });

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/uifields.h"
+#include "game/core/adplacements.h"
 #include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/loading.h"
@@ -63,7 +64,6 @@ constexpr int kRowKills = 2;
 constexpr int kRowDeaths = 3;
 constexpr int kRowScore = 4;
 
-const char* const kAdPlacement = "PlaceHolder_MainMenu";
 const char* const kScreenshotFile = "shared img.png";
 const char* const kRespawningHeading = "Player Respawning...";
 const char* const kLosingText = "<color=red>LOSING</color>";
@@ -347,36 +347,47 @@ void SpawnManager::SpawnFriendlyBot() {
     startSequence(SpawnPrefab(timeBetweenSpawnsFriend, t, false));
 }
 
-Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
-    co_await seconds(time);
-    TDMPlayersHandlerScript* r = roster();
-    if (!r || !prefab || matchOver_) co_return;
+PlayerInfoPtr SpawnManager::waitingProfile(bool isEnemy, bool& guarded) const {
+    guarded = true;
+    const TDMPlayersHandlerScript* r = roster();
+    if (!r) return nullptr;
     auto waiting = [this](const std::vector<PlayerInfoPtr>& team, int i) {
         if (i < 0 || i >= static_cast<int>(team.size())) return false;
         const PlayerInfoPtr& p = team[static_cast<size_t>(i)];
         return p && p->isDead && !claimed_.count(p.get());
     };
-
-    PlayerInfoPtr profile;
-    const std::vector<Ref<Transform>>* points = nullptr;
     if (isEnemy) {
-        for (int i = 0; i < r->playerInTeamB && !profile; ++i)
-            if (waiting(r->TeamBPlayers, i)) profile = r->TeamBPlayers[static_cast<size_t>(i)];
-        points = &spawnPositionsEnemy;
-    } else if (SavedKeys::TeamsArrangement.read() == 1) {
-        for (int i = 1; i < r->playerInTeamA && !profile; ++i)
-            if (waiting(r->TeamAPlayers, i)) profile = r->TeamAPlayers[static_cast<size_t>(i)];
-        points = &spawnPositionsFriend;
-    } else {
-        for (int i = r->playerInTeamA - 1; i >= 1 && !profile; --i)
-            if (waiting(r->TeamAPlayers, i)) profile = r->TeamAPlayers[static_cast<size_t>(i)];
-        if (!profile || spawnPositionsFriend.empty()) co_return;
+        for (int i = 0; i < r->playerInTeamB; ++i)
+            if (waiting(r->TeamBPlayers, i)) return r->TeamBPlayers[static_cast<size_t>(i)];
+        return nullptr;
+    }
+    // Team A's entry 0 is the player, who is never a bot.
+    if (SavedKeys::TeamsArrangement.read() == 1) {
+        for (int i = 1; i < r->playerInTeamA; ++i)
+            if (waiting(r->TeamAPlayers, i)) return r->TeamAPlayers[static_cast<size_t>(i)];
+        return nullptr;
+    }
+    guarded = false;
+    for (int i = r->playerInTeamA - 1; i >= 1; --i)
+        if (waiting(r->TeamAPlayers, i)) return r->TeamAPlayers[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
+    co_await seconds(time);
+    if (!prefab || matchOver_) co_return;
+    bool guarded = true;
+    const PlayerInfoPtr profile = waitingProfile(isEnemy, guarded);
+    if (!profile) co_return;
+    if (!guarded) {
+        // Any friendly spawn point, taken at once.
+        if (spawnPositionsFriend.empty()) co_return;
         const Ref<Transform>& at =
             spawnPositionsFriend[static_cast<size_t>(Rand::range(0, static_cast<int>(spawnPositionsFriend.size())))];
         if (SceneObject* bot = instantiate(prefab, at ? at->position() : Vec3{}, Quat{})) handOver(*bot, profile);
         co_return;
     }
-    if (!profile) co_return;
+    const std::vector<Ref<Transform>>* points = isEnemy ? &spawnPositionsEnemy : &spawnPositionsFriend;
 
     // Guarded placement: one of the side's first spawn points, once nobody stands near it.
     ProfileClaim claim(claimed_, profile.get());
@@ -569,7 +580,7 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
     showPlayerCanvas(false);
     co_await seconds(kResultFreezeSeconds);
     if (BgMusice) BgMusice->object().setActive(true);
-    services::AdsService::current().showInterstitial(kAdPlacement);
+    services::AdsService::current().showInterstitial(AdPlacements::PriorityInterstitial);
     Time::setTimeScale(0.0f);
 }
 

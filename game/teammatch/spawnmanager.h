@@ -159,6 +159,9 @@ private:
     engine::Sequence resultPanelSequence(float delay);
     void spawnBothTeams();
     void showPlayerCanvas(bool on);
+    // The waiting profile the next bot of a side brings in, none when every one
+    // plays or is claimed; `guarded` tells whether it goes through the guarded placement.
+    PlayerInfoPtr waitingProfile(bool isEnemy, bool& guarded) const;
     void handOver(engine::SceneObject& bot, const PlayerInfoPtr& profile);
     void fillResultRows(const std::vector<PlayerInfoPtr>& team,
                         const std::vector<engine::Ref<engine::SceneObject>>& rows);

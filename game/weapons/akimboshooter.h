@@ -14,16 +14,16 @@ public:
     void fire() override;
     void reload() override;
 
-    engine::Ref<engine::AudioSource> fireAudioSource1{"akimboShooter.fireAudioSource1"};
-    engine::Ref<engine::AudioSource> fireAudioSource2{"akimboShooter.fireAudioSource2"};
+    engine::Ref<engine::AudioSource> fireAudioSource1;
+    engine::Ref<engine::AudioSource> fireAudioSource2;
     std::string fireAnim1 = "fireRight";
     std::string fireAnim2 = "fireLeft";
-    engine::Ref<engine::SceneObject> muzzle1{"akimboShooter.muzzle1"};
-    engine::Ref<engine::ParticleEmitter> muzzlesmoke1{"akimboShooter.muzzlesmoke1"};
-    engine::Ref<engine::Transform> shellPos1{"akimboShooter.shellPos1"};
-    engine::Ref<engine::SceneObject> muzzle2{"akimboShooter.muzzle2"};
-    engine::Ref<engine::ParticleEmitter> muzzlesmoke2{"akimboShooter.muzzlesmoke2"};
-    engine::Ref<engine::Transform> shellPos2{"akimboShooter.shellPos2"};
+    engine::Ref<engine::SceneObject> muzzle1;
+    engine::Ref<engine::ParticleEmitter> muzzlesmoke1;
+    engine::Ref<engine::Transform> shellPos1;
+    engine::Ref<engine::SceneObject> muzzle2;
+    engine::Ref<engine::ParticleEmitter> muzzlesmoke2;
+    engine::Ref<engine::Transform> shellPos2;
     // The next shot comes from the second pistol.
     bool fireleft = false;
 

@@ -26,13 +26,13 @@ public:
     engine::Sequence setreload(float length);
 
     // The bolt shown on the weapon.
-    engine::Ref<engine::SceneObject> arrow{"crossbow.arrow"};
+    engine::Ref<engine::SceneObject> arrow;
     // Template of the flying bolt; made at `projectilePos`, facing its way.
     engine::Template projectile;
-    engine::Ref<engine::Transform> projectilePos{"crossbow.projectilePos"};
-    engine::Ref<engine::ScreenShake> cameraShake{"crossbow.cameraShake"};
+    engine::Ref<engine::Transform> projectilePos;
+    engine::Ref<engine::ScreenShake> cameraShake;
     // Hidden for the first part of a reload.
-    engine::Ref<engine::SceneObject> lastStick{"crossbow.lastStick"};
+    engine::Ref<engine::SceneObject> lastStick;
 
 private:
     void poseStep();

@@ -36,11 +36,11 @@ public:
     bool pickAim = true;
     std::string fireAimAnim = "fireAim";
     float AimFireSpeed = 1.0f;
-    engine::Ref<engine::ParticleEmitter> muzzlesmoke1{"genericShooter.muzzlesmoke1"};
-    engine::Ref<engine::FocusBlur> focus{"genericShooter.focus"};
-    engine::Ref<engine::Blur> cameraBlur{"genericShooter.cameraBlur"};
-    engine::Ref<engine::Camera> scopeCamera{"genericShooter.scopeCamera"};
-    engine::Ref<engine::SceneObject> peekAimFireButton{"genericShooter.peekAimFireButton"};
+    engine::Ref<engine::ParticleEmitter> muzzlesmoke1;
+    engine::Ref<engine::FocusBlur> focus;
+    engine::Ref<engine::Blur> cameraBlur;
+    engine::Ref<engine::Camera> scopeCamera;
+    engine::Ref<engine::SceneObject> peekAimFireButton;
 
 private:
     void poseStep();

@@ -27,7 +27,7 @@ public:
     // Template of the thrown grenade (a ThrownGrenade).
     engine::Template grenade;
     // Where the grenade leaves the hand; its forward is the throw.
-    engine::Ref<engine::Transform> throwPoint{"GrenadeThrow.throwPoint"};
+    engine::Ref<engine::Transform> throwPoint;
     // Speed of the grenade as it leaves the hand, units per second.
     float throwSpeed = 14.0f;
     // Share of the throw clip played when the hand opens.

@@ -90,7 +90,7 @@ public:
     std::string hideAnim = "hide";
     float fireAnimSpeed = 1.1f;
 
-    engine::Ref<engine::AudioSource> myAudioSource{"gun.myAudioSource"};
+    engine::Ref<engine::AudioSource> myAudioSource;
     engine::Ref<engine::AudioSource> fireAudioSource{"gun.fireAudioSource"};
     engine::AudioClip readySound, reloadSound, emptySound, fireSound, zoomIn, zoomOut;
 
@@ -103,19 +103,19 @@ public:
     engine::Ref<engine::SceneObject> clipShell{"gun.clipShell"};
 
     // Scene references.
-    engine::Ref<engine::SceneObject> player{"gun.player"};
-    engine::Ref<engine::SceneObject> rayfirer{"gun.rayfirer"};
-    engine::Ref<engine::SceneObject> recoilCamera{"gun.recoilCamera"};
-    engine::Ref<engine::Camera> weaponcamera{"gun.weaponcamera"};
-    engine::Ref<engine::SceneObject> grenadethrower{"gun.grenadethrower"};
-    engine::Ref<engine::SceneObject> meleeweapon{"gun.meleeweapon"};
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<engine::SceneObject> rayfirer;
+    engine::Ref<engine::SceneObject> recoilCamera;
+    engine::Ref<engine::Camera> weaponcamera;
+    engine::Ref<engine::SceneObject> grenadethrower;
+    engine::Ref<engine::SceneObject> meleeweapon;
     engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
     // Found when the gun is created (or, for the selector, first drawn).
-    engine::Ref<raycastfire> weaponfirer{"gun.weaponfirer"};
-    engine::Ref<playercontroller> playercontrol{"gun.playercontrol"};
-    engine::Ref<camerarotate> cameracontroller{"gun.cameracontroller"};
-    engine::Ref<engine::ClipPlayer> myanimation{"gun.myanimation"};
-    engine::Ref<weaponselector> inventory{"gun.inventory"};
+    engine::Ref<raycastfire> weaponfirer;
+    engine::Ref<playercontroller> playercontrol;
+    engine::Ref<camerarotate> cameracontroller;
+    engine::Ref<engine::ClipPlayer> myanimation;
+    engine::Ref<weaponselector> inventory;
 
     // State flags.
     bool canaim = true;

@@ -27,7 +27,7 @@ public:
     // bullet1 .. bullet8.
     std::array<engine::Ref<engine::SceneObject>, kBelt> bullets;
     // The belt cartridge that goes with the next shot, or none.
-    engine::Ref<engine::SceneObject> nextbullet{"machinegun.nextbullet"};
+    engine::Ref<engine::SceneObject> nextbullet;
 
 protected:
     void aimInSound() override;

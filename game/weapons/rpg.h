@@ -22,9 +22,9 @@ public:
     engine::Sequence setreload(float length);
 
     // The rocket shown in the tube.
-    engine::Ref<engine::SceneObject> rocket{"RPG.rocket"};
+    engine::Ref<engine::SceneObject> rocket;
     engine::Template projectile;
-    engine::Ref<engine::Transform> projectilePos{"RPG.projectilePos"};
+    engine::Ref<engine::Transform> projectilePos;
 
 private:
     void poseStep();

@@ -26,7 +26,7 @@ public:
     std::string reloadlastAnim = "reloadLast";
     engine::AudioClip reloadlastSound;
     // The shell held in the hand while one is loaded.
-    engine::Ref<engine::SceneObject> handshell{"shotgun.handshell"};
+    engine::Ref<engine::SceneObject> handshell;
 
 protected:
     // Twice 2 x step each frame.

@@ -25,10 +25,10 @@ public:
     // The spent cases of the barrels being reloaded, with no push.
     engine::Sequence ejectshells(float delay);
 
-    engine::Ref<engine::SceneObject> muzzleLeft{"Thumper.muzzleLeft"};
-    engine::Ref<engine::ParticleEmitter> muzzlesmokeleft{"Thumper.muzzlesmokeleft"};
-    engine::Ref<engine::SceneObject> muzzleRight{"Thumper.muzzleRight"};
-    engine::Ref<engine::ParticleEmitter> muzzlesmokeright{"Thumper.muzzlesmokeright"};
+    engine::Ref<engine::SceneObject> muzzleLeft;
+    engine::Ref<engine::ParticleEmitter> muzzlesmokeleft;
+    engine::Ref<engine::SceneObject> muzzleRight;
+    engine::Ref<engine::ParticleEmitter> muzzlesmokeright;
     std::string reload2Anim = "reloadOne";
     engine::AudioClip reload2Sound;
 

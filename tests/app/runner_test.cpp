@@ -81,8 +81,8 @@ TEST_F(RunnerTest, BadCommandLinesExitWithCodeTwoAndSayWhy) {
         {"--set nodot=1", "TYPE.FIELD=VALUE"},
         {"--print nodot", "TYPE.FIELD"},
         {"--scene NoSuchScene --seconds 0", "no scene 'NoSuchScene'"},
-        {"--script /no/such/file.script", "cannot read the input script"},
-        {"--script /", "cannot read the input script"},
+        {"--script /no/such/file.script", "cannot read the input script '/no/such/file.script' (not found)"},
+        {"--script /", "cannot read the input script '/' (is a folder, not a file)"},
     };
     for (const auto& c : cases) {
         Result r = run("--store " + path("p.db") + " " + c.args);

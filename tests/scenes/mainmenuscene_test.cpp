@@ -188,4 +188,17 @@ TEST(MainMenuScene, TheTeamMatchPanelOffersTheGrenadeStartOnlyOnceUnlocked) {
     openPanel();
     EXPECT_TRUE(m.shown(c + "TDM_Panel/BtnStart"));
     EXPECT_TRUE(m.shown(c + "TDM_Panel/BtnStart_GrenadeMode"));
+
+    // Started on the open panel it adds no page, so back still leaves the
+    // panel and stops the start.
+    auto* menu = m.find<MainMenuController>();
+    ASSERT_TRUE(m.press(c + "TDM_Panel/BtnStart_GrenadeMode"));
+    EXPECT_EQ(menu->backBtnCounter, 3);
+    m.g.runFor(2.0);
+    ASSERT_TRUE(m.press(c + "TopBar/BackBtn"));
+    EXPECT_EQ(menu->backBtnCounter, 2);
+    EXPECT_FALSE(m.shown(c + "TDM_Panel"));
+    EXPECT_TRUE(m.shown(c + "ModeSelection"));
+    m.g.runFor(10.0);
+    EXPECT_EQ(Scenes::activeIndex(), 1);
 }

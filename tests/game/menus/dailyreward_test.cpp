@@ -10,6 +10,7 @@
 #include "game/menus/dailyrewards.h"
 #include "game/menus/mainmenucontroller.h"
 #include "support/menuscene.h"
+#include "support/testgame.h"
 
 using namespace engine;
 using testing_support::MenuScene;
@@ -213,4 +214,15 @@ TEST(DailyReward, ACycleOfNoDaysIsRefusedAndTheStoredClaimKept) {
         EXPECT_EQ(SavedKeys::LastReward.read(), 3);
         EXPECT_EQ(d.g.log().count("does not fit"), 1);
     }
+}
+
+// Frames that do not add up to whole seconds: the part past each second
+// counts toward the next one, so twelve seconds of 0.4 s frames move the
+// clock twelve seconds, not ten.
+TEST(DailyReward, TheClockKeepsPaceWhenFramesDoNotAddUpToWholeSeconds) {
+    testing_support::TestGame g{1, 2.5};
+    auto* rewards = createObject("DailyRewards")->addComponent<DailyRewards>();
+    ASSERT_TRUE(rewards->setClock("2026-03-11T10:00:00"));
+    g.runFor(12.0);
+    EXPECT_EQ(rewards->clockText(), "2026-03-11T10:00:12");
 }

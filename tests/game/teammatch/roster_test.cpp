@@ -3,10 +3,12 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/audiosource.h"
 #include "engine/loop/engine.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
 #include "game/core/crossscenestate.h"
+#include "game/core/menulinks.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
@@ -235,4 +237,28 @@ TEST(RosterFromOutside, TeamSizesTheBotTableCannotFillAreRefused) {
         roster->Reset_Teams();
         EXPECT_EQ(static_cast<int>(roster->TeamAPlayers.size()), c.wantA);
     }
+}
+
+// The start pauses the menu music for 3 s; backing out within them brings it
+// back rather than leaving the menu silent.
+TEST_F(Roster, TheMusicPauseEndsAfterThreeSecondsOrWhenThePlayerBacksOut) {
+    Ref<AudioSource> music;
+    TDMPlayersHandlerScript* r = menuWithRoster(8, 4, [&] {
+        SceneObject* o = createObject("Music");
+        music = o->addComponent<AudioSource>();
+        MenuLinks::offerMusic(*music, music);
+    });
+    r->BtnStartOnClick();
+    EXPECT_FALSE(music->enabled());
+    g.runFor(2.9);
+    EXPECT_FALSE(music->enabled());
+    g.runFor(0.2);
+    EXPECT_TRUE(music->enabled());
+
+    r->GameStartBack();
+    r->BtnStartOnClick();
+    g.runFor(1.0);
+    ASSERT_FALSE(music->enabled());
+    r->GameStartBack();
+    EXPECT_TRUE(music->enabled());
 }

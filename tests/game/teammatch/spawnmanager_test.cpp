@@ -13,6 +13,8 @@
 #include "game/core/savedkeys.h"
 #include "game/teammatch/timer.h"
 #include "matchfixture.h"
+#include "packages/killfeed/localkillentry.h"
+#include "packages/killfeed/localkillindividual.h"
 #include "packages/services/adsservice.h"
 #include "packages/services/analyticsservice.h"
 #include "support/testgame.h"
@@ -96,7 +98,9 @@ TEST_F(MatchFlow, PauseHoldsTheCountDownAndResumeGoesOn) {
     match.build();
     g.frame();
     match.m->IsCountDownOnGameStart = false;
+    match.m->CountDownHeadingText = matchfixture::text("CountDownHeading");
     match.m->CountDown_Start();
+    EXPECT_EQ(match.m->CountDownHeadingText->text, "Player Respawning...");
     g.runFor(1.5);
     ASSERT_EQ(match.m->countDownText->text, "4");
     match.m->OnPauseClick();
@@ -348,4 +352,75 @@ TEST_F(MatchFlow, TheShareButtonWritesTheScreenToTheCacheFolder) {
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     std::filesystem::remove(file);
+}
+
+TEST_F(MatchFlow, TheObjectiveLineTellsWhetherTeamAIsWinning) {
+    match.build();
+    g.frame();
+    Text* objective = matchfixture::text("Objective");
+    objective->text = "scene text";
+    match.m->objectiveTxt = objective;
+    g.frame();
+    EXPECT_EQ(objective->text, "scene text");  // level: unchanged
+    match.m->AddEnemieKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "<color=red>LOSING</color>");
+    match.m->AddPlayerKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "<color=red>LOSING</color>");  // level again: unchanged
+    match.m->AddPlayerKills();
+    g.frame();
+    EXPECT_EQ(objective->text, "WINNING");
+    EXPECT_EQ(objective->colour, (Colour{0, 0, 1, 1}));
+}
+
+TEST_F(MatchFlow, ThePersonalResultLinesShowTheKillsTheirBonusAndTheShownReward) {
+    match.build();
+    g.frame();
+    SavedKeys::PlayerName.write("Ace");
+    Text* lines[5];
+    const char* names[5] = {"Name", "Kills", "Deaths", "Bonus", "Reward"};
+    for (int i = 0; i < 5; ++i) lines[i] = matchfixture::text(names[i]);
+    match.m->_playerName = lines[0];
+    match.m->_enemyKills = lines[1];
+    match.m->_TotalDeaths = lines[2];
+    match.m->_ObjectiveBouns = lines[3];
+    match.m->_TotalReward = lines[4];
+    match.roster->myInfo->playerKills = 7;
+    match.roster->myInfo->playerDeaths = 2;
+    const int coins = SavedKeys::NumberOfCoins.read();
+    match.m->CompletePanelShow();
+    const std::vector<std::string> shown = {lines[0]->text, lines[1]->text, lines[2]->text, lines[3]->text,
+                                            lines[4]->text};
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ace", "7", "2", "14", "140"}));
+    EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins) << "the shown reward is not paid";
+}
+
+// The local-kill list: a head shot adds its head-shot line and then the kill
+// itself, each on top; the single display shows only the newest record.
+TEST_F(MatchFlow, LocalKillsGoOnTopAndAHeadShotAddsItsOwnLine) {
+    match.build();
+    g.frame();
+    SceneObject* panel = createObject("LocalKillPanel");
+    match.m->LocalKillPanel = &panel->transform();
+    match.m->LocalKillPrefab = Template("LocalKillLine", [](SceneObject& root) {
+        root.addComponent<killfeed::LocalKillEntry>();
+    });
+    auto line = [&](int child) {
+        return panel->transform().child(child)->object().getComponent<killfeed::LocalKillEntry>()->line;
+    };
+    match.m->SetLocalKillFeed({"Me", "Bot4", "SMG", false}, killfeed::LocalKillDisplayMode::Multiple);
+    ASSERT_EQ(panel->transform().childCount(), 1);
+    match.m->SetLocalKillFeed({"Me", "Bot5", "SMG", true}, killfeed::LocalKillDisplayMode::Multiple);
+    ASSERT_EQ(panel->transform().childCount(), 3);
+    EXPECT_EQ(line(0), killfeed::localKillLine({"Me", "Bot5", "SMG", true}));
+    EXPECT_EQ(line(1), "HEADSHOT");
+    EXPECT_EQ(line(2), killfeed::localKillLine({"Me", "Bot4", "SMG", false}));
+
+    SceneObject* single = createObject("LocalKillIndividual");
+    auto* display = single->addComponent<killfeed::LocalKillIndividual>();
+    match.m->LocalKillIndividual = display;
+    match.m->SetLocalKillFeed({"Me", "Bot6", "SMG", true}, killfeed::LocalKillDisplayMode::Individual);
+    EXPECT_EQ(display->line, killfeed::localKillLine({"Me", "Bot6", "SMG", true}));
+    EXPECT_EQ(panel->transform().childCount(), 3);
 }

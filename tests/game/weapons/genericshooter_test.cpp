@@ -102,6 +102,18 @@ TEST_F(Shooter, OneFrameAimPressesToggleAndCommitOnTheNextFrame) {
     g.frame();
     EXPECT_TRUE(p.selected);
     EXPECT_FALSE(p.playloop);
+
+    // Pressed again after an aim-out: the hip stance in the first frame (b is
+    // reset only after the stance is applied), the aimed one from the second.
+    g.hold("Aim");
+    g.axis("Aim", 1);
+    g.frame();
+    EXPECT_FLOAT_EQ(p.nextField, 65.0f);
+    EXPECT_EQ(p.b, 0);
+    g.frame();
+    EXPECT_FLOAT_EQ(p.nextField, 45.0f);
+    g.release("Aim");
+    g.axis("Aim", 0);
 }
 
 TEST_F(Shooter, AimPressIsRefusedWhileRunningRetractedOrTilted) {
