@@ -13,6 +13,8 @@
 #include "game/core/savedkeys.h"
 #include "game/teammatch/timer.h"
 #include "matchfixture.h"
+#include "packages/killfeed/localkillentry.h"
+#include "packages/killfeed/localkillindividual.h"
 #include "packages/services/adsservice.h"
 #include "packages/services/analyticsservice.h"
 #include "support/testgame.h"
@@ -96,7 +98,9 @@ TEST_F(MatchFlow, PauseHoldsTheCountDownAndResumeGoesOn) {
     match.build();
     g.frame();
     match.m->IsCountDownOnGameStart = false;
+    match.m->CountDownHeadingText = matchfixture::text("CountDownHeading");
     match.m->CountDown_Start();
+    EXPECT_EQ(match.m->CountDownHeadingText->text, "Player Respawning...");
     g.runFor(1.5);
     ASSERT_EQ(match.m->countDownText->text, "4");
     match.m->OnPauseClick();
@@ -390,4 +394,33 @@ TEST_F(MatchFlow, ThePersonalResultLinesShowTheKillsTheirBonusAndTheShownReward)
                                             lines[4]->text};
     EXPECT_EQ(shown, (std::vector<std::string>{"Ace", "7", "2", "14", "140"}));
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins) << "the shown reward is not paid";
+}
+
+// The local-kill list: a head shot adds its head-shot line and then the kill
+// itself, each on top; the single display shows only the newest record.
+TEST_F(MatchFlow, LocalKillsGoOnTopAndAHeadShotAddsItsOwnLine) {
+    match.build();
+    g.frame();
+    SceneObject* panel = createObject("LocalKillPanel");
+    match.m->LocalKillPanel = &panel->transform();
+    match.m->LocalKillPrefab = Template("LocalKillLine", [](SceneObject& root) {
+        root.addComponent<killfeed::LocalKillEntry>();
+    });
+    auto line = [&](int child) {
+        return panel->transform().child(child)->object().getComponent<killfeed::LocalKillEntry>()->line;
+    };
+    match.m->SetLocalKillFeed({"Me", "Bot4", "SMG", false}, killfeed::LocalKillDisplayMode::Multiple);
+    ASSERT_EQ(panel->transform().childCount(), 1);
+    match.m->SetLocalKillFeed({"Me", "Bot5", "SMG", true}, killfeed::LocalKillDisplayMode::Multiple);
+    ASSERT_EQ(panel->transform().childCount(), 3);
+    EXPECT_EQ(line(0), killfeed::localKillLine({"Me", "Bot5", "SMG", true}));
+    EXPECT_EQ(line(1), "HEADSHOT");
+    EXPECT_EQ(line(2), killfeed::localKillLine({"Me", "Bot4", "SMG", false}));
+
+    SceneObject* single = createObject("LocalKillIndividual");
+    auto* display = single->addComponent<killfeed::LocalKillIndividual>();
+    match.m->LocalKillIndividual = display;
+    match.m->SetLocalKillFeed({"Me", "Bot6", "SMG", true}, killfeed::LocalKillDisplayMode::Individual);
+    EXPECT_EQ(display->line, killfeed::localKillLine({"Me", "Bot6", "SMG", true}));
+    EXPECT_EQ(panel->transform().childCount(), 3);
 }
