@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 constexpr int kAimInSteps = 10;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
 BulletVariant::BulletVariant() = default;
@@ -70,9 +68,7 @@ void BulletVariant::aimToggle() {
             aimInSound();
         } else {
             aimOutSound();
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            countAimOut();
             inaccuracy = spreadNormal;
             moveTowards(normalposition, step);
             hipTargets();
@@ -81,12 +77,7 @@ void BulletVariant::aimToggle() {
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void BulletVariant::doswitch() {

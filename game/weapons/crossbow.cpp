@@ -19,10 +19,6 @@ constexpr float kAimInSeconds = 0.02f;
 constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
-constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
-constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 crossbow::crossbow() {
@@ -141,9 +137,7 @@ void crossbow::aimToggle() {
                 playOn(myAudioSource, zoomIn, 1.0f);
             }
             recoilCheck = false;
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            countAimOut();
             inaccuracy = spreadNormal;
             moveTowards(normalposition, step);
             recoil = 0;
@@ -152,12 +146,7 @@ void crossbow::aimToggle() {
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void crossbow::doswitch() {
@@ -234,9 +223,7 @@ Sequence crossbow::setreload(float length) {
 }
 
 void crossbow::leaveAim(bool overASecond) {
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     if (overASecond) animateTo(normalposition, kBackToHipSeconds);
     recoil = 0;

@@ -32,7 +32,6 @@ constexpr float kReadyVolume = 0.6f;
 constexpr float kZoomOutVolume = 1.0f;
 constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
 }  // namespace
 
 genericShooter::genericShooter() {
@@ -193,19 +192,12 @@ void genericShooter::aimToggle() {
         return;
     }
     // The toggle commits on the first frame without the press.
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void genericShooter::leaveAim() {
     scopeOff();
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     recoil = 0;
     hipTargets();

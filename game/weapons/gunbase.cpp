@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/controls/controls.h"
+#include "engine/log/log.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
@@ -194,6 +195,21 @@ bool GunBase::aimPressedThisFrame() { return Controls::buttonDown(kAim) || Contr
 bool GunBase::aimHeld() { return Controls::button(kAim) || Controls::axis(kAim) > kAxisHeld; }
 
 bool GunBase::running() const { return playercontrol && playercontrol->running; }
+
+void GunBase::countAimOut() {
+    b += 1;
+    a = 0;
+    Log::info(kAimOutLine);
+}
+
+void GunBase::commitAimToggle() {
+    if (a > 0) {
+        selected = false;
+    } else if (b > 0) {
+        selected = true;
+        playloop = false;
+    }
+}
 
 bool GunBase::autoFireOn() const {
     const AutoFire* autoFire = AutoFire::instance.get();

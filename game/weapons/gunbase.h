@@ -133,6 +133,19 @@ public:
 protected:
     GunBase();
 
+    // Lines the guns write to the log, the same for every gun.
+    static constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+    static constexpr const char* kNoPressLine = "<color=red>false</color>";
+    static constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
+    static constexpr const char* kRecentredLine = "Wapis";
+
+    // --- the aim toggle every gun shares: a press at the hip counts towards
+    // aiming in (`a`), one while aimed towards aiming out (`b`); the first
+    // frame without the press commits the count into `selected`.
+    // Counts a press towards aiming out and says so in the log.
+    void countAimOut();
+    void commitAimToggle();
+
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
     // The three selector messages; "doNormal" draws through onstart.

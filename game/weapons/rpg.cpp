@@ -16,8 +16,6 @@ using namespace engine;
 namespace {
 constexpr int kAimInSteps = 10;
 constexpr float kRocketInShare = 0.2f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
 RPG::RPG() {
@@ -97,21 +95,14 @@ void RPG::aimToggle() {
             b = 0;
             a += 1;
         } else {
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            countAimOut();
             moveTowards(normalposition, step);
             hipTargets();
         }
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 // Has the last word on the fields of view in every frame.

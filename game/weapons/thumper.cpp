@@ -25,10 +25,6 @@ constexpr float kFirstIn = 0.5f;
 constexpr float kSecondIn = 0.2f;
 constexpr float kLast = 0.3f;
 constexpr float kOneBarrelIn = 0.5f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
-constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
-constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 Thumper::Thumper() {
@@ -175,9 +171,7 @@ void Thumper::aimToggle() {
 }
 
 void Thumper::leaveAim() {
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     recoil = 0;
     hipTargets();
