@@ -44,19 +44,8 @@ crossbow::crossbow() {
     usesReloadingIndicator_ = true;
 }
 
-void crossbow::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void crossbow::onstart() {
-    stopSounds();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(false)) return;
     show(arrow, true);
     drawCommon(1.0f);
 }

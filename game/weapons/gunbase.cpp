@@ -139,6 +139,13 @@ void GunBase::awake() {
     myanimation = getComponent<ClipPlayer>();
 }
 
+void GunBase::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
 void GunBase::onEnable() {
     restoreAfterCutOff();
     leaveRetractIfCutOff();
@@ -349,6 +356,15 @@ void GunBase::refill() {
     currentammo = taken;
     ammo -= taken;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+bool GunBase::beginDraw(bool hitScan) {
+    stopSounds();
+    if (hitScan) copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    return !isreloading;
 }
 
 void GunBase::stopSounds() {

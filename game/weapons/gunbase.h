@@ -42,6 +42,9 @@ public:
     static constexpr const char* kPeekFire = "Fire3";
 
     void awake() override;
+    // A gun that carries a clip: the clip it starts with is its size, and it
+    // is drawn from the hip.
+    void start() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -192,6 +195,10 @@ protected:
     // selector is told. Cartridges left in the clip are dropped.
     void refill();
     void stopSounds();
+    // How every gun's draw begins: its sounds and clip stopped, the selector's
+    // count taken, no crosshair; `hitScan` guns also copy their shot to the
+    // hit resolution. False while a reload runs, which the draw leaves alone.
+    bool beginDraw(bool hitScan);
     // Stops every clip and plays the draw; the variants' shared draw.
     void drawCommon(float readyVolume);
     // The first draw finds the selector and adds this gun's reserve to it;

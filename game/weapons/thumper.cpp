@@ -52,20 +52,8 @@ Thumper::Thumper() {
     usesReloadingIndicator_ = true;
 }
 
-void Thumper::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void Thumper::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
