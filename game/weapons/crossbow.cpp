@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 constexpr float kRetractPerSecond = 5.0f;
 constexpr float kAimInSeconds = 0.02f;
-constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
 }  // namespace
@@ -84,25 +83,9 @@ void crossbow::poseStep() {
         moveTowards(retractPos, kRetractPerSecond * Time::deltaTime());
         hipTargets();
     } else if (running()) {
-        canaim = false;
-        canfire = false;
-        moveTowards(runposition, step);
-        wantedrotation = {runXrotation, runYrotation, runZrotation};
-        hipTargets();
-        if (fireHeld()) {
-            Log::info(kFireWhileRunningLine);
-            canfire = true;
-            wantedrotation = {};
-            playercontrol->running = false;
-        }
+        runPose();
     } else {
-        canfire = true;
-        wantedrotation = {};
-        if (!canaim) {
-            animateTo(normalposition, kRecentreSeconds);
-            canaim = true;
-            Log::info(kRecentredLine);
-        }
+        restPose();
         aimToggle();
     }
 }

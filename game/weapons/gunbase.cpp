@@ -29,6 +29,8 @@
 using namespace engine;
 
 namespace {
+// The launchers swing back to the hip this fast after a run or a retract.
+constexpr float kRecentreSeconds = 0.1f;
 
 constexpr float kAxisHeld = 0.1f;
 // At most one grenade per this many seconds of level time.
@@ -207,6 +209,30 @@ void GunBase::countAimOut() {
     b += 1;
     a = 0;
     Log::info(kAimOutLine);
+}
+
+void GunBase::runPose() {
+    canaim = false;
+    canfire = false;
+    moveTowards(runposition, step);
+    wantedrotation = {runXrotation, runYrotation, runZrotation};
+    hipTargets();
+    if (fireHeld()) {
+        Log::info(kFireWhileRunningLine);
+        canfire = true;
+        wantedrotation = {};
+        playercontrol->running = false;
+    }
+}
+
+void GunBase::restPose() {
+    canfire = true;
+    wantedrotation = {};
+    if (!canaim) {
+        animateTo(normalposition, kRecentreSeconds);
+        canaim = true;
+        Log::info(kRecentredLine);
+    }
 }
 
 void GunBase::commitAimToggle() {

@@ -149,6 +149,13 @@ protected:
     void countAimOut();
     void commitAimToggle();
 
+    // --- the poses of the launchers
+    // At a run: no aim and no fire, the gun swung to its run pose; fire held
+    // ends the run.
+    void runPose();
+    // Out of a run: free to fire, and back at the hip once, after a run or a retract.
+    void restPose();
+
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
     // The three selector messages; "doNormal" draws through onstart.
