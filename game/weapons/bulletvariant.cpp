@@ -14,13 +14,6 @@ constexpr int kAimInSteps = 10;
 
 BulletVariant::BulletVariant() = default;
 
-void BulletVariant::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void BulletVariant::update() {
     if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
     step = speed * Time::deltaTime();

@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 constexpr float kRetractPerSecond = 5.0f;
 constexpr float kAimInSeconds = 0.02f;
-constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
 }  // namespace
@@ -44,19 +43,8 @@ crossbow::crossbow() {
     usesReloadingIndicator_ = true;
 }
 
-void crossbow::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void crossbow::onstart() {
-    stopSounds();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(false)) return;
     show(arrow, true);
     drawCommon(1.0f);
 }
@@ -95,25 +83,9 @@ void crossbow::poseStep() {
         moveTowards(retractPos, kRetractPerSecond * Time::deltaTime());
         hipTargets();
     } else if (running()) {
-        canaim = false;
-        canfire = false;
-        moveTowards(runposition, step);
-        wantedrotation = {runXrotation, runYrotation, runZrotation};
-        hipTargets();
-        if (fireHeld()) {
-            Log::info(kFireWhileRunningLine);
-            canfire = true;
-            wantedrotation = {};
-            playercontrol->running = false;
-        }
+        runPose();
     } else {
-        canfire = true;
-        wantedrotation = {};
-        if (!canaim) {
-            animateTo(normalposition, kRecentreSeconds);
-            canaim = true;
-            Log::info(kRecentredLine);
-        }
+        restPose();
         aimToggle();
     }
 }

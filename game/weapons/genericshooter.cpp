@@ -72,20 +72,8 @@ void genericShooter::awake() {
     pickAim = true;
 }
 
-void genericShooter::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void genericShooter::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(kReadyVolume);
     showCrosshair(true);

@@ -29,6 +29,8 @@
 using namespace engine;
 
 namespace {
+// The launchers swing back to the hip this fast after a run or a retract.
+constexpr float kRecentreSeconds = 0.1f;
 
 constexpr float kAxisHeld = 0.1f;
 // At most one grenade per this many seconds of level time.
@@ -139,6 +141,13 @@ void GunBase::awake() {
     myanimation = getComponent<ClipPlayer>();
 }
 
+void GunBase::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
 void GunBase::onEnable() {
     restoreAfterCutOff();
     leaveRetractIfCutOff();
@@ -200,6 +209,30 @@ void GunBase::countAimOut() {
     b += 1;
     a = 0;
     Log::info(kAimOutLine);
+}
+
+void GunBase::runPose() {
+    canaim = false;
+    canfire = false;
+    moveTowards(runposition, step);
+    wantedrotation = {runXrotation, runYrotation, runZrotation};
+    hipTargets();
+    if (fireHeld()) {
+        Log::info(kFireWhileRunningLine);
+        canfire = true;
+        wantedrotation = {};
+        playercontrol->running = false;
+    }
+}
+
+void GunBase::restPose() {
+    canfire = true;
+    wantedrotation = {};
+    if (!canaim) {
+        animateTo(normalposition, kRecentreSeconds);
+        canaim = true;
+        Log::info(kRecentredLine);
+    }
 }
 
 void GunBase::commitAimToggle() {
@@ -349,6 +382,15 @@ void GunBase::refill() {
     currentammo = taken;
     ammo -= taken;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+bool GunBase::beginDraw(bool hitScan) {
+    stopSounds();
+    if (hitScan) copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    return !isreloading;
 }
 
 void GunBase::stopSounds() {

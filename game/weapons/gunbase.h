@@ -42,6 +42,9 @@ public:
     static constexpr const char* kPeekFire = "Fire3";
 
     void awake() override;
+    // A gun that carries a clip: the clip it starts with is its size, and it
+    // is drawn from the hip.
+    void start() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -146,6 +149,13 @@ protected:
     void countAimOut();
     void commitAimToggle();
 
+    // --- the poses of the launchers
+    // At a run: no aim and no fire, the gun swung to its run pose; fire held
+    // ends the run.
+    void runPose();
+    // Out of a run: free to fire, and back at the hip once, after a run or a retract.
+    void restPose();
+
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
     // The three selector messages; "doNormal" draws through onstart.
@@ -192,6 +202,10 @@ protected:
     // selector is told. Cartridges left in the clip are dropped.
     void refill();
     void stopSounds();
+    // How every gun's draw begins: its sounds and clip stopped, the selector's
+    // count taken, no crosshair; `hitScan` guns also copy their shot to the
+    // hit resolution. False while a reload runs, which the draw leaves alone.
+    bool beginDraw(bool hitScan);
     // Stops every clip and plays the draw; the variants' shared draw.
     void drawCommon(float readyVolume);
     // The first draw finds the selector and adds this gun's reserve to it;

@@ -31,19 +31,8 @@ RPG::RPG() {
     operation("fire", [this](const Value&) { fire(); });
 }
 
-void RPG::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void RPG::onstart() {
-    stopSounds();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(false)) return;
     show(rocket, true);
     drawCommon(1.0f);
 }

@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 constexpr int kAimInSteps = 10;
-constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 // A full reload puts a grenade in at half and at seven tenths of its clip.
 constexpr float kFirstIn = 0.5f;
@@ -52,20 +51,8 @@ Thumper::Thumper() {
     usesReloadingIndicator_ = true;
 }
 
-void Thumper::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void Thumper::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
@@ -113,25 +100,9 @@ void Thumper::poseStep() {
         moveTowards(retractPos, 2 * step);
         hipTargets();
     } else if (running()) {
-        canaim = false;
-        canfire = false;
-        moveTowards(runposition, step);
-        hipTargets();
-        wantedrotation = {runXrotation, runYrotation, runZrotation};
-        if (fireHeld()) {
-            Log::info(kFireWhileRunningLine);
-            canfire = true;
-            wantedrotation = {};
-            playercontrol->running = false;
-        }
+        runPose();
     } else {
-        canfire = true;
-        wantedrotation = {};
-        if (!canaim) {
-            animateTo(normalposition, kRecentreSeconds);
-            canaim = true;
-            Log::info(kRecentredLine);
-        }
+        restPose();
         aimToggle();
     }
 }
