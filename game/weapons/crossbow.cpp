@@ -98,17 +98,9 @@ void crossbow::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, 1.0f);
-            }
-            recoilCheck = true;
+            enterAimedStance(1.0f);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, 1.0f);
-            }
-            recoilCheck = false;
+            leaveAimedStance(1.0f);
             countAimOut();
             inaccuracy = spreadNormal;
             moveTowards(normalposition, step);

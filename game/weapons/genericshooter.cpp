@@ -163,17 +163,9 @@ void genericShooter::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, kZoomOutVolume);
-            }
-            recoilCheck = true;
+            enterAimedStance(kZoomOutVolume);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, kQuietVolume);
-            }
-            recoilCheck = false;
+            leaveAimedStance(kQuietVolume);
             leaveAim();
             moveTowards(normalposition, step);
         }

@@ -211,6 +211,22 @@ void GunBase::countAimOut() {
     Log::info(kAimOutLine);
 }
 
+void GunBase::enterAimedStance(float volume) {
+    if (!PlaySound) {
+        PlaySound = true;
+        playOn(myAudioSource, zoomOut, volume);
+    }
+    recoilCheck = true;
+}
+
+void GunBase::leaveAimedStance(float volume) {
+    if (PlaySound) {
+        PlaySound = false;
+        playOn(myAudioSource, zoomIn, volume);
+    }
+    recoilCheck = false;
+}
+
 void GunBase::runPose() {
     canaim = false;
     canfire = false;

@@ -148,6 +148,10 @@ protected:
     // Counts a press towards aiming out and says so in the log.
     void countAimOut();
     void commitAimToggle();
+    // The aimed stance's sound and marker: aiming in plays "zoomOut" and
+    // aiming out "zoomIn", each once per change, at `volume`.
+    void enterAimedStance(float volume);
+    void leaveAimedStance(float volume);
 
     // --- the poses of the launchers
     // At a run: no aim and no fire, the gun swung to its run pose; fire held

@@ -114,17 +114,9 @@ void Thumper::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, 1.0f);
-            }
-            recoilCheck = true;
+            enterAimedStance(1.0f);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, 1.0f);
-            }
-            recoilCheck = false;
+            leaveAimedStance(1.0f);
             leaveAim();
             moveTowards(normalposition, step);
         }
