@@ -220,6 +220,9 @@ std::string ScriptError::text() const { return "line " + std::to_string(line) + 
 InputScript parseInputScript(std::string text) {
     InputScript script;
     std::string_view rest = text;
+    // Editors that save UTF-8 with a byte-order mark put it before the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');

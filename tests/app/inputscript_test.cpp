@@ -145,6 +145,15 @@ TEST(InputScriptParse, SkipsCommentsAndBlankLinesButCountsThem) {
     EXPECT_EQ(script.commands[1].verb, ScriptVerb::Quit);
 }
 
+TEST(InputScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const InputScript script = parseInputScript("\xEF\xBB\xBF" "0.5 hold Fire1\n1 quit");
+    ASSERT_TRUE(script.ok()) << script.errors.front().text();
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].line, 1);
+    EXPECT_EQ(script.commands[0].time, 0.5);
+    EXPECT_EQ(script.commands[0].name, "Fire1");
+}
+
 InputScriptPlayer playerFor(const std::string& text) {
     InputScript script = parseInputScript(text);
     EXPECT_TRUE(script.ok()) << script.errors.front().text();
