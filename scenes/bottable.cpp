@@ -72,6 +72,19 @@ BotTable readBotTable() {
         if (t.bots[i].botGunID < 0 || t.bots[i].botGunID >= static_cast<int>(t.weapons.size()))
             rows[i].report("botGunID " + std::to_string(t.bots[i].botGunID) +
                            " names no row of botWeapons; the bot fights with its own gun");
+    // Team A is the player and the first half of the table, team B the second half;
+    // the panel and the result table make one slot per member.
+    const int n = static_cast<int>(t.bots.size());
+    const int mostA = n / 2 + 1;
+    const int mostB = n - n / 2;
+    if (t.playerInTeamA > mostA || t.playerInTeamB > mostB) {
+        doc.report("teams of " + std::to_string(t.playerInTeamA) + " and " + std::to_string(t.playerInTeamB) +
+                   " do not fit the " + std::to_string(n) + " bots; they are " +
+                   std::to_string(std::min(t.playerInTeamA, mostA)) + " and " +
+                   std::to_string(std::min(t.playerInTeamB, mostB)));
+        t.playerInTeamA = std::min(t.playerInTeamA, mostA);
+        t.playerInTeamB = std::min(t.playerInTeamB, mostB);
+    }
     return t;
 }
 

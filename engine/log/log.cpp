@@ -10,13 +10,31 @@
 
 namespace engine {
 
-void LogSink::write(std::string_view text, bool error) {
-    lines_.push_back({error, std::string(text)});
+std::string LogSink::oneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out += ch;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xf];
+    }
+    return out;
+}
+
+void LogSink::write(std::string_view raw, bool error) {
+    lines_.push_back({error, oneLine(raw)});
+    const std::string& text = lines_.back().text;
     if (file_) {
-        std::fprintf(file_, "%s%.*s\n", error ? "ERROR " : "", static_cast<int>(text.size()), text.data());
+        std::fprintf(file_, "%s%s\n", error ? "ERROR " : "", text.c_str());
         std::fflush(file_);
     }
-    if (echo_) std::fprintf(stderr, "%s%.*s\n", error ? "ERROR " : "", static_cast<int>(text.size()), text.data());
+    if (echo_) std::fprintf(stderr, "%s%s\n", error ? "ERROR " : "", text.c_str());
     if (listener_) listener_(lines_.back());
 }
 
@@ -94,12 +112,12 @@ LogSink* Log::sink() {
 
 void Log::info(std::string_view text) {
     if (auto* s = sink()) s->write(text, false);
-    else std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    else std::fprintf(stderr, "%s\n", LogSink::oneLine(text).c_str());
 }
 
 void Log::error(std::string_view text) {
     if (auto* s = sink()) s->write(text, true);
-    else std::fprintf(stderr, "ERROR %.*s\n", static_cast<int>(text.size()), text.data());
+    else std::fprintf(stderr, "ERROR %s\n", LogSink::oneLine(text).c_str());
 }
 
 }  // namespace engine

@@ -16,7 +16,10 @@ struct LogLine {
 
 class LogSink {
 public:
+    // Control characters in `text` (a player's name, a stored value) are written as
+    // \xNN, so one write is one line and nothing reaches the terminal as a command.
     void write(std::string_view text, bool error);
+    static std::string oneLine(std::string_view text);
     const std::vector<LogLine>& lines() const { return lines_; }
     // True when some line (normal or error) contains `part`.
     bool contains(std::string_view part) const;

@@ -1,20 +1,45 @@
 #include "engine/store/keyvaluestore.h"
 
+#include "engine/log/log.h"
+
 namespace engine {
 
-int KeyValueStore::getInt(const std::string& key, int def) const {
+namespace {
+
+const char* kindText(StoreKind kind) {
+    switch (kind) {
+        case StoreKind::Int: return "a whole number";
+        case StoreKind::Float: return "a number";
+        case StoreKind::String: return "a text";
+    }
+    return "a value";
+}
+
+}  // namespace
+
+const StoreEntry* KeyValueStore::findAs(const std::string& key, StoreKind kind, const std::string& def) const {
     const StoreEntry* e = find(key);
-    return e && e->kind == StoreKind::Int ? e->i : def;
+    if (!e || e->kind == kind) return e;
+    // A value of another kind (a damaged or hand-edited file) stays stored as it is.
+    if (reportedKinds_.insert(key).second)
+        Log::error("Store: \"" + key + "\" holds " + kindText(e->kind) + " where " + kindText(kind) + " is read; " +
+                   (def.empty() ? "the default" : def) + " is used and the stored value kept until the game writes the key");
+    return nullptr;
+}
+
+int KeyValueStore::getInt(const std::string& key, int def) const {
+    const StoreEntry* e = findAs(key, StoreKind::Int, std::to_string(def));
+    return e ? e->i : def;
 }
 
 float KeyValueStore::getFloat(const std::string& key, float def) const {
-    const StoreEntry* e = find(key);
-    return e && e->kind == StoreKind::Float ? e->f : def;
+    const StoreEntry* e = findAs(key, StoreKind::Float, std::to_string(def));
+    return e ? e->f : def;
 }
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& def) const {
-    const StoreEntry* e = find(key);
-    return e && e->kind == StoreKind::String ? e->s : def;
+    const StoreEntry* e = findAs(key, StoreKind::String, def.empty() ? "" : "\"" + def + "\"");
+    return e ? e->s : def;
 }
 
 void KeyValueStore::setInt(const std::string& key, int value) {

@@ -2,6 +2,7 @@
 // under case-sensitive string keys. Components reach it through the `Store`
 // facade; the engine owns one backend (SQLite in the game, memory in tests).
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     virtual ~KeyValueStore() = default;
 
     // Values are typed: a key that is absent, or that holds a value of another
-    // kind (an int read as a float, say), yields `def`. Reads never fail.
+    // kind (an int read as a float, say), yields `def`; the latter is logged
+    // once per key. Reads never fail.
     int getInt(const std::string& key, int def = 0) const;
     float getFloat(const std::string& key, float def = 0.0f) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
@@ -49,6 +51,11 @@ protected:
     // supplies lookup and replace. The pointer stays valid until the next write.
     virtual const StoreEntry* find(const std::string& key) const = 0;
     virtual void put(const StoreEntry& entry) = 0;
+
+private:
+    // The entry under `key` when it is of `kind`; `def` is the reader's default, for the line.
+    const StoreEntry* findAs(const std::string& key, StoreKind kind, const std::string& def) const;
+    mutable std::set<std::string> reportedKinds_;
 };
 
 }  // namespace engine

@@ -90,6 +90,14 @@ std::string columnText(sqlite3_stmt* s, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column))) : std::string();
 }
 
+// A stored value as the report shows it: NULL, or its text quoted and cut short.
+std::string storedText(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) == SQLITE_NULL) return "NULL";
+    constexpr size_t kShown = 40;
+    const std::string text = columnText(s, column);
+    return "'" + text.substr(0, kShown) + (text.size() > kShown ? "...'" : "'");
+}
+
 void bindText(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -362,7 +370,11 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
             case StoreKind::Int: {
                 // Another program may have stored a 64-bit number; the file keeps it
                 // until the game writes the key.
+                // The type and text first: reading the number may convert the value.
+                const bool whole = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
+                const std::string shown = whole ? std::string() : storedText(s, 2);
                 const sqlite3_int64 stored = sqlite3_column_int64(s, 2);
+                if (!whole) notNumbers_.push_back(inQuotes(e.key) + " " + shown + " as " + std::to_string(stored));
                 const sqlite3_int64 held = std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(),
                                                                      std::numeric_limits<int>::max());
                 if (held != stored)
@@ -370,10 +382,19 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
                 e.i = static_cast<int>(held);
                 break;
             }
-            case StoreKind::Float:
-                e.f = sqlite3_column_type(s, 3) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                                : static_cast<float>(sqlite3_column_double(s, 3));
+            case StoreKind::Float: {
+                const int type = sqlite3_column_type(s, 3);
+                const bool text = type == SQLITE_TEXT || type == SQLITE_BLOB;
+                const std::string shown = text ? storedText(s, 3) : std::string();
+                e.f = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                          : static_cast<float>(sqlite3_column_double(s, 3));
+                if (text) {
+                    char read[32];
+                    std::snprintf(read, sizeof read, "%g", static_cast<double>(e.f));
+                    notNumbers_.push_back(inQuotes(e.key) + " " + shown + " as " + read);
+                }
                 break;
+            }
             case StoreKind::String: e.s = columnText(s, 4); break;
         }
         mirror_.put(e);
@@ -382,11 +403,19 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
 }
 
 void SqliteStore::reportClamped() {
-    if (clamped_.empty() || !reportError_) return;
-    std::string list;
-    for (const std::string& c : clamped_) list += (list.empty() ? "" : ", ") + c;
-    reportError_("Store: " + inQuotes(path_) + " holds integers outside the 32-bit range; read " + list);
+    if (!reportError_) return;
+    auto joined = [](const std::vector<std::string>& items) {
+        std::string list;
+        for (const std::string& c : items) list += (list.empty() ? "" : ", ") + c;
+        return list;
+    };
+    if (!clamped_.empty())
+        reportError_("Store: " + inQuotes(path_) + " holds integers outside the 32-bit range; read " + joined(clamped_));
+    if (!notNumbers_.empty())
+        reportError_("Store: " + inQuotes(path_) + " holds values that are not numbers of their kind; read " +
+                     joined(notNumbers_));
     clamped_.clear();
+    notNumbers_.clear();
 }
 
 const StoreEntry* SqliteStore::find(const std::string& key) const { return mirror_.find(key); }

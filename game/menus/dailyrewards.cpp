@@ -63,7 +63,12 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 
 DailyRewards::DailyRewards() {
     fields().add("clock", [this] { return clockText(); }, [this](std::string text) { return setClock(text); });
-    field("cycleDays", cycleDays);
+    // A cycle of no days would reset every stored claim as out of range.
+    fields().add("cycleDays", [this] { return cycleDays; }, [this](int days) {
+        if (days < 1) return false;
+        cycleDays = days;
+        return true;
+    });
     field("availableDay", availableDay);
     operation("checkAvailability", [this](const Value&) { checkAvailability(); });
     operation("claim", [this](const Value& v) { claim(v.asInt()); });

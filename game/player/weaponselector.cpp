@@ -160,12 +160,7 @@ int weaponselector::shopWeapon() const {
     const auto& key = SavedKeys::SelectedCar;
     const int count = static_cast<int>(Weapons.size());
     const int fallback = count > 0 && key.fallback + 1 >= count ? 0 : key.fallback + 1;
-    // A value stored as another kind reads as the default whatever default is asked for.
-    if (key.present() && key.readOr(0) != key.readOr(-1)) {
-        Log::error("weaponselector: saved \"SelectedCar\" is not a whole number; starting with weapon " +
-                   std::to_string(fallback));
-        return fallback;
-    }
+    // A value stored as another kind is reported by the store and reads as shop gun 0.
     const int saved = key.read();
     if (saved >= 0 && saved < count - 1) return saved + 1;
     // A scene without weapons has nothing to choose from and nothing to report.

@@ -48,9 +48,21 @@ TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
     field("myInfo", myInfo);
     field("BOTS", BOTS);
     field("TeamAPlayers", TeamAPlayers);
-    field("playerInTeamA", playerInTeamA);
+    // Set from outside (tunables, --set), a team must fit the bot table: team A is the
+    // player and its first half, team B its second half. A size beyond that would make
+    // every loop over a team (draws, spawns) run on without end.
+    fields().add("playerInTeamA", [this] { return playerInTeamA; }, [this](int size) {
+        if (size < 1 || size > static_cast<int>(BOTS.size()) / 2 + 1) return false;
+        playerInTeamA = size;
+        return true;
+    });
     field("TeamBPlayers", TeamBPlayers);
-    field("playerInTeamB", playerInTeamB);
+    fields().add("playerInTeamB", [this] { return playerInTeamB; }, [this](int size) {
+        const int n = static_cast<int>(BOTS.size());
+        if (size < 0 || size > n - n / 2) return false;
+        playerInTeamB = size;
+        return true;
+    });
     field("teamAPlayerDataHolder", teamAPlayerDataHolder);
     field("teamBPlayerDataHolder", teamBPlayerDataHolder);
     field("btnStart", btnStart);

@@ -44,12 +44,7 @@ void akimboShooter::onEnable() {
 }
 
 void akimboShooter::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 

@@ -10,18 +10,9 @@ using namespace engine;
 
 namespace {
 constexpr int kAimInSteps = 10;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
 BulletVariant::BulletVariant() = default;
-
-void BulletVariant::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
 
 void BulletVariant::update() {
     if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
@@ -70,9 +61,7 @@ void BulletVariant::aimToggle() {
             aimInSound();
         } else {
             aimOutSound();
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            countAimOut();
             inaccuracy = spreadNormal;
             moveTowards(normalposition, step);
             hipTargets();
@@ -81,12 +70,7 @@ void BulletVariant::aimToggle() {
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void BulletVariant::doswitch() {

@@ -8,7 +8,6 @@
 
 class BulletVariant : public GunBase {
 public:
-    void start() override;
     void update() override;
 
     virtual void fire() = 0;

@@ -16,13 +16,8 @@ using namespace engine;
 namespace {
 constexpr float kRetractPerSecond = 5.0f;
 constexpr float kAimInSeconds = 0.02f;
-constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
-constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
-constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 crossbow::crossbow() {
@@ -48,19 +43,8 @@ crossbow::crossbow() {
     usesReloadingIndicator_ = true;
 }
 
-void crossbow::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void crossbow::onstart() {
-    stopSounds();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(false)) return;
     show(arrow, true);
     drawCommon(1.0f);
 }
@@ -99,25 +83,9 @@ void crossbow::poseStep() {
         moveTowards(retractPos, kRetractPerSecond * Time::deltaTime());
         hipTargets();
     } else if (running()) {
-        canaim = false;
-        canfire = false;
-        moveTowards(runposition, step);
-        wantedrotation = {runXrotation, runYrotation, runZrotation};
-        hipTargets();
-        if (fireHeld()) {
-            Log::info(kFireWhileRunningLine);
-            canfire = true;
-            wantedrotation = {};
-            playercontrol->running = false;
-        }
+        runPose();
     } else {
-        canfire = true;
-        wantedrotation = {};
-        if (!canaim) {
-            animateTo(normalposition, kRecentreSeconds);
-            canaim = true;
-            Log::info(kRecentredLine);
-        }
+        restPose();
         aimToggle();
     }
 }
@@ -130,20 +98,10 @@ void crossbow::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, 1.0f);
-            }
-            recoilCheck = true;
+            enterAimedStance(1.0f);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, 1.0f);
-            }
-            recoilCheck = false;
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            leaveAimedStance(1.0f);
+            countAimOut();
             inaccuracy = spreadNormal;
             moveTowards(normalposition, step);
             recoil = 0;
@@ -152,12 +110,7 @@ void crossbow::aimToggle() {
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void crossbow::doswitch() {
@@ -234,9 +187,7 @@ Sequence crossbow::setreload(float length) {
 }
 
 void crossbow::leaveAim(bool overASecond) {
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     if (overASecond) animateTo(normalposition, kBackToHipSeconds);
     recoil = 0;

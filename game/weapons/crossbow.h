@@ -16,7 +16,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void start() override;
     void update() override;
 
     void onstart() override;

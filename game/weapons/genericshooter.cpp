@@ -32,7 +32,6 @@ constexpr float kReadyVolume = 0.6f;
 constexpr float kZoomOutVolume = 1.0f;
 constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
 }  // namespace
 
 genericShooter::genericShooter() {
@@ -73,20 +72,8 @@ void genericShooter::awake() {
     pickAim = true;
 }
 
-void genericShooter::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void genericShooter::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(kReadyVolume);
     showCrosshair(true);
@@ -176,36 +163,21 @@ void genericShooter::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, kZoomOutVolume);
-            }
-            recoilCheck = true;
+            enterAimedStance(kZoomOutVolume);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, kQuietVolume);
-            }
-            recoilCheck = false;
+            leaveAimedStance(kQuietVolume);
             leaveAim();
             moveTowards(normalposition, step);
         }
         return;
     }
     // The toggle commits on the first frame without the press.
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 void genericShooter::leaveAim() {
     scopeOff();
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     recoil = 0;
     hipTargets();

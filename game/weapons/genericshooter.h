@@ -15,7 +15,6 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void start() override;
     void update() override;
 
     void onstart() override;

@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/controls/controls.h"
+#include "engine/log/log.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
@@ -28,6 +29,8 @@
 using namespace engine;
 
 namespace {
+// The launchers swing back to the hip this fast after a run or a retract.
+constexpr float kRecentreSeconds = 0.1f;
 
 constexpr float kAxisHeld = 0.1f;
 // At most one grenade per this many seconds of level time.
@@ -138,6 +141,13 @@ void GunBase::awake() {
     myanimation = getComponent<ClipPlayer>();
 }
 
+void GunBase::start() {
+    clipSize = currentammo;
+    hipTargets();
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
 void GunBase::onEnable() {
     restoreAfterCutOff();
     leaveRetractIfCutOff();
@@ -194,6 +204,61 @@ bool GunBase::aimPressedThisFrame() { return Controls::buttonDown(kAim) || Contr
 bool GunBase::aimHeld() { return Controls::button(kAim) || Controls::axis(kAim) > kAxisHeld; }
 
 bool GunBase::running() const { return playercontrol && playercontrol->running; }
+
+void GunBase::countAimOut() {
+    b += 1;
+    a = 0;
+    Log::info(kAimOutLine);
+}
+
+void GunBase::enterAimedStance(float volume) {
+    if (!PlaySound) {
+        PlaySound = true;
+        playOn(myAudioSource, zoomOut, volume);
+    }
+    recoilCheck = true;
+}
+
+void GunBase::leaveAimedStance(float volume) {
+    if (PlaySound) {
+        PlaySound = false;
+        playOn(myAudioSource, zoomIn, volume);
+    }
+    recoilCheck = false;
+}
+
+void GunBase::runPose() {
+    canaim = false;
+    canfire = false;
+    moveTowards(runposition, step);
+    wantedrotation = {runXrotation, runYrotation, runZrotation};
+    hipTargets();
+    if (fireHeld()) {
+        Log::info(kFireWhileRunningLine);
+        canfire = true;
+        wantedrotation = {};
+        playercontrol->running = false;
+    }
+}
+
+void GunBase::restPose() {
+    canfire = true;
+    wantedrotation = {};
+    if (!canaim) {
+        animateTo(normalposition, kRecentreSeconds);
+        canaim = true;
+        Log::info(kRecentredLine);
+    }
+}
+
+void GunBase::commitAimToggle() {
+    if (a > 0) {
+        selected = false;
+    } else if (b > 0) {
+        selected = true;
+        playloop = false;
+    }
+}
 
 bool GunBase::autoFireOn() const {
     const AutoFire* autoFire = AutoFire::instance.get();
@@ -333,6 +398,15 @@ void GunBase::refill() {
     currentammo = taken;
     ammo -= taken;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+bool GunBase::beginDraw(bool hitScan) {
+    stopSounds();
+    if (hitScan) copyShotToHitResolution();
+    findInventoryOnce();
+    showCrosshair(false);
+    if (myanimation) myanimation->stop();
+    return !isreloading;
 }
 
 void GunBase::stopSounds() {

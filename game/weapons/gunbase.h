@@ -42,6 +42,9 @@ public:
     static constexpr const char* kPeekFire = "Fire3";
 
     void awake() override;
+    // A gun that carries a clip: the clip it starts with is its size, and it
+    // is drawn from the hip.
+    void start() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -133,6 +136,30 @@ public:
 protected:
     GunBase();
 
+    // Lines the guns write to the log, the same for every gun.
+    static constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
+    static constexpr const char* kNoPressLine = "<color=red>false</color>";
+    static constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
+    static constexpr const char* kRecentredLine = "Wapis";
+
+    // --- the aim toggle every gun shares: a press at the hip counts towards
+    // aiming in (`a`), one while aimed towards aiming out (`b`); the first
+    // frame without the press commits the count into `selected`.
+    // Counts a press towards aiming out and says so in the log.
+    void countAimOut();
+    void commitAimToggle();
+    // The aimed stance's sound and marker: aiming in plays "zoomOut" and
+    // aiming out "zoomIn", each once per change, at `volume`.
+    void enterAimedStance(float volume);
+    void leaveAimedStance(float volume);
+
+    // --- the poses of the launchers
+    // At a run: no aim and no fire, the gun swung to its run pose; fire held
+    // ends the run.
+    void runPose();
+    // Out of a run: free to fire, and back at the hip once, after a run or a retract.
+    void restPose();
+
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
     // The three selector messages; "doNormal" draws through onstart.
@@ -179,6 +206,10 @@ protected:
     // selector is told. Cartridges left in the clip are dropped.
     void refill();
     void stopSounds();
+    // How every gun's draw begins: its sounds and clip stopped, the selector's
+    // count taken, no crosshair; `hitScan` guns also copy their shot to the
+    // hit resolution. False while a reload runs, which the draw leaves alone.
+    bool beginDraw(bool hitScan);
     // Stops every clip and plays the draw; the variants' shared draw.
     void drawCommon(float readyVolume);
     // The first draw finds the selector and adds this gun's reserve to it;

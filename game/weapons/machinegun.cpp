@@ -4,7 +4,6 @@
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/controls/controls.h"
-#include "engine/log/log.h"
 #include "engine/rand/rand.h"
 #include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
@@ -19,7 +18,6 @@ constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRetractPerSecond = 5.0f;
 // A clip or a reserve this low takes the short reload.
 constexpr int kShortReloadBelow = 6;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
 }  // namespace
 
 machinegun::machinegun() {
@@ -54,9 +52,7 @@ void machinegun::onDisable() {
     GunBase::onDisable();
     show(Aim, false);
     if (!selected) {
-        b += 1;
-        a = 0;
-        Log::info(kAimOutLine);
+        countAimOut();
         inaccuracy = spreadNormal;
         animateTo(normalposition, kBackToHipSeconds);
         recoil = 0;
@@ -66,12 +62,7 @@ void machinegun::onDisable() {
 }
 
 void machinegun::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 

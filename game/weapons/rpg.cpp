@@ -16,8 +16,6 @@ using namespace engine;
 namespace {
 constexpr int kAimInSteps = 10;
 constexpr float kRocketInShare = 0.2f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
 }  // namespace
 
 RPG::RPG() {
@@ -33,19 +31,8 @@ RPG::RPG() {
     operation("fire", [this](const Value&) { fire(); });
 }
 
-void RPG::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void RPG::onstart() {
-    stopSounds();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(false)) return;
     show(rocket, true);
     drawCommon(1.0f);
 }
@@ -97,21 +84,14 @@ void RPG::aimToggle() {
             b = 0;
             a += 1;
         } else {
-            b += 1;
-            a = 0;
-            Log::info(kAimOutLine);
+            countAimOut();
             moveTowards(normalposition, step);
             hipTargets();
         }
         return;
     }
     Log::info(kNoPressLine);
-    if (a > 0) {
-        selected = false;
-    } else if (b > 0) {
-        selected = true;
-        playloop = false;
-    }
+    commitAimToggle();
 }
 
 // Has the last word on the fields of view in every frame.

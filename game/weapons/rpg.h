@@ -12,7 +12,6 @@ public:
     RPG();
 
     void onEnable() override;
-    void start() override;
     void update() override;
 
     void onstart() override;

@@ -42,12 +42,7 @@ void shotgun::onEnable() {
 
 void shotgun::onstart() {
     show(handshell, false);
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 

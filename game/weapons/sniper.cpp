@@ -38,12 +38,7 @@ void sniper::onEnable() {
 }
 
 void sniper::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(1.0f);
 }

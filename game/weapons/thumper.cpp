@@ -18,17 +18,12 @@ using namespace engine;
 
 namespace {
 constexpr int kAimInSteps = 10;
-constexpr float kRecentreSeconds = 0.1f;
 constexpr float kBackToHipSeconds = 1.0f;
 // A full reload puts a grenade in at half and at seven tenths of its clip.
 constexpr float kFirstIn = 0.5f;
 constexpr float kSecondIn = 0.2f;
 constexpr float kLast = 0.3f;
 constexpr float kOneBarrelIn = 0.5f;
-constexpr const char* kAimOutLine = "<color=white>Wapis jana he ab . . . </color>";
-constexpr const char* kNoPressLine = "<color=red>false</color>";
-constexpr const char* kFireWhileRunningLine = "Chal raha hai yeh wala hissa";
-constexpr const char* kRecentredLine = "Wapis";
 }  // namespace
 
 Thumper::Thumper() {
@@ -56,20 +51,8 @@ Thumper::Thumper() {
     usesReloadingIndicator_ = true;
 }
 
-void Thumper::start() {
-    clipSize = currentammo;
-    hipTargets();
-    if (myanimation) myanimation->stop();
-    onstart();
-}
-
 void Thumper::onstart() {
-    stopSounds();
-    copyShotToHitResolution();
-    findInventoryOnce();
-    showCrosshair(false);
-    if (myanimation) myanimation->stop();
-    if (isreloading) return;
+    if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
@@ -117,25 +100,9 @@ void Thumper::poseStep() {
         moveTowards(retractPos, 2 * step);
         hipTargets();
     } else if (running()) {
-        canaim = false;
-        canfire = false;
-        moveTowards(runposition, step);
-        hipTargets();
-        wantedrotation = {runXrotation, runYrotation, runZrotation};
-        if (fireHeld()) {
-            Log::info(kFireWhileRunningLine);
-            canfire = true;
-            wantedrotation = {};
-            playercontrol->running = false;
-        }
+        runPose();
     } else {
-        canfire = true;
-        wantedrotation = {};
-        if (!canaim) {
-            animateTo(normalposition, kRecentreSeconds);
-            canaim = true;
-            Log::info(kRecentredLine);
-        }
+        restPose();
         aimToggle();
     }
 }
@@ -147,17 +114,9 @@ void Thumper::aimToggle() {
             doswitch();
             b = 0;
             a += 1;
-            if (!PlaySound) {
-                PlaySound = true;
-                playOn(myAudioSource, zoomOut, 1.0f);
-            }
-            recoilCheck = true;
+            enterAimedStance(1.0f);
         } else {
-            if (PlaySound) {
-                PlaySound = false;
-                playOn(myAudioSource, zoomIn, 1.0f);
-            }
-            recoilCheck = false;
+            leaveAimedStance(1.0f);
             leaveAim();
             moveTowards(normalposition, step);
         }
@@ -175,9 +134,7 @@ void Thumper::aimToggle() {
 }
 
 void Thumper::leaveAim() {
-    b += 1;
-    a = 0;
-    Log::info(kAimOutLine);
+    countAimOut();
     inaccuracy = spreadNormal;
     recoil = 0;
     hipTargets();

@@ -12,7 +12,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void start() override;
     void update() override;
 
     void onstart() override;

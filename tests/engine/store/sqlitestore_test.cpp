@@ -332,6 +332,33 @@ TEST_F(StoreSqlite, IntegersBeyond32BitsAreClampedWithOneLineAndLeftInTheFile) {
               std::vector<std::string>{"10000000000"});
 }
 
+TEST_F(StoreSqlite, NumberRowsHoldingTextOrAFractionAreReadWithOneLineAndLeftInTheFile) {
+    const std::string path = dir_.file("prefs.db");
+    open(path)->setInt("Day", 3);
+    {
+        OutsideView outside(path);
+        ASSERT_EQ(outside.exec("INSERT INTO prefs VALUES('TOTAL_COINS', 'int', 'lots', NULL, NULL);"
+                               "INSERT INTO prefs VALUES('SelectedCar', 'int', 2.5, NULL, NULL);"
+                               "INSERT INTO prefs VALUES('CameraSensitivityY', 'float', NULL, 'quick', NULL);"
+                               "INSERT INTO prefs VALUES('CameraSensitivityX', 'float', NULL, 0.5, NULL)"),
+                  SQLITE_OK);
+    }
+    auto store = open(path);
+    EXPECT_EQ(store->getInt("TOTAL_COINS", 7), 0);
+    EXPECT_EQ(store->getInt("SelectedCar"), 2);
+    EXPECT_EQ(store->getFloat("CameraSensitivityY", 7), 0.0f);
+    EXPECT_EQ(store->getFloat("CameraSensitivityX"), 0.5f);
+    EXPECT_EQ(store->getInt("Day"), 3);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find("\"TOTAL_COINS\" 'lots' as 0"), std::string::npos) << reports_[0];
+    EXPECT_NE(reports_[0].find("\"SelectedCar\" '2.5' as 2"), std::string::npos) << reports_[0];
+    EXPECT_NE(reports_[0].find("\"CameraSensitivityY\" 'quick' as 0"), std::string::npos) << reports_[0];
+    EXPECT_EQ(reports_[0].find("CameraSensitivityX"), std::string::npos) << reports_[0];
+    store.reset();
+    EXPECT_EQ(OutsideView(path).row("SELECT ivalue FROM prefs WHERE key = 'TOTAL_COINS'"),
+              std::vector<std::string>{"lots"});
+}
+
 // The checks run as an ordinary user: the superuser may write any file.
 TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
     const std::string roFile = dir_.file("read-only.db");

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "engine/store/memorystore.h"
+#include "engine/store/store.h"
 #include "engine/store/sqlitestore.h"
 #include "storetestdir.h"
+#include "support/testgame.h"
 
 using engine::KeyValueStore;
 using engine::StoreEntry;
@@ -179,3 +181,23 @@ TEST_P(StoreBackends, DeletedKeysAreGone) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreBackends, ::testing::Values(Backend::Memory, Backend::Sqlite),
                          [](const auto& row) { return std::string(backendName(row.param)); });
+
+// A damaged or hand-edited file can hold a key under another kind than its readers
+// read: they get their default, the log says so once per key, and the value stays.
+TEST(StoreKinds, AValueOfAnotherKindReadsAsTheDefaultWithOneLineAndIsKept) {
+    testing_support::TestGame g;
+    engine::Store::setString("TOTAL_COINS", "lots");
+    engine::Store::setInt("PLAYER_NAME", 7);
+    engine::Store::setFloat("SelectedCar", 1.5f);
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(engine::Store::getInt("TOTAL_COINS", 5000), 5000);
+        EXPECT_EQ(engine::Store::getString("PLAYER_NAME", "Player"), "Player");
+        EXPECT_EQ(engine::Store::getInt("SelectedCar"), 0);
+    }
+    EXPECT_EQ(g.log().errorCount(), 3);
+    EXPECT_TRUE(g.log().contains("\"TOTAL_COINS\" holds a text where a whole number is read; 5000 is used"));
+    EXPECT_TRUE(g.log().contains("\"PLAYER_NAME\" holds a whole number where a text is read; \"Player\" is used"));
+    EXPECT_TRUE(g.log().contains("\"SelectedCar\" holds a number where a whole number is read; 0 is used"));
+    EXPECT_EQ(engine::Store::getString("TOTAL_COINS"), "lots");
+    EXPECT_EQ(g.log().errorCount(), 3);
+}

@@ -24,6 +24,7 @@ constexpr const char* kClaimedAt = "2026-03-10T08:00:00";
 
 // The menu scene with its daily-reward panel open, the clock at `clock`.
 struct Daily : MenuScene {
+    using MenuScene::MenuScene;
     DailyRewards* rewards = nullptr;
     DailyRewardPanel* panel = nullptr;
     void openAt(const std::string& clock) {
@@ -199,6 +200,20 @@ TEST(DailyReward, WithoutAWindowTheClockStartsAtAFixedDateSoARunRepeats) {
     d.g.runFor(2.0);
     d.find<DailyRewardPanel>()->ClaimReward();
     EXPECT_EQ(SavedKeys::LastRewardTime.read(), "2026-01-01T12:00:02");
+}
+
+TEST(DailyReward, ACycleOfNoDaysIsRefusedAndTheStoredClaimKept) {
+    for (const char* days : {"0", "-1"}) {
+        SCOPED_TRACE(days);
+        Daily d({{"DailyRewards", "cycleDays", days}});
+        SavedKeys::LastReward.write(3);
+        SavedKeys::LastRewardTime.write(kClaimedAt);
+        d.openAt("2026-03-11T09:30:00");
+        EXPECT_EQ(d.rewards->cycleDays, 7);
+        EXPECT_EQ(d.rewards->availableDay, 4);
+        EXPECT_EQ(SavedKeys::LastReward.read(), 3);
+        EXPECT_EQ(d.g.log().count("does not fit"), 1);
+    }
 }
 
 // Frames that do not add up to whole seconds: the part past each second

@@ -100,7 +100,7 @@ TEST(WeaponSelectorStart, TheSavedShopGunIsTheWeaponThatComesUpHalfASecondIn) {
         {"past the list", 3, nullptr, 1, "\"SelectedCar\" = 3 names no weapon"},
         {"negative", -1, nullptr, 1, "\"SelectedCar\" = -1 names no weapon"},
         {"largest int", INT_MAX, nullptr, 1, "names no weapon"},
-        {"stored as text", std::nullopt, "two", 1, "\"SelectedCar\" is not a whole number"},
+        {"stored as text", std::nullopt, "two", 1, "\"SelectedCar\" holds a text where a whole number is read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,6 +14,7 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/services/analyticsservice.h"
 #include "rosterfixture.h"
+#include "support/menuscene.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -211,6 +212,31 @@ TEST_F(Roster, AnEnemyDeathIsCountedOnTheTableEntryOfItsIdentifier) {
     r->AddKillForEnemy(missing);
     EXPECT_TRUE(g.log().contains("Ghost Death Enemy Player info not found!!"));
     EXPECT_TRUE(g.log().contains("Ghost Kill Enemy Player info not found!!"));
+}
+
+TEST(RosterFromOutside, TeamSizesTheBotTableCannotFillAreRefused) {
+    // The shipped table has 16 bots: team A is the player and up to 8 of them, team B up to 8.
+    struct Case {
+        const char* a;
+        const char* b;
+        int wantA;
+        int wantB;
+        int refused;
+    };
+    for (const Case& c : {Case{"3", "2", 3, 2, 0}, Case{"9", "8", 9, 8, 0}, Case{"10", "9", 5, 4, 2},
+                          Case{"2147483647", "-1", 5, 4, 2}, Case{"0", "0", 5, 0, 1}}) {
+        SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+        testing_support::MenuScene menu({{"TDMPlayersHandlerScript", "playerInTeamA", c.a},
+                                         {"TDMPlayersHandlerScript", "playerInTeamB", c.b}});
+        menu.open();
+        auto* roster = menu.find<TDMPlayersHandlerScript>();
+        ASSERT_NE(roster, nullptr);
+        EXPECT_EQ(roster->playerInTeamA, c.wantA);
+        EXPECT_EQ(roster->playerInTeamB, c.wantB);
+        EXPECT_EQ(menu.g.log().count("does not fit"), c.refused);
+        roster->Reset_Teams();
+        EXPECT_EQ(static_cast<int>(roster->TeamAPlayers.size()), c.wantA);
+    }
 }
 
 // The start pauses the menu music for 3 s; backing out within them brings it
