@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/camera.h"
+#include "engine/messages/messagerelay.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/ui/button.h"
@@ -45,6 +47,8 @@ namespace matchscene {
 
 namespace {
 
+constexpr const char* kResultShowClip = "Show";
+constexpr float kResultShowSeconds = 0.5f;
 constexpr float kWallHeight = 5.0f;
 constexpr float kWallThickness = 1.0f;
 constexpr float kFloorThickness = 1.0f;
@@ -321,6 +325,17 @@ void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
 void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
     SceneObject* result = panel(scene, kResultPanelName, canvas, 0.85f);
     result->addComponent<Animator>();
+    // The panel's show clip plays whenever the panel is shown, on either
+    // outcome, and fills the personal result lines as it ends; the manager
+    // answers from its own object, so a relay on the panel passes it on.
+    AnimationClip show(kResultShowClip, kResultShowSeconds);
+    show.events.push_back({kResultShowSeconds, "CompletePanelShow"});
+    auto* clips = result->addComponent<ClipPlayer>();
+    clips->addClip(std::move(show));
+    clips->defaultClip = kResultShowClip;
+    auto* relay = result->addComponent<MessageRelay>();
+    relay->target = &m.object();
+    relay->relay("CompletePanelShow");
     Transform* r = &result->transform();
     m.GameCompletePanel = result;
     m.ResultText = text(scene, "ResultText", r, "", {0, 470});

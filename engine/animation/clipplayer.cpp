@@ -5,6 +5,8 @@
 
 #include "engine/animation/frameclock.h"
 #include "engine/log/log.h"
+#include "engine/messages/messages.h"
+#include "engine/objects/sceneobject.h"
 
 namespace engine {
 
@@ -14,11 +16,14 @@ ClipPlayer::ClipPlayer() {
 }
 
 void ClipPlayer::addClip(AnimationClip clip) {
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     if (Entry* e = find(clip.name)) {
         e->clip = std::move(clip);
+        ++e->generation;
         return;
     }
-    clips_.push_back({std::move(clip), false, {}});
+    clips_.push_back({std::move(clip), false, {}, 0});
 }
 
 bool ClipPlayer::hasClip(const std::string& name) const { return find(name) != nullptr; }
@@ -69,7 +74,8 @@ bool ClipPlayer::play(const std::string& name, PlayMode mode) {
     if (!isActiveAndEnabled()) return false;
     if (mode == PlayMode::StopOthers) stop();
     e->playing = true;
-    e->run = {FrameClock::gameTime(), 0.0};
+    e->run = {FrameClock::gameTime(), 0.0, kNoEventsSent};
+    ++e->generation;
     history_.push_back(name);
     if (history_.size() > kHistory) history_.pop_front();
     ++counts_[name];
@@ -77,11 +83,17 @@ bool ClipPlayer::play(const std::string& name, PlayMode mode) {
 }
 
 void ClipPlayer::stop() {
-    for (Entry& e : clips_) e.playing = false;
+    for (Entry& e : clips_) {
+        e.playing = false;
+        ++e.generation;
+    }
 }
 
 void ClipPlayer::stop(const std::string& name) {
-    if (Entry* e = find(name)) e->playing = false;
+    if (Entry* e = find(name)) {
+        e->playing = false;
+        ++e->generation;
+    }
 }
 
 bool ClipPlayer::isPlaying() const {
@@ -118,6 +130,49 @@ void ClipPlayer::onEnable() {
 // A clip on a hidden object does not go on by itself; what comes back shows
 // its starting pose, as a freshly drawn gun should.
 void ClipPlayer::onDisable() { stop(); }
+
+void ClipPlayer::update() {
+    // By index: an event may add clips to this player.
+    for (size_t i = 0; i < clips_.size(); ++i) sendEvents(i);
+}
+
+void ClipPlayer::sendEvents(size_t index) {
+    Entry& e = clips_[index];
+    if (!e.playing || e.clip.events.empty()) return;
+    const unsigned generation = e.generation;
+    const std::vector<std::string> due = dueEvents(e);
+    for (const std::string& op : due) {
+        // What an earlier event did may have ended this run or hidden the player.
+        if (!alive() || !isActiveAndEnabled()) return;
+        const Entry& now = clips_[index];
+        if (!now.playing || now.generation != generation) return;
+        sendMessage(object(), op);
+    }
+}
+
+std::vector<std::string> ClipPlayer::dueEvents(Entry& e) {
+    std::vector<std::string> due;
+    const double length = e.clip.length;
+    const double from = e.run.eventsSentUpTo;
+    double upTo = played(e) + FrameClock::kTolerance;
+    if (!e.clip.loop) {
+        upTo = std::min(upTo, length);
+        for (const AnimationEvent& ev : e.clip.events)
+            if (ev.time > from && ev.time <= upTo) due.push_back(ev.operation);
+    } else if (length > 0.0) {
+        // Pass p of a looping clip covers clip time p * length to (p + 1) * length.
+        const double firstPass = std::max(0.0, std::floor(from / length));
+        for (double pass = firstPass; pass * length <= upTo; ++pass)
+            for (const AnimationEvent& ev : e.clip.events) {
+                if (ev.time > length) continue;
+                const double at = pass * length + ev.time;
+                if (at > from && at <= upTo) due.push_back(ev.operation);
+            }
+    }
+    // Windows of successive frames meet, so each event falls in exactly one.
+    e.run.eventsSentUpTo = std::max(from, upTo);
+    return due;
+}
 
 const ClipPlayer::Entry* ClipPlayer::find(const std::string& name) const {
     for (const Entry& e : clips_)

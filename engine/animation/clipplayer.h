@@ -2,8 +2,14 @@
 // There is no pose data here: what the game relies on is *when* a clip ends,
 // so the player keeps clip time on game time (a time scale of 0 holds it) and
 // a clip at speed s ends after length / s. The renderer may read clipTime().
+// A clip's events are sent each frame, in update, for the clip time the frame
+// played: every event passed since the last frame, in clip-time order, each
+// once per pass, the last ones too on the frame the clip ends. Stopping or
+// restarting a clip (also from one of its own events) drops the events it
+// has not reached.
 #pragma once
 #include <deque>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +24,8 @@ class ClipPlayer : public Component {
 public:
     ClipPlayer();
 
-    // Adds a clip, or replaces the clip of the same name.
+    // Adds a clip, or replaces the clip of the same name (a playing clip goes
+    // on from where it is, with the new clip's events from there on).
     void addClip(AnimationClip clip);
     bool hasClip(const std::string& name) const;
     // Null when there is no clip of that name.
@@ -62,17 +69,29 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void update() override;
 
 private:
+    // Clip time up to which events have been sent: below every event time,
+    // so an event at 0 goes out on the first frame.
+    static constexpr double kNoEventsSent = std::numeric_limits<double>::lowest();
     struct Running {
         double anchorTime = 0;   // game time at which `playedAtAnchor` was true
         double playedAtAnchor = 0;
+        double eventsSentUpTo = kNoEventsSent;
     };
     struct Entry {
         AnimationClip clip;
         bool playing = false;
         Running run;
+        // Changes whenever the clip is started, stopped or replaced, so events
+        // found due for one run are not sent once that run is over.
+        unsigned generation = 0;
     };
+    // The operations of the entry's events that this frame's clip time has
+    // passed, in order; marks them as sent.
+    std::vector<std::string> dueEvents(Entry& e);
+    void sendEvents(size_t index);
     const Entry* find(const std::string& name) const;
     Entry* find(const std::string& name);
     double played(const Entry& e) const;

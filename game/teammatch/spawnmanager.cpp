@@ -81,6 +81,8 @@ void setText(const Ref<Text>& t, const std::string& value) {
     if (t) t->text = value;
 }
 
+std::string shownText(const Ref<Text>& t) { return t ? t->text : std::string(); }
+
 // Keeps one waiting profile to one spawning sequence: the claim lasts as long
 // as the sequence that made it, however that sequence ends.
 class ProfileClaim {
@@ -145,18 +147,19 @@ SpawnManager::SpawnManager() {
     field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
-    field("_playerName", _playerName);
-    field("_enemyKills", _enemyKills);
-    field("_TotalDeaths", _TotalDeaths);
-    field("_ObjectiveBouns", _ObjectiveBouns);
-    field("_TotalReward", _TotalReward);
+    // The result texts print what they show.
+    field("_playerName", [this] { return shownText(_playerName); });
+    field("_enemyKills", [this] { return shownText(_enemyKills); });
+    field("_TotalDeaths", [this] { return shownText(_TotalDeaths); });
+    field("_ObjectiveBouns", [this] { return shownText(_ObjectiveBouns); });
+    field("_TotalReward", [this] { return shownText(_TotalReward); });
     field("VictoryIMG", VictoryIMG);
     field("DefeatIMG", DefeatIMG);
     field("victoryPanel", victoryPanel);
     field("DefeatPanel", DefeatPanel);
     field("startingCutScene", startingCutScene);
     field("objectiveTxt", objectiveTxt);
-    field("ResultText", [this] { return ResultText ? ResultText->text : std::string(); });
+    field("ResultText", [this] { return shownText(ResultText); });
     field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
     field("_SelectedGuns", _SelectedGuns);
     field("playerPosIndex", playerPosIndex);

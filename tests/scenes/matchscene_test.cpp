@@ -12,6 +12,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
+#include "engine/ui/text.h"
 #include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
 #include "game/player/playercontroller.h"
@@ -55,6 +56,29 @@ protected:
         ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<tdmAI>().empty(); }, 35.0));
         // The guarded placements of a side take their spawn points a few tries apart.
         ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 6.0));
+    }
+
+    // Plays a match to its time over: once the result panel is shown, the
+    // personal result lines hold the stored name and the player's numbers.
+    void personalLinesFillAsTheResultPanelShows(bool grenade) {
+        SavedKeys::PlayerName.write("Ace");
+        playUntilBotsFight(grenade);
+        PlayerInfo& me = *roster()->myInfo;
+        me.playerKills = 3;
+        me.playerDeaths = 2;
+        SpawnManager& m = *match();
+        ASSERT_TRUE(g.runUntil([&] { return m.GameCompletePanel->activeSelf(); }, 65.0));
+        auto lines = [&] {
+            return std::vector<std::string>{m._playerName->text, m._enemyKills->text, m._TotalDeaths->text,
+                                            m._ObjectiveBouns->text, m._TotalReward->text};
+        };
+        g.runFor(1.0);  // the panel's show clip
+        // Bots may have scored on the player during the match: what the roster holds at the end.
+        const int kills = me.playerKills, deaths = me.playerDeaths;
+        EXPECT_GE(kills, 3);
+        EXPECT_EQ(lines(), (std::vector<std::string>{"Ace", std::to_string(kills), std::to_string(deaths),
+                                                     std::to_string(kills * 2), std::to_string(kills * 20)}));
+        EXPECT_EQ(g.log().count("has no receiver"), 0);
     }
 
     // Team A's four bots beside the player, and team B's four.
@@ -103,6 +127,10 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_GE(SavedKeys::NumberOfDaimonds.read() - diamonds, 5);
     EXPECT_LE(SavedKeys::NumberOfDaimonds.read() - diamonds, 9);
 }
+
+TEST_F(MatchScene, TheResultPanelFillsThePersonalLinesAsItShows) { personalLinesFillAsTheResultPanelShows(false); }
+
+TEST_F(MatchScene, TheGrenadeMatchsResultPanelFillsThePersonalLinesToo) { personalLinesFillAsTheResultPanelShows(true); }
 
 TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
     playUntilBotsFight(true);

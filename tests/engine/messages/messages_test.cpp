@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/messagerelay.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -112,6 +113,25 @@ TEST_F(EngineMessages, AReceiverDestroyedByAnEarlierOneIsSkipped) {
     root->getComponent<Listener>()->alsoDo = [this] { destroy(mid); };
     broadcastMessage(*root, "Hit", 2);
     EXPECT_EQ(gHeard, (Journal{"root:2", "side:2"}));
+}
+
+// A panel that can only reach its own object hands "Hit" to another one.
+TEST_F(EngineMessages, ARelayPassesItsOperationsToItsTargetOnly) {
+    SceneObject* panel = createObject("panel");
+    auto* relay = panel->addComponent<MessageRelay>();
+    relay->target = mid;
+    relay->relay("Hit");
+    EXPECT_TRUE(sendMessage(*panel, "Hit", 7));
+    EXPECT_EQ(gHeard, (Journal{"mid:7"}));
+    EXPECT_EQ(g.log().errorCount(), 0);
+
+    gHeard.clear();
+    destroy(mid);
+    g.frame();
+    sendMessage(*panel, "Hit", 8);
+    EXPECT_EQ(gHeard, Journal{});
+    EXPECT_EQ(g.log().errorCount(), 1);
+    EXPECT_TRUE(g.log().contains("\"Hit\""));
 }
 
 namespace {

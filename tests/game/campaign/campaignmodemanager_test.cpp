@@ -16,7 +16,6 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
-#include "game/menus/levelsunlock.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/services/adsservice.h"
@@ -27,7 +26,8 @@ using testing_support::TestGame;
 
 namespace {
 
-constexpr int kLevels = LevelsUnlock::kLevelCount;
+// The campaign is 499 levels long (the level map's button count).
+constexpr int kLevels = 499;
 constexpr int kPointsPerMap = 3;
 
 Ref<Text> text(const std::string& name) { return createObject(name)->addComponent<Text>(); }
