@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/campaign/bossdie.h"
@@ -166,6 +167,24 @@ Text* text(Scene& scene, const std::string& name, Transform* parent, const std::
     return t;
 }
 
+// The level number and the kill progress sit in the top row of the screen, on
+// either side of the aimed enemy's name and health, level with the weapons button.
+constexpr float kTopTextOffset = 340.0f;
+constexpr float kTopTextDrop = 120.0f;
+constexpr Vec2 kTopTextSize{260, 70};
+constexpr int kTopTextFontSize = 36;
+
+Text* topText(Scene& scene, const std::string& name, Transform* panel, float x) {
+    SceneObject* o = uiObject(scene, name, panel, kTopTextSize);
+    auto* rect = o->getComponent<RectTransform>();
+    rect->anchorMin = {0.5f, 1};
+    rect->anchorMax = {0.5f, 1};
+    rect->setAnchoredPosition({x, -kTopTextDrop});
+    Text* t = o->addComponent<Text>();
+    t->fontSize = kTopTextFontSize;
+    return t;
+}
+
 SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
     SceneObject* o = uiObject(scene, name, parent, {600, 120});
     o->addComponent<Text>()->text = label;
@@ -211,8 +230,12 @@ Hud buildHud(Scene& scene) {
     h.killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     h.killFlare->setActive(false);
 
-    // The campaign's own in-match panel: kill progress and level number.
-    h.campaignPanel = uiObject(scene, "CampaignHud", c, kFullScreen);
+    // The campaign's own in-match panel: kill progress and level number. It
+    // spans the whole screen, so its texts hold to the screen's top edge at any aspect.
+    h.campaignPanel = uiObject(scene, "CampaignHud", c, {0, 0});
+    auto* panelRect = h.campaignPanel->getComponent<RectTransform>();
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {1, 1};
     h.waveComplete = hiddenBanner(scene, "WaveCompleted", c, "WAVE COMPLETED");
     return h;
 }
@@ -358,8 +381,8 @@ void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObj
     m->PausePanel = hud.pausePanel;
     // One quota per level the level select offers; start fills them from the quota rule.
     m->EnemyCountingPerLevel.assign(static_cast<size_t>(LevelsUnlock::kLevelCount), 0);
-    m->TotalEnemyTxt = text(scene, "KillProgress", &hud.campaignPanel->transform(), "");
-    m->levelNumber = text(scene, "LevelNumber", &hud.campaignPanel->transform(), "");
+    m->TotalEnemyTxt = topText(scene, "KillProgress", &hud.campaignPanel->transform(), kTopTextOffset);
+    m->levelNumber = topText(scene, "LevelNumber", &hud.campaignPanel->transform(), -kTopTextOffset);
     m->bossSpawn = &bosses;
     m->waveManager = &spawner;
     m->Map1 = map1.root;

@@ -194,6 +194,27 @@ Template teamBot(const Template& base, bool enemy) {
     });
 }
 
+// The pause button sits in the screen's top-right corner; the kill feed runs
+// down from below the pause button and the auto-fire toggle of the player's
+// HUD, clear of the score board's team names.
+constexpr Vec2 kPauseButtonPosition{-80, -60};
+constexpr Vec2 kKillFeedPosition{-40, -230};
+
+// Anchors `rect` to its parent's top-right corner, `at` away from it.
+void holdToTopRight(RectTransform& rect, Vec2 at) {
+    rect.anchorMin = {1, 1};
+    rect.anchorMax = {1, 1};
+    rect.setAnchoredPosition(at);
+}
+
+// Makes `o` cover its parent whatever the screen's aspect.
+void stretchOverParent(SceneObject& o) {
+    auto* rect = o.getComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+}
+
 Text* text(Scene& scene, const std::string& name, Transform* parent, const std::string& initial, Vec2 at = {}) {
     SceneObject* o = uiObject(scene, name, parent, {360, 70});
     o->getComponent<RectTransform>()->setAnchoredPosition(at);
@@ -372,8 +393,11 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
 
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
     buildScoreBoard(scene, m, *board);
-    SceneObject* pauseButton = uiObject(scene, "PauseControls", c, kFullScreen);
-    Button* pauseClick = button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", {880, 480}, "II");
+    SceneObject* pauseButton = uiObject(scene, "PauseControls", c, {0, 0});
+    stretchOverParent(*pauseButton);
+    Button* pauseClick =
+        button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", kPauseButtonPosition, "II");
+    holdToTopRight(*pauseClick->object().getComponent<RectTransform>(), kPauseButtonPosition);
     pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
@@ -390,7 +414,9 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     // Entries stack downwards from the top of their panel, newest first.
     SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
     feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
-    feed->getComponent<RectTransform>()->setAnchoredPosition({640, 200});
+    auto* feedRect = feed->getComponent<RectTransform>();
+    holdToTopRight(*feedRect, kKillFeedPosition);
+    feedRect->pivot = {1, 1};
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
     SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recttransform.h"
+#include "engine/ui/scrollrect.h"
 #include "engine/ui/text.h"
 #include "game/menus/dailyrewardpanel.h"
 #include "game/menus/dailyrewards.h"
@@ -36,6 +37,17 @@ constexpr int kVoiceClips = 3;
 constexpr float kVoiceClipLength = 2.0f;
 
 Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
+
+// The level strip's window: its height, and its margin to either side of the screen.
+constexpr float kStripWindowHeight = 220.0f;
+constexpr float kStripWindowMargin = 60.0f;
+
+// Makes `rect` cover its parent whatever the screen's aspect.
+void stretchOverParent(RectTransform& rect) {
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+}
 
 SceneObject* hiddenPanel(Scene& scene, const std::string& name, Transform* parent, Vec2 size, Colour colour) {
     SceneObject* o = panel(scene, name, parent, {{0.5f, 0.5f}, {0, 0}, size}, colour);
@@ -125,11 +137,21 @@ void addDailyReward(Scene& scene, Transform* canvas, MainMenuController& menu) {
 }
 
 void addLevelMap(Scene& scene, Transform* canvas, SceneObject& mainPage, SceneObject& loadingScreen) {
+    // The page covers the whole screen, and the strip's window spans its width
+    // less a margin: ten buttons (one scroll step) on a 16:9 screen, fewer on
+    // a narrower one; the scroll strip clips the buttons outside it.
     SceneObject* page = panel(scene, kLevelMapName, canvas, kCentred, kOverlayColour);
+    stretchOverParent(*page->getComponent<RectTransform>());
     Transform* p = &page->transform();
     label(scene, "Title", p, at(0.5f, 1, 0, -150, 800, 90), "CAMPAIGN", 48);
-    SceneObject* viewport = box(scene, "Viewport", p, at(0.5f, 0.5f, 0, 0, 1800, 220));
+    SceneObject* viewport =
+        box(scene, "Viewport", p, at(0.5f, 0.5f, 0, 0, -2 * kStripWindowMargin, kStripWindowHeight));
+    viewport->getComponent<RectTransform>()->anchorMin.x = 0;
+    viewport->getComponent<RectTransform>()->anchorMax.x = 1;
     SceneObject* strip = box(scene, "Content", &viewport->transform(), at(0, 0.5f, 0, 0, 0, 200));
+    auto* scroll = viewport->addComponent<ScrollRect>();
+    scroll->content = strip->getComponent<RectTransform>();
+    scroll->vertical = false;
     // Outside the page: the map is built when the menu starts, and a picked
     // level's load goes on whatever the page does meanwhile.
     auto* map = scene.createObject("LevelsUnlock")->addComponent<LevelsUnlock>();

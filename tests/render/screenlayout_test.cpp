@@ -1,0 +1,115 @@
+// Where the HUD and menu widgets land on screens of different aspects: the
+// pieces that share a corner or a row keep apart and stay on the screen.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/scrollrect.h"
+#include "game/core/scenelist.h"
+#include "game/menus/levelsunlock.h"
+#include "render/uireader.h"
+#include "scenes/buildlist.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+constexpr Screen kScreens[] = {{1280, 720}, {1920, 1080}, {800, 600}, {2560, 1080}};
+
+// The whole window of `s`, in canvas units.
+Rect screenRect(Screen s) {
+    const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
+    return {0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+}
+
+// The object's rectangle in canvas units of a window of `s`, laid out from
+// the canvas down as the renderer lays it out.
+Rect onScreen(const SceneObject& o, Screen s) {
+    const Transform* parent = o.transform().parent();
+    auto* rt = o.getComponent<RectTransform>();
+    if (!parent || !rt) return screenRect(s);
+    return render::layoutRect(*rt, onScreen(parent->object(), s));
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const Rect& r, const Rect& screen) {
+    return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
+           r.y + r.height <= screen.y + screen.height;
+}
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    void load(int index) {
+        registerScenes(g.engine().director());
+        g.engine().loadSceneNow(index);
+        g.frame();
+    }
+    // By path from a canvas; hidden panels are found too.
+    SceneObject& object(const std::string& canvas, const std::string& path) {
+        SceneObject* c = g.scene().find(canvas);
+        Transform* t = c ? c->transform().find(path) : nullptr;
+        if (!t) throw std::runtime_error("no " + canvas + "/" + path);
+        return t->object();
+    }
+    // The two objects lie on every screen and apart from each other.
+    void expectApartAndShown(SceneObject& a, SceneObject& b) {
+        for (Screen s : kScreens) {
+            const Rect screen = screenRect(s);
+            const Rect ra = onScreen(a, s), rb = onScreen(b, s);
+            EXPECT_FALSE(overlap(ra, rb)) << a.name << " and " << b.name << " at " << s.width << "x" << s.height;
+            EXPECT_TRUE(inside(ra, screen)) << a.name << " at " << s.width << "x" << s.height;
+            EXPECT_TRUE(inside(rb, screen)) << b.name << " at " << s.width << "x" << s.height;
+        }
+    }
+
+    TestGame g{3, 30.0};
+};
+
+}  // namespace
+
+TEST_F(ScreenLayout, TheCampaignsLevelNumberAndKillProgressEachHaveAPlaceClearOfTheCrosshair) {
+    load(SceneList::CampaignIndex);
+    SceneObject& level = object("GameplayCanvas", "CampaignHud/LevelNumber");
+    SceneObject& kills = object("GameplayCanvas", "CampaignHud/KillProgress");
+    expectApartAndShown(level, kills);
+    // The crosshair is the middle of the screen.
+    for (Screen s : kScreens) {
+        const Rect screen = screenRect(s);
+        const Rect middle{screen.width / 2 - 100, screen.height / 2 - 100, 200, 200};
+        EXPECT_FALSE(overlap(onScreen(level, s), middle)) << s.width << "x" << s.height;
+        EXPECT_FALSE(overlap(onScreen(kills, s), middle)) << s.width << "x" << s.height;
+    }
+}
+
+TEST_F(ScreenLayout, TheTeamMatchKillFeedKeepsClearOfThePauseButton) {
+    load(SceneList::TDMIndex);
+    expectApartAndShown(object("MatchCanvas", "KillfeedPanel"), object("MatchCanvas", "PauseControls/PauseButton"));
+}
+
+TEST_F(ScreenLayout, TheLevelStripScrollsInsideAWindowThatFitsTheScreen) {
+    load(SceneList::MainMenuIndex);
+    SceneObject& window = object("MenuCanvas", "LevelMap/Viewport");
+    auto* scroll = window.getComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(LevelsUnlock::instance.get(), nullptr);
+    EXPECT_EQ(scroll->content.get(), LevelsUnlock::instance->_contentTransform.get());
+    EXPECT_FALSE(scroll->vertical);
+    for (Screen s : kScreens) {
+        const Rect screen = screenRect(s);
+        EXPECT_TRUE(inside(onScreen(window, s), screen)) << s.width << "x" << s.height;
+    }
+}
