@@ -25,10 +25,9 @@ struct VerbWord {
 };
 
 constexpr VerbWord kVerbs[] = {
-    {"hold", ScriptVerb::Hold}, {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
-    {"axis", ScriptVerb::Axis}, {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
-    {"click", ScriptVerb::Click},
-    {"print", ScriptVerb::Print},
+    {"hold", ScriptVerb::Hold},   {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
+    {"axis", ScriptVerb::Axis},   {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
+    {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},
 };
 
 constexpr char kComment = '#';
@@ -99,14 +98,14 @@ public:
         command_.verb = *verb;
 
         switch (*verb) {
-        case ScriptVerb::Hold:
-        case ScriptVerb::Release:
-        case ScriptVerb::Press: return parseControlVerb();
-        case ScriptVerb::Axis: return parseAxis();
-        case ScriptVerb::Call: return parseCall();
-        case ScriptVerb::Click: return parseClick();
-        case ScriptVerb::Print: return parsePrint();
-        case ScriptVerb::Quit: return expectEnd(2);
+            case ScriptVerb::Hold:
+            case ScriptVerb::Release:
+            case ScriptVerb::Press: return parseControlVerb();
+            case ScriptVerb::Axis: return parseAxis();
+            case ScriptVerb::Call: return parseCall();
+            case ScriptVerb::Click: return parseClick();
+            case ScriptVerb::Print: return parsePrint();
+            case ScriptVerb::Quit: return expectEnd(2);
         }
         return {};
     }
@@ -135,7 +134,8 @@ private:
         if (std::string e = bareWord(3); !e.empty()) return e;
         const Number<float> value = readNumber<float>(tokens_[3].text);
         if (value.status == NumberStatus::OutOfRange) return "number " + quoted(tokens_[3].text) + " is out of range";
-        if (value.status != NumberStatus::Ok) return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
+        if (value.status != NumberStatus::Ok)
+            return "bad number " + quoted(tokens_[3].text) + " for the value of " + verbName();
         command_.value = value.value;
         return expectEnd(4);
     }
@@ -198,7 +198,8 @@ private:
 
     std::string bareWord(std::size_t index) const {
         if (!tokens_[index].quoted) return {};
-        return "quoted text \"" + tokens_[index].text + "\" is only allowed as a control name or the argument of 'call'";
+        return "quoted text \"" + tokens_[index].text +
+               "\" is only allowed as a control name or the argument of 'call'";
     }
 
     std::string expectEnd(std::size_t used) const {
@@ -258,20 +259,20 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
         // Moved past before running, so a callback that advances again cannot repeat it.
         const ScriptCommand& command = commands_[next_++];
         switch (command.verb) {
-        case ScriptVerb::Hold: source.hold(command.name); break;
-        case ScriptVerb::Release: source.release(command.name); break;
-        case ScriptVerb::Press: source.press(command.name); break;
-        case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
-        case ScriptVerb::Call:
-        case ScriptVerb::Click:
-            if (onCall) onCall(command.call);
-            break;
-        case ScriptVerb::Print:
-            if (onPrint) onPrint(command.name);
-            break;
-        case ScriptVerb::Quit:
-            if (onQuit) onQuit();
-            break;
+            case ScriptVerb::Hold: source.hold(command.name); break;
+            case ScriptVerb::Release: source.release(command.name); break;
+            case ScriptVerb::Press: source.press(command.name); break;
+            case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
+            case ScriptVerb::Call:
+            case ScriptVerb::Click:
+                if (onCall) onCall(command.call);
+                break;
+            case ScriptVerb::Print:
+                if (onPrint) onPrint(command.name);
+                break;
+            case ScriptVerb::Quit:
+                if (onQuit) onQuit();
+                break;
         }
     }
 }

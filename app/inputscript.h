@@ -16,7 +16,7 @@ struct ScriptCall {
     std::string type;
     std::string method;
     engine::Value arg;  // none when the line gives no argument
-    int line = 0;  // so the runner can say where a call it cannot resolve came from
+    int line = 0;       // so the runner can say where a call it cannot resolve came from
     // `click NAME`: presses the button on the active object named `type`, as a finger would.
     bool click = false;
 };

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "engine/reflection/textvalue.h"
@@ -26,7 +26,9 @@ std::string helpText() {
            "  --seconds S           simulated seconds to run, then exit\n"
            "  --fps N               fixed frame rate of the simulation (default 60)\n"
            "  --seed N              seed of the random source\n"
-           "  --store PATH          saved-progress file (default " + defaultStorePath() + ")\n"
+           "  --store PATH          saved-progress file (default " +
+           defaultStorePath() +
+           ")\n"
            "  --content DIR         folder of the content tables\n"
            "  --log FILE            write the engine log to FILE\n"
            "  --script FILE         input script: lines of '<seconds> <verb> <args>'\n"
@@ -74,8 +76,8 @@ bool isTypeField(const std::string& s) {
 std::string frameProblem(const RunOptions& o) {
     const double wanted = o.targetSeconds() * o.fps;
     if (!(wanted <= kMostFrames))
-        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " at --fps " +
-               engine::formatDouble(o.fps) + " is more frames than a run can count";
+        return "--seconds " + engine::formatDouble(o.targetSeconds()) + " at --fps " + engine::formatDouble(o.fps) +
+               " is more frames than a run can count";
     if (o.targetSeconds() > 0 && o.frames() == 0)
         return "--seconds " + engine::formatDouble(o.targetSeconds()) + " is shorter than one frame at --fps " +
                engine::formatDouble(o.fps);
@@ -141,12 +143,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else if (a == "--dump-store") o.dumpStore = true;
         else if (a == "--events") o.events = true;
         else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene") { if (!value(o.scene)) break; }
-        else if (a == "--store") { if (!value(o.storePath)) break; }
-        else if (a == "--content") { if (!value(o.contentDir)) break; }
-        else if (a == "--log") { if (!value(o.logPath)) break; }
-        else if (a == "--script") { if (!value(o.scriptPath)) break; }
-        else if (a == "--seconds" || a == "--fps") {
+        else if (a == "--scene") {
+            if (!value(o.scene)) break;
+        } else if (a == "--store") {
+            if (!value(o.storePath)) break;
+        } else if (a == "--content") {
+            if (!value(o.contentDir)) break;
+        } else if (a == "--log") {
+            if (!value(o.logPath)) break;
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) break;
+        } else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
             const std::optional<double> given = engine::parseDouble(v);
             const double f = given.value_or(0.0);

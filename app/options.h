@@ -19,13 +19,13 @@ constexpr double kDefaultSeconds = 10.0;
 
 struct RunOptions {
     bool headless = false;
-    bool noOptions = false;       // started bare: a short demo run that says what it did
-    std::string scene = "0";      // name or build index
+    bool noOptions = false;   // started bare: a short demo run that says what it did
+    std::string scene = "0";  // name or build index
     std::optional<double> seconds;
     double fps = 60.0;
     unsigned long long seed = 0;
-    std::string storePath;        // empty: the default under the user's data folder
-    std::string contentDir;       // empty: the content folder found next to the build
+    std::string storePath;   // empty: the default under the user's data folder
+    std::string contentDir;  // empty: the content folder found next to the build
     std::string logPath;
     std::string scriptPath;
     bool dumpStore = false;
@@ -36,7 +36,7 @@ struct RunOptions {
     std::vector<ScreenshotRequest> screenshots;  // --screenshot FILE or FILE@S
     int width = 1280;                            // --size WxH: window or offscreen picture
     int height = 720;
-    int frameCap = 60;                           // --frame-cap 30|60|120 (window only)
+    int frameCap = 60;  // --frame-cap 30|60|120 (window only)
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run

@@ -5,28 +5,28 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/contentfiles.h"
-#include "scenes/contentfolder.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
 #include "engine/controls/controlstate.h"
+#include "engine/objects/componenttypes.h"
 #include "engine/reflection/fields.h"
 #include "engine/reflection/textvalue.h"
-#include "engine/objects/componenttypes.h"
 #include "engine/store/keyvaluestore.h"
-#include "engine/ui/button.h"
 #include "engine/store/sqlitestore.h"
+#include "engine/ui/button.h"
 #include "render/offscreenrenderer.h"
+#include "scenes/contentfolder.h"
 
 namespace app {
 

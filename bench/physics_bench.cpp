@@ -180,4 +180,3 @@ void BM_NavPath(benchmark::State& state) {
 BENCHMARK(BM_NavPath);
 
 }  // namespace
-

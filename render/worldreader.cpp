@@ -111,8 +111,8 @@ Colour shapeColour(const Shape& s) {
 // Feet at the frame's origin, facing its forward; a dead one lies on its
 // back and has lost its marker.
 void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
-    const Mat4 frame = dead ? standing * Mat4::translation({0, kLyingHeight, 0}) * Mat4::rotation(Quat::euler(-90, 0, 0))
-                            : standing;
+    const Mat4 frame =
+        dead ? standing * Mat4::translation({0, kLyingHeight, 0}) * Mat4::rotation(Quat::euler(-90, 0, 0)) : standing;
     Colour coat = teamColour(team);
     Colour dark = teamDarkColour(team);
     Colour skin = *materialColour("skin");

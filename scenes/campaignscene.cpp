@@ -16,17 +16,17 @@
 #include "game/campaign/bossdie.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
-#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/campaign/randomkillingsound.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/gamemanager.h"
 #include "game/menus/levelsunlock.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/projectileparticles.h"
 #include "packages/enemyai/enemytemplates.h"
-#include "scenes/contenttable.h"
 #include "scenes/combatprops.h"
+#include "scenes/contenttable.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
@@ -283,16 +283,16 @@ void buildResultPanels(Scene& scene, CampaignModeManager& m, const Hud& hud) {
     button(scene, "HomeButton", &complete->transform(), m, "GotoHome");
     m.completePanel = complete;
 
-    SceneObject* fail = resultPanel(scene, kFailPanelName, "LEVEL FAILED", c,
-                                    {m.totalEnemyKillsOnFail, m.totalHeadshotOnFail, m.levelRewardOnFail,
-                                     m.totalRewardOnFail});
+    SceneObject* fail =
+        resultPanel(scene, kFailPanelName, "LEVEL FAILED", c,
+                    {m.totalEnemyKillsOnFail, m.totalHeadshotOnFail, m.levelRewardOnFail, m.totalRewardOnFail});
     button(scene, "RestartButton", &fail->transform(), m, "RestartLevel");
     button(scene, "HomeButton", &fail->transform(), m, "GotoHome");
     m.FailPanel = fail;
 }
 
-WaveSpawner* buildWaveSpawner(Scene& scene, const CampaignNumbers& numbers, const MapParts& map1,
-                              const MapParts& map2, const Hud& hud) {
+WaveSpawner* buildWaveSpawner(Scene& scene, const CampaignNumbers& numbers, const MapParts& map1, const MapParts& map2,
+                              const Hud& hud) {
     auto* spawner = scene.createObject("WaveSpawner")->addComponent<WaveSpawner>();
     for (const WavePlan& plan : numbers.waves)
         spawner->waves.push_back(wave{plan.name, enemyai::EnemyTemplates::soldier(), plan.count, plan.rate});
@@ -374,7 +374,8 @@ void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObj
                           const MapParts& map1, const MapParts& map2, WaveSpawner& spawner, BossSpawning& bosses) {
     auto* m = scene.createObject("CampaignModeManager")->addComponent<CampaignModeManager>();
     m->player = &player;
-    if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m->playerUIPanel.emplace_back(&rigHud->object());
+    if (Transform* rigHud = player.transform().find(playerrig::kHudName))
+        m->playerUIPanel.emplace_back(&rigHud->object());
     m->playerUIPanel.emplace_back(hud.campaignPanel);
     m->playerSpawnPosition = map1.playerSpawns;
     m->playerSpawnPositionFor2ndMode = map2.playerSpawns;

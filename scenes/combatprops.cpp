@@ -109,7 +109,8 @@ void placeProjectileLauncher(Scene& scene, SceneObject& player) {
     launcher->spawnLocator = &muzzle->transform();
     launcher->shotgunLocator = &pellets->transform();
     const LauncherNumbers numbers = launcherNumbers();
-    for (const ProjectilePlan& plan : numbers.kinds) launcher->bombList.push_back(projectileKind(plan, numbers.lifetime));
+    for (const ProjectilePlan& plan : numbers.kinds)
+        launcher->bombList.push_back(projectileKind(plan, numbers.lifetime));
 }
 
 SceneObject* placeWeaponPickup(Scene& scene, const char* name, int layer, Vec3 at) {

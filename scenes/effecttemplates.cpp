@@ -93,7 +93,8 @@ const Template& explosion() {
                                 AudioClip("explosion 3", 2.0f)};
         root.addComponent<ParticleEmitter>()->emit(40);
         // The fireball spans the blast's reach.
-        looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * blast->radius), looks::kFlash.withAlpha(0.6f), {}, true);
+        looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * blast->radius), looks::kFlash.withAlpha(0.6f), {},
+                     true);
     });
     return t;
 }

@@ -1,8 +1,8 @@
 #include "scenes/levelbuilders.h"
 
 #include "engine/physics/boxcollider.h"
-#include "engine/ui/recttransform.h"
 #include "engine/reflection/textvalue.h"
+#include "engine/ui/recttransform.h"
 #include "scenes/contenttable.h"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
+#include "engine/ui/vec2.h"
 
 namespace levelbuilders {
 

@@ -54,8 +54,8 @@ SceneObject* mark(Scene& scene, const std::string& name, Transform* parent, Vec2
 // A close control: the menu's back decision first (it puts the exit button
 // back on the main page), then the panel goes away.
 void closeButton(Scene& scene, SceneObject& panelObj, MainMenuController& menu) {
-    Button* b = button(scene, "CloseButton", &panelObj.transform(), at(1, 1, -20, -20, 120, 90), "X", menu,
-                       "Back_BtnClick");
+    Button* b =
+        button(scene, "CloseButton", &panelObj.transform(), at(1, 1, -20, -20, 120, 90), "X", menu, "Back_BtnClick");
     Ref<SceneObject> target(&panelObj);
     b->addListener([target] {
         if (target) target->setActive(false);
@@ -169,8 +169,8 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
     SceneObject* page = panel(scene, "ModeSelection", canvas, kCentred, kPageColour);
     Transform* p = &page->transform();
     for (int i = 0; i < kModeButtons; ++i) {
-        Button* b = plainButton(scene, "ModeButton" + std::to_string(i), p,
-                                at(0, 1, 60, -180 - 130.0f * i, 360, 110), "");
+        Button* b =
+            plainButton(scene, "ModeButton" + std::to_string(i), p, at(0, 1, 60, -180 - 130.0f * i, 360, 110), "");
         mark(scene, "Selected", &b->object().transform(), {360, 110}, kMarkColour, false);
         label(scene, "Caption", &b->object().transform(), kCentred, kModeNames[i], 32);
         b->object().addComponent<Animator>();
@@ -205,14 +205,14 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
     // locked until unlocked with menu coins or rewarded videos.
     button(scene, "TeamDeathmatchEntry", p, at(1, 0, -460, 60, 360, 110), "TEAM DEATHMATCH", menu,
            "ShowTeamMatchPanel");
-    Button* grenade = button(scene, "GrenadeMatchEntry", p, at(1, 0, -60, 60, 360, 110), "GRENADE MATCH", menu,
-                             "ShowTeamMatchPanel");
+    Button* grenade =
+        button(scene, "GrenadeMatchEntry", p, at(1, 0, -60, 60, 360, 110), "GRENADE MATCH", menu, "ShowTeamMatchPanel");
     SceneObject* lock = panel(scene, "GrenadeLocked", &grenade->object().transform(), kCentred, kLockColour);
     button(scene, "UnlockWithCoins", &lock->transform(), at(0, 0.5f, 0, 0, 170, 100),
-           std::to_string(MainMenuController::kGrenadeUnlockPrice), menu,
-           "UnlockGrenadeMode");
+           std::to_string(MainMenuController::kGrenadeUnlockPrice), menu, "UnlockGrenadeMode");
     button(scene, "UnlockWithVideo", &lock->transform(), at(1, 0.5f, 0, 0, 170, 100), "VIDEO", menu, "unlockmode");
-    menu.watchedadss = label(scene, "WatchedAds", &lock->transform(), at(0.5f, 1, 0, 60, 200, 50), "", 28);  // the menu writes the count
+    menu.watchedadss = label(scene, "WatchedAds", &lock->transform(), at(0.5f, 1, 0, 60, 200, 50), "",
+                             28);  // the menu writes the count
     menu.GrenadeLocked = lock;
 
     SceneObject* soon = panel(scene, "ComingSoon", p, at(0.5f, 0.5f, 0, 0, 800, 400), kOverlayColour);
@@ -304,7 +304,7 @@ void addNameAndLanguagePopUps(Scene& scene, Transform* canvas, MainMenuControlle
     menu.PlayerLanguagePopup = lang;
     // The same choice again in the armory, kept equal to the first.
     menu.LanguageDropDown2 =
-            languageList("LanguageDropDown2", &menu.PlayerArmoryPanel->transform(), at(0.5f, 0, 0, 60, 500, 90), 2);
+        languageList("LanguageDropDown2", &menu.PlayerArmoryPanel->transform(), at(0.5f, 0, 0, 60, 500, 90), 2);
 }
 
 SceneObject* addLoadingScreen(Scene& scene, Transform* canvas, MainMenuController& menu) {
@@ -312,8 +312,8 @@ SceneObject* addLoadingScreen(Scene& scene, Transform* canvas, MainMenuControlle
     SceneObject* screen = panel(scene, "LoadingScreen", canvas, kCentred, Colour::black());
     auto* loading = screen->addComponent<Loading>();
     label(scene, "Text", &screen->transform(), at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
-    loading->loadingBar = box(scene, "LoadingBar", &screen->transform(), at(0.5f, 0.5f, 0, -40, 1200, 40))
-                                  ->addComponent<Slider>();
+    loading->loadingBar =
+        box(scene, "LoadingBar", &screen->transform(), at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
     screen->setActive(false);
     menu.LoadingScreen = screen;
     return screen;

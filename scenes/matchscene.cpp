@@ -17,8 +17,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/visual/shape.h"
-#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/gamemanager.h"
 #include "game/core/loading.h"
 #include "game/player/selectedguns.h"
 #include "game/teammatch/charactername.h"
@@ -30,10 +30,10 @@
 #include "packages/enemyai/enemylayers.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/killfeed/killfeedentry.h"
+#include "packages/killfeed/killfeedhub.h"
 #include "packages/killfeed/localkillentry.h"
 #include "packages/killfeed/localkillindividual.h"
 #include "packages/killfeed/stackedentries.h"
-#include "packages/killfeed/killfeedhub.h"
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
@@ -71,12 +71,32 @@ struct Cover {
 };
 // Three yards per scene; the grenade match turns each about its centre.
 const std::vector<Cover> kYards[kMapCount] = {
-    {{0, 0, 6, 2, 2.2f}, {-12, -8, 2, 5, 1.6f}, {12, -8, 2, 5, 1.6f}, {-12, 8, 2, 5, 1.6f}, {12, 8, 2, 5, 1.6f},
-     {-22, 0, 4, 2, 2.2f}, {22, 0, 4, 2, 2.2f}, {0, -14, 4, 1.5f, 1.4f}, {0, 14, 4, 1.5f, 1.4f}},
-    {{-6, 0, 2, 8, 2.5f}, {6, 0, 2, 8, 2.5f}, {-18, -10, 6, 2, 1.8f}, {18, 10, 6, 2, 1.8f}, {-18, 10, 6, 2, 1.8f},
-     {18, -10, 6, 2, 1.8f}, {0, -16, 3, 3, 1.5f}, {0, 16, 3, 3, 1.5f}},
-    {{0, 0, 3, 3, 3.0f}, {-9, -6, 3, 3, 1.6f}, {9, 6, 3, 3, 1.6f}, {-9, 6, 3, 3, 1.6f}, {9, -6, 3, 3, 1.6f},
-     {-20, -14, 2, 6, 2.0f}, {20, 14, 2, 6, 2.0f}, {-20, 14, 2, 6, 2.0f}, {20, -14, 2, 6, 2.0f}},
+    {{0, 0, 6, 2, 2.2f},
+     {-12, -8, 2, 5, 1.6f},
+     {12, -8, 2, 5, 1.6f},
+     {-12, 8, 2, 5, 1.6f},
+     {12, 8, 2, 5, 1.6f},
+     {-22, 0, 4, 2, 2.2f},
+     {22, 0, 4, 2, 2.2f},
+     {0, -14, 4, 1.5f, 1.4f},
+     {0, 14, 4, 1.5f, 1.4f}},
+    {{-6, 0, 2, 8, 2.5f},
+     {6, 0, 2, 8, 2.5f},
+     {-18, -10, 6, 2, 1.8f},
+     {18, 10, 6, 2, 1.8f},
+     {-18, 10, 6, 2, 1.8f},
+     {18, -10, 6, 2, 1.8f},
+     {0, -16, 3, 3, 1.5f},
+     {0, 16, 3, 3, 1.5f}},
+    {{0, 0, 3, 3, 3.0f},
+     {-9, -6, 3, 3, 1.6f},
+     {9, 6, 3, 3, 1.6f},
+     {-9, 6, 3, 3, 1.6f},
+     {9, -6, 3, 3, 1.6f},
+     {-20, -14, 2, 6, 2.0f},
+     {20, 14, 2, 6, 2.0f},
+     {-20, 14, 2, 6, 2.0f},
+     {20, -14, 2, 6, 2.0f}},
 };
 // Each yard has its own ground; walls and cover are the same everywhere.
 constexpr const char* kGround[kMapCount] = {"grass", "sand", "concrete"};
@@ -160,11 +180,14 @@ MapParts buildMap(Scene& scene, int index, Yards yards) {
     for (int i = 0; i < kSpawnsPerSide; ++i) {
         const std::string n = std::to_string(i);
         m.friendSpawns.emplace_back(&spawnPoint(scene, "FriendSpawn" + n, c + Vec3{kSpawnRowX[i], 0, kFriendSpawnZ},
-                                                facingEnemies, parent, kFriendColour)->transform());
+                                                facingEnemies, parent, kFriendColour)
+                                         ->transform());
         m.enemySpawns.emplace_back(&spawnPoint(scene, "EnemySpawn" + n, c + Vec3{kSpawnRowX[i], 0, kEnemySpawnZ},
-                                               facingFriends, parent, kEnemyColour)->transform());
+                                               facingFriends, parent, kEnemyColour)
+                                        ->transform());
         m.playerSpawns.emplace_back(&spawnPoint(scene, "PlayerSpawn" + n, c + Vec3{kPlayerRowX[i], 0, kPlayerSpawnZ},
-                                                facingEnemies, parent, kFriendColour)->transform());
+                                                facingEnemies, parent, kFriendColour)
+                                         ->transform());
     }
     m.deathCamera = hiddenCamera(scene, "DeathCamera", c + kDeathCameraOffset, c, parent);
     m.cutScene = hiddenCamera(scene, "StartingCutScene", c + kCutSceneOffset, c, parent);
@@ -401,7 +424,8 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
-    if (Transform* rigHud = player.transform().find(playerrig::kHudName)) m.PlayerCanvas.emplace_back(&rigHud->object());
+    if (Transform* rigHud = player.transform().find(playerrig::kHudName))
+        m.PlayerCanvas.emplace_back(&rigHud->object());
 
     // The clock runs on its own object, so hiding the HUD never holds it.
     scene.createObject("MatchClock", c)->addComponent<Timer>();

@@ -88,8 +88,8 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     shop->GunName = label(scene, "GunName", &purchase->transform(), at(0.5f, 0, 0, 40, 600, 80), "", 40);
     shop->purchasePanel = purchase;
 
-    auto* rotation = box(scene, "Turntable", p, at(0.5f, 0.5f, -200, 120, 900, 600))
-                             ->addComponent<SelectionCameraRotation>();
+    auto* rotation =
+        box(scene, "Turntable", p, at(0.5f, 0.5f, -200, 120, 900, 600))->addComponent<SelectionCameraRotation>();
     auto* touch = rotation->object().addComponent<PointerEvents>();
     Ref<SelectionCameraRotation> rot(rotation);
     touch->addDownListener([rot] {
@@ -103,9 +103,9 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     for (size_t i = 0; i < rows.size(); ++i) {
         const shopcatalogue::Row& row = rows[i];
         const int n = static_cast<int>(i);
-        Button* b = plainButton(scene, "Gun " + row.name, &list->transform(),
-                                at(0, 1, 300.0f * (n % kListColumns), -150.0f * (n / kListColumns), 280, 130),
-                                row.name);
+        Button* b =
+            plainButton(scene, "Gun " + row.name, &list->transform(),
+                        at(0, 1, 300.0f * (n % kListColumns), -150.0f * (n / kListColumns), 280, 130), row.name);
         equipLooks(b->object());
         b->addListener(*shop, "ActiveCurrentWeapon", n);
         auto* record = b->object().addComponent<CarBluePrint>();
@@ -113,8 +113,8 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         record->index = n;
         record->price = row.price;
         record->Daimond = row.Daimond;
-        record->lockImage = panel(scene, "Lock", &b->object().transform(), {{0.5f, 0.5f}, {0, 0}, {280, 130}},
-                                  kLockColour);
+        record->lockImage =
+            panel(scene, "Lock", &b->object().transform(), {{0.5f, 0.5f}, {0, 0}, {280, 130}}, kLockColour);
         SceneObject* picture = box(scene, "Picture " + row.name, &purchase->transform(), kCentred);
         picture->addComponent<Image>()->picture = Picture("weapon " + row.name);
         picture->setActive(false);
@@ -133,7 +133,8 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         rotation->GunRootPos.emplace_back(&pivot->transform());
         shop->carModels.emplace_back(model);
 
-        Text* stats = label(scene, "Stats " + row.name, &parent->transform(), at(0.5f, 1, 0, 0, 320, 120), row.name, 40);
+        Text* stats =
+            label(scene, "Stats " + row.name, &parent->transform(), at(0.5f, 1, 0, 0, 320, 120), row.name, 40);
         stats->object().setActive(false);
         shop->weaponModels.emplace_back(&stats->object());
         SceneObject* png = box(scene, "Image " + row.name, &parent->transform(), at(0.5f, 0.5f, 0, -40, 300, 200));
@@ -149,7 +150,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     buy->object().addComponent<PanelAnimation>();
     shop->buyButton = buy;
     shop->buyButtonForDaimond =
-            button(scene, "BuyButtonForDaimond", p, at(1, 0, -60, 60, 300, 110), "GEMS", *shop, "UnlockCarForDaimond");
+        button(scene, "BuyButtonForDaimond", p, at(1, 0, -60, 60, 300, 110), "GEMS", *shop, "UnlockCarForDaimond");
     Button* equip = button(scene, "EquipButton", p, at(1, 0, -60, 60, 300, 110), "EQUIP", *shop, "BackToMainMenu");
     equip->object().addComponent<PanelAnimation>();
     shop->equipBtn = equip;
@@ -177,8 +178,8 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     // The main page's way in: the shop replaces the main page and the character.
     Ref<SceneObject> pageRef(page);
     Ref<GunsSelection> shopRef(shop);
-    Button* open = plainButton(scene, "GunsShopButton", &menu.MainMenuPanel->transform(), at(0, 1, 40, -620, 300, 90),
-                               "GUNS");
+    Button* open =
+        plainButton(scene, "GunsShopButton", &menu.MainMenuPanel->transform(), at(0, 1, 40, -620, 300, 90), "GUNS");
     open->addListener([pageRef, shopRef, mainRef] {
         if (!pageRef || !shopRef) return;
         if (mainRef) mainRef->setActive(false);

@@ -164,8 +164,8 @@ void addLevelMap(Scene& scene, Transform* canvas, SceneObject& mainPage, SceneOb
     Button* back = plainButton(scene, "BackButton", p, at(0, 1, 20, -140, 160, 90), "BACK");
     hideOnClick(back, page);
     Ref<SceneObject> pageRef(page);
-    Button* open = plainButton(scene, "CampaignButton", &mainPage.transform(), at(0.5f, 0.5f, 0, -120, 420, 110),
-                               "CAMPAIGN");
+    Button* open =
+        plainButton(scene, "CampaignButton", &mainPage.transform(), at(0.5f, 0.5f, 0, -120, 420, 110), "CAMPAIGN");
     open->addListener([pageRef] {
         if (pageRef) pageRef->setActive(true);
     });
@@ -190,7 +190,8 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
     popups->_mainMenuScreen = &mainPage;
     // The exit button asks first.
     if (menu.ExitBtn)
-        if (auto* exit = menu.ExitBtn->getComponent<Button>()) exit->addListener(*popups, "onMainButtonClicked", "Exit");
+        if (auto* exit = menu.ExitBtn->getComponent<Button>())
+            exit->addListener(*popups, "onMainButtonClicked", "Exit");
 }
 
 void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuController& menu) {
@@ -200,14 +201,16 @@ void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage,
     label(scene, "Title", p, at(0.5f, 1, 0, -30, 600, 80), "SETTINGS", 48);
     Button* on = button(scene, "SoundOnButton", p, at(0.5f, 0.5f, -180, 160, 300, 100), "", *settings, "SoundOnOff", 1);
     settings->SoundOn = &label(scene, "SoundOn", &on->object().transform(), kCentred, "SOUND ON", 32)->object();
-    Button* off = button(scene, "SoundOffButton", p, at(0.5f, 0.5f, -180, 160, 300, 100), "", *settings, "SoundOnOff", 0);
+    Button* off =
+        button(scene, "SoundOffButton", p, at(0.5f, 0.5f, -180, 160, 300, 100), "", *settings, "SoundOnOff", 0);
     settings->SoundOff = &label(scene, "SoundOff", &off->object().transform(), kCentred, "SOUND OFF", 32)->object();
-    Button* music = button(scene, "MusicButton", p, at(0.5f, 0.5f, -180, 20, 300, 100), "MUSIC", *settings,
-                           "MusicButton");
+    Button* music =
+        button(scene, "MusicButton", p, at(0.5f, 0.5f, -180, 20, 300, 100), "MUSIC", *settings, "MusicButton");
     settings->MusicTickSign = hiddenPanel(scene, "MusicTick", &music->object().transform(), {60, 60}, kMarkColour);
     Button* vib = button(scene, "VibrationButton", p, at(0.5f, 0.5f, -180, -120, 300, 100), "VIBRATION", *settings,
                          "vibrationButton");
-    settings->vibrationTickSign = hiddenPanel(scene, "VibrationTick", &vib->object().transform(), {60, 60}, kMarkColour);
+    settings->vibrationTickSign =
+        hiddenPanel(scene, "VibrationTick", &vib->object().transform(), {60, 60}, kMarkColour);
     settings->ButtonAudioSource = menu.MainAudioSource;
     settings->BGAudioSource = menu.BGMusicSource;
     hideOnClick(plainButton(scene, "CloseButton", p, at(1, 1, -20, -20, 120, 90), "X"), panelObj);
@@ -231,7 +234,8 @@ void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage,
     // The main page's character wears a random name on its tag.
     if (SceneObject* character = scene.find("Character")) {
         auto* named = character->addComponent<PlayerName>();
-        named->textName = label(scene, "CharacterName", &mainPage.transform(), at(0.5f, 0.5f, 350, 220, 400, 70), "", 36);
+        named->textName =
+            label(scene, "CharacterName", &mainPage.transform(), at(0.5f, 0.5f, 350, 220, 400, 70), "", 36);
     }
 }
 

@@ -33,8 +33,7 @@ SceneObject* panel(Scene& scene, const std::string& name, Transform* parent, Pla
     return o;
 }
 
-Text* label(Scene& scene, const std::string& name, Transform* parent, Place at, const std::string& text,
-            int fontSize) {
+Text* label(Scene& scene, const std::string& name, Transform* parent, Place at, const std::string& text, int fontSize) {
     Text* t = box(scene, name, parent, at)->addComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflection/value.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/reflection/value.h"
 #include "engine/ui/colour.h"
 #include "engine/ui/vec2.h"
 

@@ -245,6 +245,8 @@ const Template& playerRigTemplate() {
     return t;
 }
 
-SceneObject* placePlayerRig(Vec3 position, Quat rotation) { return instantiate(playerRigTemplate(), position, rotation); }
+SceneObject* placePlayerRig(Vec3 position, Quat rotation) {
+    return instantiate(playerRigTemplate(), position, rotation);
+}
 
 }  // namespace playerrig

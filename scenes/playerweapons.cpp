@@ -53,11 +53,16 @@ struct Kind {
     const char* component;
 };
 constexpr Kind kWeapons[] = {
-    {"Knife", knife::kTypeName},           {"Pistol", genericShooter::kTypeName},
-    {"Dual Pistols", akimboShooter::kTypeName}, {"Assault Rifle", genericShooter::kTypeName},
-    {"SMG", genericShooter::kTypeName},    {"Shotgun", shotgun::kTypeName},
-    {"Sniper", sniper::kTypeName},         {"Machine Gun", machinegun::kTypeName},
-    {"Crossbow", crossbow::kTypeName},     {"RPG", RPG::kTypeName},
+    {"Knife", knife::kTypeName},
+    {"Pistol", genericShooter::kTypeName},
+    {"Dual Pistols", akimboShooter::kTypeName},
+    {"Assault Rifle", genericShooter::kTypeName},
+    {"SMG", genericShooter::kTypeName},
+    {"Shotgun", shotgun::kTypeName},
+    {"Sniper", sniper::kTypeName},
+    {"Machine Gun", machinegun::kTypeName},
+    {"Crossbow", crossbow::kTypeName},
+    {"RPG", RPG::kTypeName},
     {"Thumper", Thumper::kTypeName},
 };
 constexpr int kWeaponCount = static_cast<int>(std::size(kWeapons));
@@ -322,10 +327,10 @@ GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<knife>(); }
 GunBase* buildByKind(const std::string& component, SceneObject& o, Rig& rig) {
     using Builder = GunBase* (*)(SceneObject&, Rig&);
     static const std::vector<std::pair<std::string, Builder>> builders = {
-        {knife::kTypeName, buildKnife},           {genericShooter::kTypeName, buildShooter},
-        {akimboShooter::kTypeName, buildAkimbo},  {machinegun::kTypeName, buildMachineGun},
-        {shotgun::kTypeName, buildShotgun},       {sniper::kTypeName, buildSniper},
-        {crossbow::kTypeName, buildCrossbow},     {RPG::kTypeName, buildRocketLauncher},
+        {knife::kTypeName, buildKnife},          {genericShooter::kTypeName, buildShooter},
+        {akimboShooter::kTypeName, buildAkimbo}, {machinegun::kTypeName, buildMachineGun},
+        {shotgun::kTypeName, buildShotgun},      {sniper::kTypeName, buildSniper},
+        {crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
         {Thumper::kTypeName, buildThumper},
     };
     for (const auto& [kind, build] : builders)
@@ -340,8 +345,8 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
         return;
     }
     if (row->name != name)
-        Log::error("weapons table: weapon " + std::to_string(row->weapon) + " is \"" + row->name + "\", the rig has \"" +
-                   name + "\"");
+        Log::error("weapons table: weapon " + std::to_string(row->weapon) + " is \"" + row->name +
+                   "\", the rig has \"" + name + "\"");
     for (const auto& [clip, length] : row->clips) clips.addClip(AnimationClip(clip, length));
     for (const auto& [field, text] : row->fields) {
         const FieldBinding* f = gun.fields().find(field);
@@ -359,8 +364,8 @@ void addWeapons(Rig& rig, weaponselector& selector) {
     for (int n = 0; n < kWeaponCount; ++n) {
         const Kind& kind = kWeapons[n];
         SceneObject* o = child(rig.holder, kind.name);
-        looks::shape(*o, ShapeKind::Box, n == 0 ? Vec3{0.03f, 0.03f, 0.25f} : Vec3{0.07f, 0.12f, 0.5f}, looks::kGunMetal,
-                     "metal");
+        looks::shape(*o, ShapeKind::Box, n == 0 ? Vec3{0.03f, 0.03f, 0.25f} : Vec3{0.07f, 0.12f, 0.5f},
+                     looks::kGunMetal, "metal");
         auto* clips = o->addComponent<ClipPlayer>();
         clips->playAutomatically = false;
         GunBase* gun = buildByKind(kind.component, *o, rig);
@@ -454,7 +459,8 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);
     addWeaponsPanel(hud, body, *selector);
-    body.addComponent<pickup>()->_selectedGun = hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
+    body.addComponent<pickup>()->_selectedGun =
+        hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
 }
 
 }  // namespace playerweapons

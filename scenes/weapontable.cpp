@@ -28,12 +28,8 @@ struct Column {
     std::vector<const char*> fields;
 };
 const std::vector<Column> kColumns = {
-    {"clipSize", {"currentammo", "clipSize"}},
-    {"reserve", {"ammo"}},
-    {"damage", {"damage"}},
-    {"spreadNormal", {"spreadNormal", "inaccuracy"}},
-    {"spreadAim", {"spreadAim"}},
-    {"recoil", {"recoil"}},
+    {"clipSize", {"currentammo", "clipSize"}},        {"reserve", {"ammo"}},        {"damage", {"damage"}},
+    {"spreadNormal", {"spreadNormal", "inaccuracy"}}, {"spreadAim", {"spreadAim"}}, {"recoil", {"recoil"}},
 };
 
 bool readRow(const nlohmann::json& r, Row& row, std::string& problem) {

@@ -105,8 +105,7 @@ void Animator::update() {
     // Timed states first, so a transition can leave the state that follows
     // in the same frame, as it would if both had been one state.
     if (const AnimatorState* s = state(current_))
-        if (s->length > 0.0f && !s->next.empty() && stateTime() + FrameClock::kTolerance >= s->length)
-            enter(s->next);
+        if (s->length > 0.0f && !s->next.empty() && stateTime() + FrameClock::kTolerance >= s->length) enter(s->next);
     for (const AnimatorTransition& t : transitions_) {
         if (!t.from.empty() && t.from != current_) continue;
         if (!t.trigger.empty()) {

@@ -76,7 +76,7 @@ private:
     // so an event at 0 goes out on the first frame.
     static constexpr double kNoEventsSent = std::numeric_limits<double>::lowest();
     struct Running {
-        double anchorTime = 0;   // game time at which `playedAtAnchor` was true
+        double anchorTime = 0;  // game time at which `playedAtAnchor` was true
         double playedAtAnchor = 0;
         double eventsSentUpTo = kNoEventsSent;
     };

@@ -82,7 +82,7 @@ float AudioSource::playbackTime() const {
 int AudioSource::oneShotsPlaying() const {
     if (paused_) return 0;
     return static_cast<int>(
-            std::count_if(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return !ended(v, false); }));
+        std::count_if(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return !ended(v, false); }));
 }
 
 float AudioSource::effectiveVolume() const {
@@ -133,7 +133,8 @@ void AudioSource::recordPlay(const AudioClip& c, float volume, bool oneShot) {
 }
 
 void AudioSource::dropEndedOneShots() {
-    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return ended(v, false); }),
+    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
+                                   [this](const Voice& v) { return ended(v, false); }),
                     oneShots_.end());
 }
 

@@ -69,31 +69,31 @@ void ControlState::applyTouches() {
 void ControlState::applyTouchEvent(const TouchEvent& event) {
     ActiveTouch* active = findTouch(event.id);
     switch (event.kind) {
-    case TouchEventKind::Begin:
-        if (!active) {
-            ActiveTouch t;
-            t.touch = {event.id, event.x, event.y, 0, 0};
-            t.frameStartX = event.x;
-            t.frameStartY = event.y;
-            t.beganThisFrame = true;
-            touches_.push_back(t);
+        case TouchEventKind::Begin:
+            if (!active) {
+                ActiveTouch t;
+                t.touch = {event.id, event.x, event.y, 0, 0};
+                t.frameStartX = event.x;
+                t.frameStartY = event.y;
+                t.beganThisFrame = true;
+                touches_.push_back(t);
+                return;
+            }
+            // A source that lost an end and begins the same finger again: keep it as one touch.
+            active->endNextFrame = false;
+            [[fallthrough]];
+        case TouchEventKind::Move:
+            if (!active) return;
+            active->touch.x = event.x;
+            active->touch.y = event.y;
+            active->touch.deltaX = event.x - active->frameStartX;
+            active->touch.deltaY = event.y - active->frameStartY;
             return;
-        }
-        // A source that lost an end and begins the same finger again: keep it as one touch.
-        active->endNextFrame = false;
-        [[fallthrough]];
-    case TouchEventKind::Move:
-        if (!active) return;
-        active->touch.x = event.x;
-        active->touch.y = event.y;
-        active->touch.deltaX = event.x - active->frameStartX;
-        active->touch.deltaY = event.y - active->frameStartY;
-        return;
-    case TouchEventKind::End:
-        if (!active) return;
-        if (active->beganThisFrame) active->endNextFrame = true;
-        else std::erase_if(touches_, [&](const ActiveTouch& t) { return t.touch.id == event.id; });
-        return;
+        case TouchEventKind::End:
+            if (!active) return;
+            if (active->beganThisFrame) active->endNextFrame = true;
+            else std::erase_if(touches_, [&](const ActiveTouch& t) { return t.touch.id == event.id; });
+            return;
     }
 }
 
@@ -137,13 +137,19 @@ void ControlState::setAxisRate(std::string_view name, float unitsPerSecond) {
     it->second.rate = unitsPerSecond;
 }
 
-void ControlState::submitButton(std::string_view name, bool held) { buttonEvents_.push_back({std::string(name), held}); }
+void ControlState::submitButton(std::string_view name, bool held) {
+    buttonEvents_.push_back({std::string(name), held});
+}
 
 void ControlState::submitAxis(std::string_view name, float value) { axisEvents_.push_back({std::string(name), value}); }
 
-void ControlState::submitTouchBegin(int id, float x, float y) { touchEvents_.push_back({TouchEventKind::Begin, id, x, y}); }
+void ControlState::submitTouchBegin(int id, float x, float y) {
+    touchEvents_.push_back({TouchEventKind::Begin, id, x, y});
+}
 
-void ControlState::submitTouchMove(int id, float x, float y) { touchEvents_.push_back({TouchEventKind::Move, id, x, y}); }
+void ControlState::submitTouchMove(int id, float x, float y) {
+    touchEvents_.push_back({TouchEventKind::Move, id, x, y});
+}
 
 void ControlState::submitTouchEnd(int id) { touchEvents_.push_back({TouchEventKind::End, id, 0, 0}); }
 

@@ -88,7 +88,8 @@ bool LogSink::openFile(const std::string& path, const std::string& storePath, st
     if (!storePath.empty())
         for (const char* suffix : kStoreFileSuffixes)
             if (sameFile(path, storePath + suffix)) {
-                why = "it is the saved-progress store" + std::string(*suffix ? " (its " + std::string(suffix + 1) + " file)" : "");
+                why = "it is the saved-progress store" +
+                      std::string(*suffix ? " (its " + std::string(suffix + 1) + " file)" : "");
                 return false;
             }
     if (isSqliteFile(path)) {

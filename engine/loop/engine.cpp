@@ -265,7 +265,8 @@ void Engine::freeDestroyed() {
 
 void Engine::addInvoke(Component* c, const std::string& op, float delay, float rate) {
     if (!c->operations().has(op)) {
-        log_.write(std::string("Invoke: ") + c->typeName() + " on '" + c->object().name + "' has no operation '" + op + "'",
+        log_.write(std::string("Invoke: ") + c->typeName() + " on '" + c->object().name + "' has no operation '" + op +
+                       "'",
                    true);
         return;
     }
@@ -297,7 +298,10 @@ void Engine::runInvokesAndTimers() {
     for (size_t k = 0; k < n; ++k) {
         Invoke& i = invokes_[k];
         auto l = i.life.lock();
-        if (i.cancelled || !l || !l->alive) { i.cancelled = true; continue; }
+        if (i.cancelled || !l || !l->alive) {
+            i.cancelled = true;
+            continue;
+        }
         if (time_.time + kTolerance < i.due) continue;
         Component* c = i.owner;
         std::string op = i.op;
@@ -313,7 +317,10 @@ void Engine::runInvokesAndTimers() {
     size_t m = timers_.size();
     for (size_t k = 0; k < m; ++k) {
         auto l = timers_[k].life.lock();
-        if (!l || !l->alive) { timers_[k].obj = nullptr; continue; }
+        if (!l || !l->alive) {
+            timers_[k].obj = nullptr;
+            continue;
+        }
         if (time_.time + kTolerance >= timers_[k].due) {
             markDestroyed(timers_[k].obj);
             timers_[k].obj = nullptr;

@@ -92,8 +92,18 @@ public:
     // Runs one hook of one component; a missing reference or other error is
     // logged once per component and hook kind, and the game goes on.
     enum Hook : unsigned {
-        kAwake = 1, kOnEnable = 2, kStart = 4, kFixedUpdate = 8, kUpdate = 16, kLateUpdate = 32,
-        kOnDisable = 64, kOnDestroy = 128, kTrigger = 256, kSequence = 512, kInvoke = 1024, kMessage = 2048
+        kAwake = 1,
+        kOnEnable = 2,
+        kStart = 4,
+        kFixedUpdate = 8,
+        kUpdate = 16,
+        kLateUpdate = 32,
+        kOnDisable = 64,
+        kOnDestroy = 128,
+        kTrigger = 256,
+        kSequence = 512,
+        kInvoke = 1024,
+        kMessage = 2048
     };
     template <class F>
     void guard(Component* c, Hook hook, F&& fn) {

@@ -37,10 +37,8 @@ Quat Quat::euler(float pitchX, float yawY, float rollZ) {
 }
 
 Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::operator*(Vec3 v) const {
@@ -73,7 +71,12 @@ Vec3 Quat::eulerAngles() const {
     }
     Quat rest = euler(pitch, yaw, 0).inverse() * *this;
     float roll = 2.0f * std::atan2(rest.z, rest.w) * kRad2Deg;
-    auto wrap = [](float a) { a = std::fmod(a, 360.0f); if (a < 0) a += 360.0f; if (a >= 360.0f) a -= 360.0f; return a; };
+    auto wrap = [](float a) {
+        a = std::fmod(a, 360.0f);
+        if (a < 0) a += 360.0f;
+        if (a >= 360.0f) a -= 360.0f;
+        return a;
+    };
     return {wrap(pitch), wrap(yaw), wrap(roll)};
 }
 
@@ -130,9 +133,13 @@ Quat slerp(const Quat& a, const Quat& b0, float t) {
     t = clamp01(t);
     Quat b = b0;
     float d = dot(a, b);
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.normalized();
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .normalized();
     }
     float th = std::acos(d);
     float s = std::sin(th);

@@ -37,8 +37,8 @@ Quat slerp(const Quat& a, const Quat& b, float t);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 // Angle helpers in degrees.
-float deltaAngle(float current, float target);            // shortest signed difference, (-180, 180]
-float lerpAngle(float a, float b, float t);                // through the shortest way
+float deltaAngle(float current, float target);  // shortest signed difference, (-180, 180]
+float lerpAngle(float a, float b, float t);     // through the shortest way
 float repeat(float t, float length);
 float clamp(float v, float lo, float hi);
 float clamp01(float v);

@@ -95,7 +95,8 @@ void NavGeometry::addCollider(const Collider& c) {
 void NavGeometry::addRoundShape(Vec3 centre, Vec3 axis, float radius, float halfBody) {
     if (radius <= 0) return;
     axis = axis.normalized();
-    Vec3 side = std::fabs(axis.y) < 0.9f ? cross(axis, Vec3::up()).normalized() : cross(axis, Vec3::right()).normalized();
+    Vec3 side =
+        std::fabs(axis.y) < 0.9f ? cross(axis, Vec3::up()).normalized() : cross(axis, Vec3::right()).normalized();
     Vec3 other = cross(axis, side);
     // Rings from pole to pole; the upper half is lifted and the lower half
     // lowered by half the body, and the two copies of the equator make the body.

@@ -50,9 +50,7 @@ void NavigationSystem::MeshDeleter::operator()(dtNavMeshQuery* q) const { dtFree
 NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) {}
 NavigationSystem::~NavigationSystem() = default;
 
-NavigationSystem& NavigationSystem::current() {
-    return Engine::require("navigation").system<NavigationSystem>();
-}
+NavigationSystem& NavigationSystem::current() { return Engine::require("navigation").system<NavigationSystem>(); }
 
 void NavigationSystem::sceneUnloading(Scene&) {
     clear();
@@ -127,18 +125,15 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
     if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
 
     ContourSet contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return false;
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return false;
     PolyMesh poly(rcAllocPolyMesh());
     if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return false;
     PolyMeshDetail detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
         return false;
     if (poly->npolys == 0) return false;
     // The default query filter refuses polygons without flags.
-    for (int i = 0; i < poly->npolys; ++i)
-        poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = poly->verts;
@@ -211,8 +206,7 @@ NavPath NavigationSystem::calculatePath(Vec3 from, Vec3 to) {
     float start[3], end[3];
     if (dtStatusFailed(query_->findNearestPoly(&a.x, kPathSnapExtents, &filter, &startRef, start)) || !startRef)
         return out;
-    if (dtStatusFailed(query_->findNearestPoly(&b.x, kPathSnapExtents, &filter, &endRef, end)) || !endRef)
-        return out;
+    if (dtStatusFailed(query_->findNearestPoly(&b.x, kPathSnapExtents, &filter, &endRef, end)) || !endRef) return out;
 
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;

@@ -45,32 +45,20 @@ SequenceHandle Component::startSequence(Sequence seq) {
     return engine().sequences().start(this, std::move(seq));
 }
 
-void Component::stopSequence(SequenceHandle h) {
-    engine().sequences().stop(h);
-}
+void Component::stopSequence(SequenceHandle h) { engine().sequences().stop(h); }
 
-void Component::stopAllSequences() {
-    engine().sequences().stopAll(this);
-}
+void Component::stopAllSequences() { engine().sequences().stopAll(this); }
 
-void Component::invoke(const std::string& op, float delay) {
-    engine().addInvoke(this, op, delay, -1.0f);
-}
+void Component::invoke(const std::string& op, float delay) { engine().addInvoke(this, op, delay, -1.0f); }
 
 void Component::invokeRepeating(const std::string& op, float delay, float rate) {
     engine().addInvoke(this, op, delay, rate);
 }
 
-void Component::cancelInvoke() {
-    engine().cancelInvokes(this, nullptr);
-}
+void Component::cancelInvoke() { engine().cancelInvokes(this, nullptr); }
 
-void Component::cancelInvoke(const std::string& op) {
-    engine().cancelInvokes(this, &op);
-}
+void Component::cancelInvoke(const std::string& op) { engine().cancelInvokes(this, &op); }
 
-bool Component::isInvoking(const std::string& op) const {
-    return engine().isInvoking(this, op);
-}
+bool Component::isInvoking(const std::string& op) const { return engine().isInvoking(this, op); }
 
 }  // namespace engine

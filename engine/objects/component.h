@@ -36,12 +36,12 @@ class Engine;
 
 // Gives a component class its published type name (used by --set, --print,
 // input-script calls and content files) and lists it among the known types.
-#define FPS_COMPONENT(Name)                                              \
-public:                                                                  \
-    static constexpr const char* kTypeName = #Name;                      \
-    const char* typeName() const override { return kTypeName; }          \
-                                                                         \
-private:                                                                 \
+#define FPS_COMPONENT(Name)                                     \
+public:                                                         \
+    static constexpr const char* kTypeName = #Name;             \
+    const char* typeName() const override { return kTypeName; } \
+                                                                \
+private:                                                        \
     static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(#Name);
 
 class Component {
@@ -95,11 +95,16 @@ public:
     bool alive() const { return life_->alive; }
     const LifePtr& life() const { return life_; }
 
-    template <class T> T* getComponent() const;
-    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* getComponentInParent() const;
-    template <class T> std::vector<T*> getComponents() const;
-    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
     // Sequences belong to this component: they end when its object is
     // deactivated or destroyed, and do not come back when it is activated again.
@@ -125,9 +130,16 @@ protected:
     // FieldCodec; a published reference's missing-target message names it
     // "Type.field". With accessors, `field(name, get)` is read-only and
     // `field(name, get, set)` writes through `set` (which may return false to refuse).
-    template <class V> void field(const std::string& name, V& v) { fields_.add(name, v); }
-    template <std::invocable Get> void field(const std::string& name, Get get) { fields_.add(name, std::move(get)); }
-    template <std::invocable Get, class Set> void field(const std::string& name, Get get, Set set) {
+    template <class V>
+    void field(const std::string& name, V& v) {
+        fields_.add(name, v);
+    }
+    template <std::invocable Get>
+    void field(const std::string& name, Get get) {
+        fields_.add(name, std::move(get));
+    }
+    template <std::invocable Get, class Set>
+    void field(const std::string& name, Get get, Set set) {
         fields_.add(name, std::move(get), std::move(set));
     }
     void operation(const std::string& name, Operation op) { operations_.add(name, std::move(op)); }

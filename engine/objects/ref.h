@@ -29,8 +29,7 @@ const LifePtr& lifeOf(const Transform* t);
 class MissingReference : public std::runtime_error {
 public:
     explicit MissingReference(const std::string& field)
-        : std::runtime_error("missing reference: '" + field +
-                             "' is empty (never set, or its object was destroyed)"),
+        : std::runtime_error("missing reference: '" + field + "' is empty (never set, or its object was destroyed)"),
           field_(field) {}
     const std::string& field() const { return field_; }
 
@@ -58,10 +57,7 @@ public:
         return *this;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        reset(other.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
 
     void reset(T* target = nullptr) {
         ptr_ = target;

@@ -116,11 +116,24 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::getComponent() const { return object_->getComponent<T>(); }
-template <class T> T* Component::getComponentInChildren(bool inc) const { return object_->getComponentInChildren<T>(inc); }
-template <class T> T* Component::getComponentInParent() const { return object_->getComponentInParent<T>(); }
-template <class T> std::vector<T*> Component::getComponents() const { return object_->getComponents<T>(); }
-template <class T> std::vector<T*> Component::getComponentsInChildren(bool inc) const {
+template <class T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool inc) const {
+    return object_->getComponentInChildren<T>(inc);
+}
+template <class T>
+T* Component::getComponentInParent() const {
+    return object_->getComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::getComponents() const {
+    return object_->getComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::getComponentsInChildren(bool inc) const {
     return object_->getComponentsInChildren<T>(inc);
 }
 

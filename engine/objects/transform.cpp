@@ -20,22 +20,27 @@ std::uint64_t Transform::worldStamp() const {
     return s;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
-void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); touch(); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; touch(); }
-
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
 }
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    touch();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     touch();
 }
 
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
@@ -47,9 +52,7 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     setRotation(q);
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 // Points go through each level of the chain in turn (scale, rotate, move), as
 // the full matrices would. Using the lossy scale instead put children of a
@@ -131,7 +134,10 @@ Transform* Transform::find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
-            if (!c->object().isDestroyed() && c->object().name == part) { next = c; break; }
+            if (!c->object().isDestroyed() && c->object().name == part) {
+                next = c;
+                break;
+            }
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -33,7 +33,7 @@ void CapsuleCollider::setDirection(CapsuleAxis a) {
 std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 s) const {
     float sx = std::fabs(s.x), sy = std::fabs(s.y), sz = std::fabs(s.z);
     float along = direction_ == CapsuleAxis::X ? sx : direction_ == CapsuleAxis::Y ? sy : sz;
-    float across = direction_ == CapsuleAxis::X ? std::max(sy, sz)
+    float across = direction_ == CapsuleAxis::X   ? std::max(sy, sz)
                    : direction_ == CapsuleAxis::Y ? std::max(sx, sz)
                                                   : std::max(sx, sy);
     float r = std::fabs(radius_) * across;

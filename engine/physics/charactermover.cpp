@@ -16,9 +16,7 @@ namespace engine {
 
 namespace {
 
-bool walkable(Vec3 normal, float slopeLimit) {
-    return normal.y >= std::cos((slopeLimit + 0.01f) * kDeg2Rad);
-}
+bool walkable(Vec3 normal, float slopeLimit) { return normal.y >= std::cos((slopeLimit + 0.01f) * kDeg2Rad); }
 
 struct MoveOutcome {
     Vec3 position;

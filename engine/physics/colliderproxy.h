@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/objects/ref.h"
 #include "engine/math/vec3.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 
@@ -19,16 +19,16 @@ class Rigidbody;
 struct ColliderProxy {
     PhysicsWorld* world = nullptr;
     Collider* owner = nullptr;
-    LifePtr life;             // the collider's: false from the moment it or its object is destroyed
-    std::uint64_t id = 0;     // registration order, for a repeatable trigger order
-    std::size_t index = 0;    // place in the world's list
+    LifePtr life;           // the collider's: false from the moment it or its object is destroyed
+    std::uint64_t id = 0;   // registration order, for a repeatable trigger order
+    std::size_t index = 0;  // place in the world's list
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCompoundShape> offsetShape;  // a carried body's shape moved to `center`
     std::unique_ptr<btCollisionObject> object;
     Rigidbody* carries = nullptr;  // the body this collider gives its shape to
 
-    std::uint64_t stamp = 0;        // transform stamp last copied
+    std::uint64_t stamp = 0;  // transform stamp last copied
     std::uint64_t shapeVersion = 0;
     Vec3 scale{1, 1, 1};
     bool inWorld = false;

@@ -23,9 +23,7 @@ struct LayerMask {
     // What a query uses when it is given no mask.
     static constexpr LayerMask defaultLayers() { return LayerMask(~(1u << kIgnoreRaycastLayer)); }
     // Layers outside 0..31 give an empty mask.
-    static constexpr LayerMask layer(int l) {
-        return (l >= 0 && l < kLayerCount) ? LayerMask(1u << l) : LayerMask(0u);
-    }
+    static constexpr LayerMask layer(int l) { return (l >= 0 && l < kLayerCount) ? LayerMask(1u << l) : LayerMask(0u); }
     static constexpr LayerMask of(std::initializer_list<int> layers) {
         LayerMask m;
         for (int l : layers) m.bits |= layer(l).bits;

@@ -38,8 +38,7 @@ struct Physics {
                                                 LayerMask mask = LayerMask::defaultLayers());
 
     // Every collider touching or inside the sphere, each once.
-    static std::vector<Collider*> overlapSphere(Vec3 centre, float radius,
-                                                LayerMask mask = LayerMask::defaultLayers(),
+    static std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::defaultLayers(),
                                                 TriggerQuery triggers = TriggerQuery::Ignore);
     static bool checkSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::defaultLayers());
 

@@ -100,9 +100,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::current() {
-    return Engine::require("physics").system<PhysicsWorld>();
-}
+PhysicsWorld& PhysicsWorld::current() { return Engine::require("physics").system<PhysicsWorld>(); }
 
 // ---- registration -------------------------------------------------------------
 
@@ -585,8 +583,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
             // A ray that starts inside a solid shape reports it at once: that one is not hit.
             if (r.m_hitFraction <= 0) return m_closestHitFraction;
-            raw.push_back({r.m_hitFraction, {r.m_collisionObject,
-                                             hitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld)}});
+            raw.push_back(
+                {r.m_hitFraction, {r.m_collisionObject, hitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld)}});
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;
         }
@@ -734,8 +732,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, La
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
     TouchCollector touch(&probe, [&](const ColliderProxy* q) {
-        return queryable(q, mask) || (withTriggers && q && q->alive() && q->trigger && q->inWorld &&
-                                      mask.contains(q->owner->object().layer));
+        return queryable(q, mask) ||
+               (withTriggers && q && q->alive() && q->trigger && q->inWorld && mask.contains(q->owner->object().layer));
     });
     world_->contactTest(&probe, touch);
     // In the order the colliders were made, whatever Bullet's tree looks like today.

@@ -53,8 +53,7 @@ public:
 
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
-    std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                         LayerMask mask);
+    std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask, bool withTriggers = false);
 
     // For the character mover: the first solid surface the mover's capsule

@@ -5,16 +5,14 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/bodyproxy.h"
 #include "engine/physics/bulletmath.h"
-#include "engine/physics/physicsworld.h"
 #include "engine/physics/physicstuning.h"
+#include "engine/physics/physicsworld.h"
 
 namespace engine {
 
 namespace {
 
-btRigidBody* liveBody(const BodyProxy& b) {
-    return b.carrier && b.carrier->alive() ? b.carrier->rigid() : nullptr;
-}
+btRigidBody* liveBody(const BodyProxy& b) { return b.carrier && b.carrier->alive() ? b.carrier->rigid() : nullptr; }
 
 bool simulated(const btRigidBody* rb) { return rb && !rb->isStaticOrKinematicObject(); }
 

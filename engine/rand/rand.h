@@ -14,7 +14,7 @@ public:
     explicit RandomSource(std::uint64_t seed = 0) { reseed(seed); }
     void reseed(std::uint64_t seed) { gen_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))); }
 
-    float value();                        // [0, 1]
+    float value();                         // [0, 1]
     int range(int min, int maxExclusive);  // min when the range is empty
     float range(float min, float maxInclusive);
     Vec3 insideUnitSphere();

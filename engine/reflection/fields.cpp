@@ -33,7 +33,10 @@ const FieldBinding* FieldTable::find(const std::string& name) const {
 
 void OperationTable::add(const std::string& name, Operation op) {
     for (auto& [n, o] : ops_)
-        if (n == name) { o = std::move(op); return; }
+        if (n == name) {
+            o = std::move(op);
+            return;
+        }
     ops_.emplace_back(name, std::move(op));
 }
 

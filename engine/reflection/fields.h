@@ -113,8 +113,7 @@ template <class T>
 struct FieldCodec<std::optional<T>> {
     static constexpr FieldKind kind = FieldCodec<T>::kind;
     static std::string format(const std::optional<T>& v) { return v ? FieldCodec<T>::format(*v) : std::string(); }
-    static bool parse(std::string_view t, std::optional<T>& v)
-        requires requires(T& x) { FieldCodec<T>::parse(t, x); }
+    static bool parse(std::string_view t, std::optional<T>& v) requires requires(T& x) { FieldCodec<T>::parse(t, x); }
     {
         T x{};
         if (!FieldCodec<T>::parse(t, x)) return false;
@@ -153,7 +152,9 @@ concept TextSettable = requires(std::string_view t, V& v) {
 };
 
 template <class V>
-concept NamedByField = requires(V& v, const char* n) { FieldCodec<V>::name(v, n); };
+concept NamedByField = requires(V& v, const char* n) {
+    FieldCodec<V>::name(v, n);
+};
 
 // Keeps the text of a field name alive for as long as the program runs, so a
 // reference can hold it as its name; the same text gives the same pointer.

@@ -41,7 +41,8 @@ Number<T> readNumber(std::string_view text) {
     const std::errc ec = readWhole(text, n.value);
     if (ec == std::errc::result_out_of_range) n.status = NumberStatus::OutOfRange;
     else if (ec != std::errc()) n.status = NumberStatus::NotANumber;
-    else if constexpr (std::is_floating_point_v<T>) n.status = std::isfinite(n.value) ? NumberStatus::Ok : NumberStatus::NonFinite;
+    else if constexpr (std::is_floating_point_v<T>)
+        n.status = std::isfinite(n.value) ? NumberStatus::Ok : NumberStatus::NonFinite;
     else n.status = NumberStatus::Ok;
     if (!n.ok()) n.value = T{};
     return n;
@@ -76,7 +77,8 @@ std::optional<std::vector<float>> parseFloats(std::string_view text, std::size_t
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        const auto f = parseFloat(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        const auto f =
+            parseFloat(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!f) return std::nullopt;
         out.push_back(*f);
         if (comma == std::string_view::npos) break;

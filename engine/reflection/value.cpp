@@ -26,8 +26,8 @@ BadArgument refusal(const Value& value, const char* wanted) {
 void checkWhole(const Value& value) {
     // Compared as doubles: as a float, the clamped INT_MAX rounds up to 2^31
     // and would pass one past the range for a whole number in it.
-    if (auto* f = std::get_if<float>(&value.v); f && std::isfinite(*f) && *f == std::trunc(*f) &&
-                                                 static_cast<double>(toInt(*f)) == static_cast<double>(*f))
+    if (auto* f = std::get_if<float>(&value.v);
+        f && std::isfinite(*f) && *f == std::trunc(*f) && static_cast<double>(toInt(*f)) == static_cast<double>(*f))
         return;
     if (auto* s = std::get_if<std::string>(&value.v); s && readNumber<int>(*s).ok()) return;
     throw refusal(value, "a whole number");

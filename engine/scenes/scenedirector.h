@@ -45,7 +45,7 @@ public:
 
     // Used by the engine.
     struct Pending {
-        SceneEntry entry;  // a copy: the build list may grow while a load waits
+        SceneEntry entry;                   // a copy: the build list may grow while a load waits
         std::shared_ptr<LoadOperation> op;  // null: immediate
         double startedAt = 0;
     };

@@ -72,8 +72,7 @@ enum class WaitKind { GameTime, RealTime, NextFrame, EndOfFrame, Until };
 
 // What a wait says when the sequence it is in runs under no scheduler (it
 // was resumed by hand instead of started with startSequence): it fails.
-inline constexpr const char* kOutsideScheduler =
-        "a sequence waited outside any scheduler: start it with startSequence";
+inline constexpr const char* kOutsideScheduler = "a sequence waited outside any scheduler: start it with startSequence";
 
 struct WaitAwaiter {
     WaitKind kind;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // Summed frame times can fall a hair short of a wake time.
 constexpr double kWakeTolerance = 1e-6;
-}
+}  // namespace
 
 namespace {
 thread_local SequenceScheduler* tResuming = nullptr;

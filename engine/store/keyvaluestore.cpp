@@ -23,7 +23,8 @@ const StoreEntry* KeyValueStore::findAs(const std::string& key, StoreKind kind, 
     // A value of another kind (a damaged or hand-edited file) stays stored as it is.
     if (reportedKinds_.insert(key).second)
         Log::error("Store: \"" + key + "\" holds " + kindText(e->kind) + " where " + kindText(kind) + " is read; " +
-                   (def.empty() ? "the default" : def) + " is used and the stored value kept until the game writes the key");
+                   (def.empty() ? "the default" : def) +
+                   " is used and the stored value kept until the game writes the key");
     return nullptr;
 }
 
@@ -42,9 +43,7 @@ std::string KeyValueStore::getString(const std::string& key, const std::string& 
     return e ? e->s : def;
 }
 
-void KeyValueStore::setInt(const std::string& key, int value) {
-    put({.key = key, .kind = StoreKind::Int, .i = value});
-}
+void KeyValueStore::setInt(const std::string& key, int value) { put({.key = key, .kind = StoreKind::Int, .i = value}); }
 
 void KeyValueStore::setFloat(const std::string& key, float value) {
     put({.key = key, .kind = StoreKind::Float, .f = value});

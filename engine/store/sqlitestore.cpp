@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -46,8 +46,7 @@ constexpr std::array<std::string_view, 5> kColumns = {"key", "kind", "ivalue", "
 // The index SQLite makes for the primary key of prefs; anything else in the file is not ours.
 constexpr std::string_view kOwnIndexPrefix = "sqlite_autoindex_prefs_";
 
-constexpr const char* kReplaceSql =
-    "REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kReplaceSql = "REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteEverySql = "DELETE FROM prefs";
 constexpr const char* kSelectAllSql = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
@@ -343,8 +342,7 @@ bool SqliteStore::checkTable(bool& exists, OpenFailure& failure) {
 }
 
 bool SqliteStore::prepareStatements(OpenFailure& failure) {
-    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) &&
-        prepare(kDeleteEverySql, deleteEvery_))
+    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) && prepare(kDeleteEverySql, deleteEvery_))
         return true;
     return fail(failure, sqlite3_errcode(db_.get()));
 }
@@ -375,8 +373,8 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
                 const std::string shown = whole ? std::string() : storedText(s, 2);
                 const sqlite3_int64 stored = sqlite3_column_int64(s, 2);
                 if (!whole) notNumbers_.push_back(inQuotes(e.key) + " " + shown + " as " + std::to_string(stored));
-                const sqlite3_int64 held = std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(),
-                                                                     std::numeric_limits<int>::max());
+                const sqlite3_int64 held =
+                    std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
                 if (held != stored)
                     clamped_.push_back(inQuotes(e.key) + " " + std::to_string(stored) + " as " + std::to_string(held));
                 e.i = static_cast<int>(held);
@@ -410,7 +408,8 @@ void SqliteStore::reportClamped() {
         return list;
     };
     if (!clamped_.empty())
-        reportError_("Store: " + inQuotes(path_) + " holds integers outside the 32-bit range; read " + joined(clamped_));
+        reportError_("Store: " + inQuotes(path_) + " holds integers outside the 32-bit range; read " +
+                     joined(clamped_));
     if (!notNumbers_.empty())
         reportError_("Store: " + inQuotes(path_) + " holds values that are not numbers of their kind; read " +
                      joined(notNumbers_));
@@ -468,8 +467,7 @@ void SqliteStore::commitPending() {
     writeFailing_ = true;
     if (reportError_)
         reportError_("Store: could not save to " + inQuotes(path_) + " (" + failReason_ + "); " +
-                     std::to_string(waiting) +
-                     " change(s) are kept and saved as soon as the file takes writes again");
+                     std::to_string(waiting) + " change(s) are kept and saved as soon as the file takes writes again");
 }
 
 bool SqliteStore::writePending() {

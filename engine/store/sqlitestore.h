@@ -99,7 +99,7 @@ private:
     bool writeFailing_ = false;
     bool flushGaveUp_ = false;
     std::string failReason_;
-    std::vector<std::string> clamped_;  // integers read outside 32 bits, for the one report at open
+    std::vector<std::string> clamped_;     // integers read outside 32 bits, for the one report at open
     std::vector<std::string> notNumbers_;  // number rows holding text or a fraction, for the same report
 };
 

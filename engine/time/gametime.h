@@ -5,11 +5,11 @@
 namespace engine {
 
 struct GameTime {
-    double time = 0;               // scaled, since start
-    double sceneStartTime = 0;     // value of `time` when the active scene loaded
-    double unscaledTime = 0;       // unscaled, since start
+    double time = 0;            // scaled, since start
+    double sceneStartTime = 0;  // value of `time` when the active scene loaded
+    double unscaledTime = 0;    // unscaled, since start
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;           // scaled frame time
+    float deltaTime = 0;  // scaled frame time
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

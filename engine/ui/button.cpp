@@ -18,8 +18,9 @@ ListenerId Button::addListener(Component& target, const std::string& op, Value a
         Component* c = ref.get();
         if (!c) return;
         if (const Operation* fn = c->operations().find(op)) (*fn)(arg);
-        else Log::error(std::string("A button calls '") + op + "', which " + c->typeName() + " on '" + c->name() +
-                        "' does not offer");
+        else
+            Log::error(std::string("A button calls '") + op + "', which " + c->typeName() + " on '" + c->name() +
+                       "' does not offer");
     });
 }
 

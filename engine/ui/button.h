@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "engine/reflection/value.h"
 #include "engine/core/listenerlist.h"
+#include "engine/reflection/value.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -5,7 +5,8 @@
 namespace engine {
 
 Dropdown::Dropdown() {
-    field("value", [this] { return value_; }, [this](int v) { setValue(v); });
+    field(
+        "value", [this] { return value_; }, [this](int v) { setValue(v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asInt()); });
 }
 
@@ -14,7 +15,9 @@ void Dropdown::setOptions(std::vector<DropdownOption> options) {
     value_ = fit(value_);
 }
 
-void Dropdown::addOption(std::string text, Picture picture) { options_.push_back({std::move(text), std::move(picture)}); }
+void Dropdown::addOption(std::string text, Picture picture) {
+    options_.push_back({std::move(text), std::move(picture)});
+}
 
 void Dropdown::clearOptions() {
     options_.clear();

@@ -24,7 +24,9 @@ float Graphic::fadeAlphaValue() const {
     return fadeFrom_ + (fadeTo_ - fadeFrom_) * static_cast<float>(std::max(0.0, t));
 }
 
-bool Graphic::fading() const { return fadeDuration_ > 0.0f && (now() - fadeStart_) + FrameClock::kTolerance < fadeDuration_; }
+bool Graphic::fading() const {
+    return fadeDuration_ > 0.0f && (now() - fadeStart_) + FrameClock::kTolerance < fadeDuration_;
+}
 
 double Graphic::now() const { return fadeUnscaled_ ? FrameClock::unscaledTime(*this) : FrameClock::gameTime(*this); }
 

@@ -5,8 +5,10 @@
 namespace engine {
 
 InputField::InputField() {
-    field("text", [this] { return text_; }, [this](const std::string& t) { setText(t); });
-    field("characterLimit", [this] { return limit_; }, [this](int v) { setCharacterLimit(v); });
+    field(
+        "text", [this] { return text_; }, [this](const std::string& t) { setText(t); });
+    field(
+        "characterLimit", [this] { return limit_; }, [this](int v) { setCharacterLimit(v); });
 }
 
 void InputField::setText(const std::string& t) {

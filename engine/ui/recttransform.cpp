@@ -11,7 +11,8 @@ RectTransform::RectTransform() {
     field("anchorMax", anchorMax);
     field("pivot", pivot);
     field("sizeDelta", sizeDelta);
-    field("anchoredPosition", [this] { return anchoredPosition(); }, [this](Vec2 p) { setAnchoredPosition(p); });
+    field(
+        "anchoredPosition", [this] { return anchoredPosition(); }, [this](Vec2 p) { setAnchoredPosition(p); });
 }
 
 Vec2 RectTransform::anchoredPosition() const {

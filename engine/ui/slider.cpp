@@ -8,9 +8,12 @@ namespace engine {
 Slider::Slider() {
     field("wholeNumbers", wholeNumbers);
     // Through the setters, so a value set from outside fires the event as a drag would.
-    field("value", [this] { return value_; }, [this](float v) { setValue(v); });
-    field("minValue", [this] { return min_; }, [this](float v) { setRange(v, std::max(v, max_)); });
-    field("maxValue", [this] { return max_; }, [this](float v) { setRange(std::min(min_, v), v); });
+    field(
+        "value", [this] { return value_; }, [this](float v) { setValue(v); });
+    field(
+        "minValue", [this] { return min_; }, [this](float v) { setRange(v, std::max(v, max_)); });
+    field(
+        "maxValue", [this] { return max_; }, [this](float v) { setRange(std::min(min_, v), v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asFloat()); });
 }
 

@@ -138,7 +138,8 @@ void CampaignModeManager::placePlayer() {
     if (!player) return;
     // The last point is never drawn; a single point is drawn all the same.
     const int count = static_cast<int>(points.size());
-    const Ref<SceneObject>& at = count > 0 ? points[static_cast<size_t>(Rand::range(0, count - 1))] : Ref<SceneObject>{};
+    const Ref<SceneObject>& at =
+        count > 0 ? points[static_cast<size_t>(Rand::range(0, count - 1))] : Ref<SceneObject>{};
     const Ref<SceneObject>& facing =
         count > 0 ? points[static_cast<size_t>(Rand::range(0, count - 1))] : Ref<SceneObject>{};
     if (!at || !facing) {
@@ -256,7 +257,8 @@ Sequence CampaignModeManager::ShowComplete() {
     hidePlayerAndHud();
     show(completePanel, true);
     // Replaying an older level unlocks nothing.
-    if (currentLevelNumber == SavedKeys::LevelUnlock.read()) SavedKeys::LevelUnlock.write(saturatingAdd(currentLevelNumber, 1));
+    if (currentLevelNumber == SavedKeys::LevelUnlock.read())
+        SavedKeys::LevelUnlock.write(saturatingAdd(currentLevelNumber, 1));
     co_await seconds(kCompletePanelSeconds);
     freezeBehindAdvert();
 }

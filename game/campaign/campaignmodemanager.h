@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/listenerlist.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/sequences/sequence.h"
-#include "engine/core/listenerlist.h"
 #include "game/core/adplacements.h"
 
 namespace engine {

@@ -26,12 +26,13 @@ WaveSpawner::WaveSpawner() {
     field("timeBetweenWaves", timeBetweenWaves);
     field("waveCountdown", waveCountdown);
     // The state by its number; a number that names no state is refused.
-    field("state", [this] { return static_cast<int>(state); },
-          [this](int v) {
-              if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
-              state = static_cast<SpawnState>(v);
-              return true;
-          });
+    field(
+        "state", [this] { return static_cast<int>(state); },
+        [this](int v) {
+            if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
+            state = static_cast<SpawnState>(v);
+            return true;
+        });
     field("searchCountDown", searchCountDown);
     field("spawnEnemy", spawnEnemy);
     field("temp", temp);

@@ -2,6 +2,4 @@
 
 #include "engine/loop/engine.h"
 
-GameEvents& GameEvents::current() {
-    return engine::Engine::require("game events").system<GameEvents>();
-}
+GameEvents& GameEvents::current() { return engine::Engine::require("game events").system<GameEvents>(); }

@@ -52,7 +52,8 @@ public:
     }
     // Listeners whose owners are still there.
     size_t listenerCount() const {
-        return static_cast<size_t>(std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return !o.owner.empty(); }));
+        return static_cast<size_t>(
+            std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return !o.owner.empty(); }));
     }
 
 private:

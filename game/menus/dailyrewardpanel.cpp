@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr DailyRewardPanel::Grant kGrants[] = {
-        {1000, 0}, {2000, 0}, {2000, 10}, {5000, 0}, {3000, 20}, {5000, 30}, {10000, 50},
+    {1000, 0}, {2000, 0}, {2000, 10}, {5000, 0}, {3000, 20}, {5000, 30}, {10000, 50},
 };
 constexpr int kGrantDays = static_cast<int>(sizeof kGrants / sizeof kGrants[0]);
 
@@ -110,7 +110,8 @@ void DailyRewardPanel::ClaimReward() {
     show(rewardPanel, true);
     if (rewardText) rewardText->text = grantText(g);
     RefreshTiles();
-    if (day >= 1 && day <= static_cast<int>(tiles.size())) show(childOf(tiles[static_cast<size_t>(day - 1)], kNextDayMarkChild), false);
+    if (day >= 1 && day <= static_cast<int>(tiles.size()))
+        show(childOf(tiles[static_cast<size_t>(day - 1)], kNextDayMarkChild), false);
     SavedKeys::Day.write(day);
 }
 

@@ -62,13 +62,16 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 }  // namespace
 
 DailyRewards::DailyRewards() {
-    fields().add("clock", [this] { return clockText(); }, [this](std::string text) { return setClock(text); });
+    fields().add(
+        "clock", [this] { return clockText(); }, [this](std::string text) { return setClock(text); });
     // A cycle of no days would reset every stored claim as out of range.
-    fields().add("cycleDays", [this] { return cycleDays; }, [this](int days) {
-        if (days < 1) return false;
-        cycleDays = days;
-        return true;
-    });
+    fields().add(
+        "cycleDays", [this] { return cycleDays; },
+        [this](int days) {
+            if (days < 1) return false;
+            cycleDays = days;
+            return true;
+        });
     field("availableDay", availableDay);
     operation("checkAvailability", [this](const Value&) { checkAvailability(); });
     operation("claim", [this](const Value& v) { claim(v.asInt()); });
@@ -105,7 +108,7 @@ long long DailyRewards::now() {
         localtime_r(&t, &local);
         clock_ = daysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
                                static_cast<unsigned>(local.tm_mday)) *
-                         kSecondsPerDay +
+                     kSecondsPerDay +
                  local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
         clockSet_ = true;
     }

@@ -3,8 +3,8 @@
 #include "game/core/menulinks.h"
 
 #include "engine/audio/audiosource.h"
-#include "engine/reflection/value.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/reflection/value.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 

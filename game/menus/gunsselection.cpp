@@ -200,7 +200,8 @@ void GunsSelection::buy(Currency currency) {
     equip(currentCarIndex);
     r->isUnlocked = true;
     const int left = wallet::add(balance, -price);
-    if (MenuManager* strip = MenuManager::instance.get()) (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
+    if (MenuManager* strip = MenuManager::instance.get())
+        (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
     show(r->weaponIMG, true);
     if (GunName) GunName->text = r->name;
     startSequence(showFor(purchasePanel, kNoticeSeconds));

@@ -81,7 +81,8 @@ void LevelsUnlock::buildButtons() {
         auto* press = b->getComponent<Button>();
         Text* label = labelOf(b);
         if ((!press || !label || !childOf(b, kOpenMarkChild)) && !layoutReported) {
-            Log::error("LevelsUnlock: levelButton lacks a Button, its marks or its label text; those parts are skipped");
+            Log::error(
+                "LevelsUnlock: levelButton lacks a Button, its marks or its label text; those parts are skipped");
             layoutReported = true;
         }
         if (label) label->text = std::to_string(i + 1);

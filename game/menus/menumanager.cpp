@@ -3,12 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 

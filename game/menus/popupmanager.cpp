@@ -3,12 +3,12 @@
 #include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/menumanager.h"
-#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 
@@ -22,10 +22,10 @@ struct Question {
     const char* description;
 };
 constexpr Question kQuestions[] = {
-        {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?"},
-        {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES"},
-        {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?"},
-        {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?"},
+    {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?"},
+    {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES"},
+    {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?"},
+    {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?"},
 };
 
 const Question* question(const std::string& name) {

@@ -6,11 +6,11 @@
 #include "engine/camera/camera.h"
 #include "engine/controls/controls.h"
 #include "engine/objects/transform.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/menus/gunsselection.h"
 #include "game/menus/menumanager.h"
-#include "engine/reflection/referencefields.h"
 
 using namespace engine;
 

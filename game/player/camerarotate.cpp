@@ -68,7 +68,8 @@ void camerarotate::update() {
     tRotation = originalRotation * Quat::angleAxis(rotationY, Vec3::left());
     const AutoAiming* assist = getComponent<AutoAiming>();
     if (assist && assist->locked) return;
-    const Vec3 eased = slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetY, smoothFactor, dt)).eulerAngles();
+    const Vec3 eased =
+        slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetY, smoothFactor, dt)).eulerAngles();
     const Vec3 current = transform().localEulerAngles();
     transform().setLocalEulerAngles({eased.x, current.y, current.z});
 }

@@ -18,8 +18,8 @@ public:
     PlayerInfo(const PlayerInfo&) = delete;
     PlayerInfo& operator=(const PlayerInfo&) = delete;
 
-    void FillInfo(int playerID, std::string playerName, int playerKills, int playerDeaths,
-                  engine::Picture playerAvatar, bool isDead, engine::Picture C_Flag);
+    void FillInfo(int playerID, std::string playerName, int playerKills, int playerDeaths, engine::Picture playerAvatar,
+                  bool isDead, engine::Picture C_Flag);
 
     // What enemy shots and bots carry to name their shooter.
     std::string attackerName() const override { return playerName; }

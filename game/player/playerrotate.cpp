@@ -78,8 +78,8 @@ void playerrotate::update() {
     const float turn = Controls::axis(playernames::kLookX) * sensitivityX;
     rotationX += turn;
 
-    float recovery = totalOffsetX > 0 ? clamp(resetSpeed * dt, 0.0f, totalOffsetX)
-                                      : clamp(-resetSpeed * dt, totalOffsetX, 0.0f);
+    float recovery =
+        totalOffsetX > 0 ? clamp(resetSpeed * dt, 0.0f, totalOffsetX) : clamp(-resetSpeed * dt, totalOffsetX, 0.0f);
     if (resetDelay > 0) {
         resetDelay = std::max(resetDelay - dt, 0.0f);
         recovery = 0;
@@ -104,5 +104,6 @@ void playerrotate::update() {
     }
 
     if (aim_Assist && aim_Assist->locked) return;
-    transform().setLocalRotation(slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetX, smoothFactor, dt)));
+    transform().setLocalRotation(
+        slerp(transform().localRotation(), tRotation, look::easeStep(totalOffsetX, smoothFactor, dt)));
 }

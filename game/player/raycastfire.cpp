@@ -219,8 +219,7 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
 
     // The head is known by its part's name; its tag is the body's.
     SceneObject& part = hit.transform->object();
-    GameEvents::current().enemyKilled.raise(
-        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
+    GameEvents::current().enemyKilled.raise(EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
     // Past the triple count, so the triple banner shows once per streak.
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
@@ -229,7 +228,8 @@ void raycastfire::fireMelee() {
     const std::optional<RaycastHit> hit = cast(kMeleeSpread, kMeleeRange);
     if (!hit) return;
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * kMeleeForce, hit->point);
-    sendMessageUpwards(hit->transform->object(), enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage), SendOptions::DontRequireReceiver);
+    sendMessageUpwards(hit->transform->object(), enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage),
+                       SendOptions::DontRequireReceiver);
     placeDecal(hit->transform->object().tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 

@@ -66,7 +66,8 @@ weaponselector* selectedguns::findSelector() {
 
 void selectedguns::gunselection(int select) {
     if (weaponselector* ws = findSelector()) ws->selecweapon(select);
-    else Log::error("selectedguns: no weapon selector in the scene; weapon " + std::to_string(select) + " not selected");
+    else
+        Log::error("selectedguns: no weapon selector in the scene; weapon " + std::to_string(select) + " not selected");
     if (playercontroller) playercontroller->aimingandcrouching = false;
     close();
 }

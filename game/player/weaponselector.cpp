@@ -27,8 +27,9 @@ constexpr int kFewestEntriesForTwoNeighbours = 3;
 
 // The weapon categories of the grid, as indices into `weaponsprites`.
 const std::vector<std::vector<int>> kGridRows = {
-    {0, 1, 2, 3},         {4, 5, 6, 7, 8},          {9, 10, 11, 12},
-    {13, 14, 15, 16, 17, 18, 32}, {19, 20, 21, 22}, {23, 24, 25, 26, 27, 28, 29},
+    {0, 1, 2, 3},     {4, 5, 6, 7, 8},
+    {9, 10, 11, 12},  {13, 14, 15, 16, 17, 18, 32},
+    {19, 20, 21, 22}, {23, 24, 25, 26, 27, 28, 29},
     {30, 31},
 };
 
@@ -288,8 +289,7 @@ void weaponselector::showAmmunition() {
         oldAmmo = currentammo;
         oldTotalAmmo = total;
         if (ammotext)
-            ammotext->text =
-                total == kNoAmmoDisplay ? "" : std::to_string(currentammo) + " / " + std::to_string(total);
+            ammotext->text = total == kNoAmmoDisplay ? "" : std::to_string(currentammo) + " / " + std::to_string(total);
     }
     if (grenadetext) grenadetext->text = std::to_string(grenade);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 struct BotWeapon {
-    std::string name;  // the weapon table's
+    std::string name;      // the weapon table's
     float damage = 10.0f;  // per shot, for a profile of the default strength
     float fireRate = 3.0f;
     float aimError = 5.0f;

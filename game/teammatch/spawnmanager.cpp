@@ -22,14 +22,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/uifields.h"
 #include "game/core/adplacements.h"
-#include "game/core/gamemanager.h"
 #include "game/core/analyticsevents.h"
+#include "game/core/crossscenestate.h"
+#include "game/core/gameevents.h"
+#include "game/core/gamemanager.h"
 #include "game/core/loading.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/core/crossscenestate.h"
-#include "game/core/gameevents.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/player/selectedguns.h"
@@ -402,7 +402,8 @@ Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
     for (;;) {
         const Ref<Transform>& at = (*points)[static_cast<size_t>(Rand::range(0, candidates))];
         if (at) {
-            const std::vector<Collider*> near = Physics::overlapSphere(at->position(), kSpawnCheckRadius, detectPosition);
+            const std::vector<Collider*> near =
+                Physics::overlapSphere(at->position(), kSpawnCheckRadius, detectPosition);
             Log::info(std::to_string(near.size()));
             if (near.empty()) {
                 // The profile is handed over as the bot is made, before its first frame.
@@ -556,7 +557,8 @@ void SpawnManager::fillResultRows(const std::vector<PlayerInfoPtr>& team, const 
 
 void SpawnManager::payRewards(bool won) {
     (void)won;  // both outcomes pay the same
-    SavedKeys::NumberOfCoins.write(engine::saturatingAdd(SavedKeys::NumberOfCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerPoint)));
+    SavedKeys::NumberOfCoins.write(
+        engine::saturatingAdd(SavedKeys::NumberOfCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerPoint)));
     SavedKeys::NumberOfDaimonds.write(
         engine::saturatingAdd(SavedKeys::NumberOfDaimonds.read(), Rand::range(kDiamondsMin, kDiamondsMax + 1)));
     TDMPlayersHandlerScript* r = roster();
@@ -566,10 +568,11 @@ void SpawnManager::payRewards(bool won) {
     SavedKeys::TotalMatch.write(matches);
     // A hand-edited count below zero would make no match at all: no share to divide.
     SavedKeys::WiningPercentage.write(
-        matches > 0 ? static_cast<int>(std::clamp(static_cast<long long>(SavedKeys::PlayerWinMatches.read()) * 100 / matches,
-                                                  static_cast<long long>(std::numeric_limits<int>::min()),
-                                                  static_cast<long long>(std::numeric_limits<int>::max())))
-                    : 0);
+        matches > 0
+            ? static_cast<int>(std::clamp(static_cast<long long>(SavedKeys::PlayerWinMatches.read()) * 100 / matches,
+                                          static_cast<long long>(std::numeric_limits<int>::min()),
+                                          static_cast<long long>(std::numeric_limits<int>::max())))
+            : 0);
 }
 
 Sequence SpawnManager::resultPanelSequence(float delay) {
@@ -639,7 +642,8 @@ void SpawnManager::NativeShareBtn() {
 
 void SpawnManager::SetKillFeed(const KillFeed& feed) {
     if (!KillfeedPrefab || !KillfeedPanel) return;
-    SceneObject* entry = instantiate(KillfeedPrefab, KillfeedPanel->position(), KillfeedPanel->rotation(), KillfeedPanel.get());
+    SceneObject* entry =
+        instantiate(KillfeedPrefab, KillfeedPanel->position(), KillfeedPanel->rotation(), KillfeedPanel.get());
     if (!entry) return;
     if (auto* display = entry->getComponentInChildren<killfeed::KillFeedEntry>(true)) display->Initialise(feed);
     entry->transform().setAsFirstSibling();

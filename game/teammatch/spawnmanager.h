@@ -17,8 +17,8 @@
 #include "game/player/playerinfo.h"
 #include "game/teammatch/botweapon.h"
 #include "packages/killfeed/killfeedentry.h"
-#include "packages/killfeed/localkillindividual.h"
 #include "packages/killfeed/killfeedhub.h"
+#include "packages/killfeed/localkillindividual.h"
 
 namespace engine {
 class AudioSource;

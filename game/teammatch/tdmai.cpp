@@ -176,7 +176,8 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
         // Team A's entry 0 is the player, who never takes an unnamed kill.
         if (otherInfo->playerName.empty() && slots > 1 && members > 1) {
             const int pick = Rand::range(1, std::min(slots, members));
-            if (roster.TeamAPlayers[static_cast<size_t>(pick)]) otherInfo = roster.TeamAPlayers[static_cast<size_t>(pick)];
+            if (roster.TeamAPlayers[static_cast<size_t>(pick)])
+                otherInfo = roster.TeamAPlayers[static_cast<size_t>(pick)];
             feed.Killer = otherInfo->playerName;
         }
         roster.AddKillForPlayer(*otherInfo);
@@ -186,7 +187,8 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
         const int members = static_cast<int>(roster.TeamBPlayers.size());
         if (otherInfo->playerName.empty() && slots > 0 && members > 0) {
             const int pick = Rand::range(0, std::min(slots, members));
-            if (roster.TeamBPlayers[static_cast<size_t>(pick)]) otherInfo = roster.TeamBPlayers[static_cast<size_t>(pick)];
+            if (roster.TeamBPlayers[static_cast<size_t>(pick)])
+                otherInfo = roster.TeamBPlayers[static_cast<size_t>(pick)];
             feed.Killer = otherInfo->playerName;
         }
         roster.AddDeathForPlayer(*currentInfo);

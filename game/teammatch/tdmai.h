@@ -10,9 +10,9 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "game/player/playerinfo.h"
+#include "game/teammatch/botweapon.h"
 #include "packages/enemyai/characterhooks.h"
 #include "packages/killfeed/killrecords.h"
-#include "game/teammatch/botweapon.h"
 
 namespace engine {
 class Image;

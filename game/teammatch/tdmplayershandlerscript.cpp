@@ -12,14 +12,14 @@
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uifields.h"
 #include "game/core/analyticsevents.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/loading.h"
+#include "game/core/menulinks.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/core/crossscenestate.h"
-#include "game/core/menulinks.h"
-#include "engine/ui/uifields.h"
 #include "game/teammatch/profilefields.h"
 #include "packages/services/analytics.h"
 
@@ -51,18 +51,22 @@ TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
     // Set from outside (tunables, --set), a team must fit the bot table: team A is the
     // player and its first half, team B its second half. A size beyond that would make
     // every loop over a team (draws, spawns) run on without end.
-    fields().add("playerInTeamA", [this] { return playerInTeamA; }, [this](int size) {
-        if (size < 1 || size > static_cast<int>(BOTS.size()) / 2 + 1) return false;
-        playerInTeamA = size;
-        return true;
-    });
+    fields().add(
+        "playerInTeamA", [this] { return playerInTeamA; },
+        [this](int size) {
+            if (size < 1 || size > static_cast<int>(BOTS.size()) / 2 + 1) return false;
+            playerInTeamA = size;
+            return true;
+        });
     field("TeamBPlayers", TeamBPlayers);
-    fields().add("playerInTeamB", [this] { return playerInTeamB; }, [this](int size) {
-        const int n = static_cast<int>(BOTS.size());
-        if (size < 0 || size > n - n / 2) return false;
-        playerInTeamB = size;
-        return true;
-    });
+    fields().add(
+        "playerInTeamB", [this] { return playerInTeamB; },
+        [this](int size) {
+            const int n = static_cast<int>(BOTS.size());
+            if (size < 0 || size > n - n / 2) return false;
+            playerInTeamB = size;
+            return true;
+        });
     field("teamAPlayerDataHolder", teamAPlayerDataHolder);
     field("teamBPlayerDataHolder", teamBPlayerDataHolder);
     field("btnStart", btnStart);
@@ -158,8 +162,8 @@ void TDMPlayersHandlerScript::drawInto(std::vector<PlayerInfoPtr>& team, int fro
         for (int i = from; i < to && !any; ++i) any = free(i);
         // Redrawing until an unassigned profile comes up would never end here.
         if (!any) {
-            Log::error(std::string("Team ") + teamName + " has " + std::to_string(k) + " of " +
-                       std::to_string(count) + " bots: the bot table has no more unassigned profiles for it");
+            Log::error(std::string("Team ") + teamName + " has " + std::to_string(k) + " of " + std::to_string(count) +
+                       " bots: the bot table has no more unassigned profiles for it");
             return;
         }
         int i = Rand::range(from, to);
@@ -293,12 +297,14 @@ PlayerInfo* TDMPlayersHandlerScript::find(std::vector<PlayerInfoPtr>& team, int 
 }
 
 void TDMPlayersHandlerScript::AddKillForPlayer(const PlayerInfo& p) {
-    if (PlayerInfo* found = find(TeamAPlayers, p.playerID)) found->playerKills = engine::saturatingAdd(found->playerKills, 1);
+    if (PlayerInfo* found = find(TeamAPlayers, p.playerID))
+        found->playerKills = engine::saturatingAdd(found->playerKills, 1);
     else Log::info(p.playerName + " Kill Player Player info not found!!");
 }
 
 void TDMPlayersHandlerScript::AddKillForEnemy(const PlayerInfo& p) {
-    if (PlayerInfo* found = find(TeamBPlayers, p.playerID)) found->playerKills = engine::saturatingAdd(found->playerKills, 1);
+    if (PlayerInfo* found = find(TeamBPlayers, p.playerID))
+        found->playerKills = engine::saturatingAdd(found->playerKills, 1);
     else Log::info(p.playerName + " Kill Enemy Player info not found!!");
 }
 

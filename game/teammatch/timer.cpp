@@ -37,8 +37,8 @@ void Timer::start() { Begin(); }
 void Timer::Begin() {
     if (isCountingDown) return;
     if (!std::isfinite(durationInMinutes)) {
-        Log::error("Timer: durationInMinutes is not a number of minutes; the match runs " +
-                   twoDigits(kDefaultMinutes) + " minutes");
+        Log::error("Timer: durationInMinutes is not a number of minutes; the match runs " + twoDigits(kDefaultMinutes) +
+                   " minutes");
         durationInMinutes = kDefaultMinutes;
     }
     isCountingDown = true;

@@ -62,7 +62,8 @@ void explosionForce::blast() {
         if (!hit->alive()) continue;
         if (Rigidbody* body = hit->attachedRigidbody())
             body->addExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
-        sendMessageUpwards(hit->object(), enemyai::EnemyNames::kDamageMessage, Value(damage), SendOptions::DontRequireReceiver);
+        sendMessageUpwards(hit->object(), enemyai::EnemyNames::kDamageMessage, Value(damage),
+                           SendOptions::DontRequireReceiver);
         if (auto* part = hit->getComponent<enemyai::BodyPart>())
             part->ApplyDamage(damage, Vec3{}, centre, &transform(), true, false);
     }

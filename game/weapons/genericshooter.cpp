@@ -136,7 +136,8 @@ void genericShooter::poseStep() {
         canfire = false;
         moveTowards(runposition, step);
         hipTargets();
-        wantedrotation = lerp(wantedrotation, {runXrotation, runYrotation, runZrotation}, clamp01(kRunTurnPerSecond * dt));
+        wantedrotation =
+            lerp(wantedrotation, {runXrotation, runYrotation, runZrotation}, clamp01(kRunTurnPerSecond * dt));
         pickAim = true;
         if (fireHeld()) {
             canfire = true;

@@ -14,6 +14,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
+#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/core/gamemanager.h"
@@ -22,7 +23,6 @@
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/projectileparticles.h"
 
@@ -359,7 +359,8 @@ void GunBase::showCrosshair(bool on) {
 
 void GunBase::crosshairTrigger(bool shotAttempted) {
     if (!inventory || !inventory->AIM) return;
-    if (auto* animator = inventory->AIM->getComponent<Animator>()) animator->setTrigger(shotAttempted ? kVibrate : kVibrateOff);
+    if (auto* animator = inventory->AIM->getComponent<Animator>())
+        animator->setTrigger(shotAttempted ? kVibrate : kVibrateOff);
 }
 
 void GunBase::showReloadingIndicator(bool on) {

@@ -30,8 +30,7 @@ machinegun::machinegun() {
     field("muzzle", muzzle);
     field("muzzlesmoke", muzzlesmoke);
     field("shellPos", shellPos);
-    for (int i = 0; i < kBelt; ++i)
-        field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
+    for (int i = 0; i < kBelt; ++i) field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
     field("nextbullet", nextbullet);
     field("zoomIn", zoomIn);
     field("zoomOut", zoomOut);

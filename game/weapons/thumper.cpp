@@ -1,8 +1,8 @@
 #include "game/weapons/thumper.h"
 
+#include <algorithm>
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
-#include <algorithm>
 
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"

@@ -19,8 +19,8 @@ public:
 
     float damageMultiplier = 1.0f;
 
-    void ApplyDamage(float damage, engine::Vec3 direction, engine::Vec3 attackerPosition,
-                     engine::Transform* attacker, bool isPlayer, bool isExplosion);
+    void ApplyDamage(float damage, engine::Vec3 direction, engine::Vec3 attackerPosition, engine::Transform* attacker,
+                     bool isPlayer, bool isExplosion);
 
     // The owning character's pieces (on this object or an ancestor); null when the part has no character.
     CharacterAI* characterAI() const;

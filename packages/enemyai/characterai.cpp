@@ -11,8 +11,8 @@
 #include "engine/physics/physics.h"
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
-#include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/characterregistry.h"
 #include "packages/enemyai/enemylayers.h"
 #include "packages/enemyai/rayfilter.h"
@@ -80,7 +80,8 @@ CharacterAI::CharacterAI() {
     field("coverSearchRadius", coverSearchRadius);
     field("coverHoldSeconds", coverHoldSeconds);
     field("coverCooldown", coverCooldown);
-    field("enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
+    field(
+        "enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
 }
 
 void CharacterAI::awake() {
@@ -196,7 +197,8 @@ void CharacterAI::perceive() {
     for (const Foe& f : list) {
         if (f.distance > sightRange) break;
         bool fighting = sees_ && target_.get() == f.object;
-        bool inView = f.distance <= kCloseAwareness || engine::angleBetween(forward, f.point - eye) <= fieldOfView * 0.5f;
+        bool inView =
+            f.distance <= kCloseAwareness || engine::angleBetween(forward, f.point - eye) <= fieldOfView * 0.5f;
         if (!fighting && !inView) continue;
         if (!hasLineOfSight(*f.object, f.point)) continue;
         seen = &f;
@@ -296,7 +298,8 @@ Vec3 CharacterAI::chooseVelocity(SceneObject* foe, float dt, Vec3& facing) {
     if (foe) {
         Vec3 towards = flat(foe->transform().position() - position);
         facing = towards;
-        if (towards.magnitude() > fightingDistance) return walker_.steer(position, foe->transform().position(), moveSpeed, dt);
+        if (towards.magnitude() > fightingDistance)
+            return walker_.steer(position, foe->transform().position(), moveSpeed, dt);
         walker_.stop();
         return strafe(towards, dt);
     }

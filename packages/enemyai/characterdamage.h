@@ -25,8 +25,8 @@ public:
     unsigned hitsTaken = 0;
 
     // A dead body takes no more damage.
-    void ApplyDamage(float damage, engine::Vec3 direction, engine::Vec3 attackerPosition,
-                     engine::Transform* attacker, bool isPlayer, bool isExplosion);
+    void ApplyDamage(float damage, engine::Vec3 direction, engine::Vec3 attackerPosition, engine::Transform* attacker,
+                     bool isPlayer, bool isExplosion);
     void ApplyDamage(float damage);
 
     bool hasHitPointsLeft() const { return hitPoints > 0.0f; }

@@ -39,8 +39,7 @@ constexpr float kHitBoxShrink = 0.8f;
 constexpr Vec3 kEyes{0.0f, 1.75f, 0.1f};
 constexpr Vec3 kMuzzle{0.25f, 1.4f, 0.5f};
 
-SceneObject& child(SceneObject& root, const std::string& name, Vec3 localPosition, int layer,
-                   const std::string& tag) {
+SceneObject& child(SceneObject& root, const std::string& name, Vec3 localPosition, int layer, const std::string& tag) {
     SceneObject* o = root.scene().createObject(name, &root.transform());
     o->transform().setLocalPosition(localPosition);
     o->layer = layer;

@@ -4,8 +4,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/loop/enginesystem.h"
 #include "engine/core/listenerlist.h"
+#include "engine/loop/enginesystem.h"
 
 namespace engine {
 class Engine;

@@ -50,7 +50,8 @@ constexpr BossKind kBosses[EnemyTemplates::kBossCount] = {
 };
 
 const bool kDifficultyTypesListed = [] {
-    for (const char* name : {RigSettings{}.difficultyType, kSoldierDifficulty, kFriendlyBotDifficulty, kEnemyBotDifficulty})
+    for (const char* name :
+         {RigSettings{}.difficultyType, kSoldierDifficulty, kFriendlyBotDifficulty, kEnemyBotDifficulty})
         engine::ComponentTypes::add(name);
     for (const BossKind& k : kBosses) engine::ComponentTypes::add(k.difficultyType);
     return true;

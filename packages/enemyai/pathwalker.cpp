@@ -200,8 +200,8 @@ std::vector<PathWalker::Blocked> PathWalker::whatBlocks(Vec3 position) const {
     double now = engine::Time::time();
     std::vector<Blocked> found;
     if (body_) {
-        for (engine::Collider* c : engine::Physics::overlapSphere(spot + Vec3::up() * kProbeHeight, kProbeRadius,
-                                                                  EnemyLayers::shotMask())) {
+        for (engine::Collider* c :
+             engine::Physics::overlapSphere(spot + Vec3::up() * kProbeHeight, kProbeRadius, EnemyLayers::shotMask())) {
             if (c->transform().isChildOf(body_)) continue;
             bool character = c->getComponentInParent<engine::CharacterMover>() != nullptr;
             if (!character && !c->attachedRigidbody()) continue;

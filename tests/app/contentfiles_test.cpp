@@ -27,10 +27,10 @@ TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
         size_t overrides;
         std::string problem;  // empty: none
     } cases[] = {
-            {"good", 1, ""},
-            {"empty", 0, ""},  // other tables, no tunables
-            {"damaged", 0, "is not a JSON object"},
-            {"missing", 0, "not found"},
+        {"good", 1, ""},
+        {"empty", 0, ""},  // other tables, no tunables
+        {"damaged", 0, "is not a JSON object"},
+        {"missing", 0, "not found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"7 call Menu SetName hello", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string("hello")},
         GoodLine{"8 quit", ScriptVerb::Quit, 8},
         GoodLine{"0 axis \"Mouse X\" 0.5", ScriptVerb::Axis, 0, "Mouse X", 0.5f},
-        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"},
-        GoodLine{"9 quit#done", ScriptVerb::Quit, 9}));
+        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"}, GoodLine{"9 quit#done", ScriptVerb::Quit, 9}));
 
 struct BadLine {
     std::string text;
@@ -83,15 +82,12 @@ TEST_P(InputScriptBadLines, AreReportedWithTheirLine) {
 INSTANTIATE_TEST_SUITE_P(
     InputScript, InputScriptBadLines,
     ::testing::Values(
-        BadLine{"1 jmp Fire1", "unknown verb 'jmp'"},
-        BadLine{"1 HOLD Fire1", "unknown verb 'HOLD'"},
+        BadLine{"1 jmp Fire1", "unknown verb 'jmp'"}, BadLine{"1 HOLD Fire1", "unknown verb 'HOLD'"},
         BadLine{"hold Fire1", "expected a time in seconds, got 'hold'"},
         BadLine{"1.5x hold Fire1", "expected a time in seconds, got '1.5x'"},
         BadLine{"nan hold Fire1", "expected a time in seconds, got 'nan'"},
-        BadLine{"-1 hold Fire1", "time must not be negative, got '-1'"},
-        BadLine{"2", "missing verb after the time"},
-        BadLine{"2 hold", "'hold' needs a control name"},
-        BadLine{"2 press # Jump", "'press' needs a control name"},
+        BadLine{"-1 hold Fire1", "time must not be negative, got '-1'"}, BadLine{"2", "missing verb after the time"},
+        BadLine{"2 hold", "'hold' needs a control name"}, BadLine{"2 press # Jump", "'press' needs a control name"},
         BadLine{"2 axis Horizontal", "'axis' needs a control name and a value"},
         BadLine{"2 axis Horizontal fast", "bad number 'fast' for the value of 'axis'"},
         BadLine{"2 axis Horizontal 0.5.1", "bad number '0.5.1' for the value of 'axis'"},
@@ -104,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 call A b \"open", "unterminated quoted string"},
         BadLine{"2 call A b \"x\"y", "unexpected text right after a closing quote"},
         BadLine{"2 hold Fi\"re", "unexpected quote in 'Fi\"'"},
-        BadLine{"2 axis Horizontal \"1\"", "quoted text \"1\" is only allowed as a control name or the argument of 'call'"},
-        BadLine{"2 call \"GameManager\" GamePause", "quoted text \"GameManager\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 axis Horizontal \"1\"",
+                "quoted text \"1\" is only allowed as a control name or the argument of 'call'"},
+        BadLine{"2 call \"GameManager\" GamePause",
+                "quoted text \"GameManager\" is only allowed as a control name or the argument of 'call'"},
         BadLine{"2 hold \"\"", "'hold' needs a control name, not an empty one"},
         BadLine{"2 call playercontroller Damage nan", "argument 'nan' is not a finite number"},
         BadLine{"2 call playercontroller Damage -inf", "argument '-inf' is not a finite number"},
@@ -117,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 print a.b c", "unexpected 'c' after the arguments of 'print'"}));
 
 TEST(InputScriptParse, QuotedControlNamesAndPrints) {
-    const InputScript script = parseInputScript("1 axis \"Mouse X\" 0.5\n2 hold \"Fire 1\"\n3 print weaponselector.grenade\n");
+    const InputScript script =
+        parseInputScript("1 axis \"Mouse X\" 0.5\n2 hold \"Fire 1\"\n3 print weaponselector.grenade\n");
     ASSERT_TRUE(script.ok()) << script.errors.front().text();
     ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(script.commands[0].name, "Mouse X");
@@ -146,7 +145,9 @@ TEST(InputScriptParse, SkipsCommentsAndBlankLinesButCountsThem) {
 }
 
 TEST(InputScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-    const InputScript script = parseInputScript("\xEF\xBB\xBF" "0.5 hold Fire1\n1 quit");
+    const InputScript script = parseInputScript(
+        "\xEF\xBB\xBF"
+        "0.5 hold Fire1\n1 quit");
     ASSERT_TRUE(script.ok()) << script.errors.front().text();
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].line, 1);
@@ -187,7 +188,8 @@ TEST(InputScriptPlayer, AppliesCommandsAtTheirFrames) {
 }
 
 TEST(InputScriptPlayer, RunsByTimeThenFileOrderAndEachOnlyOnce) {
-    InputScriptPlayer player = playerFor("1 call A first\n0.5 call A second 2\n1 call A third \"x y\"\n0.5 axis Mouse_X 0.25\n");
+    InputScriptPlayer player =
+        playerFor("1 call A first\n0.5 call A second 2\n1 call A third \"x y\"\n0.5 axis Mouse_X 0.25\n");
     engine::ControlState controls;
     std::vector<std::string> calls;
     const auto onCall = [&](const ScriptCall& c) { calls.push_back(c.method + "@" + std::to_string(c.line)); };

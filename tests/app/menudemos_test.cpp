@@ -25,8 +25,9 @@ struct DemoRun {
 };
 
 DemoRun play(const std::string& script, double seconds, const std::string& prints) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("fps-menudemo-" + std::to_string(::getpid()) + "-" +
-                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("fps-menudemo-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string cmd = std::string(FPS_BINARY) + " --scene 1 --seconds " + std::to_string(seconds) + " --store " +
@@ -69,7 +70,7 @@ TEST(MenuDemos, ThePagesLeadToACampaignLevel) {
 
 TEST(MenuDemos, ALevelFromTheMapEndsBackHomeWithItsCoins) {
     DemoRun r = play("levelmap-campaign.script", 12,
-                 "--print MenuManager.numberOfCoins --print MainMenuController.backBtnCounter");
+                     "--print MenuManager.numberOfCoins --print MainMenuController.backBtnCounter");
     EXPECT_GT(r.store["NumberOfCoins"].get<int>(), 0);
     EXPECT_EQ(r.printed("MenuManager.numberOfCoins"), std::to_string(r.store["NumberOfCoins"].get<int>()));
     EXPECT_EQ(r.printed("MainMenuController.backBtnCounter"), "1");

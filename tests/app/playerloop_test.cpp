@@ -68,18 +68,18 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     // 1. From the splash: a name typed, day 1 claimed (1,000 coins), level 1 from the map
     //    lost with no kill (the 500 base reward), home.
     Start first = play("--scene 0 --set \"InputField.text=Ада 😀\"",
-                     "3.5 call MainMenuController ShowPlayerNamePopUp\n"
-                     "3.7 call MainMenuController ChangePlayerName\n"
-                     "3.9 call MainMenuController Back_BtnClick\n"
-                     "4.0 click DailyRewardButton\n"
-                     "4.5 click ClaimButton\n"
-                     "5.0 click CloseReward\n"
-                     "5.5 click CloseButton\n"
-                     "6.0 click CampaignButton\n"
-                     "6.5 click LevelButton\n"
-                     "13.0 call playercontroller Damage 1000\n"
-                     "15.0 click HomeButton\n",
-                     18);
+                       "3.5 call MainMenuController ShowPlayerNamePopUp\n"
+                       "3.7 call MainMenuController ChangePlayerName\n"
+                       "3.9 call MainMenuController Back_BtnClick\n"
+                       "4.0 click DailyRewardButton\n"
+                       "4.5 click ClaimButton\n"
+                       "5.0 click CloseReward\n"
+                       "5.5 click CloseButton\n"
+                       "6.0 click CampaignButton\n"
+                       "6.5 click LevelButton\n"
+                       "13.0 call playercontroller Damage 1000\n"
+                       "15.0 click HomeButton\n",
+                       18);
     ASSERT_TRUE(first.store.is_object()) << first.out;
     EXPECT_EQ(first.store["PLAYER_NAME"], "Ада 😀");
     EXPECT_EQ(first.store["NumberOfCoins"], 1500);
@@ -91,7 +91,7 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     std::ifstream demo(std::string(FPS_SOURCE_DIR) + "/scripts/demo/campaign.script");
     const std::string won((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
     Start second = play("--scene FpsGamePlay --seed 0",
-                      won + "\n63.0 print CampaignModeManager.totalRewardOnCompletion\n64.0 click HomeButton\n", 66);
+                        won + "\n63.0 print CampaignModeManager.totalRewardOnCompletion\n64.0 click HomeButton\n", 66);
     const int levelReward = second.printedInt("63.00 s: CampaignModeManager.totalRewardOnCompletion");
     ASSERT_GE(levelReward, 500) << second.out;
     EXPECT_EQ(second.store["LevelUnlock"], 1);
@@ -100,19 +100,19 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
 
     // 3. The Dual Pistols (1,000 coins) bought and carried into a team match, home.
     Start third = play("--scene 1",
-                     "0.5 click GunsShopButton\n"
-                     "1.0 click \"Gun Dual Pistols\"\n"
-                     "1.5 click BuyButton\n"
-                     "4.0 click BackButton\n"
-                     "5.0 click PlayButton\n"
-                     "6.0 click NextButton\n"
-                     "7.0 click TeamDeathmatchEntry\n"
-                     "7.5 click BtnStart\n"
-                     "30.0 print weaponselector.currentweapon\n"
-                     "92.0 print SpawnManager.PlayerScore\n"
-                     "92.0 print SpawnManager.EnemiesScore\n"
-                     "95.0 click HomeButton\n",
-                     98);
+                       "0.5 click GunsShopButton\n"
+                       "1.0 click \"Gun Dual Pistols\"\n"
+                       "1.5 click BuyButton\n"
+                       "4.0 click BackButton\n"
+                       "5.0 click PlayButton\n"
+                       "6.0 click NextButton\n"
+                       "7.0 click TeamDeathmatchEntry\n"
+                       "7.5 click BtnStart\n"
+                       "30.0 print weaponselector.currentweapon\n"
+                       "92.0 print SpawnManager.PlayerScore\n"
+                       "92.0 print SpawnManager.EnemiesScore\n"
+                       "95.0 click HomeButton\n",
+                       98);
     EXPECT_EQ(third.store["Dual Pistols"], 1);
     EXPECT_EQ(third.store["SelectedCar"], 1);
     EXPECT_EQ(third.printed("30.00 s: weaponselector.currentweapon"), "2");
@@ -136,14 +136,14 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     std::string videos;
     for (int i = 0; i < 10; ++i) videos += std::to_string(7 + i) + ".0 click UnlockWithVideo\n";
     Start fourth = play("--scene 0",
-                      "4.0 print MenuManager.numberOfCoins\n"
-                      "4.5 click PlayButton\n"
-                      "5.5 click NextButton\n" +
-                          videos +
-                          "17.5 click GrenadeMatchEntry\n"
-                          "18.0 click BtnStart_GrenadeMode\n"
-                          "105.0 click HomeButton\n",
-                      108);
+                        "4.0 print MenuManager.numberOfCoins\n"
+                        "4.5 click PlayButton\n"
+                        "5.5 click NextButton\n" +
+                            videos +
+                            "17.5 click GrenadeMatchEntry\n"
+                            "18.0 click BtnStart_GrenadeMode\n"
+                            "105.0 click HomeButton\n",
+                        108);
     EXPECT_EQ(fourth.printedInt("4.00 s: MenuManager.numberOfCoins"), third.store["NumberOfCoins"].get<int>());
     EXPECT_EQ(fourth.store["ModeUnlocked3"], 1);
     EXPECT_EQ(fourth.store["watchedads"], 10);

@@ -60,7 +60,8 @@ protected:
 }  // namespace
 
 TEST_F(RunnerTest, SplashEndsInTheMainMenuAndTheStoreIsDumpedAsJson) {
-    Result r = run("--headless --scene 0 --seconds 3 --dump-store --store " + path("p.db") + " --log " + path("log/run.log"));
+    Result r =
+        run("--headless --scene 0 --seconds 3 --dump-store --store " + path("p.db") + " --log " + path("log/run.log"));
     ASSERT_EQ(r.code, 0) << r.err;
     std::string log = slurp(path("log/run.log"));
     EXPECT_NE(log.find("Loaded scene \"Splash\" (build index 0)"), std::string::npos) << log;
@@ -242,13 +243,13 @@ TEST_F(RunnerTest, MalformedScriptIsReportedWithItsLineBeforeAnythingRuns) {
 }
 
 TEST_F(RunnerTest, SetReachesAComponentBeforeItWakesAndPrintReadsIt) {
-    Result r = run("--seconds 0.5 --set SplashScreenManager.time=9 --print SplashScreenManager.time --store " +
-                   path("p.db"));
+    Result r =
+        run("--seconds 0.5 --set SplashScreenManager.time=9 --print SplashScreenManager.time --store " + path("p.db"));
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "SplashScreenManager.time=9\n");
     // The splash waits its 9 seconds, so the run is still in the splash.
-    Result later = run("--seconds 3 --set SplashScreenManager.time=9 --print SplashScreenManager.time --store " +
-                       path("p.db"));
+    Result later =
+        run("--seconds 3 --set SplashScreenManager.time=9 --print SplashScreenManager.time --store " + path("p.db"));
     EXPECT_EQ(later.out, "SplashScreenManager.time=9\n");
 }
 
@@ -291,8 +292,8 @@ TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhil
 
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {
     std::ofstream(path("quit.script")) << "0.1 quit\n";
-    Result r = run("--seconds 100 --script " + path("quit.script") + " --store " + path("p.db") + " --log " +
-                   path("run.log"));
+    Result r =
+        run("--seconds 100 --script " + path("quit.script") + " --store " + path("p.db") + " --log " + path("run.log"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(slurp(path("run.log")).find("MainMenu"), std::string::npos);
 }
@@ -313,9 +314,10 @@ TEST_F(RunnerTest, SameSeedAndScriptRepeatExactly) {
     std::ofstream(path("walk.script")) << "0.5 axis Vertical 1\n2.0 hold Fire2\n4.0 axis Vertical 0\n";
     auto once = [&](const std::string& tag) {
         fs::remove(path("p.db"));
-        Result r = run("--scene 3 --seconds 8 --seed 7 --script " + path("walk.script") +
-                       " --print playercontroller.hitpoints --print CampaignModeManager.enemyCounter --dump-store --store " +
-                       path("p.db") + " --log " + path(tag + ".log"));
+        Result r =
+            run("--scene 3 --seconds 8 --seed 7 --script " + path("walk.script") +
+                " --print playercontroller.hitpoints --print CampaignModeManager.enemyCounter --dump-store --store " +
+                path("p.db") + " --log " + path(tag + ".log"));
         EXPECT_EQ(r.code, 0) << r.err;
         return r.out + slurp(path(tag + ".log"));
     };
@@ -361,7 +363,9 @@ TEST_F(RunnerOutput, DumpStoreGivesEachValueItsOwnJsonType) {
         store->setFloat("CameraSensitivityY", 0.1f);
         store->setFloat("whole", 2.0f);
         store->setString("PLAYER_NAME", "『47』乛Vornik");
-        store->setString("notText", "A\xff" "B");  // not UTF-8: a file edited by hand
+        store->setString("notText",
+                         "A\xff"
+                         "B");  // not UTF-8: a file edited by hand
     }
     Result r = run("--seconds 0 --dump-store --store " + path("p.db"));
     ASSERT_EQ(r.code, 0) << r.err;
@@ -375,7 +379,9 @@ TEST_F(RunnerOutput, DumpStoreGivesEachValueItsOwnJsonType) {
     EXPECT_TRUE(j["CameraSensitivityY"].is_number_float()) << r.out;
     EXPECT_EQ(j["CameraSensitivityY"].get<double>(), 0.1) << r.out;
     EXPECT_EQ(j["PLAYER_NAME"], "『47』乛Vornik");
-    EXPECT_EQ(j["notText"], "A\uFFFD" "B");
+    EXPECT_EQ(j["notText"],
+              "A\uFFFD"
+              "B");
 }
 
 TEST_F(RunnerOutput, BareRunPlaysTheSplashSaysWhatItDidAndSavesUnderTheDataFolder) {
@@ -398,8 +404,8 @@ TEST_F(RunnerOutput, CallReachesAPublishedOperationWithItsArgumentAndMissesAreRe
     std::ofstream(path("calls.script")) << "0.1 call Slider SetValue 2.5\n"
                                            "0.2 call Slider NoSuchOperation\n"
                                            "0.3 call NoSuchType Anything 1\n";
-    Result r = run("--scene MainMenu --seconds 0.5 --script " + path("calls.script") + " --print Slider.value --store " +
-                   path("p.db"));
+    Result r = run("--scene MainMenu --seconds 0.5 --script " + path("calls.script") +
+                   " --print Slider.value --store " + path("p.db"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "Slider.value=2.5\n");
     EXPECT_NE(r.err.find("input script line 2: call Slider NoSuchOperation"), std::string::npos) << r.err;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/sceneobject.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recttransform.h"
 #include "engine/ui/scrollrect.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "render/fontatlas.h"
 #include "render/uireader.h"
@@ -114,7 +114,8 @@ TEST_F(RenderCanvas, HudTextPixelsAreInsideTheRectTheCanvasGivesIt) {
 
 TEST_F(RenderCanvas, APressReachesTheWidgetUnderItUnlessItsStripClipsItAway) {
     // At the reference size one canvas unit is one pixel.
-    SceneObject* play = widget("Play", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, 0});
+    SceneObject* play =
+        widget("Play", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, 0});
     play->addComponent<Button>();
     SceneObject* strip = widget("Strip", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {300, 200}, {0, 0});
     strip->addComponent<ScrollRect>();

@@ -103,7 +103,8 @@ TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItMovesAndLyingOnceItIsABod
         render::WorldReader reader;
         render::WorldList w = reader.read(g.scene(), 16.0f / 9.0f, 0);
         float highest = -1;
-        for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Sphere)]) highest = std::max(highest, i.model.at(1, 3));
+        for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Sphere)])
+            highest = std::max(highest, i.model.at(1, 3));
         return highest;
     };
     EXPECT_NEAR(headHeight(), 1.8f, 0.1f) << "the top of the helmet of a 2 m soldier";

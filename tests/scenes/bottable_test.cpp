@@ -47,9 +47,9 @@ TEST(BotTable, TeamsLargerThanTheTableCanFillAreCutToItWithOneLine) {
                           Case{"2147483647", "2147483647", 3, 2, true}}) {
         SCOPED_TRACE(std::string(c.a) + " and " + c.b);
         TestGame g;
-        ContentTables::current().provide("bots", std::string(R"({"playerInTeamA": )") + c.a +
-                                                     R"(, "playerInTeamB": )" + c.b +
-                                                     R"(, "bots": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
+        ContentTables::current().provide(
+            "bots", std::string(R"({"playerInTeamA": )") + c.a + R"(, "playerInTeamB": )" + c.b +
+                        R"(, "bots": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
         const BotTable t = readBotTable();
         EXPECT_EQ(t.playerInTeamA, c.wantA);
         EXPECT_EQ(t.playerInTeamB, c.wantB);

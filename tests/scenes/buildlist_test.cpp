@@ -33,8 +33,8 @@ TEST(ScenesBuildList, IndicesAndNames) {
     TestGame g;
     registerScenes(g.engine().director());
     const std::vector<std::pair<int, std::string>> want = {
-            {0, "Splash"},     {1, "MainMenu"},     {2, "Unused"},    {3, "FpsGamePlay"},
-            {4, "Gameplay 1"}, {5, "GrenadeMatch"}, {6, "corridors"},
+        {0, "Splash"},     {1, "MainMenu"},     {2, "Unused"},    {3, "FpsGamePlay"},
+        {4, "Gameplay 1"}, {5, "GrenadeMatch"}, {6, "corridors"},
     };
     for (const auto& [index, name] : want) {
         const engine::SceneEntry* e = g.engine().director().entry(name);

@@ -73,7 +73,8 @@ TEST_F(CampaignScene, EachLevelPicksItsMapAndQuotaWithoutAnErrorLine) {
         int quota;
         const char* shown;
     };
-    for (const Case& c : {Case{0, false, 4, "LEVEL: 1"}, Case{1, true, 8, "LEVEL: 2"}, Case{4, false, 13, "LEVEL: 5"}}) {
+    for (const Case& c :
+         {Case{0, false, 4, "LEVEL: 1"}, Case{1, true, 8, "LEVEL: 2"}, Case{4, false, 13, "LEVEL: 5"}}) {
         SCOPED_TRACE(c.level);
         load(c.level);
         EXPECT_EQ(g.log().errorCount(), 0);
@@ -116,7 +117,8 @@ TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
     EXPECT_FALSE(fail->activeSelf());
     // The manager writes its fail results into texts on this panel, not the other one.
     CampaignModeManager& m = manager();
-    for (const auto* t : {&m.totalEnemyKillsOnFail, &m.totalHeadshotOnFail, &m.levelRewardOnFail, &m.totalRewardOnFail}) {
+    for (const auto* t :
+         {&m.totalEnemyKillsOnFail, &m.totalHeadshotOnFail, &m.levelRewardOnFail, &m.totalRewardOnFail}) {
         ASSERT_TRUE(*t);
         EXPECT_EQ((*t)->object().transform().parent(), &fail->transform());
     }

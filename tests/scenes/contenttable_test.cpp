@@ -80,8 +80,10 @@ TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreRepo
         bool (*read)(const ContentTable&);
     };
     const Misfit misfits[] = {
-        {"numbers.json: title should be a number", [](const ContentTable& c) { return c.number("title", 4.0f) == 4.0f; }},
-        {"numbers.json: speed should be a whole number", [](const ContentTable& c) { return c.integer("speed", 4) == 4; }},
+        {"numbers.json: title should be a number",
+         [](const ContentTable& c) { return c.number("title", 4.0f) == 4.0f; }},
+        {"numbers.json: speed should be a whole number",
+         [](const ContentTable& c) { return c.integer("speed", 4) == 4; }},
         {"numbers.json: lives should be true or false", [](const ContentTable& c) { return c.flag("lives", true); }},
         {"numbers.json: loud should be a text", [](const ContentTable& c) { return c.text("loud", "q") == "q"; }},
         {"numbers.json: inner.speed should be a number",

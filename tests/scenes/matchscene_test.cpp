@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/contentfiles.h"
-#include "engine/objects/scene.h"
-#include "engine/objects/sceneobject.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sceneobject.h"
 #include "engine/ui/text.h"
 #include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
@@ -130,7 +130,9 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
 
 TEST_F(MatchScene, TheResultPanelFillsThePersonalLinesAsItShows) { personalLinesFillAsTheResultPanelShows(false); }
 
-TEST_F(MatchScene, TheGrenadeMatchsResultPanelFillsThePersonalLinesToo) { personalLinesFillAsTheResultPanelShows(true); }
+TEST_F(MatchScene, TheGrenadeMatchsResultPanelFillsThePersonalLinesToo) {
+    personalLinesFillAsTheResultPanelShows(true);
+}
 
 TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
     playUntilBotsFight(true);

@@ -5,8 +5,8 @@
 #include "engine/camera/camera.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/ui/text.h"
 #include "engine/physics/charactermover.h"
+#include "engine/ui/text.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -40,13 +40,33 @@ TEST(PlayerRig, OneTemplateCarriesTheBodyViewAndHudAllWired) {
     EXPECT_FALSE(pc->mask.contains(body->layer));
 
     // Every scene reference the body reads is set.
-    const char* references[] = {"mycamera",       "reference",        "healthtext",     "healthBar",
-                                "hurtsounds",     "painflashtexture", "myAudioSource",  "myAudioSource2",
-                                "walkloop",       "runloop",          "crouchloop",     "climbloop",
-                                "jumpclip",       "landclip",         "weaponroot",     "head",
-                                "controller",     "rotatescript",     "inventory",      "sprintButton",
-                                "AimButton",      "standAttackImage", "crouchAttackImage", "AimEnable",
-                                "DamageIndicator", "MainCanvas",      "focus"};
+    const char* references[] = {"mycamera",
+                                "reference",
+                                "healthtext",
+                                "healthBar",
+                                "hurtsounds",
+                                "painflashtexture",
+                                "myAudioSource",
+                                "myAudioSource2",
+                                "walkloop",
+                                "runloop",
+                                "crouchloop",
+                                "climbloop",
+                                "jumpclip",
+                                "landclip",
+                                "weaponroot",
+                                "head",
+                                "controller",
+                                "rotatescript",
+                                "inventory",
+                                "sprintButton",
+                                "AimButton",
+                                "standAttackImage",
+                                "crouchAttackImage",
+                                "AimEnable",
+                                "DamageIndicator",
+                                "MainCanvas",
+                                "focus"};
     for (const char* name : references) {
         const FieldBinding* f = pc->fields().find(name);
         ASSERT_NE(f, nullptr) << name;
@@ -62,13 +82,53 @@ TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
     TestGame g;
     auto* pc = playerrig::placePlayerRig({})->getComponent<playercontroller>();
     const char* names[] = {
-        "respondstoInput", "jumpHeight", "specialJumpHeight", "jumpinterval", "nextjump", "maxhitpoints",
-        "hitpoints", "regen", "gravity", "speed", "normalspeed", "runspeed", "crouchspeed", "crouchHeight",
-        "normalHeight", "crouching", "camerahighposition", "cameralowposition", "cameranextposition",
-        "cameranewpositionY", "dampTime", "paintrue", "forward", "right", "moveDirection", "localvelocity",
-        "targetDirection", "targetVelocity", "climbladder", "ladderRotation", "ladderposition", "ladderforward",
-        "climbdirection", "climbspeed", "canclimb", "addVector", "running", "canrun", "canrun2", "falldamage",
-        "airTime", "falltreshold", "prevGrounded", "mask", "nextcheck", "aimingandcrouching", "playerDie",
+        "respondstoInput",
+        "jumpHeight",
+        "specialJumpHeight",
+        "jumpinterval",
+        "nextjump",
+        "maxhitpoints",
+        "hitpoints",
+        "regen",
+        "gravity",
+        "speed",
+        "normalspeed",
+        "runspeed",
+        "crouchspeed",
+        "crouchHeight",
+        "normalHeight",
+        "crouching",
+        "camerahighposition",
+        "cameralowposition",
+        "cameranextposition",
+        "cameranewpositionY",
+        "dampTime",
+        "paintrue",
+        "forward",
+        "right",
+        "moveDirection",
+        "localvelocity",
+        "targetDirection",
+        "targetVelocity",
+        "climbladder",
+        "ladderRotation",
+        "ladderposition",
+        "ladderforward",
+        "climbdirection",
+        "climbspeed",
+        "canclimb",
+        "addVector",
+        "running",
+        "canrun",
+        "canrun2",
+        "falldamage",
+        "airTime",
+        "falltreshold",
+        "prevGrounded",
+        "mask",
+        "nextcheck",
+        "aimingandcrouching",
+        "playerDie",
     };
     for (const char* name : names) EXPECT_NE(pc->fields().find(name), nullptr) << name;
     for (const char* op : {"Damage", "crouchcheck", "wait", "AttackerDirection", "ApplyHitDirection"})
@@ -87,10 +147,17 @@ TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmuniti
     const struct {
         const char* name;
         const char* component;
-    } weapons[] = {{"Knife", "knife"},         {"Pistol", "genericShooter"}, {"Dual Pistols", "akimboShooter"},
-                   {"Assault Rifle", "genericShooter"}, {"SMG", "genericShooter"}, {"Shotgun", "shotgun"},
-                   {"Sniper", "sniper"},       {"Machine Gun", "machinegun"}, {"Crossbow", "crossbow"},
-                   {"RPG", "RPG"},             {"Thumper", "Thumper"}};
+    } weapons[] = {{"Knife", "knife"},
+                   {"Pistol", "genericShooter"},
+                   {"Dual Pistols", "akimboShooter"},
+                   {"Assault Rifle", "genericShooter"},
+                   {"SMG", "genericShooter"},
+                   {"Shotgun", "shotgun"},
+                   {"Sniper", "sniper"},
+                   {"Machine Gun", "machinegun"},
+                   {"Crossbow", "crossbow"},
+                   {"RPG", "RPG"},
+                   {"Thumper", "Thumper"}};
     ASSERT_EQ(ws->Weapons.size(), std::size(weapons));
     for (size_t n = 0; n < std::size(weapons); ++n) {
         SCOPED_TRACE(n);

@@ -58,7 +58,8 @@ protected:
         playercontroller& pc = player();
         const int frames = static_cast<int>(seconds / g.frameTime() + 0.5);
         for (int f = 0; f < frames; ++f) {
-            inputs.advance(f * g.frameTime(), g.engine().controls(), [](const app::ScriptCall&) {}, [] {});
+            inputs.advance(
+                f * g.frameTime(), g.engine().controls(), [](const app::ScriptCall&) {}, [] {});
             g.frame();
             const Vec3 p = pc.transform().position();
             const Vec3 v = pc.controller->velocity();

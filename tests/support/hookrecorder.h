@@ -14,8 +14,8 @@ class HookRecorder : public engine::Component {
     FPS_COMPONENT(HookRecorder)
 public:
     std::string id = "?";
-    bool recordFrameHooks = true;   // update
-    bool recordLateHooks = false;   // fixedUpdate and lateUpdate: noisy, off unless asked
+    bool recordFrameHooks = true;  // update
+    bool recordLateHooks = false;  // fixedUpdate and lateUpdate: noisy, off unless asked
     // Runs after the hook is written down.
     std::function<void(HookRecorder&)> onUpdate;
     std::function<void(HookRecorder&)> onLateUpdate;

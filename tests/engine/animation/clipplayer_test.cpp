@@ -86,7 +86,7 @@ TEST(AnimClipPlayer, SpeedChangeMidwayKeepsWhatWasPlayed) {
     ClipPlayer* p = makePlayer(g);
     p->addClip({"draw", 1.0f});
     p->play("draw");
-    g.runFrames(30);           // half played
+    g.runFrames(30);            // half played
     p->setSpeed("draw", 2.0f);  // the other half now takes 0.25 s
     g.runFrames(14);
     EXPECT_TRUE(p->isPlaying());

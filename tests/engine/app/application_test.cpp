@@ -30,17 +30,16 @@ TEST(AppFacade, OnlyWebAddressesOpenAndTestsOnlyRecordThem) {
         const char* url;
         bool opens;
     };
-    for (Case c : {Case{"https://example.com/details?id=com.studio.fps", true}, Case{"http://example.com", true},
-                   Case{"HTTPS://Example.com/a b", false}, Case{"HTTPS://Example.com/", true},
-                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                   Case{"market://details?id=x", false}, Case{"https://", false}, Case{"http:///path", false},
-                   Case{"https://example.com/\nERROR forged line", false}, Case{"", false},
-                   Case{"-https://example.com", false}}) {
+    for (Case c :
+         {Case{"https://example.com/details?id=com.studio.fps", true}, Case{"http://example.com", true},
+          Case{"HTTPS://Example.com/a b", false}, Case{"HTTPS://Example.com/", true}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"market://details?id=x", false}, Case{"https://", false},
+          Case{"http:///path", false}, Case{"https://example.com/\nERROR forged line", false}, Case{"", false},
+          Case{"-https://example.com", false}}) {
         EXPECT_EQ(App::openURL(c.url), c.opens) << c.url;
     }
-    EXPECT_EQ(App::openedURLs(),
-              (std::vector<std::string>{"https://example.com/details?id=com.studio.fps", "http://example.com",
-                                        "HTTPS://Example.com/"}));
+    EXPECT_EQ(App::openedURLs(), (std::vector<std::string>{"https://example.com/details?id=com.studio.fps",
+                                                           "http://example.com", "HTTPS://Example.com/"}));
     EXPECT_EQ(g.log().errorCount(), 9);
     // A refused address never starts a line of its own in the log.
     for (const auto& line : g.log().lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos);

@@ -27,7 +27,6 @@ ScreenFrame testPicture() {
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:
-
     struct Loaded {
         int width = 0, height = 0, channels = 0;
         std::vector<unsigned char> pixels;

@@ -25,8 +25,11 @@ TEST(AudioSource, PitchedClipPlaysForLengthOverPitch) {
         float length, pitch, timeScale;
         int framesToEnd;
     };
-    const Case cases[] = {{1.0f, 1.0f, 1.0f, 60}, {1.0f, 2.0f, 1.0f, 30}, {0.5f, 0.5f, 1.0f, 60},
-                          {1.0f, -2.0f, 1.0f, 30}, {1.0f, 1.0f, 0.0f, 60}};
+    const Case cases[] = {{1.0f, 1.0f, 1.0f, 60},
+                          {1.0f, 2.0f, 1.0f, 30},
+                          {0.5f, 0.5f, 1.0f, 60},
+                          {1.0f, -2.0f, 1.0f, 30},
+                          {1.0f, 1.0f, 0.0f, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "length " << c.length << " pitch " << c.pitch << " scale " << c.timeScale);
         TestGame g;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/loop/engine.h"
-#include "engine/objects/scene.h"
-#include "engine/sequences/sequence.h"
 #include "engine/navigation/navigationsystem.h"
+#include "engine/objects/scene.h"
 #include "engine/physics/physicsworld.h"
+#include "engine/sequences/sequence.h"
 #include "game/core/gameevents.h"
 #include "packages/enemyai/characterregistry.h"
 #include "packages/enemyai/deathsteps.h"
@@ -37,12 +37,12 @@ TEST(CurrentSystem, WithNoRunningEngineEveryAccessorThrowsNamingWhatIsMissing) {
         const char* what;
         std::function<void()> reach;
     } cases[] = {
-            {"navigation", [] { (void)NavigationSystem::current(); }},
-            {"physics", [] { (void)PhysicsWorld::current(); }},
-            {"advertising", [] { (void)services::AdsService::current(); }},
-            {"enemy death steps", [] { (void)enemyai::DeathSteps::current(); }},
-            {"the character registry", [] { (void)enemyai::CharacterRegistry::current(); }},
-            {"game events", [] { (void)GameEvents::current(); }},
+        {"navigation", [] { (void)NavigationSystem::current(); }},
+        {"physics", [] { (void)PhysicsWorld::current(); }},
+        {"advertising", [] { (void)services::AdsService::current(); }},
+        {"enemy death steps", [] { (void)enemyai::DeathSteps::current(); }},
+        {"the character registry", [] { (void)enemyai::CharacterRegistry::current(); }},
+        {"game events", [] { (void)GameEvents::current(); }},
     };
     for (const auto& c : cases) {
         try {

@@ -41,10 +41,9 @@ TEST_F(EngineLifecycle, OrderIncludingObjectsMadeAndDestroyedDuringUpdate) {
     g.runFrames(3);
     // c is made during frame 1's update: its start waits for frame 2 and comes
     // before any update of that frame; b's destroy hooks run at the end of frame 2.
-    Journal want = {"a.awake", "a.onEnable", "b.awake", "b.onEnable",
-            "a.start", "b.start", "a.update", "b.update", "c.awake", "c.onEnable",
-            "c.start", "a.update", "b.update", "c.update", "b.onDisable", "b.onDestroy",
-            "a.update", "c.update"};
+    Journal want = {"a.awake",  "a.onEnable", "b.awake",     "b.onEnable",  "a.start",  "b.start",
+                    "a.update", "b.update",   "c.awake",     "c.onEnable",  "c.start",  "a.update",
+                    "b.update", "c.update",   "b.onDisable", "b.onDestroy", "a.update", "c.update"};
     EXPECT_EQ(journal(), want);
 }
 
@@ -60,8 +59,8 @@ TEST_F(EngineLifecycle, AnObjectDestroyedEarlierInTheFrameGetsNoLaterHooks) {
         if (victim) destroy(victim.get());
     };
     g.runFrames(2);
-    Journal want = {"a.fixedUpdate", "b.fixedUpdate", "a.update", "a.lateUpdate", "b.onDisable", "b.onDestroy",
-                    "a.fixedUpdate", "a.update", "a.lateUpdate"};
+    Journal want = {"a.fixedUpdate", "b.fixedUpdate", "a.update", "a.lateUpdate", "b.onDisable",
+                    "b.onDestroy",   "a.fixedUpdate", "a.update", "a.lateUpdate"};
     EXPECT_EQ(journal(), want);
 }
 
@@ -112,7 +111,7 @@ TEST_F(EngineLifecycle, DeactivatingAParentDisablesItsActiveChildrenOnly) {
     sleeper->object().setActive(true);
     g.runFrames(1);
     Journal want = {"p.onDisable", "c.onDisable", "p.onEnable", "c.onEnable", "p.update", "c.update",
-                    "z.awake", "z.onEnable", "z.start", "p.update", "c.update", "z.update"};
+                    "z.awake",     "z.onEnable",  "z.start",    "p.update",   "c.update", "z.update"};
     EXPECT_EQ(journal(), want);
 }
 
@@ -159,8 +158,8 @@ TEST_F(EngineLifecycle, ObjectsDestroyedByAFinalHookGetTheirOwnHooks) {
     first->recordFrameHooks = second->recordFrameHooks = third->recordFrameHooks = false;
     destroy(&first->object());
     g.runFrames(1);
-    Journal want = {"first.onDisable", "first.onDestroy", "second.onDisable", "second.onDestroy",
-                    "third.onDisable", "third.onDestroy"};
+    Journal want = {"first.onDisable",  "first.onDestroy", "second.onDisable",
+                    "second.onDestroy", "third.onDisable", "third.onDestroy"};
     EXPECT_EQ(journal(), want);
     // Only the component of "third" went, so only its object stays, bare.
     ASSERT_EQ(g.scene().objects().size(), 1u);
@@ -219,8 +218,10 @@ public:
 }  // namespace
 
 TEST_F(EngineLifecycle, OutsideFieldValuesLandBeforeAwakeOverTheBuildersValues) {
-    g.engine().fieldOverrides() = {{"Tunable", "count", "7"}, {"Tunable", "label", "from the command line"},
-                                   {"Tunable", "speed", "fast"}, {"Tunable", "colour", "red"}};
+    g.engine().fieldOverrides() = {{"Tunable", "count", "7"},
+                                   {"Tunable", "label", "from the command line"},
+                                   {"Tunable", "speed", "fast"},
+                                   {"Tunable", "colour", "red"}};
     Tunable* built = nullptr;
     Tunable* asleep = nullptr;
     instantiate(Template("rig", [&](SceneObject& root) {

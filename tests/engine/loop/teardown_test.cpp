@@ -83,7 +83,10 @@ TEST(Teardown, ADestroyedTreeEndsItsSequencesAtOnceAndGetsItsFinalHooksAtTheFram
 // the next scene's builder runs; kept objects move over without a hook.
 TEST(Teardown, ASceneUnloadTearsDownBeforeTheNextSceneIsBuilt) {
     TestGame g;
-    g.engine().director().add(2, "Arena", [](Scene&) { journal().push_back("Arena built"); mortal("arena"); });
+    g.engine().director().add(2, "Arena", [](Scene&) {
+        journal().push_back("Arena built");
+        mortal("arena");
+    });
     g.loadScene(1, "Lobby", [](Scene&) {
         Mortal* lobby = mortal("lobby");
         mortal("table", &lobby->transform());

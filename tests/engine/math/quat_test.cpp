@@ -35,7 +35,10 @@ TEST(QuatEuler, AxesFollowTheGameConvention) {
 }
 
 TEST(QuatEuler, AnglesComeBackInRangeAndMakeTheSameRotation) {
-    struct Case { Vec3 in; Vec3 out; };
+    struct Case {
+        Vec3 in;
+        Vec3 out;
+    };
     std::vector<Case> exact = {
         {{10, 20, 30}, {10, 20, 30}},
         {{-10, -20, -30}, {350, 340, 330}},
@@ -81,7 +84,9 @@ TEST(QuatRotations, LookRotationFromToSlerpAndAngles) {
 }
 
 TEST(QuatAngles, HelpersTakeTheShortWayRound) {
-    struct Case { float from, to, delta; };
+    struct Case {
+        float from, to, delta;
+    };
     for (Case c : {Case{10, 30, 20}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180}, Case{720, 0, 0}})
         EXPECT_NEAR(deltaAngle(c.from, c.to), c.delta, 1e-4f) << c.from << " -> " << c.to;
     EXPECT_NEAR(lerpAngle(350, 10, 0.5f), 360.0f, 1e-4f);

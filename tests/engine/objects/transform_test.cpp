@@ -178,7 +178,7 @@ TEST_F(TransformChain, FindsChildrenByNameAndPath) {
     EXPECT_TRUE(hand.isChildOf(&rig));
     EXPECT_EQ(g.scene().find("rig/arm/hand"), &hand.object());
     arm.object().setActive(false);
-    EXPECT_EQ(rig.find("arm/hand"), &hand);  // a transform finds inactive children
+    EXPECT_EQ(rig.find("arm/hand"), &hand);              // a transform finds inactive children
     EXPECT_EQ(g.scene().find("rig/arm/hand"), nullptr);  // the scene finds active objects only
 }
 

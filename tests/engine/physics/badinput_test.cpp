@@ -160,15 +160,14 @@ TEST_F(PhysicsBadInput, ANaNRadiusFindsNothing) {
     EXPECT_FALSE(Physics::checkSphere({0, 0, 0}, kNaN));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhysicsNaN, PhysicsBadQueries,
-    ::testing::Values(BadQuery{"nan_origin", {kNaN, 5, 0}, Vec3::down(), kInf},
-                      BadQuery{"endless_origin", {0, kInf, 0}, Vec3::down(), kInf},
-                      BadQuery{"nan_direction", {0, 5, 0}, {0, kNaN, 0}, kInf},
-                      BadQuery{"endless_direction", {0, 5, 0}, {0, -kInf, 0}, kInf},
-                      BadQuery{"zero_direction", {0, 5, 0}, {0, 0, 0}, kInf},
-                      BadQuery{"nan_distance", {0, 5, 0}, Vec3::down(), kNaN},
-                      BadQuery{"negative_distance", {0, 5, 0}, Vec3::down(), -1.0f}),
-    [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(PhysicsNaN, PhysicsBadQueries,
+                         ::testing::Values(BadQuery{"nan_origin", {kNaN, 5, 0}, Vec3::down(), kInf},
+                                           BadQuery{"endless_origin", {0, kInf, 0}, Vec3::down(), kInf},
+                                           BadQuery{"nan_direction", {0, 5, 0}, {0, kNaN, 0}, kInf},
+                                           BadQuery{"endless_direction", {0, 5, 0}, {0, -kInf, 0}, kInf},
+                                           BadQuery{"zero_direction", {0, 5, 0}, {0, 0, 0}, kInf},
+                                           BadQuery{"nan_distance", {0, 5, 0}, Vec3::down(), kNaN},
+                                           BadQuery{"negative_distance", {0, 5, 0}, Vec3::down(), -1.0f}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace

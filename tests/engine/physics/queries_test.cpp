@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
-#include "engine/physics/physicsworld.h"
 #include "engine/physics/physicstestscene.h"
+#include "engine/physics/physicsworld.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -34,9 +34,9 @@ struct ShapeRow : ::testing::Test {
 
 struct CastCase {
     const char* label;
-    float lane;       // x of the shape's lane
-    float sideways;   // how far beside the lane's centre line the cast starts
-    float radius;     // 0: a ray
+    float lane;      // x of the shape's lane
+    float sideways;  // how far beside the lane's centre line the cast starts
+    float radius;    // 0: a ray
     LayerMask mask;
     float maxDistance;
     const char* expected;  // object name, or nullptr for a miss
@@ -207,17 +207,19 @@ TEST_P(PhysicsOverlapTable, CountsEveryColliderTouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spheres, PhysicsOverlapTable,
-    ::testing::Values(
-        OverlapCase{"nothing_near", {10, 10, 10}, 1.0f, LayerMask::everything(), {}},
-        OverlapCase{"one_inside", {0, 0, 0}, 0.1f, LayerMask::everything(), {"a"}},
-        OverlapCase{"just_touching", {1.5f, 0, 0}, 1.0f, LayerMask::everything(), {"a", "b"}},
-        OverlapCase{"all_layers_skip_triggers", {0, 0, 0}, 4.0f, LayerMask::everything(),
-                    {"a", "b", "c", "hidden", "mesh"}},
-        OverlapCase{"default_mask", {0, 0, 0}, 4.0f, LayerMask::defaultLayers(), {"a", "b", "c", "mesh"}},
-        OverlapCase{"mesh_alone", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(6), {"mesh"}},
-        OverlapCase{"mesh_masked_out", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(5), {}},
-        OverlapCase{"one_layer", {0, 0, 0}, 4.0f, LayerMask::layer(5), {"c"}},
-        OverlapCase{"two_layers", {0, 0, 0}, 4.0f, LayerMask::of({0, 5}), {"a", "b", "c"}}),
+    ::testing::Values(OverlapCase{"nothing_near", {10, 10, 10}, 1.0f, LayerMask::everything(), {}},
+                      OverlapCase{"one_inside", {0, 0, 0}, 0.1f, LayerMask::everything(), {"a"}},
+                      OverlapCase{"just_touching", {1.5f, 0, 0}, 1.0f, LayerMask::everything(), {"a", "b"}},
+                      OverlapCase{"all_layers_skip_triggers",
+                                  {0, 0, 0},
+                                  4.0f,
+                                  LayerMask::everything(),
+                                  {"a", "b", "c", "hidden", "mesh"}},
+                      OverlapCase{"default_mask", {0, 0, 0}, 4.0f, LayerMask::defaultLayers(), {"a", "b", "c", "mesh"}},
+                      OverlapCase{"mesh_alone", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(6), {"mesh"}},
+                      OverlapCase{"mesh_masked_out", {-3, 0, 3.2f}, 0.3f, LayerMask::layer(5), {}},
+                      OverlapCase{"one_layer", {0, 0, 0}, 4.0f, LayerMask::layer(5), {"c"}},
+                      OverlapCase{"two_layers", {0, 0, 0}, 4.0f, LayerMask::of({0, 5}), {"a", "b", "c"}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 // Changes made by game code earlier in the same frame are seen by the next query.

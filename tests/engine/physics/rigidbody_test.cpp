@@ -63,13 +63,12 @@ TEST_P(PhysicsForceModes, ChangeVelocityByMassAndStep) {
     EXPECT_NEAR(rb->velocity().x, c.expectedSpeed, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PhysicsForceModes,
-    ::testing::Values(PushCase{"force", ForceMode::Force, 10, 10 / 2.0f * kStep},
-                      PushCase{"acceleration", ForceMode::Acceleration, 10, 10 * kStep},
-                      PushCase{"impulse", ForceMode::Impulse, 10, 10 / 2.0f},
-                      PushCase{"velocity_change", ForceMode::VelocityChange, 10, 10}),
-    [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(Modes, PhysicsForceModes,
+                         ::testing::Values(PushCase{"force", ForceMode::Force, 10, 10 / 2.0f * kStep},
+                                           PushCase{"acceleration", ForceMode::Acceleration, 10, 10 * kStep},
+                                           PushCase{"impulse", ForceMode::Impulse, 10, 10 / 2.0f},
+                                           PushCase{"velocity_change", ForceMode::VelocityChange, 10, 10}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(PhysicsBodies, RelativeForceAndTorqueFollowTheBodysAxes) {
     TestGame g(1, kStepRate);

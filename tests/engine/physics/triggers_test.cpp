@@ -147,8 +147,8 @@ TEST(PhysicsTeardown, EngineEndsWithBodiesTriggersAndChildrenInPlace) {
     // Contacts of one trigger come in the order the others were made.
     ASSERT_EQ(gEvents.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(gEvents.begin(), gEvents.begin() + 4),
-              (std::vector<std::string>{"zone enter crate", "zone enter handle", "zone enter walker", "zone enter hat"}));
+              (std::vector<std::string>{"zone enter crate", "zone enter handle", "zone enter walker",
+                                        "zone enter hat"}));
 }
 
 }  // namespace
-

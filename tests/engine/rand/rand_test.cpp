@@ -65,7 +65,9 @@ TEST(EngineRand, ASeededRunRepeatsExactly) {
 
 TEST(EngineRand, RangesKeepToTheirBounds) {
     RandomSource r(7);
-    struct Case { int min, max; };
+    struct Case {
+        int min, max;
+    };
     for (Case c : {Case{0, 3}, Case{-5, -2}, Case{INT_MIN, INT_MAX}, Case{10, 11}}) {
         bool sawMin = false;
         for (int i = 0; i < 2000; ++i) {

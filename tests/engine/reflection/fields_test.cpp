@@ -67,17 +67,19 @@ public:
         field("clips", clips);
         field("ammo", ammo);
         field("owned", owned);
-        field("level", [this] { return throughSetter; },
-              [this](float v) {
-                  ++setterCalls;
-                  throughSetter = v;
-              });
-        field("positive", [this] { return throughSetter; },
-              [this](float v) {
-                  if (v <= 0) return false;
-                  throughSetter = v;
-                  return true;
-              });
+        field(
+            "level", [this] { return throughSetter; },
+            [this](float v) {
+                ++setterCalls;
+                throughSetter = v;
+            });
+        field(
+            "positive", [this] { return throughSetter; },
+            [this](float v) {
+                if (v <= 0) return false;
+                throughSetter = v;
+                return true;
+            });
         field("setterCalls", [this] { return setterCalls; });
     }
 };
@@ -104,27 +106,27 @@ TEST(Fields, EveryKindPublishedWithOneVerbIsReachedBySetAndPrint) {
         const char* print;
         bool accepted;
     } cases[] = {
-            {"count", "7", "7", true},
-            {"speed", "2.5", "2.5", true},
-            {"range", "0.125", "0.125", true},
-            {"armed", "True", "true", true},
-            {"label", "two words", "two words", true},
-            {"offset", "1,2.5,-3", "1,2.5,-3", true},
-            {"mask", "-5", "-5", true},
-            {"anchor", "0.5,1", "0.5,1", true},
-            {"tint", "1,0,0,0.5", "1,0,0,0.5", true},
-            {"level", "3.5", "3.5", true},
-            {"setterCalls", "9", "1", false},
-            {"positive", "-1", "3.5", false},
-            {"target", "other", "crate", false},
-            {"buddy", "other", "friend", false},
-            {"spot", "other", "b", false},
-            {"points", "x", "a,,b", false},
-            {"recipe", "x", "Soldier", false},
-            {"clip", "x", "bang", false},
-            {"clips", "x", "bang,,boom", false},
-            {"ammo", "1", "7,0,9", false},
-            {"owned", "1", "1,0,1", false},
+        {"count", "7", "7", true},
+        {"speed", "2.5", "2.5", true},
+        {"range", "0.125", "0.125", true},
+        {"armed", "True", "true", true},
+        {"label", "two words", "two words", true},
+        {"offset", "1,2.5,-3", "1,2.5,-3", true},
+        {"mask", "-5", "-5", true},
+        {"anchor", "0.5,1", "0.5,1", true},
+        {"tint", "1,0,0,0.5", "1,0,0,0.5", true},
+        {"level", "3.5", "3.5", true},
+        {"setterCalls", "9", "1", false},
+        {"positive", "-1", "3.5", false},
+        {"target", "other", "crate", false},
+        {"buddy", "other", "friend", false},
+        {"spot", "other", "b", false},
+        {"points", "x", "a,,b", false},
+        {"recipe", "x", "Soldier", false},
+        {"clip", "x", "bang", false},
+        {"clips", "x", "bang,,boom", false},
+        {"ammo", "1", "7,0,9", false},
+        {"owned", "1", "1,0,1", false},
     };
     for (const auto& c : cases) g.engine().fieldOverrides().push_back({"Probe", c.field, c.set});
     g.engine().fieldOverrides().push_back({"Probe", "facing", "0,90,0"});
@@ -169,11 +171,11 @@ TEST(Fields, TextThatDoesNotFitLeavesTheFieldAsItWas) {
         const char* set;
         const char* print;
     } cases[] = {
-            {"count", "7.5", "1"},   {"count", "", "1"},           {"count", "99999999999", "1"},
-            {"count", "+-3", "1"},   {"speed", "nan", "2"},        {"speed", "inf", "2"},
-            {"speed", "fast", "2"},  {"armed", "yes", "false"},    {"offset", "1,2", "0,0,0"},
-            {"offset", "1,2,3,4", "0,0,0"}, {"offset", "1,,3", "0,0,0"}, {"mask", "lots", "0"},
-            {"anchor", "1", "0,0"},
+        {"count", "7.5", "1"},          {"count", "", "1"},          {"count", "99999999999", "1"},
+        {"count", "+-3", "1"},          {"speed", "nan", "2"},       {"speed", "inf", "2"},
+        {"speed", "fast", "2"},         {"armed", "yes", "false"},   {"offset", "1,2", "0,0,0"},
+        {"offset", "1,2,3,4", "0,0,0"}, {"offset", "1,,3", "0,0,0"}, {"mask", "lots", "0"},
+        {"anchor", "1", "0,0"},
     };
     for (const auto& c : cases) g.engine().fieldOverrides().push_back({"Probe", c.field, c.set});
     auto* p = createObject("p")->addComponent<Probe>();

@@ -17,19 +17,19 @@ TEST(TextValue, ReadsANumberOrSaysWhyNot) {
         NumberStatus asFloat;
         float value;
     } cases[] = {
-            {"42", NumberStatus::Ok, NumberStatus::Ok, 42.0f},
-            {"+7", NumberStatus::Ok, NumberStatus::Ok, 7.0f},
-            {"-2.5", NumberStatus::NotANumber, NumberStatus::Ok, -2.5f},
-            {"1e3", NumberStatus::NotANumber, NumberStatus::Ok, 1000.0f},
-            {"nan", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
-            {"-inf", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
-            {"infinity", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
-            {"99999999999", NumberStatus::OutOfRange, NumberStatus::Ok, 99999999999.0f},
-            {"1e39", NumberStatus::NotANumber, NumberStatus::OutOfRange, 0.0f},
-            {"", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
-            {"12abc", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
-            {" 5", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
-            {"+-1", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
+        {"42", NumberStatus::Ok, NumberStatus::Ok, 42.0f},
+        {"+7", NumberStatus::Ok, NumberStatus::Ok, 7.0f},
+        {"-2.5", NumberStatus::NotANumber, NumberStatus::Ok, -2.5f},
+        {"1e3", NumberStatus::NotANumber, NumberStatus::Ok, 1000.0f},
+        {"nan", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
+        {"-inf", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
+        {"infinity", NumberStatus::NotANumber, NumberStatus::NonFinite, 0.0f},
+        {"99999999999", NumberStatus::OutOfRange, NumberStatus::Ok, 99999999999.0f},
+        {"1e39", NumberStatus::NotANumber, NumberStatus::OutOfRange, 0.0f},
+        {"", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
+        {"12abc", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
+        {" 5", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
+        {"+-1", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readNumber<int>(c.text).status, c.asInt) << "'" << c.text << "' as an int";

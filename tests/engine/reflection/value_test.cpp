@@ -13,17 +13,17 @@ TEST(ValueAsInt, ReadsAsAnIntTruncatingAndStoppingAtTheEndsOfTheRange) {
         Value value;
         int want;
     } cases[] = {
-            {Value(7), 7},
-            {Value(3.9f), 3},
-            {Value(-3.9f), -3},
-            {Value(1e30f), INT_MAX},
-            {Value(-1e30f), INT_MIN},
-            {Value(std::numeric_limits<float>::quiet_NaN()), 0},
-            {Value("42"), 42},
-            {Value("99999999999"), INT_MAX},
-            {Value("-99999999999"), INT_MIN},
-            {Value("abc"), 0},
-            {Value(), 0},
+        {Value(7), 7},
+        {Value(3.9f), 3},
+        {Value(-3.9f), -3},
+        {Value(1e30f), INT_MAX},
+        {Value(-1e30f), INT_MIN},
+        {Value(std::numeric_limits<float>::quiet_NaN()), 0},
+        {Value("42"), 42},
+        {Value("99999999999"), INT_MAX},
+        {Value("-99999999999"), INT_MIN},
+        {Value("abc"), 0},
+        {Value(), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.asInt(), c.want) << c.value.asString();
 }
@@ -36,12 +36,12 @@ TEST(ValueAsInt, ACheckedReadRefusesAWholeNumberOutsideTheIntRange) {
         bool taken;
         int want;
     } cases[] = {
-            {2147483520.0f, true, 2147483520},  // the largest float below 2^31
-            {-2147483648.0f, true, INT_MIN},
-            {2147483648.0f, false, 0},  // 2^31: one past INT_MAX
-            {-2147483904.0f, false, 0},  // the first float below INT_MIN
-            {3e9f, false, 0},
-            {2.5f, false, 0},
+        {2147483520.0f, true, 2147483520},  // the largest float below 2^31
+        {-2147483648.0f, true, INT_MIN},
+        {2147483648.0f, false, 0},   // 2^31: one past INT_MAX
+        {-2147483904.0f, false, 0},  // the first float below INT_MIN
+        {3e9f, false, 0},
+        {2.5f, false, 0},
     };
     for (const auto& c : cases) {
         Value v(c.value);

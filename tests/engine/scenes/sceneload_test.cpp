@@ -49,8 +49,8 @@ TEST_F(EngineScenes, AnImmediateLoadReplacesTheSceneAtTheEndOfTheFrame) {
     };
     g.runFrames(1);
     // The old scene finishes its frame, then goes with its hooks; the new one wakes.
-    Journal want = {"lobby.fixedUpdate", "lobby.update", "lobby.lateUpdate", "lobby.onDisable", "lobby.onDestroy",
-                    "arena.awake", "arena.onEnable"};
+    Journal want = {"lobby.fixedUpdate", "lobby.update", "lobby.lateUpdate", "lobby.onDisable",
+                    "lobby.onDestroy",   "arena.awake",  "arena.onEnable"};
     EXPECT_EQ(journal(), want);
     EXPECT_FALSE(ref);
     EXPECT_EQ(Scenes::activeName(), "Arena");

@@ -191,8 +191,8 @@ TEST(EngineSequences, EachWaitKindResumesAtItsMomentInTheFrame) {
     g.runFrames(1);
     // Started outside a frame: next frame is frame 1; the end-of-frame wait
     // resumes after that frame's lateUpdate; until is asked from the next frame on.
-    Journal want = {"begin@0", "next@1", "lateUpdate@1", "endOfFrame@1", "lateUpdate@2", "lateUpdate@3",
-                    "until@4", "lateUpdate@4"};
+    Journal want = {"begin@0",      "next@1",       "lateUpdate@1", "endOfFrame@1",
+                    "lateUpdate@2", "lateUpdate@3", "until@4",      "lateUpdate@4"};
     EXPECT_EQ(s->journal, want);
 }
 
@@ -201,8 +201,8 @@ TEST(EngineSequences, NestedSequencesRunInsideOutAndEndWithTheirParent) {
     auto* s = makeSeq();
     s->startSequence(s->outer());
     g.runFor(2.05);
-    Journal want = {"outer begins", "first begins", "first ends", "first gone", "outer between",
-                    "second begins", "second ends", "second gone", "outer ends", "outer gone"};
+    Journal want = {"outer begins",  "first begins", "first ends",  "first gone", "outer between",
+                    "second begins", "second ends",  "second gone", "outer ends", "outer gone"};
     EXPECT_EQ(s->journal, want);
 
     // Stopped while the child waits: both frames go, innermost first.

@@ -82,7 +82,8 @@ TEST_F(StoreSqlite, WritesAreCommittedAtOnceIntoAPlainTable) {
     const std::string select = "SELECT kind, ivalue, fvalue, svalue FROM prefs WHERE key = ?1";
     EXPECT_EQ(outside.row(select, "TOTAL_COINS"), (std::vector<std::string>{"int", "1000", "NULL", "NULL"}));
     EXPECT_EQ(outside.row(select, "CameraSensitivityY"), (std::vector<std::string>{"float", "NULL", "0.5", "NULL"}));
-    EXPECT_EQ(outside.row(select, "PLAYER_NAME"), (std::vector<std::string>{"string", "NULL", "NULL", "『47』乛Vornik"}));
+    EXPECT_EQ(outside.row(select, "PLAYER_NAME"),
+              (std::vector<std::string>{"string", "NULL", "NULL", "『47』乛Vornik"}));
     EXPECT_TRUE(outside.row(select, "gone").empty());
     EXPECT_EQ(outside.row("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
     EXPECT_TRUE(reports_.empty());
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& p) {
                    {
                        auto store = SqliteStore::open(p, nullptr);
-                       for (int n = 0; n < 2000; ++n) store->setString("key" + std::to_string(n), std::string(200, 'v'));
+                       for (int n = 0; n < 2000; ++n)
+                           store->setString("key" + std::to_string(n), std::string(200, 'v'));
                    }
                    fs::resize_file(p, fs::file_size(p) / 2);
                },
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string bytes = StoreTestDir::read(p);
                    // Cell offsets of a few leaf pages, the page headers left whole: many problems at once.
                    for (size_t page = 2; page < 6; ++page)
-                       for (size_t i = page * 4096 + 16; i < page * 4096 + 80 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
+                       for (size_t i = page * 4096 + 16; i < page * 4096 + 80 && i < bytes.size(); ++i)
+                           bytes[i] ^= 0x5a;
                    StoreTestDir::write(p, bytes);
                },
                false}),
@@ -268,7 +271,8 @@ TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
         std::string sql;
         std::string report;
     } cases[] = {
-        {"a table of its own", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x');",
+        {"a table of its own",
+         "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x');",
          "it holds the table \"notes\""},
         {"our table beside another", ours + "CREATE TABLE notes(body TEXT);", "it holds the table \"notes\""},
         {"a trigger that eats rows", ours + "CREATE TRIGGER eat AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
@@ -371,8 +375,9 @@ TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
         store->setString("PLAYER_NAME", "Player");
     }
     fs::permissions(roFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(roFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(roFolder,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
                     fs::perm_options::replace);
     fs::permissions(roFolder, fs::perms::owner_write, fs::perm_options::remove);
     const std::string fileBytes = StoreTestDir::read(roFile);

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/store/memorystore.h"
-#include "engine/store/store.h"
 #include "engine/store/sqlitestore.h"
+#include "engine/store/store.h"
 #include "storetestdir.h"
 #include "support/testgame.h"
 

@@ -48,10 +48,10 @@ TEST(UiSlider, ChangeEventFiresOnANewValueOnly) {
         size_t expectEvents;
     };
     const Step steps[] = {
-            {4.0f, 4.0f, 1},   // a change
-            {4.0f, 4.0f, 1},   // the same value: no event
-            {25.0f, 10.0f, 2}, // clamped to max
-            {11.0f, 10.0f, 2}, // clamps to the value it already has
+        {4.0f, 4.0f, 1},    // a change
+        {4.0f, 4.0f, 1},    // the same value: no event
+        {25.0f, 10.0f, 2},  // clamped to max
+        {11.0f, 10.0f, 2},  // clamps to the value it already has
     };
     for (const Step& st : steps) {
         s->setValue(st.set);

@@ -150,9 +150,8 @@ TEST_F(BossTest, RemovingTheBossCompletesTheLevelAndTheNextStartClearsIt) {
 
     // Leaving the scene removes the boss too; the next level's start clears the flag.
     instantiate(bossTemplate(0));
-    game->loadScene(3, "NextCampaign", [](Scene&) {
-        createObject("CampaignModeManager")->addComponent<CampaignModeManager>();
-    });
+    game->loadScene(3, "NextCampaign",
+                    [](Scene&) { createObject("CampaignModeManager")->addComponent<CampaignModeManager>(); });
     EXPECT_TRUE(CampaignModeManager::checkCompletor);
     game->frame();
     EXPECT_FALSE(CampaignModeManager::checkCompletor);

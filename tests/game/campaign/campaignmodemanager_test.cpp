@@ -110,8 +110,9 @@ TEST_F(CampaignTest, LevelPicksMapQuotaAndSpawnPoint) {
         int quota;
         const char* shown;
     };
-    for (const Case& c : {Case{0, false, 4, "LEVEL: 1"}, Case{1, true, 8, "LEVEL: 2"}, Case{2, false, 12, "LEVEL: 3"},
-                          Case{3, true, 16, "LEVEL: 4"}, Case{4, false, 13, "LEVEL: 5"}, Case{7, true, 13, "LEVEL: 8"}}) {
+    for (const Case& c :
+         {Case{0, false, 4, "LEVEL: 1"}, Case{1, true, 8, "LEVEL: 2"}, Case{2, false, 12, "LEVEL: 3"},
+          Case{3, true, 16, "LEVEL: 4"}, Case{4, false, 13, "LEVEL: 5"}, Case{7, true, 13, "LEVEL: 8"}}) {
         SCOPED_TRACE(c.level);
         g.log().clear();
         CampaignModeManager& m = play(c.level);
@@ -145,8 +146,7 @@ TEST_F(CampaignTest, QuotaTableKeepsTheScenesLaterEntriesAndFallsBackBeyondIt) {
         int errors;
     };
     for (const Case& c : {Case{kLevels, std::vector<int>(kLevels + 1, 7), 7, 0},
-                          Case{kLevels + 1, std::vector<int>(kLevels + 1, 7), 13, 1},
-                          Case{2, {5, 5}, 12, 1},
+                          Case{kLevels + 1, std::vector<int>(kLevels + 1, 7), 13, 1}, Case{2, {5, 5}, 12, 1},
                           // A level below the first (a tampered store) plays the first level's quota.
                           Case{-3, std::vector<int>(kLevels, 7), 4, 1}}) {
         SCOPED_TRACE(c.level);
@@ -168,8 +168,7 @@ TEST_F(CampaignTest, QuotaTableKeepsTheScenesLaterEntriesAndFallsBackBeyondIt) {
 TEST_F(CampaignTest, QuotaMetStopsTheWavesAndCallsTheBossOnce) {
     CampaignModeManager& m = play(0);
     std::vector<SceneObject*> soldiers;
-    for (int i = 0; i < 5; ++i)
-        soldiers.push_back(instantiate(enemyai::EnemyTemplates::soldier(), {10.0f * i, 0, 30}));
+    for (int i = 0; i < 5; ++i) soldiers.push_back(instantiate(enemyai::EnemyTemplates::soldier(), {10.0f * i, 0, 30}));
     // Bosses die through the same steps but are not part of the quota.
     instantiate(enemyai::EnemyTemplates::boss(0), {0, 0, -30})->getComponent<enemyai::DeadBody>()->die();
     EXPECT_EQ(m.totalkilling, 0);
@@ -189,7 +188,7 @@ TEST_F(CampaignTest, QuotaMetStopsTheWavesAndCallsTheBossOnce) {
     soldiers[4]->getComponent<enemyai::DeadBody>()->die();
     EXPECT_EQ(m.totalkilling, 5);
     EXPECT_FALSE(soldiers[4]->getComponent<enemyai::DeadBody>()->tempSpawnBoss);
-    g.runFor(4.1);  // the boss encounter waits 4 s before its cut scene
+    g.runFor(4.1);                         // the boss encounter waits 4 s before its cut scene
     EXPECT_FALSE(m.player->activeSelf());  // the cut scene is on
 }
 

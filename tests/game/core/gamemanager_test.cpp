@@ -50,8 +50,7 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void load(float sliderStart = 1.0f) {
         const int index = ++sceneIndex;
-        g.loadScene(index, "Match" + std::to_string(index),
-                    [sliderStart](Scene& s) { buildScene(s, sliderStart); });
+        g.loadScene(index, "Match" + std::to_string(index), [sliderStart](Scene& s) { buildScene(s, sliderStart); });
         g.frame();  // start
         gm = GameManager::instance.get();
     }

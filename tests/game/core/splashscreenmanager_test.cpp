@@ -38,8 +38,7 @@ TEST(CoreSplash, WaitsInScaledTime) {
     };
     // A 1-second splash.
     const Case cases[] = {
-            {1.0f, 0.9, false}, {1.0f, 1.1, true},  {0.5f, 1.9, false},
-            {0.5f, 2.1, true},  {0.0f, 10.0, false},
+        {1.0f, 0.9, false}, {1.0f, 1.1, true}, {0.5f, 1.9, false}, {0.5f, 2.1, true}, {0.0f, 10.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", " << c.realSeconds << " s");

@@ -59,9 +59,9 @@ TEST(DailyReward, TheNextDayComesADayAfterAClaimAndTheCycleRestartsAfterTwo) {
     // Claimed at 2026-03-10 08:00.
     for (const Case& c : std::vector<Case>{{3, "2026-03-10T20:00:00", 0},
                                            {3, "2026-03-11T07:59:59", 0},
-                                           {3, "2026-03-11T14:00:00", 4},  // 30 hours later
-                                           {3, "2026-03-12T10:00:00", 1},  // 50 hours later
-                                           {7, "2026-03-11T14:00:00", 1},  // after the last day
+                                           {3, "2026-03-11T14:00:00", 4},     // 30 hours later
+                                           {3, "2026-03-12T10:00:00", 1},     // 50 hours later
+                                           {7, "2026-03-11T14:00:00", 1},     // after the last day
                                            {3, "2026-03-09T02:00:00", 4}}) {  // the clock went back 30 hours
         SCOPED_TRACE(std::string(c.openedAt) + " after day " + std::to_string(c.lastClaimed));
         Daily d;
@@ -185,8 +185,8 @@ TEST(DailyReward, DateTimesReadAsIso8601) {
     EXPECT_EQ(at("2026-03-11 10:00:00Z"), at("2026-03-11T10:00:00"));
     EXPECT_EQ(DailyRewards::formatIso(at("1999-12-31T23:59:59")), "1999-12-31T23:59:59");
     long long s = 0;
-    for (const char* bad : {"", "2026-02-29T10:00:00", "2026-13-01T00:00:00", "2026-03-11T24:00:00",
-                            "2026-03-11", "2026-03-11T10:00:00junk", "2026-03-11T10:00:00."})
+    for (const char* bad : {"", "2026-02-29T10:00:00", "2026-13-01T00:00:00", "2026-03-11T24:00:00", "2026-03-11",
+                            "2026-03-11T10:00:00junk", "2026-03-11T10:00:00."})
         EXPECT_FALSE(DailyRewards::parseIso(bad, s)) << bad;
 }
 

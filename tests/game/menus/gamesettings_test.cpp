@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/audiosource.h"
-#include "engine/reflection/value.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/reflection/value.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/gamesettings.h"
 #include "support/testgame.h"

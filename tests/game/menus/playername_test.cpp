@@ -14,9 +14,7 @@ using testing_support::TestGame;
 
 namespace {
 
-bool listed(const PlayerName& p) {
-    return std::find(p.names.begin(), p.names.end(), p.characterName) != p.names.end();
-}
+bool listed(const PlayerName& p) { return std::find(p.names.begin(), p.names.end(), p.characterName) != p.names.end(); }
 
 TEST(SettingsPlayerName, WithoutATagStillPicksANameFromTheList) {
     TestGame g;

@@ -18,11 +18,10 @@ using testing_support::MenuScene;
 
 namespace {
 
-const std::vector<FieldOverride> kLinks{
-        {"MenuManager", "storeDetailsAddress", "https://store.test/details"},
-        {"PopUpManager", "moreGamesLink", "https://store.test/studio"},
-        {"PopUpManager", "privacyPolicyLink", "http://studio.test/privacy"},
-        {"PopUpManager", "otherGameLink", "https://store.test/details?id=other.game"}};
+const std::vector<FieldOverride> kLinks{{"MenuManager", "storeDetailsAddress", "https://store.test/details"},
+                                        {"PopUpManager", "moreGamesLink", "https://store.test/studio"},
+                                        {"PopUpManager", "privacyPolicyLink", "http://studio.test/privacy"},
+                                        {"PopUpManager", "otherGameLink", "https://store.test/details?id=other.game"}};
 
 struct PopUps : MenuScene {
     PopUps() : MenuScene(kLinks) {}
@@ -46,9 +45,9 @@ TEST(PopUps, EachQuestionSetsItsTextsAndEachYesFiresOnce) {
         const char* opens;
     };
     for (const Case& c : std::vector<Case>{
-                 {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "https://store.test/details?id=com.studio.fps"},
-                 {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES", "https://store.test/studio"},
-                 {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "http://studio.test/privacy"}}) {
+             {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "https://store.test/details?id=com.studio.fps"},
+             {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES", "https://store.test/studio"},
+             {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "http://studio.test/privacy"}}) {
         SCOPED_TRACE(c.button);
         PopUps m;
         m.openMenu();

@@ -78,10 +78,8 @@ TEST(AimAssistLock, LocksOnlyOnLockOnBoxesOfTheSearchedLayers) {
         bool locks;
     };
     const Case cases[] = {
-        {EnemyNames::kHitBoxTag, EnemyLayers::kHitBox, true},
-        {EnemyNames::kHeadshotTag, EnemyLayers::kHitBox, true},
-        {EnemyNames::kFleshTag, EnemyLayers::kHitBox, false},
-        {"Untagged", EnemyLayers::kHitBox, false},
+        {EnemyNames::kHitBoxTag, EnemyLayers::kHitBox, true},    {EnemyNames::kHeadshotTag, EnemyLayers::kHitBox, true},
+        {EnemyNames::kFleshTag, EnemyLayers::kHitBox, false},    {"Untagged", EnemyLayers::kHitBox, false},
         {EnemyNames::kHitBoxTag, EnemyLayers::kBodyPart, false},
     };
     for (const Case& c : cases) {

@@ -57,8 +57,7 @@ TEST(LookClampAngle, WrapsOneTurnThenClamps) {
         {-400, -360, 360, -40}, {400, -360, 360, 40}, {-10, -70, 70, -10},
         {100, -70, 70, 70},     {-80, -70, 70, -70},  {-800, -360, 360, -360},
     };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(playerrotate::ClampAngle(c.angle, c.min, c.max), c.want) << c.angle;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(playerrotate::ClampAngle(c.angle, c.min, c.max), c.want) << c.angle;
 }
 
 TEST_F(LookTest, WithKickbackAtZeroTheYawFollowsTheInputOnly) {

@@ -42,9 +42,7 @@ protected:
 }  // namespace
 
 TEST(PickupLayers, FixedLayersHoldTheirWeapons) {
-    const struct {
-        int layer, weapon;
-    } cases[] = {{24, 5}, {25, 9}, {26, 7}, {0, -1}, {23, -1}, {27, -1}, {8, -1}};
+    const struct { int layer, weapon; } cases[] = {{24, 5}, {25, 9}, {26, 7}, {0, -1}, {23, -1}, {27, -1}, {8, -1}};
     for (const auto& c : cases) EXPECT_EQ(pickup::weaponOnLayer(c.layer), c.weapon) << c.layer;
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/campaign/campaignmodemanager.h"
-#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/gamemanager.h"
 #include "game/player/raycastfire.h"
 #include "game/teammatch/killnotificationcallback.h"
 #include "game/teammatch/spawnmanager.h"
@@ -103,10 +103,10 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     die();
     EXPECT_TRUE(pc->playerDie);
     EXPECT_EQ(fire->playerkillAmount, 0);
-    for (SceneObject* hidden : {&fire->currentmuzzle->object(), fire->hitEffect.get(), effects->killText[0].get(),
-                                effects->killText[1].get(), effects->DoubleEffect[0].get(),
-                                effects->DoubleEffect[1].get(), effects->appricationObject.get(),
-                                gm->headshot.get(), gm->reloading.get()})
+    for (SceneObject* hidden :
+         {&fire->currentmuzzle->object(), fire->hitEffect.get(), effects->killText[0].get(), effects->killText[1].get(),
+          effects->DoubleEffect[0].get(), effects->DoubleEffect[1].get(), effects->appricationObject.get(),
+          gm->headshot.get(), gm->reloading.get()})
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(deathCamera->activeSelf());

@@ -36,7 +36,7 @@ TEST_F(PlayerHealth, TheHudShowsATenthRoundedHalfToEven) {
         float fill;
     };
     const Case cases[] = {
-        {"1000", "100", 1.0f}, {"573", "57", 0.57f}, {"5", "0", 0.0f},   {"15", "2", 0.02f},
+        {"1000", "100", 1.0f}, {"573", "57", 0.57f}, {"5", "0", 0.0f},      {"15", "2", 0.02f},
         {"25", "2", 0.02f},    {"-4", "0", 0.0f},    {"-30", "-3", -0.03f},
     };
     const FieldBinding* hp = pc->fields().find("hitpoints");

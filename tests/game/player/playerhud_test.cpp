@@ -30,7 +30,7 @@ TEST(PlayerStickArrows, ShowWhichWayTheStickLeans) {
         const char* shown;  // right, left, up, down as 1 / 0
     };
     const Case cases[] = {
-        {1, 0, "1000"}, {-1, 0, "0100"}, {0.5f, 0, "0000"}, {-0.6f, 0.6f, "0110"},
+        {1, 0, "1000"},  {-1, 0, "0100"},       {0.5f, 0, "0000"}, {-0.6f, 0.6f, "0110"},
         {0, -1, "0001"}, {0.9f, -0.9f, "1001"}, {0, 0, "0000"},
     };
     for (const Case& c : cases) {

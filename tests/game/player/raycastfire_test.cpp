@@ -13,8 +13,8 @@
 #include "engine/physics/boxcollider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/campaign/campaignmodemanager.h"
-#include "game/core/gamemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/gamemanager.h"
 #include "game/player/playerinfo.h"
 #include "game/player/raycastfire.h"
 #include "game/player/tracerline.h"
@@ -71,12 +71,17 @@ protected:
         fire->inaccuracy = 0.0f;
         fire->killerinfo = std::make_shared<PlayerInfo>(7, "Ace");
         fire->tracer = Template("tracer", [](SceneObject& root) { root.addComponent<TracerLine>(); });
-        for (auto [slot, name] : std::vector<std::tuple<Template*, const char*>>{
-                 {&fire->impactnormal, "impactnormal"},   {&fire->impactconcrete, "impactconcrete"},
-                 {&fire->impactwood, "impactwood"},       {&fire->impactblood, "impactblood"},
-                 {&fire->impactwater, "impactwater"},     {&fire->impactmetal, "impactmetal"},
-                 {&fire->impactglass, "impactglass"},     {&fire->impactmelee, "impactmelee"},
-                 {&fire->impactnodecal, "impactnodecal"}, {&fire->PlusParticles, "PlusParticles"}})
+        for (auto [slot, name] :
+             std::vector<std::tuple<Template*, const char*>>{{&fire->impactnormal, "impactnormal"},
+                                                             {&fire->impactconcrete, "impactconcrete"},
+                                                             {&fire->impactwood, "impactwood"},
+                                                             {&fire->impactblood, "impactblood"},
+                                                             {&fire->impactwater, "impactwater"},
+                                                             {&fire->impactmetal, "impactmetal"},
+                                                             {&fire->impactglass, "impactglass"},
+                                                             {&fire->impactmelee, "impactmelee"},
+                                                             {&fire->impactnodecal, "impactnodecal"},
+                                                             {&fire->PlusParticles, "PlusParticles"}})
             *slot = emptyTemplate(name);
         SceneObject* muzzle = createObject("Muzzle");
         muzzle->transform().setPosition({0.3f, 1.0f, kShooterZ + 0.5f});
@@ -167,9 +172,12 @@ TEST_F(HitResolution, SurfaceTagPicksTheImpactAndTheDecalSticksToWhatWasHit) {
         bool plusObjectHidden;
     };
     const std::vector<Case> cases = {
-        {"Untagged", "impactnormal", false, false}, {"Robot", "impactconcrete", true, false},
-        {"nodecal", "impactnodecal", false, false}, {"metal", "impactmetal", false, false},
-        {"water", "impactwater", false, false},     {"Glass", nullptr, false, true},
+        {"Untagged", "impactnormal", false, false},
+        {"Robot", "impactconcrete", true, false},
+        {"nodecal", "impactnodecal", false, false},
+        {"metal", "impactmetal", false, false},
+        {"water", "impactwater", false, false},
+        {"Glass", nullptr, false, true},
         {"Enemy", nullptr, false, true},  // no boss receiver on it
     };
     const std::vector<std::string> decals = {"impactnormal", "impactconcrete", "impactnodecal", "impactmetal",

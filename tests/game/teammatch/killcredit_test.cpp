@@ -69,7 +69,8 @@ TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanTh
     const int deaths = 30;
     for (int i = 0; i < deaths; ++i) botOf(match.roster->TeamBPlayers[0], true)->Dead();
     int botKills = 0;
-    for (size_t k = 1; k < match.roster->TeamAPlayers.size(); ++k) botKills += match.roster->TeamAPlayers[k]->playerKills;
+    for (size_t k = 1; k < match.roster->TeamAPlayers.size(); ++k)
+        botKills += match.roster->TeamAPlayers[k]->playerKills;
     EXPECT_EQ(botKills, deaths);
     EXPECT_EQ(match.roster->myInfo->playerKills, 0);
     for (killfeed::KillFeedEntry* e : match.feed()) EXPECT_NE(e->Killer, "Me");
@@ -158,5 +159,6 @@ TEST_F(PlayerDeathCredit, DeathsAfterOneNamedHitAllGoToThatAttacker) {
     EXPECT_EQ(enemy->playerKills, 2);
     EXPECT_EQ(lastFeedKiller(), enemy->playerName);
     EXPECT_EQ(match.feed().back()->Killed, "Me");
-    EXPECT_TRUE(g.log().contains("Killer Name :" + enemy->playerName + "  Killer Id " + std::to_string(enemy->playerID)));
+    EXPECT_TRUE(
+        g.log().contains("Killer Name :" + enemy->playerName + "  Killer Id " + std::to_string(enemy->playerID)));
 }

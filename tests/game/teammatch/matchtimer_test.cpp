@@ -69,9 +69,8 @@ TEST_F(MatchTimer, ThreeMinutesCountDownToTimeOver) {
         const char* text;
     };
     // The first second shows the full length instead of the seconds at -1.
-    const std::vector<Reading> readings = {{0.5, "03:00"},  {1.5, "03:00"},   {2.5, "02:59"},
-                                           {60.5, "02:01"}, {61.5, "02:00"},  {62.5, "01:59"},
-                                           {121.5, "01:00"}, {180.5, "00:01"}};
+    const std::vector<Reading> readings = {{0.5, "03:00"},  {1.5, "03:00"},  {2.5, "02:59"},   {60.5, "02:01"},
+                                           {61.5, "02:00"}, {62.5, "01:59"}, {121.5, "01:00"}, {180.5, "00:01"}};
     for (const Reading& r : readings) {
         runTo(r.at);
         EXPECT_EQ(shown(), r.text) << r.at << " s after the start";

@@ -226,8 +226,8 @@ TEST(RosterFromOutside, TeamSizesTheBotTableCannotFillAreRefused) {
     for (const Case& c : {Case{"3", "2", 3, 2, 0}, Case{"9", "8", 9, 8, 0}, Case{"10", "9", 5, 4, 2},
                           Case{"2147483647", "-1", 5, 4, 2}, Case{"0", "0", 5, 0, 1}}) {
         SCOPED_TRACE(std::string(c.a) + " and " + c.b);
-        testing_support::MenuScene menu({{"TDMPlayersHandlerScript", "playerInTeamA", c.a},
-                                         {"TDMPlayersHandlerScript", "playerInTeamB", c.b}});
+        testing_support::MenuScene menu(
+            {{"TDMPlayersHandlerScript", "playerInTeamA", c.a}, {"TDMPlayersHandlerScript", "playerInTeamB", c.b}});
         menu.open();
         auto* roster = menu.find<TDMPlayersHandlerScript>();
         ASSERT_NE(roster, nullptr);

@@ -261,7 +261,8 @@ TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
         for (const auto* key : {&SavedKeys::TotalCoins, &SavedKeys::NumberOfCoins, &SavedKeys::TotalKills})
             EXPECT_EQ(key->read(), most) << key->text;
         if (c.stored == most) {
-            for (const auto* key : {&SavedKeys::NumberOfDaimonds, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
+            for (const auto* key :
+                 {&SavedKeys::NumberOfDaimonds, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
                 EXPECT_EQ(key->read(), most) << key->text;
         }
         EXPECT_EQ(SavedKeys::TotalMatch.read(), c.matchesAfter);
@@ -403,9 +404,8 @@ TEST_F(MatchFlow, LocalKillsGoOnTopAndAHeadShotAddsItsOwnLine) {
     g.frame();
     SceneObject* panel = createObject("LocalKillPanel");
     match.m->LocalKillPanel = &panel->transform();
-    match.m->LocalKillPrefab = Template("LocalKillLine", [](SceneObject& root) {
-        root.addComponent<killfeed::LocalKillEntry>();
-    });
+    match.m->LocalKillPrefab =
+        Template("LocalKillLine", [](SceneObject& root) { root.addComponent<killfeed::LocalKillEntry>(); });
     auto line = [&](int child) {
         return panel->transform().child(child)->object().getComponent<killfeed::LocalKillEntry>()->line;
     };

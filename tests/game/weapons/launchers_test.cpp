@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/camera/screenshake.h"
 #include "engine/animation/clipplayer.h"
+#include "engine/camera/screenshake.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/time/time.h"
 #include "engine/physics/boxcollider.h"
+#include "engine/time/time.h"
 #include "game/player/impactdecal.h"
 #include "game/player/pickup.h"
 #include "game/player/tracerline.h"

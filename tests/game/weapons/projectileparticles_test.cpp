@@ -77,8 +77,8 @@ protected:
 
 TEST_F(ProjectileLauncher, SwitchWrapsAtBothEnds) {
     // start kind, step, expected kind (three kinds)
-    for (auto [from, step, expected] : std::vector<std::tuple<int, int, int>>{
-             {0, -1, 2}, {2, 1, 0}, {2, 2, 0}, {0, 1, 1}, {1, -1, 0}, {1, 0, 1}}) {
+    for (auto [from, step, expected] :
+         std::vector<std::tuple<int, int, int>>{{0, -1, 2}, {2, 1, 0}, {2, 2, 0}, {0, 1, 1}, {1, -1, 0}, {1, 0, 1}}) {
         launcher->bombType = from;
         launcher->Switch(step);
         EXPECT_EQ(launcher->bombType, expected) << "from " << from << " by " << step;

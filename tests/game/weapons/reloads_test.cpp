@@ -54,8 +54,9 @@ TEST_F(WeaponTest, AManualReloadIsRefusedWithAFullClipOrAnEmptyReserve) {
     const struct {
         const char* name;
         int weapon;
-    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols}, {"machine gun", MachineGun},
-                {"shotgun", Shotgun},        {"sniper", Sniper},            {"grenade launcher", GrenadeLauncher}};
+    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols},
+                {"machine gun", MachineGun}, {"shotgun", Shotgun},
+                {"sniper", Sniper},          {"grenade launcher", GrenadeLauncher}};
     for (const auto& w : guns) {
         for (bool fullClip : {true, false}) {
             SCOPED_TRACE(testing::Message() << w.name << (fullClip ? ", full clip" : ", empty reserve"));
@@ -161,7 +162,7 @@ TEST_F(WeaponTest, TheMachineGunsBeltFollowsTheClip) {
         int clip;
         int visible;
         const char* next;
-    } steps[] = {{20, 8, "none"}, {7, 8, "none"},    {6, 7, "bullet7"}, {5, 6, "bullet6"}, {2, 3, "bullet3"},
+    } steps[] = {{20, 8, "none"},   {7, 8, "none"},    {6, 7, "bullet7"}, {5, 6, "bullet6"}, {2, 3, "bullet3"},
                  {1, 2, "bullet2"}, {0, 0, "bullet1"}, {6, 0, "bullet7"}, {8, 8, "none"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.clip);
@@ -177,7 +178,9 @@ TEST_F(WeaponTest, TheVariantsKickTheViewOnEveryShot) {
         const char* name;
         int weapon;
         float kick;
-    } guns[] = {{"dual pistols", DualPistols, 5}, {"machine gun", MachineGun, 5}, {"shotgun at the hip", Shotgun, 5},
+    } guns[] = {{"dual pistols", DualPistols, 5},
+                {"machine gun", MachineGun, 5},
+                {"shotgun at the hip", Shotgun, 5},
                 {"sniper at the hip", Sniper, 5}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
@@ -225,10 +228,12 @@ TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
         ASSERT_TRUE(g.runUntil([&] { return !gun.canreload; }, 2.0)) << "the click";
         ws->PickAmmo(w.weapon, 10);
         int lowest = gun.currentammo;
-        ASSERT_TRUE(g.runUntil([&] {
-            lowest = std::min(lowest, gun.currentammo);
-            return gun.isreloading;
-        }, 2.0));
+        ASSERT_TRUE(g.runUntil(
+            [&] {
+                lowest = std::min(lowest, gun.currentammo);
+                return gun.isreloading;
+            },
+            2.0));
         g.axis("Fire1", 0);
         ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 10.0));
         EXPECT_EQ(lowest, 0) << "no shot from the empty clip";

@@ -13,16 +13,27 @@
 #include "game/core/gamemanager.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playerfixture.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
-#include "game/player/playerfixture.h"
 #include "scenes/combatprops.h"
 
 namespace weapontest {
 
 // Weapon numbers of the rig.
-enum Weapon { Knife = 0, Pistol = 1, DualPistols = 2, Rifle = 3, Smg = 4, Shotgun = 5, Sniper = 6,
-              MachineGun = 7, Crossbow = 8, Rocket = 9, GrenadeLauncher = 10 };
+enum Weapon {
+    Knife = 0,
+    Pistol = 1,
+    DualPistols = 2,
+    Rifle = 3,
+    Smg = 4,
+    Shotgun = 5,
+    Sniper = 6,
+    MachineGun = 7,
+    Crossbow = 8,
+    Rocket = 9,
+    GrenadeLauncher = 10
+};
 
 class WeaponWorld : public playertest::PlayerWorld {
 public:
@@ -61,7 +72,8 @@ public:
     }
     // Runs until `gun` is reloading and then until it is done; false if either never happens.
     bool reloadThrough(const GunBase& gun, double within = 10.0) {
-        return g.runUntil([&] { return gun.isreloading; }, within) && g.runUntil([&] { return !gun.isreloading; }, within);
+        return g.runUntil([&] { return gun.isreloading; }, within) &&
+               g.runUntil([&] { return !gun.isreloading; }, within);
     }
 
     engine::SceneObject* reloading = nullptr;

@@ -29,19 +29,19 @@ TEST_F(WeaponReferences, EachIsNamedByItsTypeAndField) {
         std::function<const char*(WeaponWorld&)> name;
         const char* want;
     } cases[] = {
-            {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).focus.name(); }, "genericShooter.focus"},
-            {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).player.name(); }, "genericShooter.player"},
-            {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).muzzle2.name(); },
-             "akimboShooter.muzzle2"},
-            {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).inventory.name(); },
-             "akimboShooter.inventory"},
-            {Shotgun, [](WeaponWorld& w) { return w.gun<shotgun>(Shotgun).handshell.name(); }, "shotgun.handshell"},
-            {MachineGun, [](WeaponWorld& w) { return w.gun<machinegun>(MachineGun).nextbullet.name(); },
-             "machinegun.nextbullet"},
-            {Crossbow, [](WeaponWorld& w) { return w.gun<crossbow>(Crossbow).lastStick.name(); }, "crossbow.lastStick"},
-            {Rocket, [](WeaponWorld& w) { return w.gun<RPG>(Rocket).projectilePos.name(); }, "RPG.projectilePos"},
-            {GrenadeLauncher, [](WeaponWorld& w) { return w.gun<Thumper>(GrenadeLauncher).muzzleRight.name(); },
-             "Thumper.muzzleRight"},
+        {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).focus.name(); }, "genericShooter.focus"},
+        {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).player.name(); }, "genericShooter.player"},
+        {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).muzzle2.name(); },
+         "akimboShooter.muzzle2"},
+        {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).inventory.name(); },
+         "akimboShooter.inventory"},
+        {Shotgun, [](WeaponWorld& w) { return w.gun<shotgun>(Shotgun).handshell.name(); }, "shotgun.handshell"},
+        {MachineGun, [](WeaponWorld& w) { return w.gun<machinegun>(MachineGun).nextbullet.name(); },
+         "machinegun.nextbullet"},
+        {Crossbow, [](WeaponWorld& w) { return w.gun<crossbow>(Crossbow).lastStick.name(); }, "crossbow.lastStick"},
+        {Rocket, [](WeaponWorld& w) { return w.gun<RPG>(Rocket).projectilePos.name(); }, "RPG.projectilePos"},
+        {GrenadeLauncher, [](WeaponWorld& w) { return w.gun<Thumper>(GrenadeLauncher).muzzleRight.name(); },
+         "Thumper.muzzleRight"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);

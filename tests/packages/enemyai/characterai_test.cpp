@@ -63,10 +63,14 @@ TEST(EnemyAiPerception, TeamBotsFightTheNearestOfTheOtherSideThePlayerIncluded) 
     const Case cases[] = {
         {"enemy bot, player nearer", Kind::Enemy, {{Kind::Player, {0, 0, 5}}, {Kind::Friendly, {2, 0, 10}}}, 0},
         {"enemy bot, friendly bot nearer", Kind::Enemy, {{Kind::Player, {3, 0, 12}}, {Kind::Friendly, {0, 0, 5}}}, 1},
-        {"friendly bot passes the player by", Kind::Friendly,
-         {{Kind::Player, {0, 0, 3}}, {Kind::Enemy, {4, 0, 10}}}, 1},
-        {"friendly bot passes a friend by", Kind::Friendly,
-         {{Kind::Friendly, {0, 0, 4}}, {Kind::Enemy, {-3, 0, 9}}}, 1},
+        {"friendly bot passes the player by",
+         Kind::Friendly,
+         {{Kind::Player, {0, 0, 3}}, {Kind::Enemy, {4, 0, 10}}},
+         1},
+        {"friendly bot passes a friend by",
+         Kind::Friendly,
+         {{Kind::Friendly, {0, 0, 4}}, {Kind::Enemy, {-3, 0, 9}}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,19 +49,28 @@ TEST(EnemyAiDamage, EachWayInScalesTheHitAsItsPartSays) {
         float loss;
     };
     const Case cases[] = {
-        {"body part", [](SceneObject& s) { part(s, "Body").getComponent<BodyPart>()->ApplyDamage(10, {}, {}, nullptr, true, false); }, 10},
-        {"head part", [](SceneObject& s) { part(s, EnemyNames::kHeadPartName).getComponent<BodyPart>()->ApplyDamage(10, {}, {}, nullptr, true, false); }, 10 * head},
+        {"body part",
+         [](SceneObject& s) {
+             part(s, "Body").getComponent<BodyPart>()->ApplyDamage(10, {}, {}, nullptr, true, false);
+         },
+         10},
+        {"head part",
+         [](SceneObject& s) {
+             part(s, EnemyNames::kHeadPartName).getComponent<BodyPart>()->ApplyDamage(10, {}, {}, nullptr, true, false);
+         },
+         10 * head},
         {"body hit box", [](SceneObject& s) { part(s, "BodyHitBox").getComponent<HitBox>()->ApplyDamage(10); }, 10},
-        {"head hit box", [](SceneObject& s) { part(s, "HeadHitBox").getComponent<HitBox>()->ApplyDamage(10); }, 10 * head},
-        {"ApplyDamage operation of the head part", [](SceneObject& s) {
-             sendMessage(part(s, EnemyNames::kHeadPartName), "ApplyDamage", 10.0f);
-         }, 10 * head},
-        {"ApplyDamage operation of the head hit box", [](SceneObject& s) {
-             sendMessage(part(s, "HeadHitBox"), "ApplyDamage", 10.0f);
-         }, 10 * head},
-        {"melee message on the head", [](SceneObject& s) {
+        {"head hit box", [](SceneObject& s) { part(s, "HeadHitBox").getComponent<HitBox>()->ApplyDamage(10); },
+         10 * head},
+        {"ApplyDamage operation of the head part",
+         [](SceneObject& s) { sendMessage(part(s, EnemyNames::kHeadPartName), "ApplyDamage", 10.0f); }, 10 * head},
+        {"ApplyDamage operation of the head hit box",
+         [](SceneObject& s) { sendMessage(part(s, "HeadHitBox"), "ApplyDamage", 10.0f); }, 10 * head},
+        {"melee message on the head",
+         [](SceneObject& s) {
              sendMessageUpwards(part(s, EnemyNames::kHeadPartName), "Damage", 10.0f, SendOptions::DontRequireReceiver);
-         }, 10},
+         },
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,7 +55,8 @@ FightResult fight(unsigned long long seed) {
     out << "frame " << Time::frameCount() << " A " << standing(teamA) << " B " << standing(teamB);
     for (const auto* team : {&teamA, &teamB})
         for (const auto& h : *team)
-            if (h && !h->isDead()) out << " | " << h->object().name << " " << h->hitPoints << " at " << h->transform().position();
+            if (h && !h->isDead())
+                out << " | " << h->object().name << " " << h->hitPoints << " at " << h->transform().position();
     r.trace = out.str();
     return r;
 }
