@@ -34,10 +34,7 @@ void BulletVariant::update() {
 
 void BulletVariant::poseStep() {
     if (retract) {
-        canaim = false;
-        canfire = false;
-        moveTowards(retractPos, retractStep());
-        hipTargets();
+        retractPose(retractStep());
     } else if (running()) {
         // The variants keep the run going when fired.
         canfire = false;
@@ -95,19 +92,4 @@ void BulletVariant::firingStep() {
         if (fireHeld()) fire();
     }
     if (isreloading || !canfire) showCrosshair(false);
-}
-
-Sequence BulletVariant::timedRefill(float length, float share, bool hideIndicatorAtEnd) {
-    if (playercontrol) playercontrol->canclimb = false;
-    if (inventory) inventory->canswitch = false;
-    isreloading = true;
-    canaim = false;
-    co_await seconds(length * share);
-    refill();
-    co_await seconds(length * (1.0f - share));
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-    if (playercontrol) playercontrol->canclimb = true;
-    if (hideIndicatorAtEnd) showReloadingIndicator(false);
 }

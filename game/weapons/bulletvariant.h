@@ -36,10 +36,6 @@ protected:
     // Step 10: the default fires on "Fire1" alone.
     virtual void firingStep();
 
-    // The refill at `share` of a reload clip of `length`, the switch and the
-    // climb held off for its whole length.
-    engine::Sequence timedRefill(float length, float share, bool hideIndicatorAtEnd);
-
 private:
     void poseStep();
     void aimToggle();

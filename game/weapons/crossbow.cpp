@@ -78,10 +78,7 @@ void crossbow::update() {
 
 void crossbow::poseStep() {
     if (retract) {
-        canaim = false;
-        canfire = false;
-        moveTowards(retractPos, kRetractPerSecond * Time::deltaTime());
-        hipTargets();
+        retractPose(kRetractPerSecond * Time::deltaTime());
     } else if (running()) {
         runPose();
     } else {
@@ -170,18 +167,12 @@ void crossbow::reload() {
 
 Sequence crossbow::setreload(float length) {
     show(lastStick, false);
-    if (playercontrol) playercontrol->canclimb = false;
-    if (inventory) inventory->canswitch = false;
-    isreloading = true;
-    canaim = false;
+    beginReload();
     co_await seconds(length * kRefillShare);
     refill();
     show(arrow, true);
     co_await seconds(length * (1.0f - kRefillShare));
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-    if (playercontrol) playercontrol->canclimb = true;
+    endReload();
     show(lastStick, true);
     showReloadingIndicator(false);
 }

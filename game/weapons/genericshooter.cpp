@@ -127,10 +127,7 @@ void genericShooter::update() {
 void genericShooter::poseStep() {
     const float dt = Time::deltaTime();
     if (retract) {
-        canaim = false;
-        canfire = false;
-        moveTowards(retractPos, 2 * step);
-        hipTargets();
+        retractPose(2 * step);
     } else if (running()) {
         canaim = false;
         canfire = false;
@@ -264,34 +261,14 @@ void genericShooter::reload() {
         selected = true;
     }
     const float length = clipLength(reloadAnim);
-    startSequence(setreload(length));
-    startSequence(deactivateShell(length * kHalf));
+    startSequence(timedRefill(length, kHalf, true));
+    startSequence(hideClipShellFor(length * kHalf));
     playOn(myAudioSource, reloadSound, kQuietVolume);
     playClip(reloadAnim);
     if (focus) focus->setEnabled(false);
     recoilCheck = false;
 }
 
-Sequence genericShooter::setreload(float length) {
-    if (playercontrol) playercontrol->canclimb = false;
-    if (inventory) inventory->canswitch = false;
-    isreloading = true;
-    canaim = false;
-    co_await seconds(length * kHalf);
-    refill();
-    co_await seconds(length * kHalf);
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-    if (playercontrol) playercontrol->canclimb = true;
-    showReloadingIndicator(false);
-}
-
-Sequence genericShooter::deactivateShell(float wait) {
-    show(clipShell, false);
-    co_await seconds(wait);
-    show(clipShell, true);
-}
 
 void genericShooter::Scope() {
     Log::info("Pick nd Fire");

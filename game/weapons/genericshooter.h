@@ -26,9 +26,6 @@ public:
     // Applies the stance the aim toggle left.
     void doswitch();
 
-    engine::Sequence setreload(float length);
-    engine::Sequence deactivateShell(float wait);
-
     float pickXrotation = 20.0f;
     float pickYrotation = 0.0f;
     float pickZrotation = 0.0f;

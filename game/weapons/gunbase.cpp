@@ -251,6 +251,13 @@ void GunBase::restPose() {
     }
 }
 
+void GunBase::retractPose(float distance) {
+    canaim = false;
+    canfire = false;
+    moveTowards(retractPos, distance);
+    hipTargets();
+}
+
 void GunBase::commitAimToggle() {
     if (a > 0) {
         selected = false;
@@ -399,6 +406,35 @@ void GunBase::refill() {
     currentammo = taken;
     ammo -= taken;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+void GunBase::beginReload() {
+    if (playercontrol) playercontrol->canclimb = false;
+    if (inventory) inventory->canswitch = false;
+    isreloading = true;
+    canaim = false;
+}
+
+void GunBase::endReload() {
+    isreloading = false;
+    canaim = true;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+}
+
+Sequence GunBase::timedRefill(float length, float share, bool hideIndicatorAtEnd) {
+    beginReload();
+    co_await seconds(length * share);
+    refill();
+    co_await seconds(length * (1.0f - share));
+    endReload();
+    if (hideIndicatorAtEnd) showReloadingIndicator(false);
+}
+
+Sequence GunBase::hideClipShellFor(float wait) {
+    show(clipShell, false);
+    co_await seconds(wait);
+    show(clipShell, true);
 }
 
 bool GunBase::beginDraw(bool hitScan) {

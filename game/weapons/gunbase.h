@@ -159,6 +159,9 @@ protected:
     void runPose();
     // Out of a run: free to fire, and back at the hip once, after a run or a retract.
     void restPose();
+    // Retracted (a grenade or a blow): no aim and no fire, the gun pulled
+    // `distance` towards its retract pose.
+    void retractPose(float distance);
 
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
@@ -205,6 +208,15 @@ protected:
     // Clip = min(clipSize, reserve), the reserve loses that amount, the
     // selector is told. Cartridges left in the clip are dropped.
     void refill();
+    // A reload holds the player: no climbing, no switching, no aim, until
+    // endReload lets go.
+    void beginReload();
+    void endReload();
+    // The reload of a clip gun: held for `length`, the clip refilled at
+    // `share` of it; `hideIndicatorAtEnd` clears the reloading indicator.
+    engine::Sequence timedRefill(float length, float share, bool hideIndicatorAtEnd);
+    // The magazine in the model hidden for `wait`, while the hands change it.
+    engine::Sequence hideClipShellFor(float wait);
     void stopSounds();
     // How every gun's draw begins: its sounds and clip stopped, the selector's
     // count taken, no crosshair; `hitScan` guns also copy their shot to the

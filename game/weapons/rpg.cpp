@@ -60,10 +60,7 @@ void RPG::update() {
 
 void RPG::poseStep() {
     if (retract) {
-        canaim = false;
-        canfire = false;
-        moveTowards(retractPos, 2 * step);
-        hipTargets();
+        retractPose(2 * step);
     } else if (running()) {
         canfire = false;
         moveTowards(runposition, step);
@@ -147,16 +144,10 @@ void RPG::reload() {
 }
 
 Sequence RPG::setreload(float length) {
-    if (playercontrol) playercontrol->canclimb = false;
-    if (inventory) inventory->canswitch = false;
-    isreloading = true;
-    canaim = false;
+    beginReload();
     co_await seconds(length * kRocketInShare);
     show(rocket, true);
     refill();
     co_await seconds(length * (1.0f - kRocketInShare));
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-    if (playercontrol) playercontrol->canclimb = true;
+    endReload();
 }

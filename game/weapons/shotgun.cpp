@@ -83,10 +83,7 @@ void shotgun::reload() {
 }
 
 Sequence shotgun::setreload() {
-    isreloading = true;
-    canaim = false;
-    if (inventory) inventory->canswitch = false;
-    if (playercontrol) playercontrol->canclimb = false;
+    beginReload();
     playClip(toreloadAnim);
     co_await seconds(clipLength(toreloadAnim));
     while (currentammo < clipSize && ammo > 0) {
@@ -106,8 +103,5 @@ Sequence shotgun::setreload() {
     playClip(reloadlastAnim);
     startSequence(ejectshell(shellPos, kClosingCaseDelayFactor * shellejectdelay));
     co_await seconds(clipLength(reloadlastAnim));
-    if (playercontrol) playercontrol->canclimb = true;
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
+    endReload();
 }

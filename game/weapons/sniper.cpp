@@ -75,32 +75,20 @@ void sniper::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     const float length = clipLength(reloadAnim);
     startSequence(setreload(length));
-    startSequence(deactivateShell(length * kHalf));
+    startSequence(hideClipShellFor(length * kHalf));
     playOn(myAudioSource, reloadSound, 1.0f);
     playClip(reloadAnim);
 }
 
 Sequence sniper::setreload(float length) {
-    if (inventory) inventory->canswitch = false;
-    isreloading = true;
+    beginReload();
     playOn(myAudioSource, reloadSound, 1.0f);
     playClip(reloadAnim);
-    if (playercontrol) playercontrol->canclimb = false;
-    canaim = false;
     co_await seconds(length * kHalf);
     refill();
     co_await seconds(length * kHalf);
     playOn(myAudioSource, readySound, 1.0f);
     playClip(ejectshellAnim);
     co_await seconds(clipLength(ejectshellAnim));
-    if (playercontrol) playercontrol->canclimb = true;
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-}
-
-Sequence sniper::deactivateShell(float wait) {
-    show(clipShell, false);
-    co_await seconds(wait);
-    show(clipShell, true);
+    endReload();
 }

@@ -18,7 +18,6 @@ public:
 
     engine::Sequence setfire();
     engine::Sequence setreload(float length);
-    engine::Sequence deactivateShell(float wait);
 
     // The bolt stroke.
     std::string ejectshellAnim = "bolt";

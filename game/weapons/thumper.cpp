@@ -95,10 +95,7 @@ void Thumper::update() {
 
 void Thumper::poseStep() {
     if (retract) {
-        canaim = false;
-        canfire = false;
-        moveTowards(retractPos, 2 * step);
-        hipTargets();
+        retractPose(2 * step);
     } else if (running()) {
         runPose();
     } else {
@@ -218,20 +215,6 @@ void Thumper::loadStep() {
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
-void Thumper::beginReload() {
-    if (playercontrol) playercontrol->canclimb = false;
-    if (inventory) inventory->canswitch = false;
-    canaim = false;
-    isreloading = true;
-}
-
-void Thumper::endReload() {
-    isreloading = false;
-    canaim = true;
-    if (inventory) inventory->canswitch = true;
-    if (playercontrol) playercontrol->canclimb = true;
-    showReloadingIndicator(false);
-}
 
 Sequence Thumper::setreload(float length) {
     beginReload();
@@ -241,6 +224,7 @@ Sequence Thumper::setreload(float length) {
     loadStep();
     co_await seconds(length * kLast);
     endReload();
+    showReloadingIndicator(false);
 }
 
 Sequence Thumper::setreload2(float length) {
@@ -249,4 +233,5 @@ Sequence Thumper::setreload2(float length) {
     loadStep();
     co_await seconds(length * (1.0f - kOneBarrelIn));
     endReload();
+    showReloadingIndicator(false);
 }

@@ -38,6 +38,4 @@ private:
     void leaveAim();
     // Half the clip (any remainder dropped) from the reserve, as far as it goes.
     void loadStep();
-    void beginReload();
-    void endReload();
 };
