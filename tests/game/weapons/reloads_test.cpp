@@ -287,6 +287,30 @@ TEST_F(WeaponTest, CartridgesPickedUpForAWeaponPutAwayAreThereWhenItIsDrawn) {
     }
 }
 
+TEST_F(WeaponTest, EveryReloadHoldsTheSwitchTheClimbAndTheAimUntilItEnds) {
+    const struct {
+        const char* name;
+        int weapon;
+    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols},        {"shotgun", Shotgun},
+                {"sniper", Sniper},          {"machine gun", MachineGun},          {"crossbow", Crossbow},
+                {"rocket launcher", Rocket}, {"grenade launcher", GrenadeLauncher}};
+    for (const auto& w : guns) {
+        SCOPED_TRACE(w.name);
+        GunBase& gun = draw(w.weapon);
+        gun.myanimation->addClip(AnimationClip(gun.reloadAnim, 1.0f));
+        gun.currentammo = 0;  // an empty clip reloads by itself
+        gun.ammo = ws->WeaponsAmmo[static_cast<size_t>(w.weapon)] = 30;
+        ASSERT_TRUE(g.runUntil([&] { return gun.isreloading; }, 2.0));
+        EXPECT_FALSE(ws->canswitch);
+        EXPECT_FALSE(pc->canclimb);
+        EXPECT_FALSE(gun.canaim);
+        ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 10.0));
+        // (The standing posture sets the climb again every frame, so only its hold is seen here.)
+        EXPECT_TRUE(ws->canswitch);
+        EXPECT_TRUE(gun.canaim);
+        EXPECT_GT(gun.currentammo, 0);
+    }
+}
 
 TEST_F(WeaponTest, TheSnipersLastCartridgeHasNoBoltAndItsReloadEndsWithOne) {
     auto& gun = draw<sniper>(Sniper);
