@@ -70,8 +70,10 @@ Colour pictureTint(const std::string& pictureName) {
 }
 
 Colour teamColour(int team) {
-    if (team == 1) return *materialColour("team blue");
-    if (team == 2) return *materialColour("team red");
+    static const Colour kBlue = *materialColour("team blue");
+    static const Colour kRed = *materialColour("team red");
+    if (team == 1) return kBlue;
+    if (team == 2) return kRed;
     return {0.36f, 0.40f, 0.26f};
 }
 

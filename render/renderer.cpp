@@ -135,12 +135,8 @@ void main() {
 }
 )";
 
-void setVec3(GLuint program, const char* name, Vec3 v) {
-    glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
-}
-void setColour(GLuint program, const char* name, Colour c) {
-    glUniform3f(glGetUniformLocation(program, name), c.r, c.g, c.b);
-}
+void setVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+void setColour(GLint at, Colour c) { glUniform3f(at, c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -157,6 +153,15 @@ bool Renderer::setUp(std::string& why) {
     skyProgram_ = worldProgram_ ? buildProgram(kSkyVertex, kSkyFragment, why) : 0;
     uiProgram_ = skyProgram_ ? buildProgram(kUiVertex, kUiFragment, why) : 0;
     if (!uiProgram_) return false;
+    // Uniforms are found by name once; a frame sets them by location.
+    auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
+    worldUniforms_ = {
+        at(worldProgram_, "uViewProjection"), at(worldProgram_, "uEye"),        at(worldProgram_, "uSunDirection"),
+        at(worldProgram_, "uSunColour"),      at(worldProgram_, "uSkyAmbient"), at(worldProgram_, "uGroundAmbient"),
+        at(worldProgram_, "uAmbient"),        at(worldProgram_, "uFogColour"),  at(worldProgram_, "uFog")};
+    skyUniforms_ = {at(skyProgram_, "uViewRays"), at(skyProgram_, "uZenith"),    at(skyProgram_, "uHorizon"),
+                    at(skyProgram_, "uGround"),   at(skyProgram_, "uSunColour"), at(skyProgram_, "uSunDirection")};
+    uiUniforms_ = {at(uiProgram_, "uAtlas"), at(uiProgram_, "uViewport")};
 
     const MeshData data[kMeshCount] = {unitBox(), unitSphere(), unitCylinder(), unitQuad()};
     for (int i = 0; i < kMeshCount; ++i) {
@@ -279,12 +284,12 @@ void Renderer::drawSky(int width, int height) {
     const Vec3 u = cam.rotation * Vec3::up() * halfHeight;
     const Vec3 f = cam.rotation * Vec3::forward();
     const float rays[9] = {r.x, r.y, r.z, u.x, u.y, u.z, f.x, f.y, f.z};
-    glUniformMatrix3fv(glGetUniformLocation(skyProgram_, "uViewRays"), 1, GL_FALSE, rays);
-    setColour(skyProgram_, "uZenith", world_.sky.zenith);
-    setColour(skyProgram_, "uHorizon", world_.sky.horizon);
-    setColour(skyProgram_, "uGround", world_.sky.ground);
-    setColour(skyProgram_, "uSunColour", world_.sky.sun);
-    setVec3(skyProgram_, "uSunDirection", world_.sunDirection);
+    glUniformMatrix3fv(skyUniforms_.viewRays, 1, GL_FALSE, rays);
+    setColour(skyUniforms_.zenith, world_.sky.zenith);
+    setColour(skyUniforms_.horizon, world_.sky.horizon);
+    setColour(skyUniforms_.ground, world_.sky.ground);
+    setColour(skyUniforms_.sunColour, world_.sky.sun);
+    setVec3(skyUniforms_.sunDirection, world_.sunDirection);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -293,15 +298,16 @@ void Renderer::drawSky(int width, int height) {
 void Renderer::drawInstances(const InstanceLists& lists, const CameraView& view) {
     glUseProgram(worldProgram_);
     Mat4 vp = view.projection * view.view;
-    glUniformMatrix4fv(glGetUniformLocation(worldProgram_, "uViewProjection"), 1, GL_FALSE, vp.m.data());
-    setVec3(worldProgram_, "uEye", view.eye);
-    setVec3(worldProgram_, "uSunDirection", world_.sunDirection);
-    setColour(worldProgram_, "uSunColour", world_.sky.sun);
-    setColour(worldProgram_, "uSkyAmbient", world_.sky.zenith);
-    setColour(worldProgram_, "uGroundAmbient", world_.sky.ground);
-    glUniform1f(glGetUniformLocation(worldProgram_, "uAmbient"), world_.sky.ambient);
-    setColour(worldProgram_, "uFogColour", world_.sky.horizon);
-    glUniform2f(glGetUniformLocation(worldProgram_, "uFog"), world_.fogStart, world_.fogEnd);
+    const WorldUniforms& u = worldUniforms_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, vp.m.data());
+    setVec3(u.eye, view.eye);
+    setVec3(u.sunDirection, world_.sunDirection);
+    setColour(u.sunColour, world_.sky.sun);
+    setColour(u.skyAmbient, world_.sky.zenith);
+    setColour(u.groundAmbient, world_.sky.ground);
+    glUniform1f(u.ambient, world_.sky.ambient);
+    setColour(u.fogColour, world_.sky.horizon);
+    glUniform2f(u.fog, world_.fogStart, world_.fogEnd);
     for (int i = 0; i < kMeshCount; ++i) {
         const auto& list = lists[static_cast<size_t>(i)];
         if (list.empty()) continue;
@@ -435,8 +441,8 @@ void Renderer::drawUi(int width, int height, bool retried) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
                         atlas_->pixels().data());
     }
-    glUniform1i(glGetUniformLocation(uiProgram_, "uAtlas"), 0);
-    glUniform2f(glGetUniformLocation(uiProgram_, "uViewport"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(uiUniforms_.atlas, 0);
+    glUniform2f(uiUniforms_.viewport, static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(float)), uiVertices_.data(),

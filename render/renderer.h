@@ -54,7 +54,21 @@ private:
     void quadVertices(std::vector<float>& out, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                       float v1, const engine::Colour& c, const PixelRect& clip);
 
+    struct WorldUniforms {
+        GLint viewProjection = -1, eye = -1, sunDirection = -1, sunColour = -1, skyAmbient = -1, groundAmbient = -1,
+              ambient = -1, fogColour = -1, fog = -1;
+    };
+    struct SkyUniforms {
+        GLint viewRays = -1, zenith = -1, horizon = -1, ground = -1, sunColour = -1, sunDirection = -1;
+    };
+    struct UiUniforms {
+        GLint atlas = -1, viewport = -1;
+    };
+
     GLuint worldProgram_ = 0, skyProgram_ = 0, uiProgram_ = 0;
+    WorldUniforms worldUniforms_;
+    SkyUniforms skyUniforms_;
+    UiUniforms uiUniforms_;
     GLuint skyVao_ = 0, uiVao_ = 0, uiBuffer_ = 0, atlasTexture_ = 0;
     std::array<MeshBuffers, kMeshCount> meshes_{};
     std::unique_ptr<FontAtlas> atlas_;

@@ -48,10 +48,47 @@ constexpr const char* kProjectileType = "FlyingProjectile";
 // Decals sit a hair off the surface so the surface does not hide them.
 constexpr float kDecalLift = 0.01f;
 
-const engine::Component* componentOfType(const SceneObject& o, const char* type) {
-    for (const auto& c : o.components())
-        if (c->alive() && std::string_view(c->typeName()) == type) return c.get();
-    return nullptr;
+// The gameplay components an object publishes that the renderer shows, found
+// in one pass over its components.
+struct Published {
+    const engine::Component* characterAi = nullptr;
+    const engine::Component* tracer = nullptr;
+    const engine::Component* explosion = nullptr;
+    const engine::Component* decal = nullptr;
+    const engine::Component* projectile = nullptr;
+    // A carried gun publishes the poses it moves between.
+    bool gun = false;
+};
+
+Published publishedOf(const SceneObject& o) {
+    Published p;
+    auto first = [](const engine::Component*& slot, const engine::Component* c) {
+        if (!slot) slot = c;
+    };
+    for (const auto& up : o.components()) {
+        const engine::Component* c = up.get();
+        if (!c->alive()) continue;
+        std::string_view type = c->typeName();
+        if (type == kCharacterAiType) first(p.characterAi, c);
+        else if (type == kTracerType) first(p.tracer, c);
+        else if (type == kExplosionType) first(p.explosion, c);
+        else if (type == kDecalType) first(p.decal, c);
+        else if (type == kProjectileType) first(p.projectile, c);
+        if (c->enabled() && c->fields().find("normalposition") && c->fields().find("aimposition")) p.gun = true;
+    }
+    return p;
+}
+
+// The fixed colours the reader draws with, looked up by name once.
+struct Palette {
+    Colour skin, gun, fire, blood, decal, brass, prop;
+};
+
+const Palette& palette() {
+    static const Palette p{*materialColour("skin"),  *materialColour("gun"),   *materialColour("fire"),
+                           *materialColour("blood"), *materialColour("decal"), *materialColour("brass"),
+                           *materialColour("prop")};
+    return p;
 }
 
 template <class V, class Parse>
@@ -115,8 +152,8 @@ void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
         dead ? standing * Mat4::translation({0, kLyingHeight, 0}) * Mat4::rotation(Quat::euler(-90, 0, 0)) : standing;
     Colour coat = teamColour(team);
     Colour dark = teamDarkColour(team);
-    Colour skin = *materialColour("skin");
-    Colour gun = *materialColour("gun");
+    Colour skin = palette().skin;
+    Colour gun = palette().gun;
     if (!dead) {
         // A soft shadow under the feet sets the soldier on the ground.
         Mat4 flat = standing * Mat4::translation({0, 0.01f, 0}) * Mat4::rotation(Quat::euler(90, 0, 0));
@@ -142,17 +179,10 @@ void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
     }
 }
 
-// A carried gun publishes the poses it moves between; one with no shape of
-// its own is drawn as a plain rifle-like gun along its forward.
-bool carriesGun(const SceneObject& o) {
-    for (const auto& c : o.components())
-        if (c->alive() && c->enabled() && c->fields().find("normalposition") && c->fields().find("aimposition"))
-            return true;
-    return false;
-}
-
+// A carried gun with no shape of its own is drawn as a plain rifle-like gun
+// along its forward.
 void heldGun(Emitter& e, const Mat4& frame) {
-    Colour metal = *materialColour("gun");
+    Colour metal = palette().gun;
     Colour grip{0.22f, 0.2f, 0.18f};
     Mat4 barrel = frame * Mat4::translation({0, 0.025f, 0.36f}) * Mat4::rotation(Quat::euler(90, 0, 0)) *
                   Mat4::scaling({0.03f, 0.26f, 0.03f});
@@ -197,8 +227,8 @@ Colour colliderColour(const SceneObject& o) {
     for (const char* word : {"floor", "ground", "wall", "grass", "sand", "water", "wood", "metal", "brick"})
         if (n.find(word) != std::string::npos) return *materialColour(word);
     // Spent cases.
-    if (n == "case" || n.rfind("case ", 0) == 0) return *materialColour("brass");
-    return *materialColour("prop");
+    if (n == "case" || n.rfind("case ", 0) == 0) return palette().brass;
+    return palette().prop;
 }
 
 // Objects that carry no shape are drawn as their solid colliders look.
@@ -236,7 +266,7 @@ void drawEmitter(Emitter& e, const SceneObject& o, const engine::ParticleEmitter
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
     bool flash = n.find("muzzle") != std::string::npos || n.find("flash") != std::string::npos;
     double age = p.lastEmitTime() < 0 ? 1e9 : now - p.lastEmitTime();
-    Colour fire = *materialColour("fire");
+    Colour fire = palette().fire;
     if (flash) {
         if (age > kFlashSeconds && !p.isPlaying()) return;
         Quat q = o.transform().rotation();
@@ -321,21 +351,33 @@ const engine::Transform* characterRoot(const engine::Transform* t) {
     return found;
 }
 
-std::string skyNameOf(const engine::Scene& scene) {
-    if (auto* env = scene.findObjectOfType<engine::Environment>()) return env->sky;
-    // A level manager that publishes the sky it chose.
+// The sky a component publishes; empty when it publishes none or is not in play.
+std::string publishedSky(const engine::Component& c) {
+    if (!c.alive() || !c.object().activeInHierarchy()) return {};
+    const engine::FieldBinding* f = c.fields().find("sky");
+    return f && f->kind == engine::FieldKind::Text ? f->get() : std::string();
+}
+
+}  // namespace
+
+std::string WorldReader::skyNameOf(const engine::Scene& scene, const engine::Environment* env) {
+    if (env) return env->sky;
+    // A level manager that publishes the sky it chose. It is searched for
+    // among all the scene's components only until it is found.
+    if (!skySource_.life.expired()) {
+        std::string name = publishedSky(*skySource_.component);
+        if (!name.empty()) return name;
+    }
+    skySource_ = {};
     for (engine::Component* c : scene.components()) {
-        if (!c->alive() || !c->object().activeInHierarchy()) continue;
-        const engine::FieldBinding* f = c->fields().find("sky");
-        if (f && f->kind == engine::FieldKind::Text) {
-            std::string name = f->get();
-            if (!name.empty()) return name;
+        std::string name = publishedSky(*c);
+        if (!name.empty()) {
+            skySource_ = {c->life(), c};
+            return name;
         }
     }
     return "day sky";
 }
-
-}  // namespace
 
 int WorldList::instanceCount() const {
     int n = 0;
@@ -355,9 +397,10 @@ bool projectToPixel(const CameraView& view, Vec3 world, int width, int height, f
 
 WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now) {
     WorldList w;
-    w.skyName = skyNameOf(scene);
+    const engine::Environment* env = scene.findObjectOfType<engine::Environment>();
+    w.skyName = skyNameOf(scene, env);
     w.sky = skyLook(w.skyName);
-    if (auto* env = scene.findObjectOfType<engine::Environment>()) {
+    if (env) {
         w.sunDirection = env->sunDirection.normalized();
         w.fogStart = env->fogStart;
         w.fogEnd = std::max(env->fogEnd, env->fogStart + 1.0f);
@@ -419,9 +462,10 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
                 drawShape(e, o, *s);
             }
 
+        const Published published = publishedOf(o);
         if (auto* mover = o.getComponent<engine::CharacterMover>(); mover && !shape && !mine) {
             int team = 0;
-            if (const engine::Component* ai = componentOfType(o, kCharacterAiType)) {
+            if (const engine::Component* ai = published.characterAi) {
                 int faction = 0;
                 if (readIntField(*ai, "faction", faction)) team = faction == 1 ? 1 : 2;
             }
@@ -432,32 +476,32 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         } else if (!shape && !characterRoot(t)) {
             drawColliders(e, o);
         }
-        if (!shape && inHand && carriesGun(o)) heldGun(e, objectFrame(o));
+        if (!shape && inHand && published.gun) heldGun(e, objectFrame(o));
 
-        if (const engine::Component* tracer = componentOfType(o, kTracerType); tracer && !shape) {
+        if (const engine::Component* tracer = published.tracer; tracer && !shape) {
             Vec3 a, b;
             if (readVec3Field(*tracer, "start", a) && readVec3Field(*tracer, "end", b))
                 world.line(a, b, 0.025f, {1.0f, 0.9f, 0.55f, 0.9f}, 1);
         }
         for (auto* p : o.getComponents<engine::ParticleEmitter>())
             if (p->enabled()) drawEmitter(e, o, *p, now);
-        if (const engine::Component* decal = componentOfType(o, kDecalType); decal && !shape) {
+        if (const engine::Component* decal = published.decal; decal && !shape) {
             float size = 0.2f;
             readFloatField(*decal, "size", size);
             std::string surface;
             if (const engine::FieldBinding* f = decal->fields().find("surface")) surface = f->get();
             // A hole is a dark mark whatever it is in; blood keeps its colour.
-            Colour c = surface == "blood" ? *materialColour("blood") : *materialColour("decal");
+            Colour c = surface == "blood" ? palette().blood : palette().decal;
             const auto& tr = o.transform();
             Vec3 normal = tr.up();
             Quat facing = Quat::lookRotation(normal, std::fabs(normal.y) > 0.99f ? Vec3::forward() : Vec3::up());
             e.add(Mesh::Quad, Mat4::trs(tr.position() + normal * kDecalLift, facing, {size, size, 1}), c);
         }
-        if (componentOfType(o, kProjectileType) && !shape) {
+        if (published.projectile && !shape) {
             const auto& tr = o.transform();
-            e.add(Mesh::Box, Mat4::trs(tr.position(), tr.rotation(), {0.05f, 0.05f, 0.35f}), *materialColour("gun"));
+            e.add(Mesh::Box, Mat4::trs(tr.position(), tr.rotation(), {0.05f, 0.05f, 0.35f}), palette().gun);
         }
-        if (const engine::Component* boom = componentOfType(o, kExplosionType)) {
+        if (const engine::Component* boom = published.explosion) {
             const void* key = boom;
             auto it = explosions_.find(key);
             double since = (it != explosions_.end() && !it->second.life.expired()) ? it->second.since : now;

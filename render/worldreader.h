@@ -12,6 +12,7 @@
 
 #include "engine/objects/scene.h"
 #include "engine/ui/colour.h"
+#include "engine/visual/environment.h"
 #include "render/looks.h"
 #include "render/mat4.h"
 
@@ -65,6 +66,14 @@ public:
     WorldList read(const engine::Scene& scene, float aspect, double now);
 
 private:
+    std::string skyNameOf(const engine::Scene& scene, const engine::Environment* env);
+
+    // The component last seen publishing the sky.
+    struct SkySource {
+        std::weak_ptr<engine::LifeToken> life;
+        const engine::Component* component = nullptr;
+    };
+    SkySource skySource_;
     // When each explosion was first seen, so it can grow and fade.
     struct Seen {
         std::weak_ptr<engine::LifeToken> life;

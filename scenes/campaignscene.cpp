@@ -34,6 +34,8 @@
 using namespace engine;
 using namespace campaignscene;
 using levelbuilders::block;
+using levelbuilders::hiddenBanner;
+using levelbuilders::marker;
 using levelbuilders::uiObject;
 
 namespace {
@@ -114,13 +116,6 @@ int enemySpawnsNeeded(const std::vector<WavePlan>& waves) {
 constexpr Vec2 kFullScreen{1920, 1080};
 
 
-SceneObject* marker(Scene& scene, const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->transform().setPosition(position);
-    o->transform().setRotation(rotation);
-    return o;
-}
-
 void buildArena(Scene& scene) {
     Transform* arena = &scene.createObject("Arena")->transform();
     const float h = kArenaHalfSize;
@@ -183,13 +178,6 @@ Text* topText(Scene& scene, const std::string& name, Transform* panel, float x) 
     Text* t = o->addComponent<Text>();
     t->fontSize = kTopTextFontSize;
     return t;
-}
-
-SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
-    SceneObject* o = uiObject(scene, name, parent, {600, 120});
-    o->addComponent<Text>()->text = label;
-    o->setActive(false);
-    return o;
 }
 
 Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op) {

@@ -3,6 +3,7 @@
 #include "engine/physics/boxcollider.h"
 #include "engine/reflection/textvalue.h"
 #include "engine/ui/recttransform.h"
+#include "engine/ui/text.h"
 #include "scenes/contenttable.h"
 
 using namespace engine;
@@ -16,9 +17,23 @@ SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform
     return o;
 }
 
+SceneObject* marker(Scene& scene, const std::string& name, Vec3 at, Quat rotation, Transform* parent) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().setPosition(at);
+    o->transform().setRotation(rotation);
+    return o;
+}
+
 SceneObject* uiObject(Scene& scene, const std::string& name, Transform* parent, Vec2 size) {
     SceneObject* o = scene.createObject(name, parent);
     o->addComponent<RectTransform>()->sizeDelta = size;
+    return o;
+}
+
+SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
+    SceneObject* o = uiObject(scene, name, parent, {600, 120});
+    o->addComponent<Text>()->text = label;
+    o->setActive(false);
     return o;
 }
 

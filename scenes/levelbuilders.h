@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -14,9 +15,17 @@ namespace levelbuilders {
 engine::SceneObject* block(engine::Scene& scene, const char* name, engine::Vec3 min, engine::Vec3 max,
                            engine::Transform* parent);
 
+// An empty object at a place and turn: a spawn point, a camera's stand.
+engine::SceneObject* marker(engine::Scene& scene, const std::string& name, engine::Vec3 at, engine::Quat rotation,
+                            engine::Transform* parent);
+
 // A UI object of the given size under `parent`.
 engine::SceneObject* uiObject(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                               engine::Vec2 size);
+
+// A hidden UI line showing `label`, for a component to show when its moment comes.
+engine::SceneObject* hiddenBanner(engine::Scene& scene, const std::string& name, engine::Transform* parent,
+                                  const std::string& label);
 
 struct SliderRange {
     float min;

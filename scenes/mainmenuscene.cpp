@@ -27,9 +27,6 @@ using namespace menuwidgets;
 namespace {
 
 constexpr Colour kPageColour = Colour::fromBytes(20, 28, 44, 255);
-constexpr Colour kOverlayColour = Colour::fromBytes(10, 14, 24, 235);
-constexpr Colour kMarkColour = Colour::fromBytes(255, 200, 40, 160);
-constexpr Colour kLockColour = Colour::fromBytes(0, 0, 0, 180);
 constexpr int kModeButtons = 4;
 constexpr int kLevelEntries = 10;
 constexpr int kWeaponButtons = 4;
@@ -41,8 +38,6 @@ constexpr float kSensitivityMax = 10.0f;
 constexpr float kSensitivityStart = 5.0f;
 const char* const kLanguages[] = {"English", "Espanol", "Francais", "Deutsch", "Portugues"};
 const char* const kModeNames[kModeButtons] = {"MISSION 1", "MISSION 2", "MISSION 3", "COMING SOON"};
-
-Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
 
 // A hidden mark over its parent (selection marks, locks).
 SceneObject* mark(Scene& scene, const std::string& name, Transform* parent, Vec2 size, Colour colour, bool on) {

@@ -41,6 +41,8 @@
 
 using namespace engine;
 using levelbuilders::block;
+using levelbuilders::hiddenBanner;
+using levelbuilders::marker;
 using levelbuilders::uiObject;
 
 namespace matchscene {
@@ -108,13 +110,6 @@ constexpr Vec3 kSpawnMarkSize{1.6f, 0.05f, 1.6f};
 constexpr float kFeedLineHeight = 44.0f;
 constexpr const char* kDaySky = "day sky";
 constexpr const char* kNightSky = "night sky";
-
-SceneObject* marker(Scene& scene, const std::string& name, Vec3 at, Quat rotation, Transform* parent) {
-    SceneObject* o = scene.createObject(name, parent);
-    o->transform().setPosition(at);
-    o->transform().setRotation(rotation);
-    return o;
-}
 
 // A block of scenery that looks like `material`.
 SceneObject* solid(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent, const char* material) {
@@ -262,13 +257,6 @@ Button* button(Scene& scene, const std::string& name, Transform* parent, Compone
     b->addListener(target, op);
     text(scene, "Label", &o->transform(), label);
     return b;
-}
-
-SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* parent, const std::string& label) {
-    SceneObject* o = uiObject(scene, name, parent, {600, 120});
-    o->addComponent<Text>()->text = label;
-    o->setActive(false);
-    return o;
 }
 
 // A result row: children 0 flag, 1 name, 2 kills, 3 deaths, 4 score.

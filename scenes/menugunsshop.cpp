@@ -30,13 +30,11 @@ namespace {
 
 // See-through, so the turntable behind the page shows.
 constexpr Colour kPageColour = Colour::fromBytes(16, 22, 36, 110);
-constexpr Colour kLockColour = Colour::fromBytes(0, 0, 0, 170);
+constexpr Colour kGunLockColour = Colour::fromBytes(0, 0, 0, 170);
 constexpr Colour kNoticeColour = Colour::fromBytes(10, 14, 24, 240);
 constexpr Vec3 kTurntableAt{-0.3f, -0.45f, 2.2f};
 constexpr float kGunLength = 0.9f;
 constexpr int kListColumns = 5;
-
-Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
 
 Animator* equipLooks(SceneObject& button) {
     auto* a = button.addComponent<Animator>();
@@ -114,7 +112,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         record->price = row.price;
         record->Daimond = row.Daimond;
         record->lockImage =
-            panel(scene, "Lock", &b->object().transform(), {{0.5f, 0.5f}, {0, 0}, {280, 130}}, kLockColour);
+            panel(scene, "Lock", &b->object().transform(), {{0.5f, 0.5f}, {0, 0}, {280, 130}}, kGunLockColour);
         SceneObject* picture = box(scene, "Picture " + row.name, &purchase->transform(), kCentred);
         picture->addComponent<Image>()->picture = Picture("weapon " + row.name);
         picture->setActive(false);

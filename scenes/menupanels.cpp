@@ -25,18 +25,13 @@ using namespace menuwidgets;
 
 namespace {
 
-constexpr Colour kOverlayColour = Colour::fromBytes(10, 14, 24, 235);
 constexpr Colour kTileColour = Colour::fromBytes(40, 60, 100, 255);
-constexpr Colour kMarkColour = Colour::fromBytes(255, 200, 40, 160);
 constexpr Colour kClaimedColour = Colour::fromBytes(30, 160, 60, 200);
-constexpr Colour kLockColour = Colour::fromBytes(0, 0, 0, 180);
 constexpr Vec2 kTileSize{220, 260};
 constexpr Vec2 kLevelButtonSize{160, 160};
 constexpr float kLevelButtonSpacing = 180.0f;
 constexpr int kVoiceClips = 3;
 constexpr float kVoiceClipLength = 2.0f;
-
-Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
 
 // The level strip's window: its height, and its margin to either side of the screen.
 constexpr float kStripWindowHeight = 220.0f;

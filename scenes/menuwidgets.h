@@ -29,6 +29,17 @@ struct Place {
 inline constexpr engine::Vec2 kFullScreen{1920, 1080};
 inline constexpr Place kCentred{{0.5f, 0.5f}, {0, 0}, kFullScreen};
 
+// A place from anchor (ax, ay), offset (x, y) and size (w, h).
+inline constexpr Place at(float ax, float ay, float x, float y, float w, float h) {
+    return {{ax, ay}, {x, y}, {w, h}};
+}
+
+// Tints the menu pages share: an overlay over a page, a highlight mark and the
+// shade over something locked.
+inline constexpr engine::Colour kOverlayColour = engine::Colour::fromBytes(10, 14, 24, 235);
+inline constexpr engine::Colour kMarkColour = engine::Colour::fromBytes(255, 200, 40, 160);
+inline constexpr engine::Colour kLockColour = engine::Colour::fromBytes(0, 0, 0, 180);
+
 // An empty laid-out object.
 engine::SceneObject* box(engine::Scene& scene, const std::string& name, engine::Transform* parent, Place at);
 // A tinted panel.

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/menus/childobject.h"
 #include "game/menus/dailyrewards.h"
 #include "game/menus/wallet.h"
 
@@ -19,11 +20,6 @@ constexpr DailyRewardPanel::Grant kGrants[] = {
     {1000, 0}, {2000, 0}, {2000, 10}, {5000, 0}, {3000, 20}, {5000, 30}, {10000, 50},
 };
 constexpr int kGrantDays = static_cast<int>(sizeof kGrants / sizeof kGrants[0]);
-
-SceneObject* childOf(const Ref<SceneObject>& obj, int index) {
-    Transform* t = obj ? obj->transform().child(index) : nullptr;
-    return t ? &t->object() : nullptr;
-}
 
 std::string withThousands(int n) {
     std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n);

@@ -14,17 +14,13 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
+#include "game/menus/childobject.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kPickOperation = "LevelNumber";
-
-SceneObject* childOf(SceneObject* obj, int index) {
-    Transform* t = obj ? obj->transform().child(index) : nullptr;
-    return t ? &t->object() : nullptr;
-}
 
 // The button's own label, or null when the copy lacks that part of the layout.
 Text* labelOf(SceneObject* b) {

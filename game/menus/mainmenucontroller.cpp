@@ -24,18 +24,13 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/menus/childobject.h"
 #include "game/menus/wallet.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 
 using namespace engine;
 
 namespace {
-
-SceneObject* childOf(Component* c, int index) {
-    if (!c) return nullptr;
-    Transform* t = c->transform().child(index);
-    return t ? &t->object() : nullptr;
-}
 
 void setInteractable(Button* b, bool on) {
     if (b) b->interactable = on;

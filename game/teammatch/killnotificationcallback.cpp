@@ -63,10 +63,8 @@ void KillNotificationCallBack::OnDeath() {
         }
     }
     feed.Killed = playerName;
-    feed.Message = killrecordtexts::kEnemyDown;
-    feed.TimeToShow = killrecordtexts::kFeedSeconds;
     feed.HeadShot = false;
-    feed.GunID = WeaponId;
+    killrecordtexts::markEnemyDown(feed, WeaponId);
     engine::Log::info("Player Who Killed :" + playerName + " bot Id :" + std::to_string(playerId));
     engine::Log::info("Killer Name :" + KillerName + "  Killer Id " + std::to_string(KillerId));
     killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();

@@ -83,6 +83,29 @@ void setText(const Ref<Text>& t, const std::string& value) {
 
 std::string shownText(const Ref<Text>& t) { return t ? t->text : std::string(); }
 
+// Any one entry of a list, drawn from the game's random numbers; none from an empty list.
+template <typename T>
+const T* anyOf(const std::vector<T>& from) {
+    if (from.empty()) return nullptr;
+    return &from[static_cast<size_t>(Rand::range(0, static_cast<int>(from.size())))];
+}
+
+// Makes one entry of a feed panel from its template, as the panel's first child
+// so the newest entry shows on top; none without a template or panel.
+SceneObject* newestEntry(const Template& prefab, const Ref<Transform>& panel) {
+    if (!prefab || !panel) return nullptr;
+    SceneObject* entry = instantiate(prefab, panel->position(), panel->rotation(), panel.get());
+    if (entry) entry->transform().setAsFirstSibling();
+    return entry;
+}
+
+// Shows the loading screen and hands it the load of `scene`.
+void loadBehindScreen(const Ref<SceneObject>& screen, const std::string& scene) {
+    show(screen, true);
+    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(scene);
+    if (Loading* bar = screen ? screen->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+}
+
 // Keeps one waiting profile to one spawning sequence: the claim lasts as long
 // as the sequence that made it, however that sequence ends.
 class ProfileClaim {
@@ -332,22 +355,19 @@ void SpawnManager::spawnBothTeams() {
     TDMPlayersHandlerScript* r = roster();
     if (!r) return;
     auto pick = [](const std::vector<Template>& from) {
-        return from.empty() ? Template() : from[static_cast<size_t>(Rand::range(0, static_cast<int>(from.size())))];
+        const Template* t = anyOf(from);
+        return t ? *t : Template();
     };
     for (int i = 0; i < r->playerInTeamB; ++i) startSequence(SpawnPrefab(0.0f, pick(AIPrefabEnemy), true));
     for (int i = 0; i < r->playerInTeamA - 1; ++i) startSequence(SpawnPrefab(0.0f, pick(AIPrefabFriend), false));
 }
 
 void SpawnManager::SpawnEnemyBots() {
-    if (AIPrefabEnemy.empty()) return;
-    const Template& t = AIPrefabEnemy[static_cast<size_t>(Rand::range(0, static_cast<int>(AIPrefabEnemy.size())))];
-    startSequence(SpawnPrefab(timeBetweenSpawnsEnemy, t, true));
+    if (const Template* t = anyOf(AIPrefabEnemy)) startSequence(SpawnPrefab(timeBetweenSpawnsEnemy, *t, true));
 }
 
 void SpawnManager::SpawnFriendlyBot() {
-    if (AIPrefabFriend.empty()) return;
-    const Template& t = AIPrefabFriend[static_cast<size_t>(Rand::range(0, static_cast<int>(AIPrefabFriend.size())))];
-    startSequence(SpawnPrefab(timeBetweenSpawnsFriend, t, false));
+    if (const Template* t = anyOf(AIPrefabFriend)) startSequence(SpawnPrefab(timeBetweenSpawnsFriend, *t, false));
 }
 
 PlayerInfoPtr SpawnManager::waitingProfile(bool isEnemy, bool& guarded) const {
@@ -384,10 +404,9 @@ Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
     if (!profile) co_return;
     if (!guarded) {
         // Any friendly spawn point, taken at once.
-        if (spawnPositionsFriend.empty()) co_return;
-        const Ref<Transform>& at =
-            spawnPositionsFriend[static_cast<size_t>(Rand::range(0, static_cast<int>(spawnPositionsFriend.size())))];
-        if (SceneObject* bot = instantiate(prefab, at ? at->position() : Vec3{}, Quat{})) handOver(*bot, profile);
+        const Ref<Transform>* at = anyOf(spawnPositionsFriend);
+        if (!at) co_return;
+        if (SceneObject* bot = instantiate(prefab, *at ? (*at)->position() : Vec3{}, Quat{})) handOver(*bot, profile);
         co_return;
     }
     const std::vector<Ref<Transform>>* points = isEnemy ? &spawnPositionsEnemy : &spawnPositionsFriend;
@@ -448,9 +467,13 @@ void SpawnManager::UpdateGameTextScore() {
     setText(PlayerScoreText, std::to_string(PlayerScore));
 }
 
+PlayerInfo* SpawnManager::ownProfile() const {
+    TDMPlayersHandlerScript* r = roster();
+    return r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
+}
+
 void SpawnManager::playerDeath() {
-    if (TDMPlayersHandlerScript* r = roster(); r && !r->TeamAPlayers.empty() && r->TeamAPlayers[0])
-        r->TeamAPlayers[0]->playerDeaths = engine::saturatingAdd(r->TeamAPlayers[0]->playerDeaths, 1);
+    if (PlayerInfo* me = ownProfile()) me->playerDeaths = engine::saturatingAdd(me->playerDeaths, 1);
 }
 
 // ---- the player -------------------------------------------------------------------------
@@ -526,7 +549,7 @@ void SpawnManager::TimeOver() {
     if (r) {
         fillResultRows(r->TeamAPlayers, BattleCompleteTeamA_Data);
         fillResultRows(r->TeamBPlayers, BattleCompleteTeamB_Data);
-        const PlayerInfo* me = r->TeamAPlayers.empty() ? nullptr : r->TeamAPlayers[0].get();
+        const PlayerInfo* me = ownProfile();
         if (me && me->playerDeaths > 0 && r->TeamBPlayers.size() > kPlayerDeathsRow &&
             BattleCompleteTeamB_Data.size() > kPlayerDeathsRow && r->TeamBPlayers[kPlayerDeathsRow])
             if (SceneObject* row = BattleCompleteTeamB_Data[kPlayerDeathsRow].get())
@@ -561,8 +584,7 @@ void SpawnManager::payRewards(bool won) {
         engine::saturatingAdd(SavedKeys::NumberOfCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerPoint)));
     SavedKeys::NumberOfDaimonds.write(
         engine::saturatingAdd(SavedKeys::NumberOfDaimonds.read(), Rand::range(kDiamondsMin, kDiamondsMax + 1)));
-    TDMPlayersHandlerScript* r = roster();
-    const PlayerInfo* me = r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
+    const PlayerInfo* me = ownProfile();
     SavedKeys::TotalKills.write(engine::saturatingAdd(SavedKeys::TotalKills.read(), me ? me->playerKills : 0));
     const int matches = engine::saturatingAdd(SavedKeys::TotalMatch.read(), 1);
     SavedKeys::TotalMatch.write(matches);
@@ -591,8 +613,7 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
 }
 
 void SpawnManager::CompletePanelShow() {
-    TDMPlayersHandlerScript* r = roster();
-    const PlayerInfo* me = r && !r->TeamAPlayers.empty() ? r->TeamAPlayers[0].get() : nullptr;
+    const PlayerInfo* me = ownProfile();
     const int kills = me ? me->playerKills : 0;
     setText(_playerName, SavedKeys::PlayerName.read());
     setText(_enemyKills, std::to_string(kills));
@@ -620,17 +641,13 @@ void SpawnManager::Home() {
     show(GameCompletePanel, false);
     // The menu builds a fresh roster.
     if (TDMPlayersHandlerScript* r = roster()) destroy(&r->object().transform().root()->object());
-    show(loading, true);
-    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(PrefKey::MainMenuSceneName);
-    if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+    loadBehindScreen(loading, PrefKey::MainMenuSceneName);
 }
 
 void SpawnManager::Restart() {
     Time::setTimeScale(1.0f);
     show(GameCompletePanel, false);
-    show(loading, true);
-    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(Scenes::activeName());
-    if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+    loadBehindScreen(loading, Scenes::activeName());
 }
 
 void SpawnManager::NativeShareBtn() {
@@ -641,12 +658,8 @@ void SpawnManager::NativeShareBtn() {
 // ---- kill feed ---------------------------------------------------------------------------
 
 void SpawnManager::SetKillFeed(const KillFeed& feed) {
-    if (!KillfeedPrefab || !KillfeedPanel) return;
-    SceneObject* entry =
-        instantiate(KillfeedPrefab, KillfeedPanel->position(), KillfeedPanel->rotation(), KillfeedPanel.get());
-    if (!entry) return;
-    if (auto* display = entry->getComponentInChildren<killfeed::KillFeedEntry>(true)) display->Initialise(feed);
-    entry->transform().setAsFirstSibling();
+    if (SceneObject* entry = newestEntry(KillfeedPrefab, KillfeedPanel))
+        if (auto* display = entry->getComponentInChildren<killfeed::KillFeedEntry>(true)) display->Initialise(feed);
 }
 
 void SpawnManager::SetLocalKillFeed(const KillInfo& info, killfeed::LocalKillDisplayMode mode) {
@@ -654,14 +667,10 @@ void SpawnManager::SetLocalKillFeed(const KillInfo& info, killfeed::LocalKillDis
         if (LocalKillIndividual) LocalKillIndividual->Show(info);
         return;
     }
-    if (!LocalKillPrefab || !LocalKillPanel) return;
     auto add = [&](bool headShot) {
-        SceneObject* entry =
-            instantiate(LocalKillPrefab, LocalKillPanel->position(), LocalKillPanel->rotation(), LocalKillPanel.get());
-        if (!entry) return;
-        if (auto* display = entry->getComponentInChildren<killfeed::LocalKillEntry>(true))
-            display->Initialise(info, headShot);
-        entry->transform().setAsFirstSibling();
+        if (SceneObject* entry = newestEntry(LocalKillPrefab, LocalKillPanel))
+            if (auto* display = entry->getComponentInChildren<killfeed::LocalKillEntry>(true))
+                display->Initialise(info, headShot);
     };
     if (info.byHeadShot) add(true);
     add(false);

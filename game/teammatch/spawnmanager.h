@@ -167,6 +167,8 @@ private:
                         const std::vector<engine::Ref<engine::SceneObject>>& rows);
     void payRewards(bool won);
     TDMPlayersHandlerScript* roster() const { return playerStatsHolder.get(); }
+    // The player's own profile: entry 0 of team A; none without a roster.
+    PlayerInfo* ownProfile() const;
 
     // Profiles a running spawning sequence has chosen and not yet handed over:
     // two sequences never bring in the same profile.

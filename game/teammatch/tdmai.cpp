@@ -149,9 +149,7 @@ void tdmAI::Dead() {
     if (roster) credit(feed, *roster);
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
-    feed.Message = killrecordtexts::kEnemyDown;
-    feed.TimeToShow = killrecordtexts::kFeedSeconds;
-    feed.GunID = weaponId;
+    killrecordtexts::markEnemyDown(feed, weaponId);
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
 }
 
@@ -170,27 +168,23 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
         return;
     }
     feed.Killer = otherInfo->playerName;
+    // An unnamed shot goes to a random member of the other team from entry
+    // `first` on, among those its panel slots show.
+    auto creditUnnamed = [&](const std::vector<PlayerInfoPtr>& team, size_t slotCount, int first) {
+        const int slots = static_cast<int>(slotCount);
+        const int members = static_cast<int>(team.size());
+        if (!otherInfo->playerName.empty() || slots <= first || members <= first) return;
+        const int pick = Rand::range(first, std::min(slots, members));
+        if (team[static_cast<size_t>(pick)]) otherInfo = team[static_cast<size_t>(pick)];
+        feed.Killer = otherInfo->playerName;
+    };
     if (isEnemy) {
-        const int slots = static_cast<int>(roster.teamAPlayerDataHolder.size());
-        const int members = static_cast<int>(roster.TeamAPlayers.size());
         // Team A's entry 0 is the player, who never takes an unnamed kill.
-        if (otherInfo->playerName.empty() && slots > 1 && members > 1) {
-            const int pick = Rand::range(1, std::min(slots, members));
-            if (roster.TeamAPlayers[static_cast<size_t>(pick)])
-                otherInfo = roster.TeamAPlayers[static_cast<size_t>(pick)];
-            feed.Killer = otherInfo->playerName;
-        }
+        creditUnnamed(roster.TeamAPlayers, roster.teamAPlayerDataHolder.size(), 1);
         roster.AddKillForPlayer(*otherInfo);
         roster.AddDeathForEnemy(*currentInfo);
     } else {
-        const int slots = static_cast<int>(roster.teamBPlayerDataHolder.size());
-        const int members = static_cast<int>(roster.TeamBPlayers.size());
-        if (otherInfo->playerName.empty() && slots > 0 && members > 0) {
-            const int pick = Rand::range(0, std::min(slots, members));
-            if (roster.TeamBPlayers[static_cast<size_t>(pick)])
-                otherInfo = roster.TeamBPlayers[static_cast<size_t>(pick)];
-            feed.Killer = otherInfo->playerName;
-        }
+        creditUnnamed(roster.TeamBPlayers, roster.teamBPlayerDataHolder.size(), 0);
         roster.AddDeathForPlayer(*currentInfo);
         roster.AddKillForEnemy(*otherInfo);
     }

@@ -200,9 +200,13 @@ void TDMPlayersHandlerScript::BtnStartOnClick_GrenadeMode() {
     startPanel(kGrenadeMatch, true);
 }
 
-void TDMPlayersHandlerScript::GameStartBack() {
+void TDMPlayersHandlerScript::stopPanel() {
     stopAllSequences();
     teamA_ = teamB_ = startDelay_ = {};
+}
+
+void TDMPlayersHandlerScript::GameStartBack() {
+    stopPanel();
     // Back to the idle panel, ready for another press.
     show(btnStart, true);
     show(btnStart_GrenadeMode, true);
@@ -265,15 +269,13 @@ Sequence TDMPlayersHandlerScript::StartDelay_GrenadeMode() {
 }
 
 void TDMPlayersHandlerScript::StartGame() {
-    stopAllSequences();
-    teamA_ = teamB_ = startDelay_ = {};
+    stopPanel();
     CrossSceneState::SelectedMode = CrossSceneState::kTeamDeathmatchMode;
     Scenes::loadAsync(PrefKey::TDMSceneName);
 }
 
 void TDMPlayersHandlerScript::StartGame_GrenadeMode() {
-    stopAllSequences();
-    teamA_ = teamB_ = startDelay_ = {};
+    stopPanel();
     CrossSceneState::SelectedMode = CrossSceneState::kGrenadeMatchMode;
     show(loading, true);
     std::shared_ptr<LoadOperation> op = Scenes::loadAsync(PrefKey::GrenadeSceneName);
@@ -290,10 +292,14 @@ Sequence TDMPlayersHandlerScript::TDMPanelSoundManager() {
 
 // ---- match bookkeeping ---------------------------------------------------------------
 
-PlayerInfo* TDMPlayersHandlerScript::find(std::vector<PlayerInfoPtr>& team, int id) {
+PlayerInfoPtr TDMPlayersHandlerScript::findEntry(const std::vector<PlayerInfoPtr>& team, int id) {
     for (const PlayerInfoPtr& p : team)
-        if (p && p->playerID == id) return p.get();
+        if (p && p->playerID == id) return p;
     return nullptr;
+}
+
+PlayerInfo* TDMPlayersHandlerScript::find(std::vector<PlayerInfoPtr>& team, int id) {
+    return findEntry(team, id).get();
 }
 
 void TDMPlayersHandlerScript::AddKillForPlayer(const PlayerInfo& p) {
@@ -358,21 +364,15 @@ void TDMPlayersHandlerScript::TweakBotsDamageForEnemy(const PlayerInfo& p) {
 }
 
 PlayerInfoPtr TDMPlayersHandlerScript::SearchTeamAForPlayer(const PlayerInfo& killerInfo) {
-    for (const PlayerInfoPtr& p : TeamAPlayers)
-        if (p && p->playerID == killerInfo.playerID) {
-            Log::error("Searched For A Team : " + p->playerName);
-            return p;
-        }
-    return nullptr;
+    PlayerInfoPtr p = findEntry(TeamAPlayers, killerInfo.playerID);
+    if (p) Log::error("Searched For A Team : " + p->playerName);
+    return p;
 }
 
 PlayerInfoPtr TDMPlayersHandlerScript::SearchTeamBForPlayer(const PlayerInfo& killerInfo) {
-    for (const PlayerInfoPtr& p : TeamBPlayers)
-        if (p && p->playerID == killerInfo.playerID) {
-            Log::error("Searched For B Team : " + p->playerName);
-            return p;
-        }
-    return nullptr;
+    PlayerInfoPtr p = findEntry(TeamBPlayers, killerInfo.playerID);
+    if (p) Log::error("Searched For B Team : " + p->playerName);
+    return p;
 }
 
 void TDMPlayersHandlerScript::ResetKillsAndDeathsForEachProfile() {

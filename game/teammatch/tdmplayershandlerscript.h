@@ -97,7 +97,10 @@ private:
     void startPanel(int mode, bool grenade);
     void showSlot(engine::SceneObject& slot, const PlayerInfo& p, const engine::Picture& flag);
     void hideSlots();
+    static PlayerInfoPtr findEntry(const std::vector<PlayerInfoPtr>& team, int id);
     static PlayerInfo* find(std::vector<PlayerInfoPtr>& team, int id);
+    // Ends the reveal, the start delay and the music pause of the panel.
+    void stopPanel();
     static void growHealth(PlayerInfo& p);
     static void growDamage(PlayerInfo& p);
 

@@ -20,7 +20,7 @@ void KillFeedEntry::Initialise(const KillFeed& feed) {
     if (killedText) killedText->text = feed.Killed;
     if (weaponText) {
         KillFeedHub* hub = KillFeedHub::instance.get();
-        weaponText->text = hub ? hub->weaponName(feed.GunID) : "#" + std::to_string(feed.GunID);
+        weaponText->text = hub ? hub->weaponName(feed.GunID) : unnamedWeapon(feed.GunID);
     }
     startSequence(removeAfter(feed.TimeToShow));
 }

@@ -5,6 +5,8 @@
 
 namespace killfeed {
 
+std::string unnamedWeapon(int gunId) { return "#" + std::to_string(gunId); }
+
 KillFeedHub::KillFeedHub() {
     field("localKillMode", localKillMode);
     field("weaponKillsReceived", weaponKillsReceived);
@@ -39,7 +41,7 @@ void KillFeedHub::RaiseLocalKill(const KillInfo& info) {
 std::string KillFeedHub::weaponName(int gunId) const {
     if (gunId >= 0 && gunId < static_cast<int>(weaponNames.size()) && !weaponNames[gunId].empty())
         return weaponNames[gunId];
-    return "#" + std::to_string(gunId);
+    return unnamedWeapon(gunId);
 }
 
 }  // namespace killfeed

@@ -23,6 +23,9 @@ public:
     virtual void SetLocalKillFeed(const KillInfo& info, LocalKillDisplayMode mode) = 0;
 };
 
+// The text a weapon number without a display name shows: "#n".
+std::string unnamedWeapon(int gunId);
+
 class KillFeedHub : public engine::Component {
     FPS_COMPONENT(KillFeedHub)
 public:

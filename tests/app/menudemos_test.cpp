@@ -1,49 +1,23 @@
 // The menu's demo scripts (scripts/demo/) played by the `fps` binary from a
 // fresh store reach the states the menu promises.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "support/fpsrun.h"
+#include "support/scratchfolder.h"
 
 namespace {
 
-struct DemoRun {
-    std::string out;
-    nlohmann::json store;
-    std::string printed(const std::string& field) const {
-        const std::string key = field + "=";
-        const size_t at = out.find(key);
-        if (at == std::string::npos) return "(not printed)";
-        return out.substr(at + key.size(), out.find('\n', at) - at - key.size());
-    }
-};
+using DemoRun = testing_support::FpsRun;
 
 DemoRun play(const std::string& script, double seconds, const std::string& prints) {
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("fps-menudemo-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchFolder dir{"fps-menudemo"};
     const std::string cmd = std::string(FPS_BINARY) + " --scene 1 --seconds " + std::to_string(seconds) + " --store " +
-                            (dir / "p.db").string() + " --set DailyRewards.clock=2026-12-24T12:00:00 --script " +
+                            dir.file("p.db") + " --set DailyRewards.clock=2026-12-24T12:00:00 --script " +
                             FPS_SOURCE_DIR + "/scripts/demo/" + script + " " + prints + " --dump-store 2>" +
-                            (dir / "err.txt").string();
-    DemoRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    EXPECT_EQ(pclose(p), 0);
-    const size_t json = r.out.rfind('{');
-    if (json != std::string::npos) r.store = nlohmann::json::parse(r.out.substr(json), nullptr, false);
-    fs::remove_all(dir);
-    return r;
+                            dir.file("err.txt");
+    return testing_support::runFps(cmd);
 }
 
 }  // namespace

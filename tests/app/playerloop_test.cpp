@@ -4,61 +4,33 @@
 // splash again, the grenade match unlocked with videos and played. Each start
 // finds what the last one saved.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "support/fpsrun.h"
+#include "support/scratchfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Start {
-    std::string out;
-    nlohmann::json store;
-    std::string printed(const std::string& field) const {
-        const std::string key = field + "=";
-        const size_t at = out.find(key);
-        if (at == std::string::npos) return "(not printed)";
-        return out.substr(at + key.size(), out.find('\n', at) - at - key.size());
-    }
-    int printedInt(const std::string& field) const {
-        const std::string text = printed(field);
-        return text.empty() || text[0] == '(' ? -1 : std::stoi(text);
-    }
-};
+using Start = testing_support::FpsRun;
 
 class PlayerLoop : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("fps-playerloop-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // One start of the game on the shared store, playing `script`.
     Start play(const std::string& args, const std::string& script, double seconds) {
-        const fs::path scriptPath = dir_ / ("run" + std::to_string(++runs_) + ".script");
+        const fs::path scriptPath = dir_.path() / ("run" + std::to_string(++runs_) + ".script");
         std::ofstream(scriptPath) << script;
         const std::string cmd = std::string(FPS_BINARY) + " " + args + " --seconds " + std::to_string(seconds) +
-                                " --store " + (dir_ / "p.db").string() + " --script " + scriptPath.string() +
-                                " --set Timer.durationInMinutes=1 --dump-store 2>>" + (dir_ / "err.txt").string();
-        Start r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        EXPECT_EQ(pclose(p), 0) << cmd;
-        const size_t json = r.out.rfind('{');
-        if (json != std::string::npos) r.store = nlohmann::json::parse(r.out.substr(json), nullptr, false);
-        return r;
+                                " --store " + dir_.file("p.db") + " --script " + scriptPath.string() +
+                                " --set Timer.durationInMinutes=1 --dump-store 2>>" + dir_.file("err.txt");
+        return testing_support::runFps(cmd);
     }
 
-    fs::path dir_;
+    testing_support::ScratchFolder dir_{"fps-playerloop"};
     int runs_ = 0;
 };
 

@@ -199,7 +199,8 @@ TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
 // The map the menu chose is laid out while the scene loads, so the mesh baked
 // at load is that map's alone and the match's frames bake nothing.
 TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
-    for (int map = 0; map < matchscene::kMapCount; ++map) {
+    constexpr int kMaps = 3;  // the three maps of a team match
+    for (int map = 0; map < kMaps; ++map) {
         TestGame g{7, 30.0};
         registerScenes(g.engine().director());
         CrossSceneState::teamMatchMap = map;
@@ -211,7 +212,7 @@ TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
         EXPECT_EQ(nav.bakeCount(), bakesBefore + 1);
         g.runFor(2.0);
         EXPECT_EQ(nav.bakeCount(), bakesBefore + 1) << map;
-        for (int k = 0; k < matchscene::kMapCount; ++k) {
+        for (int k = 0; k < kMaps; ++k) {
             const Vec3 centre{matchscene::kMapSpacing * static_cast<float>(k), 0, 0};
             EXPECT_EQ(NavMesh::samplePosition(centre, 8.0f).has_value(), k == map) << "map " << map << ", yard " << k;
         }

@@ -218,7 +218,7 @@ TEST_F(WaveSpawnerTest, ACompletedWaveIsNoticedWithinASecondThenBannerAndPause) 
     killAll();
     const double goneAt = Time::time();
     ASSERT_TRUE(g.runUntil([&] { return g.log().contains("Wave Completed!"); }, 2));
-    EXPECT_LE(Time::time() - goneAt, WaveSpawner::kSearchSeconds + 1.5 * g.frameTime());
+    EXPECT_LE(Time::time() - goneAt, 1.0 + 1.5 * g.frameTime());
     EXPECT_EQ(spawner->state, State::COUNTING);
     EXPECT_TRUE(banner->activeSelf());
 
@@ -244,7 +244,7 @@ TEST_F(WaveSpawnerTest, AKilledSoldierHoldsTheWaveUntilItsBodyIsRemoved) {
     EXPECT_FALSE(g.log().contains("Wave Completed!"));
     const double removedAt = Time::time();
     ASSERT_TRUE(g.runUntil([&] { return g.log().contains("Wave Completed!"); }, 2));
-    EXPECT_LE(Time::time() - removedAt, WaveSpawner::kSearchSeconds + 1.5 * g.frameTime());
+    EXPECT_LE(Time::time() - removedAt, 1.0 + 1.5 * g.frameTime());
     EXPECT_EQ(g.log().errorCount(), 0);
 }
 

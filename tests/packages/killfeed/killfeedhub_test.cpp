@@ -70,3 +70,23 @@ TEST(KillFeedHub, TheSingleLocalKillDisplayShowsTheNewestAndHidesAfterItsTime) {
     EXPECT_FALSE(textObject->activeSelf());
     EXPECT_EQ(localKillLine({"Ann", "Bob", "RPG", false}), "Ann killed Bob (RPG)");
 }
+
+TEST(KillFeedHub, AWeaponNumberWithoutANameShowsAsHashAndNumberWithOrWithoutAHub) {
+    TestGame g;
+    SceneObject* line = createObject("Line");
+    auto* entry = line->addComponent<KillFeedEntry>();
+    entry->weaponText = createObject("Weapon", &line->transform())->addComponent<Text>();
+    KillFeed feed;
+    feed.GunID = 4;
+    entry->Initialise(feed);
+    EXPECT_EQ(entry->weaponText->text, "#4") << "no hub in the scene";
+
+    auto* hub = createObject("KillFeed")->addComponent<KillFeedHub>();
+    g.frame();
+    hub->weaponNames = {"Knife", ""};
+    const struct {
+        int gun;
+        const char* shown;
+    } cases[] = {{0, "Knife"}, {1, "#1"}, {4, "#4"}, {-1, "#-1"}};
+    for (const auto& c : cases) EXPECT_EQ(hub->weaponName(c.gun), c.shown) << c.gun;
+}
