@@ -64,10 +64,7 @@ void akimboShooter::fire() {
         const bool second = fireleft;
         const Ref<SceneObject>& flash = second ? muzzle2 : muzzle1;
         startSequence(flashthemuzzle(flash, {second ? muzzlesmoke2 : muzzlesmoke1}, false));
-        if (weaponfirer) {
-            weaponfirer->currentmuzzle = flash ? &flash->transform() : nullptr;
-            weaponfirer->fire();
-        }
+        shootFrom(flash);
         playOn(second ? fireAudioSource2 : fireAudioSource1, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
         playClip(second ? fireAnim2 : fireAnim1, fireAnimSpeed);
         currentammo -= 1;

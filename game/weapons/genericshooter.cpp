@@ -233,10 +233,7 @@ void genericShooter::fire() {
     } else {
         kickView();
         startSequence(flashthemuzzle(muzzle, {muzzlesmoke, muzzlesmoke1}, true));
-        if (weaponfirer) {
-            weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
-            weaponfirer->fire();
-        }
+        shootFrom(muzzle);
         launchVisibleProjectile();
         playOn(fireAudioSource, fireSound, 1.0f, 1.0f);
         playClip(fireAnim, fireAnimSpeed);

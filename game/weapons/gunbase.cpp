@@ -408,6 +408,12 @@ void GunBase::refill() {
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
+void GunBase::shootFrom(const Ref<SceneObject>& barrel) {
+    if (!weaponfirer) return;
+    weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;
+    weaponfirer->fire();
+}
+
 void GunBase::beginReload() {
     if (playercontrol) playercontrol->canclimb = false;
     if (inventory) inventory->canswitch = false;

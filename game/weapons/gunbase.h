@@ -201,6 +201,8 @@ protected:
     void showReloadingIndicator(bool on);
     void setLauncherFiring(bool on);
     void launchVisibleProjectile();
+    // Hands one shot to the hit resolution, its tracer drawn from `barrel`.
+    void shootFrom(const engine::Ref<engine::SceneObject>& barrel);
     void kickView();
     void nudgeBack(float nearest, float farthest);
     void playOn(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip, float volume,

@@ -121,10 +121,7 @@ void machinegun::fire() {
         nudgeBack(-0.05f, 0.05f);
         startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, true));
         kickView();
-        if (weaponfirer) {
-            weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
-            weaponfirer->fire();
-        }
+        shootFrom(muzzle);
         launchVisibleProjectile();
         playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.2f * Rand::value());
         playClip(fireAnim, fireAnimSpeed);

@@ -62,10 +62,7 @@ Sequence shotgun::setfire() {
     const bool pump = c > 1;
     if (c < 1) reload();
     startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
-    if (weaponfirer) {
-        weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
-        weaponfirer->fire();
-    }
+    shootFrom(muzzle);
     playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
     playClip(fireAnim);
     currentammo -= 1;

@@ -53,10 +53,7 @@ Sequence sniper::setfire() {
     const int c = currentammo;
     if (c < 1) reload();
     startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
-    if (weaponfirer) {
-        weaponfirer->currentmuzzle = muzzle ? &muzzle->transform() : nullptr;
-        weaponfirer->fire();
-    }
+    shootFrom(muzzle);
     playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
     nudgeBack(-0.05f, -0.01f);
     kickView();

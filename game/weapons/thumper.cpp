@@ -171,10 +171,7 @@ void Thumper::fire() {
         const bool right = currentammo == 1;
         const Ref<SceneObject>& barrel = right ? muzzleRight : muzzleLeft;
         startSequence(flashthemuzzle(barrel, {right ? muzzlesmokeright : muzzlesmokeleft}, true));
-        if (weaponfirer) {
-            weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;
-            weaponfirer->fire();
-        }
+        shootFrom(barrel);
         launchVisibleProjectile();
         playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
         playClip(fireAnim, fireAnimSpeed);
