@@ -408,6 +408,16 @@ void GunBase::refill() {
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
+void GunBase::automaticFiringStep(const std::function<void()>& shoot) {
+    if (!isreloading && canfire) {
+        showCrosshair(weaponnextfield != weaponaimFOV);
+        const bool trigger = fireHeld() || autoFireOn();
+        if (trigger) shoot();
+        crosshairTrigger(trigger);
+    }
+    if (isreloading || !canfire) showCrosshair(false);
+}
+
 void GunBase::shootFrom(const Ref<SceneObject>& barrel) {
     if (!weaponfirer) return;
     weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;

@@ -6,6 +6,7 @@
 // component derives from it and writes its own frame, fire and reload, so a
 // gun's differences read in its own file.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,10 @@ protected:
     void dryStep(bool fireControl, bool clickRearmsOnPlay);
     void showCrosshair(bool on);
     void crosshairTrigger(bool shotAttempted);
+    // The fire step of the guns that shoot while the trigger is held: the
+    // crosshair shows at the hip; "Fire1" or the auto-fire flag calls `shoot`
+    // and widens the crosshair; a reload or a stance that cannot fire hides it.
+    void automaticFiringStep(const std::function<void()>& shoot);
     void showReloadingIndicator(bool on);
     void setLauncherFiring(bool on);
     void launchVisibleProjectile();

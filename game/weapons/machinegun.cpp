@@ -103,13 +103,7 @@ void machinegun::showBelt() {
 }
 
 void machinegun::firingStep() {
-    if (!isreloading && canfire) {
-        showCrosshair(weaponnextfield != weaponaimFOV);
-        const bool trigger = fireHeld() || autoFireOn();
-        if (trigger) fire();
-        crosshairTrigger(trigger);
-    }
-    if (isreloading || !canfire) showCrosshair(false);
+    automaticFiringStep([this] { fire(); });
 }
 
 void machinegun::fire() {

@@ -152,13 +152,7 @@ void Thumper::doswitch() {
 }
 
 void Thumper::firingStep() {
-    if (!isreloading && canfire) {
-        showCrosshair(weaponnextfield != weaponaimFOV);
-        const bool trigger = fireHeld() || autoFireOn();
-        if (trigger) fire();
-        crosshairTrigger(trigger);
-    }
-    if (isreloading || !canfire) showCrosshair(false);
+    automaticFiringStep([this] { fire(); });
 }
 
 void Thumper::fire() {
