@@ -18,6 +18,7 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
+#include "game/core/wallet.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/deathsteps.h"
@@ -238,7 +239,7 @@ void CampaignModeManager::settle(const Ref<Text>& kills, const Ref<Text>& headSh
     TotalReward = saturatingAdd(levelReward, kLevelBaseReward);
     setText(levelRewardText, std::to_string(levelReward));
     setText(totalRewardText, std::to_string(TotalReward));
-    SavedKeys::NumberOfCoins.write(saturatingAdd(SavedKeys::NumberOfCoins.read(), TotalReward));
+    wallet::add(SavedKeys::NumberOfCoins, TotalReward);
 }
 
 void CampaignModeManager::hidePlayerAndHud() {

@@ -10,7 +10,7 @@
 #include "game/core/showobject.h"
 #include "game/menus/childobject.h"
 #include "game/menus/dailyrewards.h"
-#include "game/menus/wallet.h"
+#include "game/core/wallet.h"
 
 using namespace engine;
 

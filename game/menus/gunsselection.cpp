@@ -14,7 +14,7 @@
 #include "game/menus/carblueprint.h"
 #include "game/menus/menumanager.h"
 #include "game/menus/popupmanager.h"
-#include "game/menus/wallet.h"
+#include "game/core/wallet.h"
 #include "packages/services/analytics.h"
 
 using namespace engine;

@@ -25,7 +25,7 @@
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 #include "game/menus/childobject.h"
-#include "game/menus/wallet.h"
+#include "game/core/wallet.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 
 using namespace engine;

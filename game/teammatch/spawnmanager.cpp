@@ -30,6 +30,7 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/core/wallet.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/player/selectedguns.h"
@@ -526,12 +527,10 @@ void SpawnManager::TimeOver() {
         show(VictoryIMG, true);
         show(DefeatPanel, false);
         show(DefeatIMG, false);
-        playerWinMatches = engine::saturatingAdd(SavedKeys::PlayerWinMatches.read(), 1);
-        SavedKeys::PlayerWinMatches.write(playerWinMatches);
+        playerWinMatches = wallet::add(SavedKeys::PlayerWinMatches, 1);
         if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
-            SavedKeys::TDMWinCound.write(engine::saturatingAdd(SavedKeys::TDMWinCound.read(), 1));
-        SavedKeys::TotalCoins.write(
-            engine::saturatingAdd(SavedKeys::TotalCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerWinPoint)));
+            wallet::add(SavedKeys::TDMWinCound, 1);
+        wallet::add(SavedKeys::TotalCoins, engine::saturatingMul(PlayerScore, kCoinsPerWinPoint));
     } else {
         services::Analytics::logEvent(AnalyticsEvents::Player_Losing_TDM_Match);
         setText(ResultText, kDefeatText);
@@ -541,8 +540,7 @@ void SpawnManager::TimeOver() {
         show(DefeatIMG, true);
         show(victoryPanel, false);
         show(VictoryIMG, false);
-        playerLossMatches = engine::saturatingAdd(SavedKeys::PlayerLossMatches.read(), 1);
-        SavedKeys::PlayerLossMatches.write(playerLossMatches);
+        playerLossMatches = wallet::add(SavedKeys::PlayerLossMatches, 1);
     }
 
     TDMPlayersHandlerScript* r = roster();
@@ -580,14 +578,11 @@ void SpawnManager::fillResultRows(const std::vector<PlayerInfoPtr>& team, const 
 
 void SpawnManager::payRewards(bool won) {
     (void)won;  // both outcomes pay the same
-    SavedKeys::NumberOfCoins.write(
-        engine::saturatingAdd(SavedKeys::NumberOfCoins.read(), engine::saturatingMul(PlayerScore, kCoinsPerPoint)));
-    SavedKeys::NumberOfDaimonds.write(
-        engine::saturatingAdd(SavedKeys::NumberOfDaimonds.read(), Rand::range(kDiamondsMin, kDiamondsMax + 1)));
+    wallet::add(SavedKeys::NumberOfCoins, engine::saturatingMul(PlayerScore, kCoinsPerPoint));
+    wallet::add(SavedKeys::NumberOfDaimonds, Rand::range(kDiamondsMin, kDiamondsMax + 1));
     const PlayerInfo* me = ownProfile();
-    SavedKeys::TotalKills.write(engine::saturatingAdd(SavedKeys::TotalKills.read(), me ? me->playerKills : 0));
-    const int matches = engine::saturatingAdd(SavedKeys::TotalMatch.read(), 1);
-    SavedKeys::TotalMatch.write(matches);
+    wallet::add(SavedKeys::TotalKills, me ? me->playerKills : 0);
+    const int matches = wallet::add(SavedKeys::TotalMatch, 1);
     // A hand-edited count below zero would make no match at all: no share to divide.
     SavedKeys::WiningPercentage.write(
         matches > 0

@@ -1,5 +1,5 @@
-// Payments into and out of the saved wallets (and the other saved counters the
-// menus raise). Every change goes through here so a huge grant or a damaged
+// Payments into and out of the saved wallets and the other saved counters (wins,
+// matches, kills). Every change goes through here so a huge grant or a damaged
 // stored balance stops at the int limits instead of wrapping around.
 #pragma once
 #include "engine/math/saturating.h"
