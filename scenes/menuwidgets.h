@@ -30,9 +30,7 @@ inline constexpr engine::Vec2 kFullScreen{1920, 1080};
 inline constexpr Place kCentred{{0.5f, 0.5f}, {0, 0}, kFullScreen};
 
 // A place from anchor (ax, ay), offset (x, y) and size (w, h).
-inline constexpr Place at(float ax, float ay, float x, float y, float w, float h) {
-    return {{ax, ay}, {x, y}, {w, h}};
-}
+inline constexpr Place at(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
 
 // Tints the menu pages share: an overlay over a page, a highlight mark and the
 // shade over something locked.

@@ -8,9 +8,9 @@
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/core/wallet.h"
 #include "game/menus/childobject.h"
 #include "game/menus/dailyrewards.h"
-#include "game/core/wallet.h"
 
 using namespace engine;
 

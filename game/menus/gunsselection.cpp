@@ -11,10 +11,10 @@
 #include "game/core/analyticsevents.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
+#include "game/core/wallet.h"
 #include "game/menus/carblueprint.h"
 #include "game/menus/menumanager.h"
 #include "game/menus/popupmanager.h"
-#include "game/core/wallet.h"
 #include "packages/services/analytics.h"
 
 using namespace engine;

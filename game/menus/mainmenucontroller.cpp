@@ -24,8 +24,8 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
-#include "game/menus/childobject.h"
 #include "game/core/wallet.h"
+#include "game/menus/childobject.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 
 using namespace engine;
