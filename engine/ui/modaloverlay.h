@@ -1,0 +1,16 @@
+// Marks a UI object as an overlay over what lies beneath it (a pop-up, a panel opened over a
+// page, the loading screen, the pause and result panels): while it is shown it takes every
+// press inside its rectangle, whether or not one of its own widgets is under the finger, so
+// nothing it covers is reached. `dimBehind` darkens what it covers so the player sees why.
+#pragma once
+#include "engine/objects/component.h"
+
+namespace engine {
+
+class ModalOverlay : public Component {
+    FPS_COMPONENT(ModalOverlay)
+public:
+    bool dimBehind = true;
+};
+
+}  // namespace engine
