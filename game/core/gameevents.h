@@ -1,7 +1,7 @@
 // What the gameplay components tell the modes of a scene (campaign, team
 // match, kill effects, gameplay manager) without knowing which of them the
-// scene holds: the player's death and respawn, the enemies the player hits
-// and kills, the boss going away. One set of events per engine.
+// scene holds: the player's death, the enemies the player hits and kills, the
+// boss going away. One set of events per engine.
 //
 // Delivery: an event reaches its listeners at once, inside the hook that
 // raises it, before the raiser goes on; so within one frame events arrive in
@@ -107,11 +107,6 @@ struct BossGone {
     engine::SceneObject& boss;
 };
 
-// The player is in play again after a respawn. Raised by the mode that brought it back.
-struct PlayerRespawn {
-    engine::SceneObject& player;
-};
-
 class GameEvents : public engine::EngineSystem {
 public:
     explicit GameEvents(engine::Engine&) {}
@@ -125,8 +120,8 @@ public:
     GameEvent<PlayerDeath&> playerRespawning;
     // After `playerDied` when no mode took the respawn: the campaign fails the level.
     GameEvent<PlayerDeath&> playerLost;
-    GameEvent<const PlayerRespawn&> playerRespawned;
     GameEvent<const EnemyHit&> enemyHit;
     GameEvent<const EnemyKill&> enemyKilled;
+    // The campaign manager completes the level.
     GameEvent<const BossGone&> bossGone;
 };
