@@ -30,6 +30,7 @@
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using namespace campaignscene;
@@ -398,4 +399,5 @@ void buildCampaignScene(Scene& scene) {
     combatprops::placeProjectileLauncher(scene, *player);
     placePickups(scene);
     buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
+    sceneprops::placeCampaignProps(scene);
 }

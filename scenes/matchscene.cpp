@@ -38,6 +38,7 @@
 #include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using levelbuilders::block;
@@ -507,6 +508,7 @@ void build(Scene& scene, Yards yards) {
     m->BgMusice = source;
 
     buildHud(scene, *m, *player, table, maps);
+    sceneprops::placeMatchProps(scene);
 }
 
 }  // namespace matchscene

@@ -22,6 +22,7 @@
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
 #include "scenes/playerweapons.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 
@@ -236,6 +237,7 @@ void buildRig(SceneObject& root) {
     Transform* view = root.transform().find(std::string(kHeadName) + "/" + kViewCameraName);
     Transform* holder = view->find(kWeaponHolderName);
     playerweapons::addCombat(root, view->object(), holder->object(), root.transform().find(kHudName)->object());
+    sceneprops::addPlayerProps(root);
 }
 
 }  // namespace
