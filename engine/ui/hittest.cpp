@@ -33,7 +33,8 @@ bool isOverlay(const SceneObject& o) {
 UiHit hitTest(const UiLayout& layout, float x, float y) {
     for (auto list = layout.optionLists.rbegin(); list != layout.optionLists.rend(); ++list)
         for (size_t i = 0; i < list->rows.size(); ++i)
-            if (list->rows[i].contains(x, y)) return {nullptr, list->rows[i], false, list->dropdown, static_cast<int>(i)};
+            if (list->rows[i].contains(x, y))
+                return {nullptr, list->rows[i], false, list->dropdown, static_cast<int>(i)};
     for (auto it = layout.nodes.rbegin(); it != layout.nodes.rend(); ++it) {
         const PixelRect seen = it->visible();
         if (!seen.contains(x, y)) continue;

@@ -34,9 +34,9 @@ Rect layoutRect(const RectTransform& rt, const Rect& parent);
 // One shown UI object.
 struct UiNode {
     SceneObject* object = nullptr;
-    PixelRect rect;      // where it is laid out
-    PixelRect clip;      // the part of the screen its scroll strips let it show (and be pressed) in
-    float scale = 1;     // pixels per canvas unit of its canvas
+    PixelRect rect;       // where it is laid out
+    PixelRect clip;       // the part of the screen its scroll strips let it show (and be pressed) in
+    float scale = 1;      // pixels per canvas unit of its canvas
     bool canvas = false;  // the canvas object itself, which covers the whole screen
     // What of it can be seen and pressed.
     PixelRect visible() const { return rect.intersect(clip); }
@@ -53,7 +53,7 @@ struct UiOptionList {
 
 struct UiLayout {
     int width = 0, height = 0;
-    std::vector<UiNode> nodes;           // drawing order
+    std::vector<UiNode> nodes;              // drawing order
     std::vector<UiOptionList> optionLists;  // drawn after every node
 };
 
