@@ -227,7 +227,7 @@ struct ResultTexts {
     Ref<Text>& totalReward;
 };
 
-struct ButtonSpec {
+struct ButtonPlan {
     const char* name;
     const char* caption;
     const char* op;
@@ -262,7 +262,7 @@ Text* countedNumber(Scene& scene, const std::string& name, Transform* content, f
 }
 
 SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Colour titleColour, Transform* canvas,
-                         ResultTexts out, CampaignModeManager& m, const std::vector<ButtonSpec>& buttons) {
+                         ResultTexts out, CampaignModeManager& m, const std::vector<ButtonPlan>& buttons) {
     const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, name, canvas, kResultPanelAlpha);
     Transform* c = o.content;
     menuwidgets::label(scene, "Title", c, menuwidgets::at(0.5f, 0.5f, 0, 330, 1200, 120), title, kTitleFontSize)
@@ -285,7 +285,7 @@ SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Colo
         y -= kLineSpacing;
     }
     float x = -kButtonSpacing * 0.5f * static_cast<float>(buttons.size() - 1);
-    for (const ButtonSpec& b : buttons) {
+    for (const ButtonPlan& b : buttons) {
         menuwidgets::button(scene, b.name, c, menuwidgets::at(0.5f, 0.5f, x, kButtonsY, kButtonSize.x, kButtonSize.y),
                             b.caption, m, b.op);
         x += kButtonSpacing;

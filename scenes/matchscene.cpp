@@ -480,15 +480,15 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
         line.text = line.counted ? countedNumber(t) : t;
         y -= kPersonalSpacing;
     }
-    struct ButtonSpec {
+    struct ButtonPlan {
         const char* name;
         const char* caption;
         const char* op;
     };
     float x = -kResultButtonSpacing;
-    for (const ButtonSpec& b :
-         {ButtonSpec{"HomeButton", "HOME", "Home"}, ButtonSpec{"RestartButton", "RESTART", "Restart"},
-          ButtonSpec{"ShareButton", "SHARE", "NativeShareBtn"}}) {
+    for (const ButtonPlan& b :
+         {ButtonPlan{"HomeButton", "HOME", "Home"}, ButtonPlan{"RestartButton", "RESTART", "Restart"},
+          ButtonPlan{"ShareButton", "SHARE", "NativeShareBtn"}}) {
         menuwidgets::button(scene, b.name, r,
                             menuwidgets::at(0.5f, 0.5f, x, kResultButtonsY, kResultButtonSize.x, kResultButtonSize.y),
                             b.caption, m, b.op);

@@ -80,8 +80,8 @@ void collect(SceneObject& o, std::vector<SceneObject*>& texts, std::vector<Scene
 struct Panel {
     const char* canvas;
     const char* name;
-    std::vector<std::string> headings;  // texts the panel shows as written, as often as listed
-    std::vector<std::string> buttons;   // captions, in order
+    std::vector<std::string> headings;   // texts the panel shows as written, as often as listed
+    std::vector<std::string> buttons;    // captions, in order
     std::vector<const char*> alsoShown;  // canvas objects shown with the panel
 };
 
@@ -154,19 +154,18 @@ TEST_F(ResultPanelLayout, TheCampaignsPanelsHoldTheirTextsHeadingsAndButtonsApar
         first.insert(first.end(), lines.begin(), lines.end());
         return first;
     };
-    for (const Panel& p : {Panel{"GameplayCanvas", "CompletePanel", with({"LEVEL COMPLETE"}),
-                                 {"NEXT LEVEL", "RESTART", "HOME"}, {}},
-                           Panel{"GameplayCanvas", "FailPanel", with({"LEVEL FAILED"}), {"RESTART", "HOME"}, {}},
-                           Panel{"GameplayCanvas", "PausePanel", {"PAUSED", "LOOK SENSITIVITY"},
-                                 {"RESUME", "RESTART", "HOME"}, {}}})
+    for (const Panel& p :
+         {Panel{"GameplayCanvas", "CompletePanel", with({"LEVEL COMPLETE"}), {"NEXT LEVEL", "RESTART", "HOME"}, {}},
+          Panel{"GameplayCanvas", "FailPanel", with({"LEVEL FAILED"}), {"RESTART", "HOME"}, {}},
+          Panel{"GameplayCanvas", "PausePanel", {"PAUSED", "LOOK SENSITIVITY"}, {"RESUME", "RESTART", "HOME"}, {}}})
         expectLaidOut(p);
 }
 
 TEST_F(ResultPanelLayout, TheTeamMatchsPanelsHoldTheirTablesHeadingsAndButtonsApart) {
     load(SceneList::TDMIndex);
     // Each team's table has its own column headings and kill total.
-    std::vector<std::string> headings{"MATCH OVER", "YOUR TEAM",       "ENEMY TEAM", "NAME",
-                                      "ENEMIES KILLED", "DEATHS",     "OBJECTIVE BONUS", "REWARD"};
+    std::vector<std::string> headings{"MATCH OVER",     "YOUR TEAM", "ENEMY TEAM",      "NAME",
+                                      "ENEMIES KILLED", "DEATHS",    "OBJECTIVE BONUS", "REWARD"};
     for (int team = 0; team < 2; ++team)
         for (const char* h : {"PLAYER", "KILLS", "DEATHS", "SCORE", "TEAM KILLS"}) headings.emplace_back(h);
     expectLaidOut(Panel{"MatchCanvas", "GameCompletePanel", headings, {"HOME", "RESTART", "SHARE"}, {"VictoryPopUP"}});

@@ -29,9 +29,7 @@ void press(TestGame& g, Start start) {
     }
 }
 
-int loads(TestGame& g, const std::string& scene) {
-    return g.log().count("Loaded scene \"" + scene + "\"");
-}
+int loads(TestGame& g, const std::string& scene) { return g.log().count("Loaded scene \"" + scene + "\""); }
 
 }  // namespace
 
