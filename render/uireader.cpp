@@ -286,11 +286,16 @@ UiList readUi(const engine::Scene& scene, int width, int height) {
     for (const engine::UiNode& node : layout.nodes) {
         w.scale = node.scale;
         w.dimBehindOverlay(*node.object);
+        const size_t first = list.items.size();
         w.draw(*node.object, node.rect, node.clip);
+        if (!node.canvas)
+            for (size_t i = first; i < list.items.size(); ++i) list.items[i].source = node.object;
     }
     for (const engine::UiOptionList& l : layout.optionLists) {
         w.scale = l.scale;
+        const size_t first = list.items.size();
         w.optionList(l);
+        for (size_t i = first; i < list.items.size(); ++i) list.items[i].source = &l.dropdown->object();
     }
     return list;
 }
