@@ -20,6 +20,8 @@
 #include "game/campaign/killeffects.h"
 #include "game/core/gamemanager.h"
 #include "game/core/loading.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playerrotate.h"
 #include "game/player/selectedguns.h"
 #include "game/teammatch/charactername.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -36,6 +38,7 @@
 #include "packages/killfeed/stackedentries.h"
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 
@@ -215,8 +218,8 @@ Template teamBot(const Template& base, bool enemy) {
 // The pause button sits in the screen's top-right corner; the kill feed runs
 // down from below the pause button and the auto-fire toggle of the player's
 // HUD, clear of the score board's team names.
-constexpr Vec2 kPauseButtonPosition{-80, -60};
-constexpr Vec2 kKillFeedPosition{-40, -230};
+constexpr Vec2 kPauseButtonPosition = hudlayout::kPauseButton;
+constexpr Vec2 kKillFeedPosition = hudlayout::kKillFeed;
 
 // Anchors `rect` to its parent's top-right corner, `at` away from it.
 void holdToTopRight(RectTransform& rect, Vec2 at) {
@@ -299,15 +302,22 @@ Template killFeedLine() {
 
 Template localKillLine() {
     return Template("LocalKillLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
-        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, 600);
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kLocalKillsSize.x, kFeedLineHeight};
+        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, hudlayout::kLocalKillsSize.x);
     });
 }
 
-void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
+// The sensitivity slider sits on the match's own pause panel, which the match manager shows.
+void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas, SceneObject& player,
+                      Slider& sensitivity) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->cameraSensitivitySlider = &sensitivity;
+    gm->playerRotateManager = player.getComponent<playerrotate>();
+    gm->cameraManager = player.getComponentInChildren<camerarotate>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
+    hudlayout::place(*gm->headshot, hudlayout::kHeadshot);
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
+    hudlayout::place(*gm->reloading, hudlayout::kReloading);
     gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
     gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     gm->killFlare->setActive(false);
@@ -335,23 +345,48 @@ void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
-        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, canvas, label));
-    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL")),
-                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL"))};
+    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"}) {
+        SceneObject* banner = hiddenBanner(scene, std::string("KillText ") + label, canvas, label);
+        hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
+        effects->killText.emplace_back(banner);
+    }
+    SceneObject* doubleKill = hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL");
+    hudlayout::place(*doubleKill, hudlayout::kDoubleKill);
+    SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL");
+    hudlayout::place(*tripleKill, hudlayout::kTripleKill);
+    effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
     effects->appricationObject = hiddenBanner(scene, "Apprication", canvas, "");
+    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
 }
 
+// A text of the score board, hanging from the top edge of the screen.
+Text* boardText(Scene& scene, const char* name, Transform* board, const std::string& initial, Vec2 at, Vec2 size) {
+    Text* t = text(scene, name, board, initial, at);
+    auto* rect = t->object().getComponent<RectTransform>();
+    rect->anchorMin = hudlayout::kTopMiddle;
+    rect->anchorMax = hudlayout::kTopMiddle;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(at);
+    return t;
+}
+
+// Kills and score of each side either side of the clock, the side names
+// under them and the objective line under the clock; narrow enough to leave
+// the corners to the weapons button and the pause and auto-fire buttons on a 4:3 screen.
 void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
     Transform* b = &board.transform();
-    text(scene, "TeamALabel", b, "YOUR TEAM", {-400, 440})->colour = kFriendColour;
-    text(scene, "TeamBLabel", b, "ENEMY TEAM", {400, 440})->colour = kEnemyColour;
-    m.PlayerKillsText = text(scene, "PlayerKills", b, "0", {-500, 480});
-    m.PlayerScoreText = text(scene, "PlayerScore", b, "0", {-300, 480});
-    m.EnemiesKillsText = text(scene, "EnemiesKills", b, "0", {300, 480});
-    m.EnemiesScoreText = text(scene, "EnemiesScore", b, "0", {500, 480});
-    m.TimerText = text(scene, "Clock", b, "", {0, 480});
-    m.objectiveTxt = text(scene, "Objective", b, "", {0, 410});
+    constexpr Vec2 kNumber{140, 50};
+    constexpr Vec2 kLine{300, 40};
+    constexpr float kNumbersY = -45;
+    constexpr float kNamesY = -100;
+    boardText(scene, "TeamALabel", b, "YOUR TEAM", {-380, kNamesY}, kLine)->colour = kFriendColour;
+    boardText(scene, "TeamBLabel", b, "ENEMY TEAM", {380, kNamesY}, kLine)->colour = kEnemyColour;
+    m.PlayerKillsText = boardText(scene, "PlayerKills", b, "0", {-460, kNumbersY}, kNumber);
+    m.PlayerScoreText = boardText(scene, "PlayerScore", b, "0", {-300, kNumbersY}, kNumber);
+    m.EnemiesKillsText = boardText(scene, "EnemiesKills", b, "0", {300, kNumbersY}, kNumber);
+    m.EnemiesScoreText = boardText(scene, "EnemiesScore", b, "0", {460, kNumbersY}, kNumber);
+    m.TimerText = boardText(scene, "Clock", b, "", {0, kNumbersY}, {200, 50});
+    m.objectiveTxt = boardText(scene, "Objective", b, "", {0, kNamesY}, kLine);
 }
 
 void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
@@ -392,7 +427,7 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
     button(scene, "RestartButton", r, m, "Restart", {0, -480}, "RESTART");
     button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480}, "SHARE");
     m.VictoryPopUP = hiddenBanner(scene, "VictoryPopUP", canvas, "MATCH OVER");
-    m.VictoryPopUP->getComponent<RectTransform>()->setAnchoredPosition({0, 400});
+    hudlayout::place(*m.VictoryPopUP, hudlayout::kAnnouncement, hudlayout::kAnnouncementSize);
 }
 
 void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable& table,
@@ -400,16 +435,16 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     SceneObject* canvasObject = scene.createObject(kCanvasName);
     canvasObject->addComponent<Canvas>()->sortingOrder = 2;
     Transform* c = &canvasObject->transform();
-    buildGameManager(scene, maps, c);
 
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
+    stretchOverParent(*board);
     buildScoreBoard(scene, m, *board);
     SceneObject* pauseButton = uiObject(scene, "PauseControls", c, {0, 0});
     stretchOverParent(*pauseButton);
     Button* pauseClick =
         button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", kPauseButtonPosition, "II");
     holdToTopRight(*pauseClick->object().getComponent<RectTransform>(), kPauseButtonPosition);
-    pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
+    pauseClick->object().getComponent<RectTransform>()->sizeDelta = hudlayout::kPauseButtonSize;
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
     if (Transform* rigHud = player.transform().find(playerrig::kHudName))
@@ -424,16 +459,16 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
 
     // Entries stack downwards from the top of their panel, newest first.
-    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
+    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, hudlayout::kKillFeedSize);
     feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
     auto* feedRect = feed->getComponent<RectTransform>();
     holdToTopRight(*feedRect, kKillFeedPosition);
     feedRect->pivot = {1, 1};
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
-    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});
+    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, hudlayout::kLocalKillsSize);
     local->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
-    local->getComponent<RectTransform>()->setAnchoredPosition({0, -300});
+    local->getComponent<RectTransform>()->setAnchoredPosition(hudlayout::kLocalKills);
     m.LocalKillPanel = &local->transform();
     m.LocalKillPrefab = localKillLine();
     SceneObject* single = uiObject(scene, "LocalKillIndividual", c, {600, 60});
@@ -449,6 +484,7 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     m.PausePanel = pause;
     button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60}, "RESUME");
     button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60}, "HOME");
+    buildGameManager(scene, maps, c, player, *levelbuilders::sensitivitySlider(scene, &pause->transform()));
 
     buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
 
@@ -460,14 +496,16 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     buildKillEffects(scene, c);
 }
 
-// Ammunition near each side's spawn and, in the middle of the yard, a heavy
-// weapon: launchers and grenades in the grenade match, guns in the deathmatch.
-void placePickups(Scene& scene, int index, Yards yards) {
+// Ammunition for the gun in hand beside the player's spawn row (a few steps
+// from every player spawn point, filling again after a while), grenades, and
+// in the middle of the yard a heavy weapon: launchers and grenades in the
+// grenade match, guns in the deathmatch.
+void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoSupply& ammo) {
     const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
     const std::string n = std::to_string(index + 1);
     const bool grenades = yards == Yards::GrenadeMatch;
-    combatprops::placeAmmoPickup(scene, ("PistolAmmo" + n).c_str(), 1, 48, c + Vec3{-10, 0, -20});
-    combatprops::placeAmmoPickup(scene, ("RifleAmmo" + n).c_str(), 3, 90, c + Vec3{10, 0, -20});
+    combatprops::placeAmmoSpot(scene, "AmmoSpotWest" + n, c + Vec3{-10, 0, -20}, ammo);
+    combatprops::placeAmmoSpot(scene, "AmmoSpotEast" + n, c + Vec3{10, 0, -20}, ammo);
     combatprops::placeGrenadePickup(scene, ("GrenadeCrate" + n).c_str(), c + Vec3{0, 0, -18});
     if (grenades) combatprops::placeGrenadePickup(scene, ("MidGrenadeCrate" + n).c_str(), c + Vec3{4, 0, 4});
     // Pickup layers: 24 the shotgun, 25 the rocket launcher, 26 the machine gun.
@@ -485,7 +523,8 @@ void build(Scene& scene, Yards yards) {
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
     player->addComponent<KillNotificationCallBack>();
     combatprops::placeProjectileLauncher(scene, *player);
-    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards);
+    const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
+    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards, ammo);
 
     auto* m = scene.createObject("SpawnManager")->addComponent<SpawnManager>();
     m->FpsPlayer = player;
