@@ -60,18 +60,18 @@ inline constexpr Vec2 kPauseButtonSize{110, 90};
 inline constexpr Vec2 kAutoFire{-215, -70};
 inline constexpr Vec2 kAutoFireSize{110, 110};
 inline constexpr Vec2 kKillFeed{-40, -140};
-inline constexpr Vec2 kKillFeedSize{600, 264};
+inline constexpr Vec2 kKillFeedSize{480, 264};
 // Under the score board (or the campaign's top line): the aimed enemy's name and health.
 inline constexpr Vec2 kEnemyInfo{0, -190};
 
 // Banners over the crosshair.
-inline constexpr Vec2 kBannerSize{300, 50};
-inline constexpr Vec2 kReloading{-160, 100};
-inline constexpr Vec2 kHeadshot{160, 100};
-inline constexpr Vec2 kKillTexts[] = {{-160, 160}, {160, 160}, {-160, 220}};
-inline constexpr Vec2 kDoubleKill{160, 220};
-inline constexpr Vec2 kTripleKill{160, 280};
-inline constexpr Vec2 kApprication{-160, 280};
+inline constexpr Vec2 kBannerSize{280, 50};
+inline constexpr Vec2 kReloading{-150, 100};
+inline constexpr Vec2 kHeadshot{150, 100};
+inline constexpr Vec2 kKillTexts[] = {{-150, 160}, {150, 160}, {-150, 220}};
+inline constexpr Vec2 kDoubleKill{150, 220};
+inline constexpr Vec2 kTripleKill{150, 280};
+inline constexpr Vec2 kApprication{-150, 280};
 // A line for the whole screen (the end of a wave, of a match), just under the crosshair.
 inline constexpr Vec2 kAnnouncement{0, -30};
 inline constexpr Vec2 kAnnouncementSize{600, 100};

@@ -291,11 +291,12 @@ Text* lineText(SceneObject& line, const char* name, float x, float width) {
 // Killer, weapon, victim side by side.
 Template killFeedLine() {
     return Template("KillFeedLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
+        const float column = hudlayout::kKillFeedSize.x / 3;
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kKillFeedSize.x, kFeedLineHeight};
         auto* entry = root.addComponent<killfeed::KillFeedEntry>();
-        entry->killerText = lineText(root, "Killer", -200, 200);
-        entry->weaponText = lineText(root, "Weapon", 0, 200);
-        entry->killedText = lineText(root, "Killed", 200, 200);
+        entry->killerText = lineText(root, "Killer", -column, column);
+        entry->weaponText = lineText(root, "Weapon", 0, column);
+        entry->killedText = lineText(root, "Killed", column, column);
         entry->weaponText->colour = Colour{1, 0.85f, 0.3f, 1};
     });
 }

@@ -462,8 +462,10 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
     }
     SceneObject* primary = uiChild(*panel, "PrimaryButton", {0.5f, 0}, {-200, 80}, {300, 90});
     primary->addComponent<Button>()->addListener(*guns, "PrimaryWeapon");
+    uiChild(*primary, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "SHOP GUN";
     SceneObject* close = uiChild(*panel, "CloseButton", {0.5f, 0}, {200, 80}, {300, 90});
     close->addComponent<Button>()->addListener(*guns, "close");
+    uiChild(*close, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "CLOSE";
     panel->setActive(false);
     guns->gunspanel = panel;
 
