@@ -52,7 +52,8 @@ TEST(LookSensitivity, EveryGameplaySceneRestoresTheSavedValueOnBothControllersAn
         ASSERT_NE(slider, nullptr) << "no slider to change it with";
         EXPECT_FLOAT_EQ(slider->value(), 3.0f);
         // On the pause panel, where a paused player finds it.
-        EXPECT_NE(slider->object().transform().parent()->object().name.find("Pause"), std::string::npos);
+        ASSERT_NE(GameManager::instance->pausePanel.get(), nullptr);
+        EXPECT_TRUE(slider->object().transform().isChildOf(&GameManager::instance->pausePanel->transform()));
 
         slider->setValue(8.0f);
         g.frame();
