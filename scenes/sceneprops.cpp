@@ -50,7 +50,7 @@ constexpr Vec2 kSpinnerSize{64, 64};
 constexpr Vec2 kSpinnerBesideText{-200, 0};
 constexpr Vec2 kHeadshotMarkSize{96, 96};
 constexpr Vec2 kHeadshotMarkAboveBanner{0, 120};
-// The banner shows for 2 s; the mark over it for its first second.
+// As long as the banner it marks (a second): the two come and go together.
 constexpr int kHeadshotMarkSeconds = 1;
 
 constexpr const char* kEntranceClip = "Show";
