@@ -274,7 +274,17 @@ bool GunBase::autoFireOn() const {
 
 // --- shared steps
 
-bool GunBase::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool GunBase::clipPlaying() const { return strokesAhead_ > 0 || (myanimation && myanimation->isPlaying()); }
+
+GunBase::StrokeAhead::StrokeAhead(GunBase& gun, bool ahead) : gun_(gun), held_(ahead) {
+    if (held_) ++gun_.strokesAhead_;
+}
+
+void GunBase::StrokeAhead::release() {
+    if (!held_) return;
+    held_ = false;
+    --gun_.strokesAhead_;
+}
 
 float GunBase::clipLength(const std::string& clip) const { return myanimation ? myanimation->length(clip) : 0.0f; }
 
