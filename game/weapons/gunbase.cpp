@@ -24,7 +24,9 @@
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/flyingprojectile.h"
 #include "game/weapons/projectileparticles.h"
+#include "packages/enemyai/hitrecord.h"
 
 using namespace engine;
 
@@ -392,6 +394,14 @@ void GunBase::launchVisibleProjectile() {
     if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) {
         launcher->Fire();
         launcher->firing = true;
+    }
+}
+
+void GunBase::launchProjectile(const Template& projectile, const Transform& at) {
+    SceneObject* copy = instantiate(projectile, at.position(), at.rotation());
+    if (auto* flight = copy ? copy->getComponent<FlyingProjectile>() : nullptr) {
+        flight->attacker = raycastfire::shooterRecord();
+        flight->weapon = inventory ? inventory->currentweapon : enemyai::HitRecord::kNoWeapon;
     }
 }
 

@@ -207,6 +207,9 @@ protected:
     void showReloadingIndicator(bool on);
     void setLauncherFiring(bool on);
     void launchVisibleProjectile();
+    // A flying bolt or rocket (a FlyingProjectile) from `at`, its hits
+    // credited to the player with the number of the weapon in hand.
+    void launchProjectile(const engine::Template& projectile, const engine::Transform& at);
     // Hands one shot to the hit resolution, its tracer drawn from `barrel`.
     void shootFrom(const engine::Ref<engine::SceneObject>& barrel);
     void kickView();
