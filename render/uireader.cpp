@@ -135,7 +135,9 @@ struct Walker {
         Rect r = parent;
         if (auto* rt = o.getComponent<engine::RectTransform>()) r = layoutRect(*rt, parent);
         PixelRect px = toPixels(r);
+        const size_t first = out.items.size();
         draw(o, px, clip);
+        for (size_t i = first; i < out.items.size(); ++i) out.items[i].source = &o;
         if (hits && reachable(o)) hits->push_back({const_cast<SceneObject*>(&o), intersect(px, clip)});
         if (auto* scroll = o.getComponent<engine::ScrollRect>(); scroll && scroll->enabled())
             clip = intersect(clip, px);

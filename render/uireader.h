@@ -32,6 +32,8 @@ struct UiItem {
     engine::Colour colour;        // quads
     std::vector<TextSpan> spans;  // texts
     float pixelSize = 24;         // texts: font size in pixels
+    // The object whose widget this is drawn for (null for the canvas's own).
+    const engine::SceneObject* source = nullptr;
 };
 
 struct UiList {
