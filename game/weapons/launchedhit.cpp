@@ -21,14 +21,13 @@ LaunchedHit::LaunchedHit(engine::SceneObject& struck, enemyai::AttackerRecordPtr
     report_.emplace(*victim, std::move(record));
 }
 
-std::optional<enemyai::HitRecord> LaunchedHit::send() {
-    if (!report_) return std::nullopt;
-    const enemyai::HitRecord sent = report_->send();
+void LaunchedHit::send() {
+    if (!report_) return;
+    const enemyai::HitRecord& sent = report_->send();
     const auto* ai = struck_.getComponentInParent<enemyai::CharacterAI>();
     const bool foe = ai && ai->faction != enemyai::CharacterAI::kPlayerFaction;
     if (sent.kill && foe) {
         const raycastfire* fire = raycastfire::instance.get();
         GameEvents::current().enemyKilled.raise(EnemyKill{struck_, false, fire ? fire->playerkillAmount : 0, false});
     }
-    return sent;
 }

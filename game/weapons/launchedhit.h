@@ -21,8 +21,8 @@ public:
     // a blast strikes no head.
     LaunchedHit(engine::SceneObject& struck, enemyai::AttackerRecordPtr attacker, int weapon, bool aimed);
 
-    // The record sent; none when `struck` belongs to no character.
-    std::optional<enemyai::HitRecord> send();
+    // Nothing when `struck` belongs to no character.
+    void send();
 
 private:
     engine::SceneObject& struck_;

@@ -9,11 +9,9 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/time/time.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/gameevents.h"
 #include "game/core/savedkeys.h"
-#include "game/player/camerarotate.h"
 #include "game/player/playerfixture.h"
 #include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
@@ -21,7 +19,6 @@
 #include "game/weapons/gunbase.h"
 #include "game/weapons/throwngrenade.h"
 #include "matchfixture.h"
-#include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/difficulty.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "scenes/combatprops.h"
@@ -117,38 +114,45 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     struct Kill {
         const char* name;
         tdmAI* bot;
-        bool byBullet;
     };
     std::vector<Kill> made;
-    auto expectCredited = [&](const char* name, tdmAI* bot, bool byBullet) {
+    auto expectCredited = [&](const char* name, tdmAI* bot, bool byBullet, int streak) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
-        made.push_back({name, bot, byBullet});
+        made.push_back({name, bot});
         EXPECT_EQ(me.playerKills, static_cast<int>(made.size()));
         EXPECT_EQ(match.m->PlayerTeamKillsCounter, static_cast<int>(made.size()));
         EXPECT_EQ(lastFeedKiller(), "Me");
         EXPECT_EQ(match.feed().back()->Killed, bot->currentInfo->playerName);
         ASSERT_EQ(kills.size(), made.size()) << "the game's kill event";
         EXPECT_EQ(kills.back(), byBullet);
+        // Every kill raises the streak; the banners follow the bullets' kills only.
+        EXPECT_EQ(raycastfire::instance->playerkillAmount, streak);
+        EXPECT_FALSE(bannerShown(0));
+        if (!byBullet) {
+            EXPECT_FALSE(bannerShown(1));
+        }
     };
 
     // Each bot stands nearer than the last one's body, out of the way of the next shot.
     draw(kRocketLauncher);
     tdmAI* rocketTarget = enemyAhead(0, 14);
     tap("Fire1");
-    expectCredited("rocket", rocketTarget, false);
+    expectCredited("rocket", rocketTarget, false, 1);
 
     draw(kCrossbow);
     tdmAI* boltTarget = enemyAhead(1, 11);
     tap("Fire1");
-    expectCredited("bolt", boltTarget, false);
+    expectCredited("bolt", boltTarget, false, 2);
 
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
     raycastfire::instance->damage = 200;
     tdmAI* bulletTarget = enemyAhead(2, 8);
     tap("Fire1");
-    expectCredited("bullet", bulletTarget, true);
+    // The third kill is a bullet's: the triple banner, and the streak past it at 4.
+    expectCredited("bullet", bulletTarget, true, 4);
+    EXPECT_TRUE(bannerShown(1));
 
     // The grenade rolls where the throw takes it; a bot waits beside it for the blast.
     ASSERT_TRUE(g.runUntil([&] { return !pistol.myanimation->isPlaying(); }, 1.0));
@@ -159,11 +163,10 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     ASSERT_FALSE(g.scene().findObjectsOfType<ThrownGrenade>().empty());
     const Vec3 lies = grenade->transform().position();
     tdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
-    expectCredited("grenade", grenadeTarget, false);
+    expectCredited("grenade", grenadeTarget, false, 5);
 
     EXPECT_EQ(killfeed::KillFeedHub::instance->weaponKillsReceived - feedBefore, 4);
     for (const Kill& k : made) EXPECT_EQ(k.bot->currentInfo->playerDeaths, 1) << k.name;
-    EXPECT_FALSE(bannerShown(0)) << "no banner for kills that are not bullets'";
 }
 
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
