@@ -6,14 +6,13 @@
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/spherecollider.h"
 #include "engine/reflection/textvalue.h"
 #include "game/player/grenadepickup.h"
 #include "game/player/pickuprespawn.h"
 #include "game/player/triggerclip.h"
 #include "game/weapons/projectileparticles.h"
 #include "scenes/contenttable.h"
+#include "scenes/effecttemplates.h"
 #include "scenes/looks.h"
 #include "scenes/playerrig.h"
 #include "scenes/weapontable.h"
@@ -24,8 +23,6 @@ namespace combatprops {
 
 namespace {
 
-constexpr float kProjectileRadius = 0.1f;
-constexpr float kProjectileMass = 0.5f;
 constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 constexpr Vec3 kPickupSize{0.6f, 0.6f, 0.6f};
 // Pickups float at waist height, where the walking body meets them.
@@ -67,18 +64,10 @@ LauncherNumbers launcherNumbers() {
     return n;
 }
 
-Template projectile(const std::string& name, float lifetime) {
-    return Template(name, [lifetime](SceneObject& root) {
-        root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
-        root.addComponent<Rigidbody>()->setMass(kProjectileMass);
-        destroy(&root, lifetime);
-    });
-}
-
 ProjectileKind projectileKind(const ProjectilePlan& plan, float lifetime) {
     ProjectileKind k;
     k.name = plan.name;
-    k.bombPrefab = projectile(plan.name, lifetime);
+    k.bombPrefab = effecttemplates::launchedProjectile(plan.name, lifetime);
     k.min = plan.min;
     k.max = plan.max;
     k.shotgunBehavior = plan.pellets > 0;
