@@ -49,8 +49,7 @@ std::string size(const PixelRect& r) {
 const SceneObject* overlayOver(const SceneObject* hit, const SceneObject* o) {
     for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
         const SceneObject& a = t->object();
-        if (auto* m = a.getComponent<engine::ModalOverlay>(); m && m->enabled())
-            return isWithin(o, &a) ? nullptr : &a;
+        if (auto* m = a.getComponent<engine::ModalOverlay>(); m && m->enabled()) return isWithin(o, &a) ? nullptr : &a;
     }
     return nullptr;
 }
@@ -108,12 +107,11 @@ Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const eng
         return nullptr;
     };
 
-    // Pressable widgets a finger reaches: their middle is theirs.
+    // Pressable widgets that no overlay covers: a finger meets them, or whatever lies over them.
     std::vector<const PressTarget*> reachable;
     for (const PressTarget& t : targets) {
         if (area(t.rect) < 1) continue;
-        const SceneObject* hit = hitAt(t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2);
-        if (!isWithin(hit, t.object)) continue;
+        if (overlayOver(hitAt(t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2), t.object)) continue;
         reachable.push_back(&t);
         if (area(intersect(t.rect, screen)) + 1 < area(t.rect))
             out.problems.push_back(pathOf(t.object) + " runs off the screen (" + size(t.rect) + ")");
@@ -148,8 +146,8 @@ Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const eng
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (texts[i].source != texts[j].source && area(intersect(texts[i].ink, texts[j].ink)) > 1)
-                out.problems.push_back("text \"" + texts[i].text + "\" of " + pathOf(texts[i].source) +
-                                       " overlaps \"" + texts[j].text + "\" of " + pathOf(texts[j].source));
+                out.problems.push_back("text \"" + texts[i].text + "\" of " + pathOf(texts[i].source) + " overlaps \"" +
+                                       texts[j].text + "\" of " + pathOf(texts[j].source));
 
     // Labels against their buttons, as drawn.
     for (const PressTarget* t : reachable) {

@@ -56,8 +56,9 @@ inline std::vector<PressTarget> pressTargets(const engine::Scene& scene, int wid
             if (p->object().getComponent<engine::Canvas>()) nested = true;
         if (!nested) canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     std::vector<PressTarget> out;
     for (const engine::Canvas* c : canvases) {
         float s = render::canvasScale(c->referenceSize, width, height);

@@ -16,6 +16,7 @@
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/campaign/campaignmodemanager.h"
 #include "game/core/scenelist.h"
 #include "render/fontatlas.h"
 #include "render/textlayout.h"
@@ -38,11 +39,13 @@ struct Size {
 };
 constexpr Size kSizes[] = {{1280, 720, "16:9"}, {2340, 1080, "19.5:9"}, {1024, 768, "4:3"}, {2560, 1080, "21:9"}};
 
-// One operation of a game component, as a scene's button would call it.
+// One operation of a game component, as a scene's button would call it, or
+// (with no type) what the game itself does to reach the screen.
 struct Step {
     const char* type;
     const char* operation;
     Value arg{};
+    std::function<void()> act{};
 };
 
 struct ScreenCase {
@@ -58,38 +61,64 @@ const std::vector<ScreenCase>& screens() {
         {"splash", SceneList::SplashIndex, 0.5, {}},
         {"main menu", SceneList::MainMenuIndex, 1.0, {{"DailyRewardPanel", "CloseDailyReward"}}},
         {"daily reward", SceneList::MainMenuIndex, 1.0, {{"MainMenuController", "DailyRewardBTn_click"}}},
-        {"weapons page", SceneList::MainMenuIndex, 1.0,
+        {"weapons page",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "MainMenuNext_BtnClick"}}},
-        {"modes page", SceneList::MainMenuIndex, 1.0,
+        {"modes page",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"},
           {"MainMenuController", "MainMenuNext_BtnClick"},
           {"MainMenuController", "WeaponsNext_BtnClick"}},
          2.0},
-        {"level list", SceneList::MainMenuIndex, 1.0,
+        {"level list",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"},
           {"MainMenuController", "MainMenuNext_BtnClick"},
           {"MainMenuController", "WeaponsNext_BtnClick"},
           {"MainMenuController", "Mode_BtnClick", Value{0}}},
          2.0},
-        {"team match panel", SceneList::MainMenuIndex, 1.0,
+        {"team match panel",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "ShowTeamMatchPanel"}}},
-        {"guns shop", SceneList::MainMenuIndex, 1.0,
+        {"guns shop",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "Shop_btnClick"}}},
-        {"coin shop", SceneList::MainMenuIndex, 1.0,
+        {"coin shop",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MenuManager", "GoldPanelShow"}}},
-        {"gem shop", SceneList::MainMenuIndex, 1.0,
+        {"gem shop",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MenuManager", "GemsPanelShow"}}},
-        {"profile", SceneList::MainMenuIndex, 1.0,
+        {"profile",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "ShowArmoryPanel"}}},
-        {"leaderboard", SceneList::MainMenuIndex, 1.0,
+        {"leaderboard",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "ShowLeaderBoard"}}},
-        {"name pop-up", SceneList::MainMenuIndex, 1.0,
+        {"name pop-up",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "ShowPlayerNamePopUp"}}},
-        {"language pop-up", SceneList::MainMenuIndex, 1.0,
+        {"language pop-up",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "ShowChangeLanguagePanel"}}},
-        {"settings", SceneList::MainMenuIndex, 1.0,
+        {"settings",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"}, {"MainMenuController", "Setting_BtnClick"}}},
-        {"loading screen", SceneList::MainMenuIndex, 1.0,
+        {"loading screen",
+         SceneList::MainMenuIndex,
+         1.0,
          {{"DailyRewardPanel", "CloseDailyReward"},
           {"MainMenuController", "MainMenuNext_BtnClick"},
           {"MainMenuController", "WeaponsNext_BtnClick"},
@@ -99,6 +128,11 @@ const std::vector<ScreenCase>& screens() {
         {"campaign fight", SceneList::CampaignIndex, 3.0, {}},
         {"campaign pause", SceneList::CampaignIndex, 3.0, {{"GameManager", "GamePause"}}},
         {"level failed", SceneList::CampaignIndex, 3.0, {{"playercontroller", "Damage", Value{100000.0f}}}, 8.0},
+        {"level complete",
+         SceneList::CampaignIndex,
+         3.0,
+         {{nullptr, "the boss goes", {}, [] { CampaignModeManager::checkCompletor = true; }}},
+         4.0},
         {"team match", SceneList::TDMIndex, 30.0, {}},
         {"team match pause", SceneList::TDMIndex, 30.0, {{"SpawnManager", "OnPauseClick"}}},
         {"team match result", SceneList::TDMIndex, 30.0, {{"SpawnManager", "TimeOver"}}, 8.0},
@@ -119,6 +153,11 @@ protected:
         g.engine().loadSceneNow(c.scene);
         g.runFor(c.settle);
         for (const Step& s : c.steps) {
+            if (s.act) {
+                s.act();
+                g.runFrames(2);
+                continue;
+            }
             Component* target = g.scene().findComponentByType(s.type);
             if (!target) return {std::string("no ") + s.type + " to call " + s.operation + " on"};
             const Operation* op = target->operations().find(s.operation);
