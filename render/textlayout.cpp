@@ -32,7 +32,8 @@ TextBlock layoutTextBlock(FontAtlas& atlas, const UiItem& item) {
             ascender = std::max(ascender, w.run.ascender);
             descender = std::min(descender, w.run.descender);
             TextLine& line = block.lines.back();
-            if (!line.words.empty() && line.width + w.run.advance > item.rect.width + kSlack) block.lines.emplace_back();
+            if (!line.words.empty() && line.width + w.run.advance > item.rect.width + kSlack)
+                block.lines.emplace_back();
             block.lines.back().width += w.run.advance;
             block.lines.back().words.push_back(std::move(w));
         }
@@ -65,8 +66,8 @@ TextBlock layoutTextBlock(FontAtlas& atlas, const UiItem& item) {
     if (inked) {
         block.ink = {x0, y0, x1 - x0, y1 - y0};
         const PixelRect& r = item.rect;
-        block.overflows = x0 < r.x - kSlack || y0 < r.y - kSlack || x1 > r.x + r.width + kSlack ||
-                          y1 > r.y + r.height + kSlack;
+        block.overflows =
+            x0 < r.x - kSlack || y0 < r.y - kSlack || x1 > r.x + r.width + kSlack || y1 > r.y + r.height + kSlack;
     }
     return block;
 }
