@@ -2,6 +2,9 @@
 
 #include "engine/physics/boxcollider.h"
 #include "engine/reflection/textvalue.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "scenes/contenttable.h"
@@ -35,6 +38,26 @@ SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* pare
     o->addComponent<Text>()->text = label;
     o->setActive(false);
     return o;
+}
+
+Transform* ownCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+    SceneObject* o = scene.createObject(name);
+    o->addComponent<Canvas>()->sortingOrder = sortingOrder;
+    return &o->transform();
+}
+
+OverlayPanel overlayPanel(Scene& scene, const std::string& name, Transform* parent, float alpha) {
+    OverlayPanel out;
+    out.panel = scene.createObject(name, parent);
+    auto* rect = out.panel->addComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    out.panel->addComponent<Image>()->colour = Colour::black().withAlpha(alpha);
+    out.panel->addComponent<ModalOverlay>();
+    out.content = &uiObject(scene, "Content", &out.panel->transform(), kPanelContentSize)->transform();
+    out.panel->setActive(false);
+    return out;
 }
 
 SliderRange sensitivityRange() {

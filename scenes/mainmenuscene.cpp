@@ -15,6 +15,7 @@
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
+#include "scenes/levelbuilders.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
@@ -302,16 +303,17 @@ void addNameAndLanguagePopUps(Scene& scene, Transform* canvas, MainMenuControlle
         languageList("LanguageDropDown2", &menu.PlayerArmoryPanel->transform(), at(0.5f, 0, 0, 60, 500, 90), 2);
 }
 
-SceneObject* addLoadingScreen(Scene& scene, Transform* canvas, MainMenuController& menu) {
-    // Hidden until a start shows it and hands its bar a background load.
-    SceneObject* screen = panel(scene, "LoadingScreen", canvas, kCentred, Colour::black());
-    auto* loading = screen->addComponent<Loading>();
-    label(scene, "Text", &screen->transform(), at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
+SceneObject* addLoadingScreen(Scene& scene, MainMenuController& menu) {
+    // Hidden until a start shows it and hands its bar a background load. Its
+    // canvas of its own draws it over every page, panel and pop-up of the menu.
+    Transform* canvas = levelbuilders::ownCanvas(scene, "LoadingCanvas", levelbuilders::kLoadingSortingOrder);
+    const levelbuilders::OverlayPanel screen = levelbuilders::overlayPanel(scene, "LoadingScreen", canvas, 1.0f);
+    auto* loading = screen.panel->addComponent<Loading>();
+    label(scene, "Text", screen.content, at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
     loading->loadingBar =
-        box(scene, "LoadingBar", &screen->transform(), at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
-    screen->setActive(false);
-    menu.LoadingScreen = screen;
-    return screen;
+        box(scene, "LoadingBar", screen.content, at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
+    menu.LoadingScreen = screen.panel;
+    return screen.panel;
 }
 
 }  // namespace
@@ -336,7 +338,7 @@ void buildMainMenuScene(Scene& scene) {
     SceneObject* mainPage = addMainPage(scene, canvas, *menu);
     addWeaponsPage(scene, canvas, *menu);
     addModePage(scene, canvas, *menu);
-    SceneObject* loading = addLoadingScreen(scene, canvas, *menu);
+    SceneObject* loading = addLoadingScreen(scene, *menu);
     TeamMatchPanel teamMatch = addTeamMatchPanel(scene, *canvas, loading);
     menu->TDM_Panel = teamMatch.panel;
     menu->tDMPlayersHandlerScript = teamMatch.roster;

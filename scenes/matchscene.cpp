@@ -1,5 +1,6 @@
 #include "scenes/matchscene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/visual/shape.h"
 #include "game/campaign/killeffects.h"
+#include "game/campaign/scorecountingscript.h"
 #include "game/core/gamemanager.h"
 #include "game/core/loading.h"
 #include "game/player/selectedguns.h"
@@ -37,6 +39,7 @@
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 
 using namespace engine;
@@ -259,24 +262,6 @@ Button* button(Scene& scene, const std::string& name, Transform* parent, Compone
     return b;
 }
 
-// A result row: children 0 flag, 1 name, 2 kills, 3 deaths, 4 score.
-SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
-    SceneObject* row = uiObject(scene, name, parent, {800, 60});
-    row->getComponent<RectTransform>()->setAnchoredPosition(at);
-    SceneObject* flag = uiObject(scene, "Flag", &row->transform(), {60, 40});
-    flag->getComponent<RectTransform>()->setAnchoredPosition({-340, 0});
-    flag->addComponent<Image>();
-    struct Column {
-        const char* part;
-        float x;
-    };
-    for (const Column col : {Column{"Name", -150}, Column{"Kills", 60}, Column{"Deaths", 170}, Column{"Score", 280}}) {
-        Text* t = text(scene, col.part, &row->transform(), "", {col.x, 0});
-        t->object().getComponent<RectTransform>()->sizeDelta = {col.x < 0 ? 300.0f : 100.0f, 60};
-    }
-    return row;
-}
-
 Text* lineText(SceneObject& line, const char* name, float x, float width) {
     SceneObject* o = createObject(name, &line.transform());
     auto* rect = o->addComponent<RectTransform>();
@@ -304,7 +289,7 @@ Template localKillLine() {
     });
 }
 
-void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
+GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
@@ -331,6 +316,7 @@ void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform
     gm->startingCutScen3 = maps[2].cutScene;
     gm->daySkybox = kDaySky;
     gm->nightSkybox = kNightSky;
+    return gm;
 }
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
@@ -354,8 +340,99 @@ void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
     m.objectiveTxt = text(scene, "Objective", b, "", {0, 410});
 }
 
+// The result panel, in its kPanelContentSize box: the outcome and the
+// "MATCH OVER" line, a table per team (team A left, team B right) with its
+// column headings and its kill total, the player's own lines, the buttons.
+constexpr float kResultAlpha = 0.85f;
+constexpr Colour kHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
+constexpr int kResultTitleFontSize = 64;
+constexpr int kResultFontSize = 30;
+constexpr float kOutcomeY = 405;
+constexpr float kMatchOverY = 340;
+constexpr float kTeamTitleY = 290;
+constexpr float kColumnHeadingY = 245;
+// The rows share the space between the headings and the totals, 50 apart at most.
+constexpr float kRowsTop = 200;
+constexpr float kRowsBottom = -20;
+constexpr float kRowSpacing = 50;
+constexpr float kRowHeight = 40;
+constexpr float kTableX = 400;  // each table's middle, left and right of the panel's
+constexpr float kTotalsY = -75;
+constexpr float kPersonalTop = -130;
+constexpr float kPersonalSpacing = 40;
+constexpr float kPersonalHeadingX = -170;
+constexpr float kPersonalNumberX = 170;
+constexpr float kResultButtonsY = -395;
+constexpr float kResultButtonSpacing = 380;
+constexpr Vec2 kResultButtonSize{320, 100};
+// The personal lines are filled by the panel's show clip (0.5 s): the count-up starts after it.
+constexpr float kCountUpDelay = 1.0f;
+
+// A table's columns, as x inside a row centred on the table: children 0 flag,
+// 1 name, 2 kills, 3 deaths, 4 score.
+struct Column {
+    const char* part;
+    const char* heading;
+    float x;
+    float width;
+};
+constexpr float kFlagX = -345;
+constexpr Vec2 kFlagSize{60, 36};
+constexpr Column kColumns[] = {{"Name", "PLAYER", -175, 250},
+                               {"Kills", "KILLS", 25, 120},
+                               {"Deaths", "DEATHS", 160, 130},
+                               {"Score", "SCORE", 305, 110}};
+
+Text* resultText(Scene& scene, const std::string& name, Transform* parent, Vec2 at, Vec2 size,
+                 const std::string& initial = "", int fontSize = kResultFontSize) {
+    return menuwidgets::label(scene, name, parent, menuwidgets::at(0.5f, 0.5f, at.x, at.y, size.x, size.y), initial,
+                              fontSize);
+}
+
+Text* heading(Scene& scene, const std::string& name, Transform* parent, Vec2 at, Vec2 size, const std::string& label) {
+    Text* t = resultText(scene, name, parent, at, size, label);
+    t->colour = kHeadingColour;
+    return t;
+}
+
+// A number that counts up in real time when the panel shows: the panel freezes the game.
+Text* countedNumber(Text* t) {
+    auto* count = t->object().addComponent<ScoreCountingScript>();
+    count->startDelay = kCountUpDelay;
+    count->unscaledTime = true;
+    return t;
+}
+
+SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
+    SceneObject* row = menuwidgets::box(scene, name, parent, menuwidgets::at(0.5f, 0.5f, at.x, at.y, 760, kRowHeight));
+    menuwidgets::box(scene, "Flag", &row->transform(), menuwidgets::at(0.5f, 0.5f, kFlagX, 0, kFlagSize.x, kFlagSize.y))
+        ->addComponent<Image>();
+    for (const Column& col : kColumns)
+        resultText(scene, col.part, &row->transform(), {col.x, 0}, {col.width, kRowHeight});
+    return row;
+}
+
+// One team's side of the panel: its title, column headings, rows and kill total.
+std::vector<Ref<SceneObject>> teamTable(Scene& scene, Transform* c, const char* team, const char* title,
+                                        Colour titleColour, float x, int rows, float spacing, Ref<Text>& total) {
+    resultText(scene, std::string(team) + "Title", c, {x, kTeamTitleY}, {760, 44}, title)->colour = titleColour;
+    for (const Column& col : kColumns)
+        heading(scene, std::string(team) + col.part + "Heading", c, {x + col.x, kColumnHeadingY}, {col.width, 40},
+                col.heading);
+    std::vector<Ref<SceneObject>> out;
+    for (int i = 0; i < rows; ++i)
+        out.emplace_back(resultRow(scene, std::string(team) + "Row" + std::to_string(i), c,
+                                   {x, kRowsTop - kRowHeight / 2 - spacing * static_cast<float>(i)}));
+    heading(scene, std::string(team) + "TotalHeading", c, {x + kColumns[0].x, kTotalsY}, {kColumns[0].width, 44},
+            "TEAM KILLS");
+    total = countedNumber(
+        resultText(scene, std::string(team) + "Total", c, {x + kColumns[1].x, kTotalsY}, {kColumns[1].width, 44}, "0"));
+    return out;
+}
+
 void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
-    SceneObject* result = panel(scene, kResultPanelName, canvas, 0.85f);
+    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kResultPanelName, canvas, kResultAlpha);
+    SceneObject* result = o.panel;
     result->addComponent<Animator>();
     // The panel's show clip plays whenever the panel is shown, on either
     // outcome, and fills the personal result lines as it ends; the manager
@@ -368,31 +445,88 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
     auto* relay = result->addComponent<MessageRelay>();
     relay->target = &m.object();
     relay->relay("CompletePanelShow");
-    Transform* r = &result->transform();
+    Transform* r = o.content;
     m.GameCompletePanel = result;
-    m.ResultText = text(scene, "ResultText", r, "", {0, 470});
+    m.ResultText = resultText(scene, "ResultText", r, {0, kOutcomeY}, {800, 80}, "", kResultTitleFontSize);
     m.victoryPanel = hiddenBanner(scene, "VictoryPanel", r, "");
     m.DefeatPanel = hiddenBanner(scene, "DefeatPanel", r, "");
     m.VictoryIMG = hiddenBanner(scene, "VictoryIMG", r, "");
     m.DefeatIMG = hiddenBanner(scene, "DefeatIMG", r, "");
-    for (int i = 0; i < teamA; ++i)
-        m.BattleCompleteTeamA_Data.emplace_back(
-            resultRow(scene, "TeamARow" + std::to_string(i), r, {-450, 300 - 70 * static_cast<float>(i)}));
-    for (int i = 0; i < teamB; ++i)
-        m.BattleCompleteTeamB_Data.emplace_back(
-            resultRow(scene, "TeamBRow" + std::to_string(i), r, {450, 300 - 70 * static_cast<float>(i)}));
-    m.CompletePlayerScoreText = text(scene, "TeamATotal", r, "0", {-450, -120});
-    m.CompleteEnemyScoreText = text(scene, "TeamBTotal", r, "0", {450, -120});
-    m._playerName = text(scene, "PlayerName", r, "", {0, -200});
-    m._enemyKills = text(scene, "EnemyKills", r, "", {0, -250});
-    m._TotalDeaths = text(scene, "TotalDeaths", r, "", {0, -300});
-    m._ObjectiveBouns = text(scene, "ObjectiveBonus", r, "", {0, -350});
-    m._TotalReward = text(scene, "TotalReward", r, "", {0, -400});
-    button(scene, "HomeButton", r, m, "Home", {-360, -480}, "HOME");
-    button(scene, "RestartButton", r, m, "Restart", {0, -480}, "RESTART");
-    button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480}, "SHARE");
+    // Both tables' rows stand equally far apart, as far as the larger team leaves room for.
+    const int rows = std::max(teamA, teamB);
+    const float spacing =
+        rows > 1 ? std::min(kRowSpacing, (kRowsTop - kRowsBottom - kRowHeight) / static_cast<float>(rows - 1))
+                 : kRowSpacing;
+    m.BattleCompleteTeamA_Data =
+        teamTable(scene, r, "TeamA", "YOUR TEAM", kFriendColour, -kTableX, teamA, spacing, m.CompletePlayerScoreText);
+    m.BattleCompleteTeamB_Data =
+        teamTable(scene, r, "TeamB", "ENEMY TEAM", kEnemyColour, kTableX, teamB, spacing, m.CompleteEnemyScoreText);
+
+    struct Line {
+        const char* part;
+        const char* heading;
+        Ref<Text>& text;
+        bool counted;
+    };
+    const Line lines[] = {{"PlayerName", "NAME", m._playerName, false},
+                          {"EnemyKills", "ENEMIES KILLED", m._enemyKills, true},
+                          {"TotalDeaths", "DEATHS", m._TotalDeaths, false},
+                          {"ObjectiveBonus", "OBJECTIVE BONUS", m._ObjectiveBouns, true},
+                          {"TotalReward", "REWARD", m._TotalReward, true}};
+    float y = kPersonalTop;
+    for (const Line& line : lines) {
+        heading(scene, std::string(line.part) + "Heading", r, {kPersonalHeadingX, y}, {320, 36}, line.heading);
+        Text* t = resultText(scene, line.part, r, {kPersonalNumberX, y}, {320, 36});
+        line.text = line.counted ? countedNumber(t) : t;
+        y -= kPersonalSpacing;
+    }
+    struct ButtonPlan {
+        const char* name;
+        const char* caption;
+        const char* op;
+    };
+    float x = -kResultButtonSpacing;
+    for (const ButtonPlan& b :
+         {ButtonPlan{"HomeButton", "HOME", "Home"}, ButtonPlan{"RestartButton", "RESTART", "Restart"},
+          ButtonPlan{"ShareButton", "SHARE", "NativeShareBtn"}}) {
+        menuwidgets::button(scene, b.name, r,
+                            menuwidgets::at(0.5f, 0.5f, x, kResultButtonsY, kResultButtonSize.x, kResultButtonSize.y),
+                            b.caption, m, b.op);
+        x += kResultButtonSpacing;
+    }
+    // Shown at time over, a second before the panel, and kept under the outcome.
     m.VictoryPopUP = hiddenBanner(scene, "VictoryPopUP", canvas, "MATCH OVER");
-    m.VictoryPopUP->getComponent<RectTransform>()->setAnchoredPosition({0, 400});
+    auto* popUp = m.VictoryPopUP->getComponent<RectTransform>();
+    popUp->sizeDelta = {600, 40};
+    popUp->setAnchoredPosition({0, kMatchOverY});
+}
+
+// Over the whole HUD, taking every press: the way back into the match, a
+// restart and the way home.
+SceneObject* buildPausePanel(Scene& scene, SpawnManager& m, Transform* canvas) {
+    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kPausePanelName, canvas, 0.75f);
+    Transform* c = o.content;
+    resultText(scene, "Title", c, {0, 330}, {1000, 110}, "PAUSED", 80);
+    menuwidgets::button(scene, "ResumeButton", c, menuwidgets::at(0.5f, 0.5f, 0, 60, 360, 110), "RESUME", m, "Resume");
+    menuwidgets::button(scene, "RestartButton", c, menuwidgets::at(0.5f, 0.5f, -210, -320, 360, 110), "RESTART", m,
+                        "Restart");
+    menuwidgets::button(scene, "HomeButton", c, menuwidgets::at(0.5f, 0.5f, 210, -320, 360, 110), "HOME", m, "Home");
+    m.PausePanel = o.panel;
+    return o.panel;
+}
+
+// The loading screen has a canvas of its own over every other.
+SceneObject* buildLoadingScreen(Scene& scene) {
+    const levelbuilders::OverlayPanel o =
+        levelbuilders::overlayPanel(scene, "LoadingScreen",
+                                    levelbuilders::ownCanvas(scene, "LoadingCanvas",
+                                                             levelbuilders::kLoadingSortingOrder),
+                                    1.0f);
+    resultText(scene, "Text", o.content, {0, 80}, {600, 90}, "LOADING...", 48);
+    auto* bar = o.panel->addComponent<Loading>();
+    bar->loadingBar = uiObject(scene, "LoadingBar", o.content, {1200, 40})->addComponent<Slider>();
+    bar->loadingBar->object().getComponent<RectTransform>()->setAnchoredPosition({0, -40});
+    return o.panel;
 }
 
 void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable& table,
@@ -400,7 +534,7 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     SceneObject* canvasObject = scene.createObject(kCanvasName);
     canvasObject->addComponent<Canvas>()->sortingOrder = 2;
     Transform* c = &canvasObject->transform();
-    buildGameManager(scene, maps, c);
+    GameManager* gm = buildGameManager(scene, maps, c);
 
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
     buildScoreBoard(scene, m, *board);
@@ -445,19 +579,12 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     auto* hub = scene.createObject("KillFeed")->addComponent<killfeed::KillFeedHub>();
     hub->weaponNames = table.weaponNames();
 
-    SceneObject* pause = panel(scene, kPausePanelName, c, 0.6f);
-    m.PausePanel = pause;
-    button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60}, "RESUME");
-    button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60}, "HOME");
-
-    buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
-
-    SceneObject* loading = panel(scene, "LoadingScreen", c, 1.0f);
-    auto* bar = loading->addComponent<Loading>();
-    bar->loadingBar = uiObject(scene, "LoadingBar", &loading->transform(), {800, 40})->addComponent<Slider>();
-    m.loading = loading;
-
     buildKillEffects(scene, c);
+    // The panels come last in the canvas, so they draw over the whole HUD.
+    // Escape pauses through the gameplay manager, onto the same panel.
+    gm->pausePanel = buildPausePanel(scene, m, c);
+    buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
+    m.loading = buildLoadingScreen(scene);
 }
 
 // Ammunition near each side's spawn and, in the middle of the yard, a heavy

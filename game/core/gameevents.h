@@ -1,7 +1,8 @@
 // What the gameplay components tell the modes of a scene (campaign, team
 // match, kill effects, gameplay manager) without knowing which of them the
 // scene holds: the player's death and respawn, the enemies the player hits
-// and kills, the boss going away. One set of events per engine.
+// and kills, the boss going away, the pause, a scene load beginning. One set
+// of events per engine.
 //
 // Delivery: an event reaches its listeners at once, inside the hook that
 // raises it, before the raiser goes on; so within one frame events arrive in
@@ -112,6 +113,11 @@ struct PlayerRespawn {
     engine::SceneObject& player;
 };
 
+// The gameplay manager froze or unfroze the game for its pause panel.
+struct PauseChange {
+    bool paused = false;
+};
+
 class GameEvents : public engine::EngineSystem {
 public:
     explicit GameEvents(engine::Engine&) {}
@@ -129,4 +135,9 @@ public:
     GameEvent<const EnemyHit&> enemyHit;
     GameEvent<const EnemyKill&> enemyKilled;
     GameEvent<const BossGone&> bossGone;
+    // The gameplay manager paused or resumed; a mode hides or shows the rest of its HUD.
+    GameEvent<const PauseChange&> pauseChanged;
+    // A scene load was accepted (SceneLoads); raised before the load is asked
+    // for. Objects kept across loads end what they started in this scene.
+    GameEvent<> sceneLoadStarting;
 };

@@ -123,6 +123,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
 
     EXPECT_GE(m.totalkilling, 4) << "the first level's quota";
     const int coins = (m.totalkilling + m.totalHeadShot) * 10 + 500;
+    // The panel counts its numbers up from 1, a step a frame.
+    g.runUntil([&] { return m.totalRewardOnCompletion->text == std::to_string(coins); }, coins * g.frameTime() + 1.0);
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins);
     EXPECT_EQ(m.totalRewardOnCompletion->text, std::to_string(coins));
     // --print reaches the panel through the published fields.

@@ -76,8 +76,11 @@ protected:
         // Bots may have scored on the player during the match: what the roster holds at the end.
         const int kills = me.playerKills, deaths = me.playerDeaths;
         EXPECT_GE(kills, 3);
-        EXPECT_EQ(lines(), (std::vector<std::string>{"Ace", std::to_string(kills), std::to_string(deaths),
-                                                     std::to_string(kills * 2), std::to_string(kills * 20)}));
+        // The numbers count up from 1, a step a frame, after the panel has shown.
+        const std::vector<std::string> expected{"Ace", std::to_string(kills), std::to_string(deaths),
+                                                std::to_string(kills * 2), std::to_string(kills * 20)};
+        EXPECT_TRUE(g.runUntil([&] { return lines() == expected; }, 2.0 + kills * 20 * g.frameTime()));
+        EXPECT_EQ(lines(), expected);
         EXPECT_EQ(g.log().count("has no receiver"), 0);
     }
 
@@ -179,6 +182,22 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     g.frame();
     EXPECT_FALSE(first);
     EXPECT_NE(roster(), nullptr);
+}
+
+// Home pressed in the frame of a restart leaves the match as the restart
+// does: the match is loaded once more and the roster is kept for it.
+TEST_F(MatchScene, HomePressedWhileARestartLoadsChangesNothing) {
+    Ref<TDMPlayersHandlerScript> first = roster();
+    playUntilBotsFight();
+    match()->TimeOver();
+    const int before = g.log().count("Loaded scene \"Gameplay 1\"");
+    match()->Restart();
+    match()->Home();
+    g.runFor(2.0);
+    EXPECT_EQ(g.scene().name(), "Gameplay 1");
+    EXPECT_EQ(g.log().count("Loaded scene \"Gameplay 1\""), before + 1);
+    EXPECT_EQ(g.log().count("Loaded scene \"MainMenu\""), 1);
+    EXPECT_EQ(roster(), first.get());
 }
 
 // The player's hits are credited under the roster's own name and under an
