@@ -203,7 +203,9 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
            "ShowTeamMatchPanel");
     Button* grenade =
         button(scene, "GrenadeMatchEntry", p, at(1, 0, -60, 60, 360, 110), "GRENADE MATCH", menu, "ShowTeamMatchPanel");
-    SceneObject* lock = panel(scene, "GrenadeLocked", &grenade->object().transform(), kCentred, kLockColour);
+    // The lock covers the entry it locks, so both of its buttons sit on the entry where a finger finds them.
+    SceneObject* lock =
+        panel(scene, "GrenadeLocked", &grenade->object().transform(), {{0.5f, 0.5f}, {0, 0}, {360, 110}}, kLockColour);
     button(scene, "UnlockWithCoins", &lock->transform(), at(0, 0.5f, 0, 0, 170, 100),
            std::to_string(MainMenuController::kGrenadeUnlockPrice), menu, "UnlockGrenadeMode");
     button(scene, "UnlockWithVideo", &lock->transform(), at(1, 0.5f, 0, 0, 170, 100), "VIDEO", menu, "unlockmode");

@@ -78,14 +78,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     shop->weaponSelectionPanel = page;
     shop->MainMenu = menu.MainMenuPanel;
 
-    SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -250, 1500, 300));
-    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0.5f, -20, 80, 320, 420));
-    shop->weaponParent = parent;
-    SceneObject* purchase = panel(scene, "PurchasePanel", p, at(0.5f, 0.5f, 0, 0, 800, 500), kNoticeColour);
-    label(scene, "Title", &purchase->transform(), at(0.5f, 1, 0, -30, 600, 80), "WEAPON UNLOCKED", 44);
-    shop->GunName = label(scene, "GunName", &purchase->transform(), at(0.5f, 0, 0, 40, 600, 80), "", 40);
-    shop->purchasePanel = purchase;
-
+    // The turntable lies under the gun list and the buttons, so a finger on them reaches them.
     auto* rotation =
         box(scene, "Turntable", p, at(0.5f, 0.5f, -200, 120, 900, 600))->addComponent<SelectionCameraRotation>();
     auto* touch = rotation->object().addComponent<PointerEvents>();
@@ -97,6 +90,14 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         if (rot) rot->OnPointerUpCall();
     });
     if (SceneObject* cam = scene.findWithTag(Camera::kMainCameraTag)) rotation->cam = cam->getComponent<Camera>();
+
+    SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -250, 1500, 300));
+    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0.5f, -20, 80, 320, 420));
+    shop->weaponParent = parent;
+    SceneObject* purchase = panel(scene, "PurchasePanel", p, at(0.5f, 0.5f, 0, 0, 800, 500), kNoticeColour);
+    label(scene, "Title", &purchase->transform(), at(0.5f, 1, 0, -30, 600, 80), "WEAPON UNLOCKED", 44);
+    shop->GunName = label(scene, "GunName", &purchase->transform(), at(0.5f, 0, 0, 40, 600, 80), "", 40);
+    shop->purchasePanel = purchase;
 
     for (size_t i = 0; i < rows.size(); ++i) {
         const shopcatalogue::Row& row = rows[i];

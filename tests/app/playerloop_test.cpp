@@ -48,7 +48,7 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
                        "5.0 click CloseReward\n"
                        "5.5 click CloseButton\n"
                        "6.0 click CampaignButton\n"
-                       "6.5 click LevelButton\n"
+                       "6.5 tap 0.073 0.5\n"  // the map's first level button
                        "13.0 call playercontroller Damage 1000\n"
                        "15.0 click HomeButton\n",
                        18);
