@@ -6,16 +6,17 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/modaloverlay.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uilayout.h"
 #include "render/textlayout.h"
-#include "screenaudit_hits.h"
 
 namespace screenaudit {
 
 using engine::Colour;
+using engine::PixelRect;
 using engine::SceneObject;
-using render::PixelRect;
 
 namespace {
 
@@ -100,12 +101,16 @@ Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const eng
                  const render::UiList& ui) {
     Findings out;
     const PixelRect screen{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
-    const std::vector<PressTarget> targets = pressTargets(scene, frame.width, frame.height);
-    auto hitAt = [&](float x, float y) -> const SceneObject* {
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if (it->rect.contains(x, y)) return it->object;
-        return nullptr;
+    const engine::UiLayout layout = engine::layoutUi(scene, frame.width, frame.height);
+    struct PressTarget {
+        const SceneObject* object;
+        PixelRect rect;
     };
+    std::vector<PressTarget> targets;
+    for (const engine::UiNode& n : layout.nodes)
+        if (!n.canvas && (engine::takesPresses(*n.object) || engine::isOverlay(*n.object)))
+            targets.push_back({n.object, n.visible()});
+    auto hitAt = [&](float x, float y) -> const SceneObject* { return engine::hitTest(layout, x, y).object; };
 
     // Pressable widgets that no overlay covers: a finger meets them, or whatever lies over them.
     std::vector<const PressTarget*> reachable;
