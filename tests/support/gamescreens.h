@@ -1,0 +1,43 @@
+// The game's screens and panels as a player reaches them, each from a fresh game and store:
+// the scene, how long it settles, and the operations its buttons would call to open a page,
+// an overlay or a result. Shared by the layout checks and the tap table.
+#pragma once
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/reflection/value.h"
+#include "support/testgame.h"
+
+namespace testing_support {
+
+// One operation of a game component, as a scene's button would call it, or
+// (with no type) what the game itself does to reach the screen.
+struct Step {
+    const char* type;
+    const char* operation;
+    engine::Value arg{};
+    std::function<void()> act{};
+};
+
+struct ScreenCase {
+    const char* name;
+    int scene;
+    double settle;  // seconds played after the scene loads
+    std::vector<Step> steps;
+    double after = 0.5;  // seconds played after the steps
+    // The overlay that holds the screen, when it is one (an object name); presses around it
+    // must not reach the page under it.
+    const char* overlay = nullptr;
+};
+
+const std::vector<ScreenCase>& gameScreens();
+
+// Plays the case in `g` (build list registered, scene loaded, steps taken). Empty, or why not.
+std::string playScreen(TestGame& g, const ScreenCase& c);
+
+inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+std::string testNameOf(const std::string& screenName);
+
+}  // namespace testing_support
