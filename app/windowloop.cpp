@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/keymap.h"
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
@@ -31,34 +32,17 @@ constexpr int kPausedWaitMs = 100;
 constexpr float kMouseLook = 0.1f;
 constexpr int kMouseFinger = 0;
 
-// Keys to buttons of the virtual controls.
-constexpr std::pair<const char*, const char*> kKeyButtons[] = {
-    {"Space", "Jump"}, {"Left Shift", "Fire2"}, {"C", "Crouch"}, {"Left Ctrl", "Crouch"}, {"Escape", "Escape"},
-};
-// Keys to one end of a movement axis.
-struct AxisKey {
-    const char* key;
-    const char* axis;
-    float value;
-};
-constexpr AxisKey kAxisKeys[] = {
-    {"W", "Vertical", 1},   {"Up", "Vertical", 1},      {"S", "Vertical", -1},   {"Down", "Vertical", -1},
-    {"D", "Horizontal", 1}, {"Right", "Horizontal", 1}, {"A", "Horizontal", -1}, {"Left", "Horizontal", -1},
-};
-
 class DesktopControls {
 public:
     explicit DesktopControls(engine::ControlState& c) : controls_(c) {}
 
     void key(const std::string& name, bool down) {
-        for (const auto& [k, button] : kKeyButtons)
-            if (name == k) controls_.submitButton(button, down);
-        for (const AxisKey& a : kAxisKeys)
-            if (name == a.key) {
-                float& held = a.value > 0 ? plus_[a.axis] : minus_[a.axis];
-                held = down ? 1.0f : 0.0f;
-                controls_.submitAxis(a.axis, plus_[a.axis] - minus_[a.axis]);
-            }
+        if (const char* button = keymap::buttonFor(name)) controls_.submitButton(button, down);
+        if (const keymap::AxisKey* a = keymap::axisFor(name)) {
+            float& held = a->value > 0 ? plus_[a->axis] : minus_[a->axis];
+            held = down ? 1.0f : 0.0f;
+            controls_.submitAxis(a->axis, plus_[a->axis] - minus_[a->axis]);
+        }
     }
     void look(float dx, float dy) {
         controls_.submitAxis("Mouse X", dx * kMouseLook);
@@ -67,8 +51,8 @@ public:
     void fire(bool down) { controls_.submitButton("Fire1", down); }
     // Keys let go while the window was away never report their release: let go of everything.
     void releaseAll() {
-        for (const auto& [k, button] : kKeyButtons) controls_.submitButton(button, false);
-        for (const AxisKey& a : kAxisKeys) controls_.submitAxis(a.axis, 0);
+        for (const keymap::KeyButton& k : keymap::keyButtons()) controls_.submitButton(k.button, false);
+        for (const keymap::AxisKey& a : keymap::axisKeys()) controls_.submitAxis(a.axis, 0);
         plus_.clear();
         minus_.clear();
         fire(false);

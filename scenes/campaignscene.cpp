@@ -28,6 +28,7 @@
 #include "packages/enemyai/enemytemplates.h"
 #include "scenes/combatprops.h"
 #include "scenes/contenttable.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
@@ -193,7 +194,9 @@ Hud buildHud(Scene& scene) {
     Transform* c = &h.canvas->transform();
 
     h.headshot = hiddenBanner(scene, "Headshot", c, "HEADSHOT");
+    hudlayout::place(*h.headshot, hudlayout::kHeadshot);
     h.reloading = hiddenBanner(scene, "Reloading", c, "RELOADING");
+    hudlayout::place(*h.reloading, hudlayout::kReloading);
     h.killFlare = uiObject(scene, "KillFlare", c, kFullScreen);
     h.killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     h.killFlare->setActive(false);
@@ -205,6 +208,7 @@ Hud buildHud(Scene& scene) {
     panelRect->anchorMin = {0, 0};
     panelRect->anchorMax = {1, 1};
     h.waveComplete = hiddenBanner(scene, "WaveCompleted", c, "WAVE COMPLETED");
+    hudlayout::place(*h.waveComplete, hudlayout::kAnnouncement, hudlayout::kAnnouncementSize);
     return h;
 }
 
@@ -392,11 +396,18 @@ BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapPar
 void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const std::string& label : numbers.killTexts)
-        effects->killText.emplace_back(hiddenBanner(scene, "KillText " + label, c, label));
-    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL")),
-                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL"))};
+    for (const std::string& label : numbers.killTexts) {
+        SceneObject* banner = hiddenBanner(scene, "KillText " + label, c, label);
+        hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
+        effects->killText.emplace_back(banner);
+    }
+    SceneObject* doubleKill = hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL");
+    hudlayout::place(*doubleKill, hudlayout::kDoubleKill);
+    SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL");
+    hudlayout::place(*tripleKill, hudlayout::kTripleKill);
+    effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
     effects->appricationObject = hiddenBanner(scene, "Apprication", c, "");
+    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
 
     SceneObject* sound = scene.createObject("RandomKillingSound", &effects->object().transform());
     auto* source = sound->addComponent<AudioSource>();
@@ -418,6 +429,10 @@ void placePickups(Scene& scene) {
     combatprops::placeAmmoPickup(scene, "RifleAmmo", 3, 90, {6, 0, -8});
     combatprops::placeAmmoPickup(scene, "ShotgunAmmo", 5, 16, {-6, 0, 8});
     combatprops::placeGrenadePickup(scene, "GrenadeCrate", {6, 0, 8});
+    // Ammunition for the gun in hand in front of each map's spawn row, filling again after a while.
+    const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
+    combatprops::placeAmmoSpot(scene, "AmmoSpotMap1", {0, 0, kPlayerSpawnZ + 4}, ammo);
+    combatprops::placeAmmoSpot(scene, "AmmoSpotMap2", {0, 0, -kPlayerSpawnZ - 4}, ammo);
 }
 
 CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObject& player,

@@ -9,6 +9,11 @@
 #include "engine/objects/transform.h"
 #include "engine/ui/vec2.h"
 
+namespace engine {
+class Component;
+class Slider;
+}  // namespace engine
+
 namespace levelbuilders {
 
 // A solid box between two corners: static scenery the navigation mesh bakes from.
@@ -53,5 +58,14 @@ struct SliderRange {
 // The range of the pause menu's look-sensitivity slider of every gameplay
 // scene: content/gameplay.json ("sensitivitySlider": { "min", "max" }), else 1 to 10.
 SliderRange sensitivityRange();
+
+// The look-sensitivity slider of a gameplay scene's pause panel, with its
+// caption, in the lower part of the panel (the panel's buttons keep its middle).
+// The gameplay manager restores the saved value on it.
+engine::Slider* sensitivitySlider(engine::Scene& scene, engine::Transform* pausePanel);
+
+// The HUD's pause button ("II") in the screen's top-right corner, calling `op` of `target`.
+engine::SceneObject* pauseButton(engine::Scene& scene, engine::Transform* canvas, engine::Component& target,
+                                 const char* op);
 
 }  // namespace levelbuilders

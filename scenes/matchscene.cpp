@@ -22,6 +22,8 @@
 #include "game/campaign/scorecountingscript.h"
 #include "game/core/gamemanager.h"
 #include "game/core/loading.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playerrotate.h"
 #include "game/player/selectedguns.h"
 #include "game/teammatch/charactername.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -38,6 +40,7 @@
 #include "packages/killfeed/stackedentries.h"
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
@@ -218,8 +221,8 @@ Template teamBot(const Template& base, bool enemy) {
 // The pause button sits in the screen's top-right corner; the kill feed runs
 // down from below the pause button and the auto-fire toggle of the player's
 // HUD, clear of the score board's team names.
-constexpr Vec2 kPauseButtonPosition{-80, -60};
-constexpr Vec2 kKillFeedPosition{-40, -230};
+constexpr Vec2 kPauseButtonPosition = hudlayout::kPauseButton;
+constexpr Vec2 kKillFeedPosition = hudlayout::kKillFeed;
 
 // Anchors `rect` to its parent's top-right corner, `at` away from it.
 void holdToTopRight(RectTransform& rect, Vec2 at) {
@@ -273,26 +276,31 @@ Text* lineText(SceneObject& line, const char* name, float x, float width) {
 // Killer, weapon, victim side by side.
 Template killFeedLine() {
     return Template("KillFeedLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
+        const float column = hudlayout::kKillFeedSize.x / 3;
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kKillFeedSize.x, kFeedLineHeight};
         auto* entry = root.addComponent<killfeed::KillFeedEntry>();
-        entry->killerText = lineText(root, "Killer", -200, 200);
-        entry->weaponText = lineText(root, "Weapon", 0, 200);
-        entry->killedText = lineText(root, "Killed", 200, 200);
+        entry->killerText = lineText(root, "Killer", -column, column);
+        entry->weaponText = lineText(root, "Weapon", 0, column);
+        entry->killedText = lineText(root, "Killed", column, column);
         entry->weaponText->colour = Colour{1, 0.85f, 0.3f, 1};
     });
 }
 
 Template localKillLine() {
     return Template("LocalKillLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
-        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, 600);
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kLocalKillsSize.x, kFeedLineHeight};
+        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, hudlayout::kLocalKillsSize.x);
     });
 }
 
-GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
+GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas, SceneObject& player) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->playerRotateManager = player.getComponent<playerrotate>();
+    gm->cameraManager = player.getComponentInChildren<camerarotate>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
+    hudlayout::place(*gm->headshot, hudlayout::kHeadshot);
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
+    hudlayout::place(*gm->reloading, hudlayout::kReloading);
     gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
     gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     gm->killFlare->setActive(false);
@@ -321,23 +329,49 @@ GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, T
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
-        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, canvas, label));
-    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL")),
-                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL"))};
+    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"}) {
+        SceneObject* banner = hiddenBanner(scene, std::string("KillText ") + label, canvas, label);
+        hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
+        effects->killText.emplace_back(banner);
+    }
+    SceneObject* doubleKill = hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL");
+    hudlayout::place(*doubleKill, hudlayout::kDoubleKill);
+    SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL");
+    hudlayout::place(*tripleKill, hudlayout::kTripleKill);
+    effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
     effects->appricationObject = hiddenBanner(scene, "Apprication", canvas, "");
+    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
 }
 
+// A text of the score board, hanging from the top edge of the screen.
+Text* boardText(Scene& scene, const char* name, Transform* board, const std::string& initial, Vec2 at, Vec2 size) {
+    Text* t = text(scene, name, board, initial, at);
+    auto* rect = t->object().getComponent<RectTransform>();
+    rect->anchorMin = hudlayout::kTopMiddle;
+    rect->anchorMax = hudlayout::kTopMiddle;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(at);
+    return t;
+}
+
+// Kills and score of each side either side of the clock, the side names
+// under them and the objective line under the clock; narrow enough to leave
+// the corners to the weapons button and the pause and auto-fire buttons on a 4:3 screen.
 void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
     Transform* b = &board.transform();
-    text(scene, "TeamALabel", b, "YOUR TEAM", {-400, 440})->colour = kFriendColour;
-    text(scene, "TeamBLabel", b, "ENEMY TEAM", {400, 440})->colour = kEnemyColour;
-    m.PlayerKillsText = text(scene, "PlayerKills", b, "0", {-500, 480});
-    m.PlayerScoreText = text(scene, "PlayerScore", b, "0", {-300, 480});
-    m.EnemiesKillsText = text(scene, "EnemiesKills", b, "0", {300, 480});
-    m.EnemiesScoreText = text(scene, "EnemiesScore", b, "0", {500, 480});
-    m.TimerText = text(scene, "Clock", b, "", {0, 480});
-    m.objectiveTxt = text(scene, "Objective", b, "", {0, 410});
+    // Above the result panel's "MATCH OVER" line, which shows with the HUD for a second.
+    constexpr Vec2 kNumber{140, 44};
+    constexpr Vec2 kLine{300, 36};
+    constexpr float kNumbersY = -40;
+    constexpr float kNamesY = -85;
+    boardText(scene, "TeamALabel", b, "YOUR TEAM", {-380, kNamesY}, kLine)->colour = kFriendColour;
+    boardText(scene, "TeamBLabel", b, "ENEMY TEAM", {380, kNamesY}, kLine)->colour = kEnemyColour;
+    m.PlayerKillsText = boardText(scene, "PlayerKills", b, "0", {-460, kNumbersY}, kNumber);
+    m.PlayerScoreText = boardText(scene, "PlayerScore", b, "0", {-300, kNumbersY}, kNumber);
+    m.EnemiesKillsText = boardText(scene, "EnemiesKills", b, "0", {300, kNumbersY}, kNumber);
+    m.EnemiesScoreText = boardText(scene, "EnemiesScore", b, "0", {460, kNumbersY}, kNumber);
+    m.TimerText = boardText(scene, "Clock", b, "", {0, kNumbersY}, {200, kNumber.y});
+    m.objectiveTxt = boardText(scene, "Objective", b, "", {0, kNamesY}, kLine);
 }
 
 // The result panel, in its kPanelContentSize box: the outcome and the
@@ -502,8 +536,8 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
 }
 
 // Over the whole HUD, taking every press: the way back into the match, a
-// restart and the way home.
-SceneObject* buildPausePanel(Scene& scene, SpawnManager& m, Transform* canvas) {
+// restart and the way home, and the look-sensitivity slider between them.
+SceneObject* buildPausePanel(Scene& scene, SpawnManager& m, GameManager& gm, Transform* canvas) {
     const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kPausePanelName, canvas, 0.75f);
     Transform* c = o.content;
     resultText(scene, "Title", c, {0, 330}, {1000, 110}, "PAUSED", 80);
@@ -511,6 +545,7 @@ SceneObject* buildPausePanel(Scene& scene, SpawnManager& m, Transform* canvas) {
     menuwidgets::button(scene, "RestartButton", c, menuwidgets::at(0.5f, 0.5f, -210, -320, 360, 110), "RESTART", m,
                         "Restart");
     menuwidgets::button(scene, "HomeButton", c, menuwidgets::at(0.5f, 0.5f, 210, -320, 360, 110), "HOME", m, "Home");
+    gm.cameraSensitivitySlider = levelbuilders::sensitivitySlider(scene, c);
     m.PausePanel = o.panel;
     return o.panel;
 }
@@ -534,16 +569,17 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     SceneObject* canvasObject = scene.createObject(kCanvasName);
     canvasObject->addComponent<Canvas>()->sortingOrder = 2;
     Transform* c = &canvasObject->transform();
-    GameManager* gm = buildGameManager(scene, maps, c);
+    GameManager* gm = buildGameManager(scene, maps, c, player);
 
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
+    stretchOverParent(*board);
     buildScoreBoard(scene, m, *board);
     SceneObject* pauseButton = uiObject(scene, "PauseControls", c, {0, 0});
     stretchOverParent(*pauseButton);
     Button* pauseClick =
         button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", kPauseButtonPosition, "II");
     holdToTopRight(*pauseClick->object().getComponent<RectTransform>(), kPauseButtonPosition);
-    pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
+    pauseClick->object().getComponent<RectTransform>()->sizeDelta = hudlayout::kPauseButtonSize;
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
     if (Transform* rigHud = player.transform().find(playerrig::kHudName))
@@ -558,16 +594,16 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
 
     // Entries stack downwards from the top of their panel, newest first.
-    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
+    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, hudlayout::kKillFeedSize);
     feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
     auto* feedRect = feed->getComponent<RectTransform>();
     holdToTopRight(*feedRect, kKillFeedPosition);
     feedRect->pivot = {1, 1};
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
-    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});
+    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, hudlayout::kLocalKillsSize);
     local->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
-    local->getComponent<RectTransform>()->setAnchoredPosition({0, -300});
+    local->getComponent<RectTransform>()->setAnchoredPosition(hudlayout::kLocalKills);
     m.LocalKillPanel = &local->transform();
     m.LocalKillPrefab = localKillLine();
     SceneObject* single = uiObject(scene, "LocalKillIndividual", c, {600, 60});
@@ -582,19 +618,21 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     buildKillEffects(scene, c);
     // The panels come last in the canvas, so they draw over the whole HUD.
     // Escape pauses through the gameplay manager, onto the same panel.
-    gm->pausePanel = buildPausePanel(scene, m, c);
+    gm->pausePanel = buildPausePanel(scene, m, *gm, c);
     buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
     m.loading = buildLoadingScreen(scene);
 }
 
-// Ammunition near each side's spawn and, in the middle of the yard, a heavy
-// weapon: launchers and grenades in the grenade match, guns in the deathmatch.
-void placePickups(Scene& scene, int index, Yards yards) {
+// Ammunition for the gun in hand beside the player's spawn row (a few steps
+// from every player spawn point, filling again after a while), grenades, and
+// in the middle of the yard a heavy weapon: launchers and grenades in the
+// grenade match, guns in the deathmatch.
+void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoSupply& ammo) {
     const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
     const std::string n = std::to_string(index + 1);
     const bool grenades = yards == Yards::GrenadeMatch;
-    combatprops::placeAmmoPickup(scene, ("PistolAmmo" + n).c_str(), 1, 48, c + Vec3{-10, 0, -20});
-    combatprops::placeAmmoPickup(scene, ("RifleAmmo" + n).c_str(), 3, 90, c + Vec3{10, 0, -20});
+    combatprops::placeAmmoSpot(scene, "AmmoSpotWest" + n, c + Vec3{-10, 0, -20}, ammo);
+    combatprops::placeAmmoSpot(scene, "AmmoSpotEast" + n, c + Vec3{10, 0, -20}, ammo);
     combatprops::placeGrenadePickup(scene, ("GrenadeCrate" + n).c_str(), c + Vec3{0, 0, -18});
     if (grenades) combatprops::placeGrenadePickup(scene, ("MidGrenadeCrate" + n).c_str(), c + Vec3{4, 0, 4});
     // Pickup layers: 24 the shotgun, 25 the rocket launcher, 26 the machine gun.
@@ -612,7 +650,8 @@ void build(Scene& scene, Yards yards) {
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
     player->addComponent<KillNotificationCallBack>();
     combatprops::placeProjectileLauncher(scene, *player);
-    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards);
+    const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
+    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards, ammo);
 
     auto* m = scene.createObject("SpawnManager")->addComponent<SpawnManager>();
     m->FpsPlayer = player;

@@ -93,14 +93,17 @@ struct EnemyHit {
     engine::SceneObject& part;
 };
 
-// A bullet of the player's hit-scan fire used up the last hit points of a
-// character that is not on the player's side.
+// The player used up the last hit points of a character that is not on the
+// player's side: with a bullet of the hit-scan fire, a bolt or an explosion.
 struct EnemyKill {
     engine::SceneObject& part;
-    // The struck part was the head.
+    // A bullet through the head part (the head-shot banner and count follow it).
     bool headShot = false;
-    // The player's kill streak when the kill was made (`raycastfire.playerkillAmount`).
+    // The player's kill streak (`raycastfire.playerkillAmount`); in a team
+    // match it already counts this kill.
     int streak = 0;
+    // Made by a bullet: the multi-kill banners follow only those.
+    bool byBullet = false;
 };
 
 // A campaign boss's object went away (its removal after its death, or the scene being left).

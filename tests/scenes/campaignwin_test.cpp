@@ -71,6 +71,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     SavedKeys::CurrentLevel.write(0);
     SavedKeys::LevelUnlock.write(0);
     SavedKeys::NumberOfCoins.write(0);
+    // Bought in the shop, so the weapons panel offers it.
+    SavedKeys::weaponOwned("Machine Gun").write(1);
     CampaignModeManager::CheckDead = false;
     CampaignModeManager::checkCompletor = false;
     g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
