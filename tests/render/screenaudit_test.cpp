@@ -44,7 +44,7 @@ TEST_P(ScreenAudit, WidgetsAndTextsKeepApartFitAndStandOut) {
         screenaudit::Findings f = screenaudit::inspect(g.scene(), *atlas, frame, gl->renderer().lastUi());
         for (const std::string& p : f.problems) problems << "\n  " << size.aspect << ": " << p;
     }
-    EXPECT_EQ(problems.str(), "") << GetParam().name;
+    EXPECT_TRUE(problems.str().empty()) << GetParam().name << ":" << problems.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAudit, ::testing::ValuesIn(testing_support::gameScreens()),

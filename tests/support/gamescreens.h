@@ -18,7 +18,7 @@ struct Step {
     const char* type;
     const char* operation;
     engine::Value arg{};
-    std::function<void()> act{};
+    std::function<void(TestGame&)> act{};
 };
 
 struct ScreenCase {
@@ -27,9 +27,9 @@ struct ScreenCase {
     double settle;  // seconds played after the scene loads
     std::vector<Step> steps;
     double after = 0.5;  // seconds played after the steps
-    // The overlay that holds the screen, when it is one (an object name); presses around it
-    // must not reach the page under it.
-    const char* overlay = nullptr;
+    // The screen is an overlay over a page (a pop-up, a panel, the loading screen, a pause or
+    // result panel): a press inside it must not reach what it covers.
+    bool overlay = false;
 };
 
 const std::vector<ScreenCase>& gameScreens();
