@@ -189,9 +189,8 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
     popups->moreButton = plainButton(scene, "MoreButton", m, at(1, 0, -250, 30, 200, 90), "MORE");
     popups->privacyButton = plainButton(scene, "PrivacyButton", m, at(1, 0, -470, 30, 200, 90), "PRIVACY");
     popups->_mainMenuScreen = &mainPage;
-    if (SceneObject* other =
-            scene.find(std::string(kCanvasName) + "/" + kSettingsName + "/Window/" + kOtherGameButtonName))
-        if (auto* b = other->getComponent<Button>()) b->addListener(*popups, "newGame");
+    if (Transform* other = canvas->find(std::string(kSettingsName) + "/Window/" + kOtherGameButtonName))
+        if (auto* b = other->object().getComponent<Button>()) b->addListener(*popups, "newGame");
     // The exit button asks first.
     if (menu.ExitBtn)
         if (auto* exit = menu.ExitBtn->getComponent<Button>())

@@ -186,18 +186,17 @@ void MainMenuController::start() {
 
 void MainMenuController::update() {
     if (!Controls::escapeDown()) return;
-    // The overlay open when the key went down; the back decision may close
-    // one itself, and the key closes one overlay, not the next one under it.
-    Button* close = nullptr;
+    // An open overlay is closed by its own control (the menu's four overlays
+    // run the back decision first, as their close buttons do); with none open
+    // the key is the back button. A pop-up on a page closes before the page
+    // goes, so it is not left open under the next one.
     for (const auto& ref : overlayCloseButtons) {
         if (ref && ref->object().activeInHierarchy()) {
-            close = ref.get();
-            break;
+            ref->click();
+            return;
         }
     }
-    Ref<Button> closeRef(close);
     Back_BtnClick();
-    if (closeRef && closeRef->object().activeInHierarchy()) closeRef->click();
 }
 
 // ---- page stack ----

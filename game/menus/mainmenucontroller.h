@@ -177,8 +177,8 @@ public:
     engine::Ref<engine::Text> GrenadeUnlockText{"MainMenuController.GrenadeUnlockText"};
     // The name pop-up's picture of the flag held in `TempFlagIndex`.
     engine::Ref<engine::Image> TempFlagImage{"MainMenuController.TempFlagImage"};
-    // The close control of each overlay, topmost first: after the back decision
-    // the Escape key presses the first one that is shown.
+    // The close control of each overlay, topmost first: the Escape key presses
+    // the first one that is shown, and is the back button when none is.
     std::vector<engine::Ref<engine::Button>> overlayCloseButtons;
     // Kept for the scene author; the menu itself does not use them.
     engine::Ref<engine::SceneObject> GrenadeNotEnoughCash{"MainMenuController.GrenadeNotEnoughCash"};
