@@ -390,6 +390,7 @@ void addFlagChoice(Scene& scene, const Overlay& namePopup, MainMenuController& m
     Button* flagButton = plainButton(scene, "FlagButton", n, at(0.5f, 0.5f, 340, 30, 160, 100), "");
     SceneObject* picture = box(scene, "TempFlag", &flagButton->object().transform(), at(0.5f, 0.5f, 0, 0, 130, 76));
     menu.TempFlagImage = picture->addComponent<Image>();
+    label(scene, "FlagLabel", n, at(0.5f, 0.5f, 340, -45, 200, 36), "YOUR FLAG", 22);
 
     const std::vector<Picture> flags =
         menu.tDMPlayersHandlerScript ? menu.tDMPlayersHandlerScript->FlagSprites : std::vector<Picture>{};
