@@ -27,7 +27,19 @@ struct VerbWord {
 constexpr VerbWord kVerbs[] = {
     {"hold", ScriptVerb::Hold},   {"release", ScriptVerb::Release}, {"press", ScriptVerb::Press},
     {"axis", ScriptVerb::Axis},   {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
-    {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},
+    {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},     {"finger", ScriptVerb::Finger},
+    {"tap", ScriptVerb::Tap},     {"drag", ScriptVerb::Drag},       {"type", ScriptVerb::Type},
+};
+
+struct PhaseWord {
+    std::string_view word;
+    FingerPhase phase;
+};
+
+constexpr PhaseWord kPhases[] = {
+    {"down", FingerPhase::Down},
+    {"move", FingerPhase::Move},
+    {"up", FingerPhase::Up},
 };
 
 constexpr char kComment = '#';
@@ -106,6 +118,10 @@ public:
             case ScriptVerb::Click: return parseClick();
             case ScriptVerb::Print: return parsePrint();
             case ScriptVerb::Quit: return expectEnd(2);
+            case ScriptVerb::Finger: return parseFinger();
+            case ScriptVerb::Tap: return parseTap();
+            case ScriptVerb::Drag: return parseDrag();
+            case ScriptVerb::Type: return parseType();
         }
         return {};
     }
@@ -170,6 +186,70 @@ private:
         command_.call.type = tokens_[2].text;
         command_.call.click = true;
         return expectEnd(3);
+    }
+
+    // "finger ID down|move|up X Y"
+    std::string parseFinger() {
+        if (tokens_.size() < 6) return verbName() + " needs a finger id, down, move or up, and X Y";
+        for (std::size_t i = 2; i < 6; ++i)
+            if (std::string e = bareWord(i); !e.empty()) return e;
+        const Number<int> id = readNumber<int>(tokens_[2].text);
+        if (id.status != NumberStatus::Ok || id.value < 0 || id.value > ScriptPointer::kMaxFinger)
+            return "finger id " + quoted(tokens_[2].text) + " is not a whole number from 0 to " +
+                   std::to_string(ScriptPointer::kMaxFinger);
+        command_.pointer.finger = id.value;
+        bool known = false;
+        for (const auto& p : kPhases)
+            if (p.word == tokens_[3].text) {
+                command_.pointer.phase = p.phase;
+                known = true;
+            }
+        if (!known) return verbName() + " needs down, move or up, got " + quoted(tokens_[3].text);
+        if (std::string e = fraction(4, command_.pointer.x); !e.empty()) return e;
+        if (std::string e = fraction(5, command_.pointer.y); !e.empty()) return e;
+        return expectEnd(6);
+    }
+
+    // "tap X Y"
+    std::string parseTap() {
+        if (tokens_.size() < 4) return verbName() + " needs X Y";
+        if (std::string e = fraction(2, command_.pointer.x); !e.empty()) return e;
+        if (std::string e = fraction(3, command_.pointer.y); !e.empty()) return e;
+        return expectEnd(4);
+    }
+
+    // "drag X1 Y1 X2 Y2 SECONDS"
+    std::string parseDrag() {
+        if (tokens_.size() < 7) return verbName() + " needs X1 Y1 X2 Y2 and the seconds it takes";
+        ScriptPointer& p = command_.pointer;
+        if (std::string e = fraction(2, p.x); !e.empty()) return e;
+        if (std::string e = fraction(3, p.y); !e.empty()) return e;
+        if (std::string e = fraction(4, p.toX); !e.empty()) return e;
+        if (std::string e = fraction(5, p.toY); !e.empty()) return e;
+        if (std::string e = bareWord(6); !e.empty()) return e;
+        const Number<double> s = readNumber<double>(tokens_[6].text);
+        if (s.status != NumberStatus::Ok || s.value < 0)
+            return "the seconds of " + verbName() + " must be a finite number of at least 0, got " +
+                   quoted(tokens_[6].text);
+        p.seconds = s.value;
+        return expectEnd(7);
+    }
+
+    // 'type "TEXT"': typed into the focused text input, then Enter.
+    std::string parseType() {
+        if (tokens_.size() < 3) return verbName() + " needs the text to type";
+        command_.name = tokens_[2].text;
+        return expectEnd(3);
+    }
+
+    // A position on the screen: a finite fraction from 0 to 1.
+    std::string fraction(std::size_t index, float& out) {
+        if (std::string e = bareWord(index); !e.empty()) return e;
+        const Number<float> v = readNumber<float>(tokens_[index].text);
+        if (v.status != NumberStatus::Ok || !(v.value >= 0 && v.value <= 1))
+            return "a position on the screen is a fraction from 0 to 1, got " + quoted(tokens_[index].text);
+        out = v.value;
+        return {};
     }
 
     // Quoted text is always a string; bare text reads as the engine reads any script value.
@@ -253,7 +333,8 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : comm
 void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
                                 const std::function<void(const ScriptCall&)>& onCall,
                                 const std::function<void()>& onQuit,
-                                const std::function<void(const std::string&)>& onPrint) {
+                                const std::function<void(const std::string&)>& onPrint,
+                                const std::function<void(const ScriptCommand&)>& onScreen) {
     engine::ScriptedControls& source = controls.scripted();
     while (next_ < commands_.size() && commands_[next_].time <= simTime + kTimeTolerance) {
         // Moved past before running, so a callback that advances again cannot repeat it.
@@ -264,8 +345,14 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
             case ScriptVerb::Press: source.press(command.name); break;
             case ScriptVerb::Axis: source.setAxis(command.name, command.value); break;
             case ScriptVerb::Call:
-            case ScriptVerb::Click:
                 if (onCall) onCall(command.call);
+                break;
+            case ScriptVerb::Click:
+            case ScriptVerb::Finger:
+            case ScriptVerb::Tap:
+            case ScriptVerb::Drag:
+            case ScriptVerb::Type:
+                if (onScreen) onScreen(command);
                 break;
             case ScriptVerb::Print:
                 if (onPrint) onPrint(command.name);

@@ -16,6 +16,7 @@
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
+#include "app/scriptfingers.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
 #include "engine/controls/controlstate.h"
@@ -24,7 +25,7 @@
 #include "engine/reflection/textvalue.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
-#include "engine/ui/button.h"
+#include "engine/ui/pointerrouter.h"
 #include "render/offscreenrenderer.h"
 #include "scenes/contentfolder.h"
 
@@ -94,25 +95,8 @@ private:
     std::string last_;
 };
 
-// Presses the button of the first active object of that name.
-void runClick(engine::Engine& eng, const ScriptCall& call) {
-    std::string where = "input script line " + std::to_string(call.line) + ": click " + call.type;
-    for (const auto& o : eng.scene().objects()) {
-        if (o->isDestroyed() || !o->activeInHierarchy() || o->name != call.type) continue;
-        auto* button = o->getComponent<engine::Button>();
-        if (!button) continue;
-        if (!button->click()) eng.log().write(where + ": the button is not interactable", true);
-        return;
-    }
-    eng.log().write(where + ": no active object of that name with a button", true);
-}
-
 // Returns the refusal of an argument the operation cannot take ("wants a finite number, not 'abc'").
 std::string runCall(engine::Engine& eng, const ScriptCall& call) {
-    if (call.click) {
-        runClick(eng, call);
-        return {};
-    }
     engine::Component* c = eng.scene().findComponentByType(call.type);
     std::string where = "input script line " + std::to_string(call.line) + ": call " + call.type + " " + call.method;
     if (!c) {
@@ -192,6 +176,8 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
               const std::string& refusedCall, int code, bool windowed = false) {
     // Values a busy file refused during the run get their last, longer chance now.
     eng.store().flush();
+    // A line still repeating gets its count now, while stderr still hears the error lines.
+    eng.log().finish();
     if (!refusedCall.empty()) {
         err << o.scriptPath << ": " << refusedCall << "\n";
         return 2;
@@ -331,16 +317,27 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     InputScriptPlayer player(std::move(commands));
-    std::string refusedCall;  // a call whose argument its operation refused ends the run
+    // The headless screen is as large as the pictures; a window sets its own size each frame.
+    eng.system<engine::PointerRouter>().setScreen(o.width, o.height);
+    ScriptFingers fingers(eng);
+    // A call whose argument its operation refused, or a click with nothing to press, ends the run.
+    std::string refusedCall;
+    auto refuse = [&](std::string why) {
+        if (why.empty()) return;
+        refusedCall = std::move(why);
+        eng.requestQuit();
+    };
     auto playScript = [&](double t) {
+        fingers.step(t);
         player.advance(
             t, eng.controls(),
             [&](const ScriptCall& c) {
-                if (!refusedCall.empty()) return;
-                refusedCall = runCall(eng, c);
-                if (!refusedCall.empty()) eng.requestQuit();
+                if (refusedCall.empty()) refuse(runCall(eng, c));
             },
-            [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); });
+            [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); },
+            [&](const ScriptCommand& c) {
+                if (refusedCall.empty()) refuse(fingers.apply(c, t));
+            });
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;

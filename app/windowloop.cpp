@@ -9,16 +9,14 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/keymap.h"
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
 #include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/ui/button.h"
-#include "engine/ui/pointerevents.h"
-#include "engine/ui/slider.h"
-#include "render/uireader.h"
+#include "engine/ui/pointerrouter.h"
 #include "render/window.h"
 
 namespace app {
@@ -34,34 +32,17 @@ constexpr int kPausedWaitMs = 100;
 constexpr float kMouseLook = 0.1f;
 constexpr int kMouseFinger = 0;
 
-// Keys to buttons of the virtual controls.
-constexpr std::pair<const char*, const char*> kKeyButtons[] = {
-    {"Space", "Jump"}, {"Left Shift", "Fire2"}, {"C", "Crouch"}, {"Left Ctrl", "Crouch"}, {"Escape", "Escape"},
-};
-// Keys to one end of a movement axis.
-struct AxisKey {
-    const char* key;
-    const char* axis;
-    float value;
-};
-constexpr AxisKey kAxisKeys[] = {
-    {"W", "Vertical", 1},   {"Up", "Vertical", 1},      {"S", "Vertical", -1},   {"Down", "Vertical", -1},
-    {"D", "Horizontal", 1}, {"Right", "Horizontal", 1}, {"A", "Horizontal", -1}, {"Left", "Horizontal", -1},
-};
-
 class DesktopControls {
 public:
     explicit DesktopControls(engine::ControlState& c) : controls_(c) {}
 
     void key(const std::string& name, bool down) {
-        for (const auto& [k, button] : kKeyButtons)
-            if (name == k) controls_.submitButton(button, down);
-        for (const AxisKey& a : kAxisKeys)
-            if (name == a.key) {
-                float& held = a.value > 0 ? plus_[a.axis] : minus_[a.axis];
-                held = down ? 1.0f : 0.0f;
-                controls_.submitAxis(a.axis, plus_[a.axis] - minus_[a.axis]);
-            }
+        if (const char* button = keymap::buttonFor(name)) controls_.submitButton(button, down);
+        if (const keymap::AxisKey* a = keymap::axisFor(name)) {
+            float& held = a->value > 0 ? plus_[a->axis] : minus_[a->axis];
+            held = down ? 1.0f : 0.0f;
+            controls_.submitAxis(a->axis, plus_[a->axis] - minus_[a->axis]);
+        }
     }
     void look(float dx, float dy) {
         controls_.submitAxis("Mouse X", dx * kMouseLook);
@@ -70,8 +51,8 @@ public:
     void fire(bool down) { controls_.submitButton("Fire1", down); }
     // Keys let go while the window was away never report their release: let go of everything.
     void releaseAll() {
-        for (const auto& [k, button] : kKeyButtons) controls_.submitButton(button, false);
-        for (const AxisKey& a : kAxisKeys) controls_.submitAxis(a.axis, 0);
+        for (const keymap::KeyButton& k : keymap::keyButtons()) controls_.submitButton(k.button, false);
+        for (const keymap::AxisKey& a : keymap::axisKeys()) controls_.submitAxis(a.axis, 0);
         plus_.clear();
         minus_.clear();
         fire(false);
@@ -82,38 +63,6 @@ public:
 private:
     engine::ControlState& controls_;
     std::unordered_map<std::string, float> plus_, minus_;
-};
-
-// A press on a widget: buttons click on release over the same widget,
-// sliders follow the pointer, pointer pads see down and up.
-class UiPointer {
-public:
-    bool down(engine::Scene& scene, int w, int h, float x, float y) {
-        render::WidgetHit hit = render::widgetAt(scene, w, h, x, y);
-        pressed_ = hit.object ? hit.object->life() : nullptr;
-        if (!hit.object) return false;
-        if (auto* p = hit.object->getComponent<engine::PointerEvents>()) p->pointerDown();
-        if (auto* s = hit.object->getComponent<engine::Slider>(); s && s->usable()) {
-            float fraction = (x - hit.rect.x) / std::max(hit.rect.width, 1.0f);
-            s->setValue(s->minValue() + std::clamp(fraction, 0.0f, 1.0f) * (s->maxValue() - s->minValue()));
-        }
-        return true;
-    }
-    // True when the release belonged to a widget press.
-    bool up(engine::Scene& scene, int w, int h, float x, float y) {
-        auto life = pressed_.lock();
-        pressed_.reset();
-        if (!life || !life->alive) return false;
-        engine::SceneObject* o = render::widgetAt(scene, w, h, x, y).object;
-        for (engine::PointerEvents* p : scene.findObjectsOfType<engine::PointerEvents>())
-            if (p->life() == life || p->object().life() == life) p->pointerUp();
-        if (o && o->life() == life)
-            if (auto* b = o->getComponent<engine::Button>()) b->click();
-        return true;
-    }
-
-private:
-    std::weak_ptr<engine::LifeToken> pressed_;
 };
 
 }  // namespace
@@ -153,7 +102,8 @@ int runWindow(WindowRun& run, std::ostream& err) {
     eng.system<engine::Application>().wallClock = true;
 
     DesktopControls desk(eng.controls());
-    UiPointer pointer;
+    auto& router = eng.system<engine::PointerRouter>();
+    bool firing = false;  // the left button went down on no widget, so it pulls the trigger
     const auto frameBudget = std::chrono::duration<double>(1.0 / o.frameCap);
     WindowFocus focus;
     const auto opened = Clock::now();
@@ -165,7 +115,11 @@ int runWindow(WindowRun& run, std::ostream& err) {
         if (in.quit) break;
         if (std::string line = focus.apply(in); !line.empty()) {
             eng.log().write(line, false);
-            if (focus.paused()) desk.releaseAll();
+            if (focus.paused()) {
+                desk.releaseAll();
+                if (router.fingerIsDown(kMouseFinger)) router.fingerUp(kMouseFinger, in.mouseX, in.mouseY);
+                firing = false;
+            }
         }
         if (focus.paused()) {
             last = Clock::now();
@@ -175,18 +129,37 @@ int runWindow(WindowRun& run, std::ostream& err) {
         int w = 0, h = 0;
         window->drawableSize(w, h);
         if (in.resized) eng.log().write("Window resized to " + std::to_string(w) + "x" + std::to_string(h), false);
-        for (const auto& k : in.keys) desk.key(k.name, k.down);
+        router.setScreen(w, h);
+        // The cursor is captured while the game asks for a locked one (playing); then the mouse
+        // turns the view and the left button fires. A free cursor presses the UI and never
+        // turns the view.
+        const bool captured = eng.controls().cursorLock() == engine::CursorLock::Locked;
+        for (const auto& k : in.keys) {
+            desk.key(k.name, k.down);
+            if (!k.down || !router.focused()) continue;
+            if (k.name == "Backspace") router.backspace();
+            if (k.name == "Return" || k.name == "Keypad Enter") router.enter();
+        }
+        if (!in.text.empty()) router.typeText(in.text);
         for (const auto& c : in.clicks) {
             if (c.button == 3) desk.aim(c.down);
             if (c.button != 1) continue;
-            // The left button is also a finger on the screen (dragging the menu's character round).
-            if (c.down) eng.controls().submitTouchBegin(kMouseFinger, c.x, c.y);
-            else eng.controls().submitTouchEnd(kMouseFinger);
-            if (c.down ? pointer.down(eng.scene(), w, h, c.x, c.y) : pointer.up(eng.scene(), w, h, c.x, c.y)) continue;
-            desk.fire(c.down);
+            if (c.down) {
+                firing = captured || !router.fingerDown(kMouseFinger, c.x, c.y);
+                if (firing) desk.fire(true);
+            } else {
+                router.fingerUp(kMouseFinger, c.x, c.y);
+                if (firing) desk.fire(false);
+                firing = false;
+            }
         }
-        desk.look(in.mouseDx, in.mouseDy);
-        if (in.mouseMoved) eng.controls().submitTouchMove(kMouseFinger, in.mouseX, in.mouseY);
+        desk.look(captured ? in.mouseDx : 0, captured ? in.mouseDy : 0);
+        if (captured) router.hoverNone();
+        else if (in.mouseLeft) router.hoverNone();
+        else if (in.mouseMoved) {
+            router.fingerMove(kMouseFinger, in.mouseX, in.mouseY);
+            router.hover(in.mouseX, in.mouseY);
+        }
 
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
@@ -199,6 +172,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
 
         window->setCursor(eng.controls().cursorLock() == engine::CursorLock::Locked, eng.controls().cursorVisible());
+        window->setTextInput(router.focused() != nullptr);
         window->draw(eng.scene(), eng.time().time);
         window->present();
         ++drawn;

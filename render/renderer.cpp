@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/glprogram.h"
+#include "render/textlayout.h"
 #include "render/unitmeshes.h"
 
 namespace render {
@@ -16,7 +17,6 @@ namespace {
 constexpr Colour kNoCameraBackground{0.07f, 0.09f, 0.13f, 1};
 constexpr int kInstanceFloats = 24;  // model (16), colour (4), glow (1), padding
 constexpr int kUiVertexFloats = 12;  // x y, u v, r g b a, clip x0 y0 x1 y1
-constexpr float kLineSpacing = 1.2f;
 constexpr float kShadowAlpha = 0.45f;
 constexpr float kShadowDivisor = 18.0f;  // shadow offset: one pixel per this much font size
 
@@ -342,68 +342,26 @@ void Renderer::quadVertices(std::vector<float>& out, float x0, float y0, float x
 }
 
 void Renderer::layoutText(const UiItem& item, std::vector<float>& out) {
-    struct Word {
-        ShapedRun run;
-        Colour colour;
-        bool newline;
-    };
-    // Words keep their trailing space so lines break between words.
-    std::vector<Word> words;
-    for (const TextSpan& span : item.spans) {
-        size_t i = 0;
-        while (i < span.text.size()) {
-            if (span.text[i] == '\n') {
-                words.push_back({{}, span.colour, true});
-                ++i;
-                continue;
-            }
-            size_t end = span.text.find_first_of(" \n", i);
-            if (end == std::string::npos) end = span.text.size();
-            else if (span.text[end] == ' ') ++end;
-            words.push_back({atlas_->shape(span.text.substr(i, end - i), item.pixelSize), span.colour, false});
-            i = end;
-        }
-    }
-    struct Line {
-        std::vector<const Word*> words;
-        float width = 0;
-    };
-    std::vector<Line> lines(1);
-    float ascender = item.pixelSize * 0.8f, descender = -item.pixelSize * 0.2f;
-    for (const Word& w : words) {
-        if (w.newline) {
-            lines.emplace_back();
-            continue;
-        }
-        ascender = std::max(ascender, w.run.ascender);
-        descender = std::min(descender, w.run.descender);
-        if (!lines.back().words.empty() && lines.back().width + w.run.advance > item.rect.width + 0.5f)
-            lines.emplace_back();
-        lines.back().words.push_back(&w);
-        lines.back().width += w.run.advance;
-    }
-    float lineHeight = (ascender - descender) * kLineSpacing;
-    float blockHeight = lineHeight * static_cast<float>(lines.size());
-    float y =
-        item.rect.y + (item.rect.height - blockHeight) * 0.5f + (lineHeight - (ascender - descender)) * 0.5f + ascender;
+    const TextBlock block = layoutTextBlock(*atlas_, item);
     PixelRect clip = item.clip;
     const float shadow = std::max(1.0f, std::round(item.pixelSize / kShadowDivisor));
-    for (const Line& line : lines) {
+    float y = block.firstBaseline;
+    for (const TextLine& line : block.lines) {
         float x = item.rect.x + (item.rect.width - line.width) * 0.5f;
-        for (const Word* w : line.words) {
-            for (const PlacedGlyph& g : w->run.glyphs) {
+        for (const TextWord& w : line.words) {
+            for (const PlacedGlyph& g : w.run.glyphs) {
                 float gx = std::round(x + g.x + g.box.left), gy = std::round(y + g.y + g.box.top);
                 // A soft shadow keeps light text readable over a bright sky.
                 const float d = shadow;
                 quadVertices(out, gx + d, gy + d, gx + d + g.box.width, gy + d + g.box.height, g.box.u0, g.box.v0,
-                             g.box.u1, g.box.v1, Colour{0, 0, 0, w->colour.a * kShadowAlpha}, clip);
+                             g.box.u1, g.box.v1, Colour{0, 0, 0, w.colour.a * kShadowAlpha}, clip);
                 quadVertices(out, gx, gy, gx + g.box.width, gy + g.box.height, g.box.u0, g.box.v0, g.box.u1, g.box.v1,
-                             w->colour, clip);
+                             w.colour, clip);
                 ++stats_.glyphs;
             }
-            x += w->run.advance;
+            x += w.run.advance;
         }
-        y += lineHeight;
+        y += block.lineHeight;
     }
 }
 

@@ -9,8 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputfield.h"
+#include "engine/ui/modaloverlay.h"
 #include "engine/ui/pointerevents.h"
 #include "engine/ui/rawimage.h"
 #include "engine/ui/scrollrect.h"
@@ -33,7 +35,12 @@ constexpr Colour kHandleColour{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr Colour kFieldColour{0.95f, 0.95f, 0.95f, 0.92f};
 constexpr Colour kFieldTextColour{0.1f, 0.1f, 0.1f, 1.0f};
 constexpr Colour kButtonColour{0.22f, 0.44f, 0.70f, 0.95f};
+constexpr Colour kListColour{0.2f, 0.2f, 0.22f, 0.96f};
+constexpr Colour kChosenRowColour{0.75f, 0.85f, 1.0f, 0.96f};
+constexpr Colour kOverlayDim{0, 0, 0, 0.5f};
 constexpr float kDisabledDim = 0.55f;
+constexpr float kPressedShade = 0.7f;
+constexpr float kHoveredShade = 1.25f;
 
 const std::array<std::pair<const char*, Colour>, 13> kNamedColours{{
     {"red", {1, 0, 0}},
@@ -80,37 +87,17 @@ bool parseColourName(std::string v, Colour& out) {
 }
 
 Colour times(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Colour dim(Colour c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-struct Hit {
-    engine::SceneObject* object;
-    PixelRect rect;
-};
-
-bool reachable(const SceneObject& o) {
-    for (const auto& c : o.components()) {
-        if (!c->alive()) continue;
-        if (auto* s = dynamic_cast<const engine::Selectable*>(c.get()); s && s->usable()) return true;
-        if (auto* p = dynamic_cast<const engine::PointerEvents*>(c.get()); p && p->isActiveAndEnabled()) return true;
-    }
-    return false;
+// Below 1 darkens toward black, above 1 lightens toward white.
+Colour shade(Colour c, float k) {
+    if (k <= 1.0f) return {c.r * k, c.g * k, c.b * k, c.a};
+    float t = k - 1.0f;
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
 }
 
 struct Walker {
     UiList& out;
-    float scale;
-    float pictureHeight;
-    std::vector<Hit>* hits = nullptr;
-
-    PixelRect toPixels(const Rect& r) const {
-        return {r.x * scale, pictureHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
-    }
+    PixelRect screen;
+    float scale = 1;
     void quad(const PixelRect& r, const PixelRect& clip, Colour c) {
         if (c.a <= 0.001f || r.width <= 0 || r.height <= 0) return;
         UiItem it;
@@ -130,29 +117,48 @@ struct Walker {
         out.items.push_back(std::move(it));
     }
 
-    void visit(const SceneObject& o, const Rect& parent, PixelRect clip) {
-        if (o.isDestroyed() || !o.activeInHierarchy()) return;
-        Rect r = parent;
-        if (auto* rt = o.getComponent<engine::RectTransform>()) r = layoutRect(*rt, parent);
-        PixelRect px = toPixels(r);
-        draw(o, px, clip);
-        if (hits && reachable(o)) hits->push_back({const_cast<SceneObject*>(&o), intersect(px, clip)});
-        if (auto* scroll = o.getComponent<engine::ScrollRect>(); scroll && scroll->enabled())
-            clip = intersect(clip, px);
-        for (engine::Transform* ch : o.transform().children()) visit(ch->object(), r, clip);
+    // A shown overlay darkens everything drawn before it.
+    void dimBehindOverlay(const SceneObject& o) {
+        const auto* m = o.getComponent<engine::ModalOverlay>();
+        if (m && m->isActiveAndEnabled() && m->dimBehind) quad(screen, screen, kOverlayDim);
+    }
+
+    // Hovered widgets draw lighter, pressed ones darker.
+    static float lookOf(const SceneObject& o) {
+        bool hovered = false, pressed = false;
+        for (const auto& c : o.components())
+            if (auto* sel = dynamic_cast<const engine::Selectable*>(c.get()); sel && sel->usable()) {
+                hovered = hovered || sel->hovered;
+                pressed = pressed || sel->pressed;
+            }
+        if (auto* p = o.getComponent<engine::PointerEvents>(); p && p->pressed()) pressed = true;
+        return pressed ? kPressedShade : hovered ? kHoveredShade : 1.0f;
+    }
+
+    void optionList(const engine::UiOptionList& list) {
+        quad(list.rect, screen, kListColour);
+        const auto& options = list.dropdown->options();
+        for (size_t i = 0; i < list.rows.size() && i < options.size(); ++i) {
+            const PixelRect& row = list.rows[i];
+            bool chosen = static_cast<int>(i) == list.dropdown->value();
+            quad({row.x + 2, row.y + 1, row.width - 4, row.height - 2}, screen,
+                 chosen ? kChosenRowColour : kFieldColour);
+            int size = static_cast<int>(row.height / scale * 0.5f);
+            text(row, screen, options[i].text, size, kFieldTextColour);
+        }
     }
 
     void draw(const SceneObject& o, const PixelRect& px, const PixelRect& clip) {
         const auto* button = o.getComponent<engine::Button>();
-        float k = (button && !button->interactable) ? kDisabledDim : 1.0f;
+        float k = (button && !button->interactable) ? kDisabledDim : lookOf(o);
         bool drewBackground = false;
         if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) {
             Colour c = img->colour;
             c.a = img->visibleAlpha();
             PixelRect filled = px;
             filled.width *= img->clampedFill();
-            if (img->picture.empty()) quad(filled, clip, dim(c, k));
-            else picture(o, img->picture.name(), filled, clip, dim(c, k));
+            if (img->picture.empty()) quad(filled, clip, shade(c, k));
+            else picture(o, img->picture.name(), filled, clip, shade(c, k));
             drewBackground = true;
         }
         if (auto* raw = o.getComponent<engine::RawImage>(); raw && raw->enabled()) {
@@ -162,19 +168,20 @@ struct Walker {
             quad(px, clip, c);
             drewBackground = true;
         }
-        if (button && button->enabled() && !drewBackground) quad(px, clip, dim(kButtonColour, k));
+        if (button && button->enabled() && !drewBackground) quad(px, clip, shade(kButtonColour, k));
         if (auto* s = o.getComponent<engine::Slider>(); s && s->enabled()) slider(*s, px, clip);
         if (auto* d = o.getComponent<engine::Dropdown>(); d && d->enabled()) {
-            if (!drewBackground) quad(px, clip, kFieldColour);
+            if (!drewBackground) quad(px, clip, shade(kFieldColour, k));
             if (!o.getComponentInChildren<engine::Text>()) {
                 int size = static_cast<int>(px.height / scale * 0.5f);
                 text(px, clip, d->captionText() + "  \u25BC", size, kFieldTextColour);
             }
         }
         if (auto* f = o.getComponent<engine::InputField>(); f && f->enabled()) {
-            if (!drewBackground) quad(px, clip, kFieldColour);
+            if (!drewBackground) quad(px, clip, shade(kFieldColour, k));
             if (!o.getComponentInChildren<engine::Text>())
-                text(px, clip, f->text(), static_cast<int>(px.height / scale * 0.5f), kFieldTextColour);
+                text(px, clip, f->text() + (f->focused ? "|" : ""), static_cast<int>(px.height / scale * 0.5f),
+                     kFieldTextColour);
         }
         if (auto* t = o.getComponent<engine::Text>(); t && t->enabled()) {
             Colour c = t->colour;
@@ -231,23 +238,6 @@ struct Walker {
 
 }  // namespace
 
-float canvasScale(Vec2 reference, int width, int height) {
-    if (reference.x <= 0 || reference.y <= 0 || width <= 0 || height <= 0) return 1.0f;
-    float byWidth = static_cast<float>(width) / reference.x;
-    float byHeight = static_cast<float>(height) / reference.y;
-    return std::sqrt(byWidth * byHeight);
-}
-
-Rect layoutRect(const engine::RectTransform& rt, const Rect& parent) {
-    Vec2 parentSize{parent.width, parent.height};
-    Vec2 anchorLow = Vec2{parent.x, parent.y} + engine::scale(rt.anchorMin, parentSize);
-    Vec2 anchorSpan = engine::scale(rt.anchorMax - rt.anchorMin, parentSize);
-    Vec2 size = anchorSpan + rt.sizeDelta;
-    Vec2 pivotAt = anchorLow + engine::scale(anchorSpan, rt.pivot) + rt.anchoredPosition();
-    Vec2 low = pivotAt - engine::scale(size, rt.pivot);
-    return {low.x, low.y, size.x, size.y};
-}
-
 std::vector<TextSpan> parseMarkup(const std::string& text, Colour base) {
     std::vector<TextSpan> spans;
     std::vector<Colour> stack{base};
@@ -289,45 +279,30 @@ std::vector<TextSpan> parseMarkup(const std::string& text, Colour base) {
     return spans;
 }
 
-namespace {
-void walkCanvases(const engine::Scene& scene, int width, int height, UiList& list, std::vector<Hit>* hits) {
-    std::vector<const engine::Canvas*> canvases;
-    for (const engine::Canvas* c : scene.findObjectsOfType<engine::Canvas>()) {
-        if (!c->enabled()) continue;
-        // A canvas inside another is laid out as part of the outer one.
-        const engine::Transform* p = c->transform().parent();
-        bool nested = false;
-        for (; p; p = p->parent())
-            if (p->object().getComponent<engine::Canvas>()) nested = true;
-        if (!nested) canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const engine::Canvas* c : canvases) {
-        float s = canvasScale(c->referenceSize, width, height);
-        Walker w{list, s, static_cast<float>(height), hits};
-        Rect root{0, 0, static_cast<float>(width) / s, static_cast<float>(height) / s};
-        PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
-        w.draw(c->object(), all, all);
-        for (engine::Transform* ch : c->transform().children()) w.visit(ch->object(), root, all);
-    }
-}
-}  // namespace
-
 UiList readUi(const engine::Scene& scene, int width, int height) {
     UiList list;
-    walkCanvases(scene, width, height, list, nullptr);
+    const engine::UiLayout layout = engine::layoutUi(scene, width, height);
+    Walker w{list, {0, 0, static_cast<float>(width), static_cast<float>(height)}};
+    for (const engine::UiNode& node : layout.nodes) {
+        w.scale = node.scale;
+        w.dimBehindOverlay(*node.object);
+        const size_t first = list.items.size();
+        w.draw(*node.object, node.rect, node.clip);
+        if (!node.canvas)
+            for (size_t i = first; i < list.items.size(); ++i) list.items[i].source = node.object;
+    }
+    for (const engine::UiOptionList& l : layout.optionLists) {
+        w.scale = l.scale;
+        const size_t first = list.items.size();
+        w.optionList(l);
+        for (size_t i = first; i < list.items.size(); ++i) list.items[i].source = &l.dropdown->object();
+    }
     return list;
 }
 
 WidgetHit widgetAt(const engine::Scene& scene, int width, int height, float x, float y) {
-    UiList list;
-    std::vector<Hit> hits;
-    walkCanvases(scene, width, height, list, &hits);
-    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
-        if (it->rect.contains(x, y)) return {it->object, it->rect};
-    return {};
+    const engine::UiHit hit = engine::hitTest(scene, width, height, x, y);
+    return {hit.object, hit.rect};
 }
 
 }  // namespace render

@@ -47,6 +47,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     if (!win->renderer_) return nullptr;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     win->description_ = std::string(driver) + ", " + (renderer ? renderer : "?");
+    // SDL starts with text input on; it is on only while a text input has the focus.
+    SDL_StopTextInput();
     return win;
 }
 
@@ -76,6 +78,7 @@ WindowInput Window::poll(int waitMs) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: in.focusGained = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: in.minimised = true; break;
                     case SDL_WINDOWEVENT_RESTORED: in.restored = true; break;
+                    case SDL_WINDOWEVENT_LEAVE: in.mouseLeft = true; break;
                     default: break;
                 }
                 break;
@@ -88,6 +91,7 @@ WindowInput Window::poll(int waitMs) {
                 in.clicks.push_back({e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
                                      static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
                 break;
+            case SDL_TEXTINPUT: in.text += e.text.text; break;
             case SDL_MOUSEMOTION:
                 in.mouseDx += static_cast<float>(e.motion.xrel);
                 in.mouseDy += static_cast<float>(e.motion.yrel);
@@ -137,6 +141,13 @@ void Window::setCursor(bool locked, bool visible) {
     if (visible != cursorVisible_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     cursorLocked_ = locked;
     cursorVisible_ = visible;
+}
+
+void Window::setTextInput(bool on) {
+    if (on == textInput_) return;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    textInput_ = on;
 }
 
 void Window::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

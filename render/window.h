@@ -33,6 +33,8 @@ struct WindowInput {
     float mouseDx = 0, mouseDy = 0;
     bool mouseMoved = false;
     float mouseX = 0, mouseY = 0;  // where the pointer ended, pixels of the drawable
+    bool mouseLeft = false;        // the pointer left the window
+    std::string text;              // typed text (UTF-8), while text input is on
 };
 
 class Window {
@@ -54,8 +56,11 @@ public:
     // The frame just drawn, before it is shown.
     bool read(engine::ScreenFrame& out);
     void present();
-    // The game's cursor wishes: a locked cursor hides and reports only motion.
+    // The game's cursor wishes: a locked cursor is captured (relative mouse mode): it hides
+    // and reports only motion.
     void setCursor(bool locked, bool visible);
+    // Typed text is reported (and an on-screen keyboard shown where there is one) while on.
+    void setTextInput(bool on);
     Renderer& renderer() { return *renderer_; }
 
 private:
@@ -66,6 +71,7 @@ private:
     bool vsync_ = false;
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
+    bool textInput_ = false;
     std::string description_;
 };
 

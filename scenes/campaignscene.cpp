@@ -18,6 +18,7 @@
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/killeffects.h"
 #include "game/campaign/randomkillingsound.h"
+#include "game/campaign/scorecountingscript.h"
 #include "game/campaign/wavespawner.h"
 #include "game/core/gamemanager.h"
 #include "game/menus/levelsunlock.h"
@@ -27,9 +28,12 @@
 #include "packages/enemyai/enemytemplates.h"
 #include "scenes/combatprops.h"
 #include "scenes/contenttable.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using namespace campaignscene;
@@ -114,6 +118,7 @@ int enemySpawnsNeeded(const std::vector<WavePlan>& waves) {
 }
 
 constexpr Vec2 kFullScreen{1920, 1080};
+constexpr float kPausePanelAlpha = 0.75f;
 
 
 void buildArena(Scene& scene) {
@@ -156,12 +161,6 @@ MapParts buildMap(Scene& scene, const char* name, float side, int enemySpawns) {
     return m;
 }
 
-Text* text(Scene& scene, const std::string& name, Transform* parent, const std::string& initial) {
-    Text* t = uiObject(scene, name, parent, {400, 80})->addComponent<Text>();
-    t->text = initial;
-    return t;
-}
-
 // The level number and the kill progress sit in the top row of the screen, on
 // either side of the aimed enemy's name and health, level with the weapons button.
 constexpr float kTopTextOffset = 340.0f;
@@ -180,18 +179,8 @@ Text* topText(Scene& scene, const std::string& name, Transform* panel, float x) 
     return t;
 }
 
-Button* button(Scene& scene, const std::string& name, Transform* parent, Component& target, const char* op) {
-    SceneObject* o = uiObject(scene, name, parent, {300, 90});
-    o->addComponent<Image>();
-    auto* b = o->addComponent<Button>();
-    b->addListener(target, op);
-    return b;
-}
-
 struct Hud {
     SceneObject* canvas = nullptr;
-    SceneObject* pausePanel = nullptr;
-    Slider* sensitivity = nullptr;
     SceneObject* headshot = nullptr;
     SceneObject* reloading = nullptr;
     SceneObject* killFlare = nullptr;
@@ -205,15 +194,10 @@ Hud buildHud(Scene& scene) {
     h.canvas->addComponent<Canvas>()->sortingOrder = 2;
     Transform* c = &h.canvas->transform();
 
-    h.pausePanel = uiObject(scene, kPausePanelName, c, kFullScreen);
-    h.pausePanel->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
-    h.sensitivity = uiObject(scene, "SensitivitySlider", &h.pausePanel->transform(), {600, 40})->addComponent<Slider>();
-    const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();
-    h.sensitivity->setRange(look.min, look.max);
-    h.pausePanel->setActive(false);
-
     h.headshot = hiddenBanner(scene, "Headshot", c, "HEADSHOT");
+    hudlayout::place(*h.headshot, hudlayout::kHeadshot);
     h.reloading = hiddenBanner(scene, "Reloading", c, "RELOADING");
+    hudlayout::place(*h.reloading, hudlayout::kReloading);
     h.killFlare = uiObject(scene, "KillFlare", c, kFullScreen);
     h.killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     h.killFlare->setActive(false);
@@ -225,19 +209,19 @@ Hud buildHud(Scene& scene) {
     panelRect->anchorMin = {0, 0};
     panelRect->anchorMax = {1, 1};
     h.waveComplete = hiddenBanner(scene, "WaveCompleted", c, "WAVE COMPLETED");
+    hudlayout::place(*h.waveComplete, hudlayout::kAnnouncement, hudlayout::kAnnouncementSize);
     return h;
 }
 
-void buildGameManager(Scene& scene, SceneObject& player, const Hud& hud) {
+GameManager* buildGameManager(Scene& scene, SceneObject& player, const Hud& hud) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
-    gm->pausePanel = hud.pausePanel;
-    gm->cameraSensitivitySlider = hud.sensitivity;
     gm->headshot = hud.headshot;
     gm->reloading = hud.reloading;
     gm->killFlare = hud.killFlare;
     gm->playerRotateManager = player.getComponent<playerrotate>();
     gm->cameraManager = player.getComponentInChildren<camerarotate>();
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) gm->playerUI = &rigHud->object();
+    return gm;
 }
 
 // The manager's four result texts of one panel, filled in as the panel is built.
@@ -248,35 +232,118 @@ struct ResultTexts {
     Ref<Text>& totalReward;
 };
 
-SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Transform* canvas, ResultTexts out) {
-    SceneObject* panel = uiObject(scene, name, canvas, kFullScreen);
-    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.8f);
-    Transform* p = &panel->transform();
-    text(scene, "Title", p, title);
-    out.kills = text(scene, "Kills", p, "0");
-    out.headShots = text(scene, "Headshots", p, "0");
-    out.levelReward = text(scene, "LevelReward", p, "0");
-    out.totalReward = text(scene, "TotalReward", p, "0");
-    panel->setActive(false);
-    return panel;
+struct ButtonPlan {
+    const char* name;
+    const char* caption;
+    const char* op;
+};
+
+constexpr float kResultPanelAlpha = 0.85f;
+constexpr Colour kHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
+constexpr Colour kCompleteColour{0.35f, 0.9f, 0.4f, 1.0f};
+constexpr Colour kFailColour{1.0f, 0.35f, 0.3f, 1.0f};
+constexpr int kTitleFontSize = 80;
+constexpr int kLineFontSize = 44;
+// The lines of numbers under the title, a heading left of each number.
+constexpr float kFirstLineY = 170;
+constexpr float kLineSpacing = 85;
+constexpr float kHeadingX = -190;
+constexpr float kNumberX = 250;
+constexpr float kButtonsY = -320;
+constexpr float kButtonSpacing = 420;
+constexpr Vec2 kButtonSize{360, 110};
+// The count-up waits for the panel's entrance before it starts.
+constexpr float kCountUpDelay = 0.5f;
+
+// A result number that counts up from 1 when its panel shows, in real time:
+// the panel freezes the game a second after it shows.
+Text* countedNumber(Scene& scene, const std::string& name, Transform* content, float y) {
+    Text* t =
+        menuwidgets::label(scene, name, content, menuwidgets::at(0.5f, 0.5f, kNumberX, y, 300, 70), "0", kLineFontSize);
+    auto* count = t->object().addComponent<ScoreCountingScript>();
+    count->startDelay = kCountUpDelay;
+    count->unscaledTime = true;
+    return t;
+}
+
+SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Colour titleColour, Transform* canvas,
+                         ResultTexts out, CampaignModeManager& m, const std::vector<ButtonPlan>& buttons) {
+    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, name, canvas, kResultPanelAlpha);
+    Transform* c = o.content;
+    menuwidgets::label(scene, "Title", c, menuwidgets::at(0.5f, 0.5f, 0, 330, 1200, 120), title, kTitleFontSize)
+        ->colour = titleColour;
+    struct Line {
+        const char* heading;
+        const char* number;
+        Ref<Text>& text;
+    };
+    const Line lines[] = {{"KILLS", "Kills", out.kills},
+                          {"HEADSHOTS", "Headshots", out.headShots},
+                          {"LEVEL REWARD", "LevelReward", out.levelReward},
+                          {"TOTAL REWARD", "TotalReward", out.totalReward}};
+    float y = kFirstLineY;
+    for (const Line& line : lines) {
+        menuwidgets::label(scene, std::string(line.number) + "Heading", c,
+                           menuwidgets::at(0.5f, 0.5f, kHeadingX, y, 520, 70), line.heading, kLineFontSize)
+            ->colour = kHeadingColour;
+        line.text = countedNumber(scene, line.number, c, y);
+        y -= kLineSpacing;
+    }
+    float x = -kButtonSpacing * 0.5f * static_cast<float>(buttons.size() - 1);
+    for (const ButtonPlan& b : buttons) {
+        menuwidgets::button(scene, b.name, c, menuwidgets::at(0.5f, 0.5f, x, kButtonsY, kButtonSize.x, kButtonSize.y),
+                            b.caption, m, b.op);
+        x += kButtonSpacing;
+    }
+    return o.panel;
 }
 
 void buildResultPanels(Scene& scene, CampaignModeManager& m, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
-    SceneObject* complete = resultPanel(scene, kCompletePanelName, "LEVEL COMPLETE", c,
-                                        {m.totalEnemyKillsOnCompletion, m.totalHeadshotOnCompletion,
-                                         m.levelRewardOnCompletion, m.totalRewardOnCompletion});
-    button(scene, "NextLevelButton", &complete->transform(), m, "NextLevel");
-    button(scene, "RestartButton", &complete->transform(), m, "RestartLevel");
-    button(scene, "HomeButton", &complete->transform(), m, "GotoHome");
-    m.completePanel = complete;
+    m.completePanel = resultPanel(scene, kCompletePanelName, "LEVEL COMPLETE", kCompleteColour, c,
+                                  {m.totalEnemyKillsOnCompletion, m.totalHeadshotOnCompletion,
+                                   m.levelRewardOnCompletion, m.totalRewardOnCompletion},
+                                  m,
+                                  {{"NextLevelButton", "NEXT LEVEL", "NextLevel"},
+                                   {"RestartButton", "RESTART", "RestartLevel"},
+                                   {"HomeButton", "HOME", "GotoHome"}});
+    m.FailPanel =
+        resultPanel(scene, kFailPanelName, "LEVEL FAILED", kFailColour, c,
+                    {m.totalEnemyKillsOnFail, m.totalHeadshotOnFail, m.levelRewardOnFail, m.totalRewardOnFail}, m,
+                    {{"RestartButton", "RESTART", "RestartLevel"}, {"HomeButton", "HOME", "GotoHome"}});
+}
 
-    SceneObject* fail =
-        resultPanel(scene, kFailPanelName, "LEVEL FAILED", c,
-                    {m.totalEnemyKillsOnFail, m.totalHeadshotOnFail, m.levelRewardOnFail, m.totalRewardOnFail});
-    button(scene, "RestartButton", &fail->transform(), m, "RestartLevel");
-    button(scene, "HomeButton", &fail->transform(), m, "GotoHome");
-    m.FailPanel = fail;
+// Over everything of the level's HUD: the look-sensitivity slider and the
+// ways on. Built last, so it draws over the HUD's texts and banners.
+void buildPausePanel(Scene& scene, const Hud& hud, GameManager& gm, CampaignModeManager& m) {
+    const levelbuilders::OverlayPanel o =
+        levelbuilders::overlayPanel(scene, kPausePanelName, &hud.canvas->transform(), kPausePanelAlpha);
+    Transform* c = o.content;
+    menuwidgets::label(scene, "Title", c, menuwidgets::at(0.5f, 0.5f, 0, 330, 1000, 110), "PAUSED", kTitleFontSize);
+    menuwidgets::label(scene, "SensitivityHeading", c, menuwidgets::at(0.5f, 0.5f, 0, 200, 800, 60), "LOOK SENSITIVITY",
+                       kLineFontSize)
+        ->colour = kHeadingColour;
+    auto* slider = uiObject(scene, "SensitivitySlider", c, {700, 50})->addComponent<Slider>();
+    slider->object().getComponent<RectTransform>()->setAnchoredPosition({0, 120});
+    const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();
+    slider->setRange(look.min, look.max);
+    const menuwidgets::Place resume = menuwidgets::at(0.5f, 0.5f, 0, -20, kButtonSize.x, kButtonSize.y);
+    menuwidgets::button(scene, "ResumeButton", c, resume, "RESUME", gm, "GameResume");
+    menuwidgets::button(scene, "RestartButton", c,
+                        menuwidgets::at(0.5f, 0.5f, -kButtonSpacing * 0.5f, kButtonsY, kButtonSize.x, kButtonSize.y),
+                        "RESTART", gm, "restart");
+    menuwidgets::button(scene, "HomeButton", c,
+                        menuwidgets::at(0.5f, 0.5f, kButtonSpacing * 0.5f, kButtonsY, kButtonSize.x, kButtonSize.y),
+                        "HOME", m, "GotoHome");
+    gm.pausePanel = o.panel;
+    gm.cameraSensitivitySlider = slider;
+    m.PausePanel = o.panel;
+}
+
+// The pause button sits in the screen's top-right corner, as in the team match.
+void buildPauseButton(Scene& scene, const Hud& hud, GameManager& gm) {
+    menuwidgets::button(scene, "PauseButton", &hud.campaignPanel->transform(), menuwidgets::at(1, 1, -25, -15, 110, 90),
+                        "II", gm, "GamePause");
 }
 
 WaveSpawner* buildWaveSpawner(Scene& scene, const CampaignNumbers& numbers, const MapParts& map1, const MapParts& map2,
@@ -330,11 +397,18 @@ BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapPar
 void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const std::string& label : numbers.killTexts)
-        effects->killText.emplace_back(hiddenBanner(scene, "KillText " + label, c, label));
-    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL")),
-                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL"))};
+    for (const std::string& label : numbers.killTexts) {
+        SceneObject* banner = hiddenBanner(scene, "KillText " + label, c, label);
+        hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
+        effects->killText.emplace_back(banner);
+    }
+    SceneObject* doubleKill = hiddenBanner(scene, "DoubleKill", c, "DOUBLE KILL");
+    hudlayout::place(*doubleKill, hudlayout::kDoubleKill);
+    SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL");
+    hudlayout::place(*tripleKill, hudlayout::kTripleKill);
+    effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
     effects->appricationObject = hiddenBanner(scene, "Apprication", c, "");
+    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
 
     SceneObject* sound = scene.createObject("RandomKillingSound", &effects->object().transform());
     auto* source = sound->addComponent<AudioSource>();
@@ -356,10 +430,15 @@ void placePickups(Scene& scene) {
     combatprops::placeAmmoPickup(scene, "RifleAmmo", 3, 90, {6, 0, -8});
     combatprops::placeAmmoPickup(scene, "ShotgunAmmo", 5, 16, {-6, 0, 8});
     combatprops::placeGrenadePickup(scene, "GrenadeCrate", {6, 0, 8});
+    // Ammunition for the gun in hand in front of each map's spawn row, filling again after a while.
+    const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
+    combatprops::placeAmmoSpot(scene, "AmmoSpotMap1", {0, 0, kPlayerSpawnZ + 4}, ammo);
+    combatprops::placeAmmoSpot(scene, "AmmoSpotMap2", {0, 0, -kPlayerSpawnZ - 4}, ammo);
 }
 
-void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObject& player, const Hud& hud,
-                          const MapParts& map1, const MapParts& map2, WaveSpawner& spawner, BossSpawning& bosses) {
+CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObject& player,
+                                          const Hud& hud, const MapParts& map1, const MapParts& map2,
+                                          WaveSpawner& spawner, BossSpawning& bosses) {
     auto* m = scene.createObject("CampaignModeManager")->addComponent<CampaignModeManager>();
     m->player = &player;
     if (Transform* rigHud = player.transform().find(playerrig::kHudName))
@@ -367,7 +446,6 @@ void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObj
     m->playerUIPanel.emplace_back(hud.campaignPanel);
     m->playerSpawnPosition = map1.playerSpawns;
     m->playerSpawnPositionFor2ndMode = map2.playerSpawns;
-    m->PausePanel = hud.pausePanel;
     // One quota per level the level select offers; start fills them from the quota rule.
     m->EnemyCountingPerLevel.assign(static_cast<size_t>(LevelsUnlock::kLevelCount), 0);
     m->TotalEnemyTxt = topText(scene, "KillProgress", &hud.campaignPanel->transform(), kTopTextOffset);
@@ -379,6 +457,7 @@ void buildCampaignManager(Scene& scene, const CampaignNumbers& numbers, SceneObj
     m->_map1SkyBox = numbers.map1Sky;
     m->_map2SkyBox2 = numbers.map2Sky;
     buildResultPanels(scene, *m, hud);
+    return m;
 }
 
 }  // namespace
@@ -391,11 +470,14 @@ void buildCampaignScene(Scene& scene) {
     MapParts map2 = buildMap(scene, kMap2Name, -1.0f, enemySpawns);
     SceneObject* player = playerrig::placePlayerRig(map1.playerSpawns.front()->transform().position());
     Hud hud = buildHud(scene);
-    buildGameManager(scene, *player, hud);
+    GameManager* gm = buildGameManager(scene, *player, hud);
+    buildPauseButton(scene, hud, *gm);
     WaveSpawner* spawner = buildWaveSpawner(scene, numbers, map1, map2, hud);
     BossSpawning* bosses = buildBossSpawning(scene, map1, map2);
     buildKillEffects(scene, numbers, hud);
     combatprops::placeProjectileLauncher(scene, *player);
     placePickups(scene);
-    buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
+    CampaignModeManager* m = buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
+    buildPausePanel(scene, hud, *gm, *m);
+    sceneprops::placeCampaignProps(scene);
 }

@@ -6,15 +6,16 @@
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/spherecollider.h"
 #include "engine/reflection/textvalue.h"
 #include "game/player/grenadepickup.h"
+#include "game/player/pickuprespawn.h"
 #include "game/player/triggerclip.h"
 #include "game/weapons/projectileparticles.h"
 #include "scenes/contenttable.h"
+#include "scenes/effecttemplates.h"
 #include "scenes/looks.h"
 #include "scenes/playerrig.h"
+#include "scenes/weapontable.h"
 
 using namespace engine;
 
@@ -22,8 +23,6 @@ namespace combatprops {
 
 namespace {
 
-constexpr float kProjectileRadius = 0.1f;
-constexpr float kProjectileMass = 0.5f;
 constexpr Vec3 kMuzzleOffset{0.2f, -0.1f, 0.8f};
 constexpr Vec3 kPickupSize{0.6f, 0.6f, 0.6f};
 // Pickups float at waist height, where the walking body meets them.
@@ -65,18 +64,10 @@ LauncherNumbers launcherNumbers() {
     return n;
 }
 
-Template projectile(const std::string& name, float lifetime) {
-    return Template(name, [lifetime](SceneObject& root) {
-        root.addComponent<SphereCollider>()->setRadius(kProjectileRadius);
-        root.addComponent<Rigidbody>()->setMass(kProjectileMass);
-        destroy(&root, lifetime);
-    });
-}
-
 ProjectileKind projectileKind(const ProjectilePlan& plan, float lifetime) {
     ProjectileKind k;
     k.name = plan.name;
-    k.bombPrefab = projectile(plan.name, lifetime);
+    k.bombPrefab = effecttemplates::launchedProjectile(plan.name, lifetime);
     k.min = plan.min;
     k.max = plan.max;
     k.shotgunBehavior = plan.pellets > 0;
@@ -84,16 +75,33 @@ ProjectileKind projectileKind(const ProjectilePlan& plan, float lifetime) {
     return k;
 }
 
-SceneObject* volume(Scene& scene, const char* name, int layer, Vec3 at) {
-    SceneObject* o = scene.createObject(name);
-    o->layer = layer;
-    o->transform().setPosition(at + Vec3{0, kPickupHeight, 0});
-    auto* box = o->addComponent<BoxCollider>();
+// The pickup's body: a glowing box the walking body walks into.
+void dress(SceneObject& o, int layer, Colour colour) {
+    o.layer = layer;
+    auto* box = o.addComponent<BoxCollider>();
     box->setSize(kPickupSize);
     box->setTrigger(true);
-    o->addComponent<ParticleEmitter>()->play();
-    looks::shape(*o, ShapeKind::Box, kPickupSize, Colour(0.9f, 0.75f, 0.2f), {}, true);
+    o.addComponent<ParticleEmitter>()->play();
+    looks::shape(o, ShapeKind::Box, kPickupSize, colour, {}, true);
+}
+
+constexpr Colour kPickupColour{0.9f, 0.75f, 0.2f, 1.0f};
+// Ammunition that comes back looks apart from the one-off pickups.
+constexpr Colour kAmmoSpotColour{0.3f, 0.85f, 0.35f, 1.0f};
+
+SceneObject* volume(Scene& scene, const char* name, int layer, Vec3 at) {
+    SceneObject* o = scene.createObject(name);
+    o->transform().setPosition(at + Vec3{0, kPickupHeight, 0});
+    dress(*o, layer, kPickupColour);
     return o;
+}
+
+int clipSizeOf(const weapontable::Row& row) {
+    for (const auto& [field, text] : row.fields)
+        if (field == "clipSize") {
+            if (const auto n = parseInt(text)) return *n;
+        }
+    return 0;
 }
 
 }  // namespace
@@ -129,6 +137,42 @@ SceneObject* placeGrenadePickup(Scene& scene, const char* name, Vec3 at) {
     SceneObject* o = volume(scene, name, 0, at);
     o->addComponent<grenadepickup>();
     return o;
+}
+
+AmmoSupply ammoSupply() {
+    AmmoSupply supply;
+    const ContentTable table = ContentTable::named("gameplay").at("ammoSpots");
+    int clips = table.integer("clips", 2);
+    if (clips < 1) {
+        table.report("clips should be 1 or more; the built-in 2 is used");
+        clips = 2;
+    }
+    const float respawn = table.number("respawn", supply.respawnSeconds);
+    if (respawn > 0.0f) supply.respawnSeconds = respawn;
+    else
+        table.report("respawn should be above 0 seconds; the built-in " + formatFloat(supply.respawnSeconds) +
+                     " is used");
+    for (const weapontable::Row& row : weapontable::read()) {
+        if (row.weapon < 0) continue;
+        if (static_cast<int>(supply.ammoByWeapon.size()) <= row.weapon)
+            supply.ammoByWeapon.resize(static_cast<size_t>(row.weapon) + 1, 0);
+        supply.ammoByWeapon[static_cast<size_t>(row.weapon)] = clips * clipSizeOf(row);
+    }
+    return supply;
+}
+
+SceneObject* placeAmmoSpot(Scene& scene, const std::string& name, Vec3 at, const AmmoSupply& supply) {
+    SceneObject* spot = scene.createObject(name);
+    spot->transform().setPosition(at + Vec3{0, kPickupHeight, 0});
+    auto* respawn = spot->addComponent<PickupRespawn>();
+    respawn->respawnSeconds = supply.respawnSeconds;
+    respawn->pickup = Template(name + " Ammo", [byWeapon = supply.ammoByWeapon](SceneObject& root) {
+        dress(root, 0, kAmmoSpotColour);
+        auto* clip = root.addComponent<TriggerClip>();
+        clip->weaponNumber = TriggerClip::kWeaponInHand;
+        clip->ammoByWeapon = byWeapon;
+    });
+    return spot;
 }
 
 }  // namespace combatprops

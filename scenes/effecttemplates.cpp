@@ -33,6 +33,8 @@ constexpr float kGrenadeMass = 0.4f;
 constexpr float kBoltSpeed = 45.0f;
 constexpr float kBoltDamage = 150.0f;
 constexpr float kRocketSpeed = 30.0f;
+constexpr float kLaunchedRadius = 0.1f;
+constexpr float kLaunchedMass = 0.5f;
 
 // What the player's shots fly through: not the player, nor the parts rays leave out.
 LayerMask shotMask() { return LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer); }
@@ -132,6 +134,18 @@ const Template& rocket() {
         root.addComponent<ParticleEmitter>()->play();
     });
     return t;
+}
+
+// The ball flies and rolls like any body, but on the layer rays leave out:
+// launched beside the barrel on every shot, it would otherwise catch the
+// player's next bullets (and the bots' shots) in the air.
+Template launchedProjectile(const std::string& name, float lifetime) {
+    return Template(name, [lifetime](SceneObject& root) {
+        root.layer = LayerMask::kIgnoreRaycastLayer;
+        root.addComponent<SphereCollider>()->setRadius(kLaunchedRadius);
+        root.addComponent<Rigidbody>()->setMass(kLaunchedMass);
+        destroy(&root, lifetime);
+    });
 }
 
 }  // namespace effecttemplates

@@ -1,7 +1,10 @@
 // The templates of what a fight leaves in the scene: tracers, impact marks,
-// spent cases, explosions, thrown grenades, crossbow bolts and rockets. Every
-// copy removes itself after a short time, so a long match does not pile them up.
+// spent cases, explosions, thrown grenades, crossbow bolts, rockets and the
+// launcher's visible projectiles. Every copy removes itself after a short
+// time, so a long match does not pile them up; none of them stops a shot.
 #pragma once
+#include <string>
+
 #include "engine/objects/template.h"
 
 namespace effecttemplates {
@@ -22,5 +25,8 @@ const engine::Template& explosion();
 const engine::Template& thrownGrenade();
 const engine::Template& bolt();
 const engine::Template& rocket();
+// A visible projectile of the scene's launcher: a ball that flies and rolls
+// where the launch pushes it, gone after `lifetime` seconds.
+engine::Template launchedProjectile(const std::string& name, float lifetime);
 
 }  // namespace effecttemplates

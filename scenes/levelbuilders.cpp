@@ -2,9 +2,15 @@
 
 #include "engine/physics/boxcollider.h"
 #include "engine/reflection/textvalue.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "scenes/contenttable.h"
+#include "scenes/hudlayout.h"
 
 using namespace engine;
 
@@ -37,6 +43,26 @@ SceneObject* hiddenBanner(Scene& scene, const std::string& name, Transform* pare
     return o;
 }
 
+Transform* ownCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+    SceneObject* o = scene.createObject(name);
+    o->addComponent<Canvas>()->sortingOrder = sortingOrder;
+    return &o->transform();
+}
+
+OverlayPanel overlayPanel(Scene& scene, const std::string& name, Transform* parent, float alpha) {
+    OverlayPanel out;
+    out.panel = scene.createObject(name, parent);
+    auto* rect = out.panel->addComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    out.panel->addComponent<Image>()->colour = Colour::black().withAlpha(alpha);
+    out.panel->addComponent<ModalOverlay>();
+    out.content = &uiObject(scene, "Content", &out.panel->transform(), kPanelContentSize)->transform();
+    out.panel->setActive(false);
+    return out;
+}
+
 SliderRange sensitivityRange() {
     const SliderRange builtIn{1.0f, 10.0f};
     const ContentTable slider = ContentTable::named("gameplay").at("sensitivitySlider");
@@ -45,6 +71,31 @@ SliderRange sensitivityRange() {
     slider.report("min should be below max; the built-in " + engine::formatFloat(builtIn.min) + " to " +
                   engine::formatFloat(builtIn.max) + " is used");
     return builtIn;
+}
+
+SceneObject* pauseButton(Scene& scene, Transform* canvas, Component& target, const char* op) {
+    SceneObject* o = uiObject(scene, "PauseButton", canvas, hudlayout::kPauseButtonSize);
+    auto* rect = o->getComponent<RectTransform>();
+    rect->anchorMin = hudlayout::kRightTop;
+    rect->anchorMax = hudlayout::kRightTop;
+    rect->setAnchoredPosition(hudlayout::kPauseButton);
+    o->addComponent<Image>()->colour = Colour{0.15f, 0.2f, 0.3f, 0.9f};
+    o->addComponent<Button>()->addListener(target, op);
+    SceneObject* label = uiObject(scene, "Label", &o->transform(), hudlayout::kPauseButtonSize);
+    label->addComponent<Text>()->text = "II";
+    return o;
+}
+
+Slider* sensitivitySlider(Scene& scene, Transform* pausePanel) {
+    SceneObject* caption = uiObject(scene, "SensitivityCaption", pausePanel, {600, 50});
+    caption->getComponent<RectTransform>()->setAnchoredPosition({0, -170});
+    caption->addComponent<Text>()->text = "LOOK SENSITIVITY";
+    SceneObject* o = uiObject(scene, "SensitivitySlider", pausePanel, {600, 40});
+    o->getComponent<RectTransform>()->setAnchoredPosition({0, -230});
+    auto* slider = o->addComponent<Slider>();
+    const SliderRange look = sensitivityRange();
+    slider->setRange(look.min, look.max);
+    return slider;
 }
 
 }  // namespace levelbuilders

@@ -9,6 +9,11 @@
 #include "engine/objects/transform.h"
 #include "engine/ui/vec2.h"
 
+namespace engine {
+class Component;
+class Slider;
+}  // namespace engine
+
 namespace levelbuilders {
 
 // A solid box between two corners: static scenery the navigation mesh bakes from.
@@ -27,6 +32,25 @@ engine::SceneObject* uiObject(engine::Scene& scene, const std::string& name, eng
 engine::SceneObject* hiddenBanner(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                                   const std::string& label);
 
+// A canvas of its own at the top of the scene, drawn over every canvas of a
+// lower `sortingOrder`.
+engine::Transform* ownCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+
+// The loading screen draws over everything else of its scene, in the menu and in play.
+inline constexpr int kLoadingSortingOrder = 100;
+
+// What a full-screen panel holds stays inside this box at its middle: it fits
+// the screen at 4:3 (1662 canvas units wide) and at 21:9 (935 high).
+inline constexpr engine::Vec2 kPanelContentSize{1600, 900};
+
+struct OverlayPanel {
+    engine::SceneObject* panel = nullptr;
+    engine::Transform* content = nullptr;  // a kPanelContentSize box at the panel's middle
+};
+// A hidden panel over the whole screen at any aspect, black at `alpha`, that
+// takes every press inside it while it is shown (engine::ModalOverlay).
+OverlayPanel overlayPanel(engine::Scene& scene, const std::string& name, engine::Transform* parent, float alpha);
+
 struct SliderRange {
     float min;
     float max;
@@ -34,5 +58,14 @@ struct SliderRange {
 // The range of the pause menu's look-sensitivity slider of every gameplay
 // scene: content/gameplay.json ("sensitivitySlider": { "min", "max" }), else 1 to 10.
 SliderRange sensitivityRange();
+
+// The look-sensitivity slider of a gameplay scene's pause panel, with its
+// caption, in the lower part of the panel (the panel's buttons keep its middle).
+// The gameplay manager restores the saved value on it.
+engine::Slider* sensitivitySlider(engine::Scene& scene, engine::Transform* pausePanel);
+
+// The HUD's pause button ("II") in the screen's top-right corner, calling `op` of `target`.
+engine::SceneObject* pauseButton(engine::Scene& scene, engine::Transform* canvas, engine::Component& target,
+                                 const char* op);
 
 }  // namespace levelbuilders

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
+#include "scenes/levelbuilders.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
@@ -344,41 +344,14 @@ void addArmoryAndLeaderboard(Scene& scene, Transform* canvas, MainMenuController
     menu.PlayerLeaderBoard = board;
 }
 
-// A language list: it shows the chosen language and opens its options over
-// `holder` (the backdrop of the overlay it is on) when pressed; an option
-// chosen closes them again.
-Dropdown* languageList(Scene& scene, const char* objName, Transform* parent, Place place, SceneObject& holder,
-                       MainMenuController& menu, int which) {
-    SceneObject* listObj = box(scene, objName, parent, place);
-    auto* dd = listObj->addComponent<Dropdown>();
+// A language list: a press opens its options, and an option pressed is chosen.
+Dropdown* languageList(Scene& scene, const char* objName, Transform* parent, Place place, MainMenuController& menu,
+                       int which) {
+    auto* dd = box(scene, objName, parent, place)->addComponent<Dropdown>();
     for (const char* option : kLanguages) dd->addOption(option);
     Ref<MainMenuController> target(&menu);
     dd->addListener([target, which](int) {
         if (target) target->SetPlayerLanguage(which);
-    });
-
-    const float height = 110.0f + 80.0f * static_cast<float>(std::size(kLanguages));
-    const Overlay o =
-        overlay(scene, std::string(objName) + "Options", &holder.transform(), {560, height}, kOverlayColour);
-    SceneObject* options = o.backdrop;
-    Ref<SceneObject> optionsRef(options);
-    Ref<Dropdown> ddRef(dd);
-    for (size_t i = 0; i < std::size(kLanguages); ++i) {
-        Button* b = plainButton(scene, std::string("Option ") + kLanguages[i], &o.window->transform(),
-                                at(0.5f, 1, -40, -20 - 80.0f * static_cast<float>(i), 400, 70), kLanguages[i]);
-        b->addListener([ddRef, optionsRef, i] {
-            if (ddRef) ddRef->setValue(static_cast<int>(i));
-            if (optionsRef) optionsRef->setActive(false);
-        });
-    }
-    Button* close = plainButton(scene, "CloseButton", &o.window->transform(), at(1, 1, -10, -20, 80, 70), "X");
-    hideOnClick(close, options);
-    closeKey(menu, close);
-    options->setActive(false);
-
-    auto* open = listObj->addComponent<Button>();
-    open->addListener([optionsRef] {
-        if (optionsRef) optionsRef->setActive(true);
     });
     return dd;
 }
@@ -441,27 +414,27 @@ void addNameAndLanguagePopUps(Scene& scene, Transform* canvas, MainMenuControlle
     Button* ok = plainButton(scene, "OkButton", l, at(0.5f, 0, 0, 30, 300, 100), "OK");
     hideOnClick(ok, lang);
     closeKey(menu, ok);
-    menu.LanguageDropDown1 =
-        languageList(scene, "LanguageDropDown1", l, at(0.5f, 0.5f, 0, 20, 500, 90), *lang, menu, 1);
+    menu.LanguageDropDown1 = languageList(scene, "LanguageDropDown1", l, at(0.5f, 0.5f, 0, 60, 500, 90), menu, 1);
     lang->setActive(false);
     menu.PlayerLanguagePopup = lang;
     // The same choice again in the profile, kept equal to the first.
     SceneObject& armory = *menu.PlayerArmoryPanel;
     Transform* armoryWindow = armory.transform().find("Window");
     menu.LanguageDropDown2 = languageList(scene, "LanguageDropDown2", armoryWindow ? armoryWindow : &armory.transform(),
-                                          at(0.5f, 0, 0, 60, 500, 90), armory, menu, 2);
+                                          at(0.5f, 0.5f, 0, -60, 500, 90), menu, 2);
 }
 
-SceneObject* addLoadingScreen(Scene& scene, Transform* canvas, MainMenuController& menu) {
-    // Hidden until a start shows it and hands its bar a background load.
-    SceneObject* screen = panel(scene, "LoadingScreen", canvas, kCentred, Colour::black());
-    auto* loading = screen->addComponent<Loading>();
-    label(scene, "Text", &screen->transform(), at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
+SceneObject* addLoadingScreen(Scene& scene, MainMenuController& menu) {
+    // Hidden until a start shows it and hands its bar a background load. Its
+    // canvas of its own draws it over every page, panel and pop-up of the menu.
+    Transform* canvas = levelbuilders::ownCanvas(scene, "LoadingCanvas", levelbuilders::kLoadingSortingOrder);
+    const levelbuilders::OverlayPanel screen = levelbuilders::overlayPanel(scene, "LoadingScreen", canvas, 1.0f);
+    auto* loading = screen.panel->addComponent<Loading>();
+    label(scene, "Text", screen.content, at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
     loading->loadingBar =
-        box(scene, "LoadingBar", &screen->transform(), at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
-    screen->setActive(false);
-    menu.LoadingScreen = screen;
-    return screen;
+        box(scene, "LoadingBar", screen.content, at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
+    menu.LoadingScreen = screen.panel;
+    return screen.panel;
 }
 
 }  // namespace
@@ -496,7 +469,7 @@ void buildMainMenuScene(Scene& scene) {
     SceneObject* mainPage = addMainPage(scene, canvas, *menu, *strip);
     Text* equippedSlot = addWeaponsPage(scene, canvas, *menu);
     addModePage(scene, canvas, *menu);
-    SceneObject* loading = addLoadingScreen(scene, canvas, *menu);
+    SceneObject* loading = addLoadingScreen(scene, *menu);
     TeamMatchPanel teamMatch = addTeamMatchPanel(scene, *canvas, loading);
     addMapChoice(scene, *teamMatch.panel, *strip);
     menu->TDM_Panel = teamMatch.panel;

@@ -1,5 +1,6 @@
 #include "scenes/matchscene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@
 #include "engine/ui/text.h"
 #include "engine/visual/shape.h"
 #include "game/campaign/killeffects.h"
+#include "game/campaign/scorecountingscript.h"
 #include "game/core/gamemanager.h"
 #include "game/core/loading.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playerrotate.h"
 #include "game/player/selectedguns.h"
 #include "game/teammatch/charactername.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -36,8 +40,11 @@
 #include "packages/killfeed/stackedentries.h"
 #include "scenes/bottable.h"
 #include "scenes/combatprops.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using levelbuilders::block;
@@ -215,8 +222,8 @@ Template teamBot(const Template& base, bool enemy) {
 // The pause button sits in the screen's top-right corner; the kill feed runs
 // down from below the pause button and the auto-fire toggle of the player's
 // HUD, clear of the score board's team names.
-constexpr Vec2 kPauseButtonPosition{-80, -60};
-constexpr Vec2 kKillFeedPosition{-40, -230};
+constexpr Vec2 kPauseButtonPosition = hudlayout::kPauseButton;
+constexpr Vec2 kKillFeedPosition = hudlayout::kKillFeed;
 
 // Anchors `rect` to its parent's top-right corner, `at` away from it.
 void holdToTopRight(RectTransform& rect, Vec2 at) {
@@ -259,24 +266,6 @@ Button* button(Scene& scene, const std::string& name, Transform* parent, Compone
     return b;
 }
 
-// A result row: children 0 flag, 1 name, 2 kills, 3 deaths, 4 score.
-SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
-    SceneObject* row = uiObject(scene, name, parent, {800, 60});
-    row->getComponent<RectTransform>()->setAnchoredPosition(at);
-    SceneObject* flag = uiObject(scene, "Flag", &row->transform(), {60, 40});
-    flag->getComponent<RectTransform>()->setAnchoredPosition({-340, 0});
-    flag->addComponent<Image>();
-    struct Column {
-        const char* part;
-        float x;
-    };
-    for (const Column col : {Column{"Name", -150}, Column{"Kills", 60}, Column{"Deaths", 170}, Column{"Score", 280}}) {
-        Text* t = text(scene, col.part, &row->transform(), "", {col.x, 0});
-        t->object().getComponent<RectTransform>()->sizeDelta = {col.x < 0 ? 300.0f : 100.0f, 60};
-    }
-    return row;
-}
-
 Text* lineText(SceneObject& line, const char* name, float x, float width) {
     SceneObject* o = createObject(name, &line.transform());
     auto* rect = o->addComponent<RectTransform>();
@@ -288,26 +277,31 @@ Text* lineText(SceneObject& line, const char* name, float x, float width) {
 // Killer, weapon, victim side by side.
 Template killFeedLine() {
     return Template("KillFeedLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
+        const float column = hudlayout::kKillFeedSize.x / 3;
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kKillFeedSize.x, kFeedLineHeight};
         auto* entry = root.addComponent<killfeed::KillFeedEntry>();
-        entry->killerText = lineText(root, "Killer", -200, 200);
-        entry->weaponText = lineText(root, "Weapon", 0, 200);
-        entry->killedText = lineText(root, "Killed", 200, 200);
+        entry->killerText = lineText(root, "Killer", -column, column);
+        entry->weaponText = lineText(root, "Weapon", 0, column);
+        entry->killedText = lineText(root, "Killed", column, column);
         entry->weaponText->colour = Colour{1, 0.85f, 0.3f, 1};
     });
 }
 
 Template localKillLine() {
     return Template("LocalKillLine", [](SceneObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = {600, kFeedLineHeight};
-        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, 600);
+        root.addComponent<RectTransform>()->sizeDelta = {hudlayout::kLocalKillsSize.x, kFeedLineHeight};
+        root.addComponent<killfeed::LocalKillEntry>()->text = lineText(root, "Text", 0, hudlayout::kLocalKillsSize.x);
     });
 }
 
-void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas) {
+GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas, SceneObject& player) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->playerRotateManager = player.getComponent<playerrotate>();
+    gm->cameraManager = player.getComponentInChildren<camerarotate>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
+    hudlayout::place(*gm->headshot, hudlayout::kHeadshot);
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
+    hudlayout::place(*gm->reloading, hudlayout::kReloading);
     gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
     gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     gm->killFlare->setActive(false);
@@ -331,31 +325,149 @@ void buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform
     gm->startingCutScen3 = maps[2].cutScene;
     gm->daySkybox = kDaySky;
     gm->nightSkybox = kNightSky;
+    return gm;
 }
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
     auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
-    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"})
-        effects->killText.emplace_back(hiddenBanner(scene, std::string("KillText ") + label, canvas, label));
-    effects->DoubleEffect = {Ref<SceneObject>(hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL")),
-                             Ref<SceneObject>(hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL"))};
+    for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"}) {
+        SceneObject* banner = hiddenBanner(scene, std::string("KillText ") + label, canvas, label);
+        hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
+        effects->killText.emplace_back(banner);
+    }
+    SceneObject* doubleKill = hiddenBanner(scene, "DoubleKill", canvas, "DOUBLE KILL");
+    hudlayout::place(*doubleKill, hudlayout::kDoubleKill);
+    SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL");
+    hudlayout::place(*tripleKill, hudlayout::kTripleKill);
+    effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
     effects->appricationObject = hiddenBanner(scene, "Apprication", canvas, "");
+    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
 }
 
+// A text of the score board, hanging from the top edge of the screen.
+Text* boardText(Scene& scene, const char* name, Transform* board, const std::string& initial, Vec2 at, Vec2 size) {
+    Text* t = text(scene, name, board, initial, at);
+    auto* rect = t->object().getComponent<RectTransform>();
+    rect->anchorMin = hudlayout::kTopMiddle;
+    rect->anchorMax = hudlayout::kTopMiddle;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(at);
+    return t;
+}
+
+// Kills and score of each side either side of the clock, the side names
+// under them and the objective line under the clock; narrow enough to leave
+// the corners to the weapons button and the pause and auto-fire buttons on a 4:3 screen.
 void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
     Transform* b = &board.transform();
-    text(scene, "TeamALabel", b, "YOUR TEAM", {-400, 440})->colour = kFriendColour;
-    text(scene, "TeamBLabel", b, "ENEMY TEAM", {400, 440})->colour = kEnemyColour;
-    m.PlayerKillsText = text(scene, "PlayerKills", b, "0", {-500, 480});
-    m.PlayerScoreText = text(scene, "PlayerScore", b, "0", {-300, 480});
-    m.EnemiesKillsText = text(scene, "EnemiesKills", b, "0", {300, 480});
-    m.EnemiesScoreText = text(scene, "EnemiesScore", b, "0", {500, 480});
-    m.TimerText = text(scene, "Clock", b, "", {0, 480});
-    m.objectiveTxt = text(scene, "Objective", b, "", {0, 410});
+    // Above the result panel's "MATCH OVER" line, which shows with the HUD for a second.
+    constexpr Vec2 kNumber{140, 44};
+    constexpr Vec2 kLine{300, 36};
+    constexpr float kNumbersY = -40;
+    constexpr float kNamesY = -85;
+    boardText(scene, "TeamALabel", b, "YOUR TEAM", {-380, kNamesY}, kLine)->colour = kFriendColour;
+    boardText(scene, "TeamBLabel", b, "ENEMY TEAM", {380, kNamesY}, kLine)->colour = kEnemyColour;
+    m.PlayerKillsText = boardText(scene, "PlayerKills", b, "0", {-460, kNumbersY}, kNumber);
+    m.PlayerScoreText = boardText(scene, "PlayerScore", b, "0", {-300, kNumbersY}, kNumber);
+    m.EnemiesKillsText = boardText(scene, "EnemiesKills", b, "0", {300, kNumbersY}, kNumber);
+    m.EnemiesScoreText = boardText(scene, "EnemiesScore", b, "0", {460, kNumbersY}, kNumber);
+    m.TimerText = boardText(scene, "Clock", b, "", {0, kNumbersY}, {200, kNumber.y});
+    m.objectiveTxt = boardText(scene, "Objective", b, "", {0, kNamesY}, kLine);
+}
+
+// The result panel, in its kPanelContentSize box: the outcome and the
+// "MATCH OVER" line, a table per team (team A left, team B right) with its
+// column headings and its kill total, the player's own lines, the buttons.
+constexpr float kResultAlpha = 0.85f;
+constexpr Colour kHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
+constexpr int kResultTitleFontSize = 64;
+constexpr int kResultFontSize = 30;
+constexpr float kOutcomeY = 405;
+constexpr float kMatchOverY = 340;
+constexpr float kTeamTitleY = 290;
+constexpr float kColumnHeadingY = 245;
+// The rows share the space between the headings and the totals, 50 apart at most.
+constexpr float kRowsTop = 200;
+constexpr float kRowsBottom = -20;
+constexpr float kRowSpacing = 50;
+constexpr float kRowHeight = 40;
+constexpr float kTableX = 400;  // each table's middle, left and right of the panel's
+constexpr float kTotalsY = -75;
+constexpr float kPersonalTop = -130;
+constexpr float kPersonalSpacing = 40;
+constexpr float kPersonalHeadingX = -170;
+constexpr float kPersonalNumberX = 170;
+constexpr float kResultButtonsY = -395;
+constexpr float kResultButtonSpacing = 380;
+constexpr Vec2 kResultButtonSize{320, 100};
+// The personal lines are filled by the panel's show clip (0.5 s): the count-up starts after it.
+constexpr float kCountUpDelay = 1.0f;
+
+// A table's columns, as x inside a row centred on the table: children 0 flag,
+// 1 name, 2 kills, 3 deaths, 4 score.
+struct Column {
+    const char* part;
+    const char* heading;
+    float x;
+    float width;
+};
+constexpr float kFlagX = -345;
+constexpr Vec2 kFlagSize{60, 36};
+constexpr Column kColumns[] = {{"Name", "PLAYER", -175, 250},
+                               {"Kills", "KILLS", 25, 120},
+                               {"Deaths", "DEATHS", 160, 130},
+                               {"Score", "SCORE", 305, 110}};
+
+Text* resultText(Scene& scene, const std::string& name, Transform* parent, Vec2 at, Vec2 size,
+                 const std::string& initial = "", int fontSize = kResultFontSize) {
+    return menuwidgets::label(scene, name, parent, menuwidgets::at(0.5f, 0.5f, at.x, at.y, size.x, size.y), initial,
+                              fontSize);
+}
+
+Text* heading(Scene& scene, const std::string& name, Transform* parent, Vec2 at, Vec2 size, const std::string& label) {
+    Text* t = resultText(scene, name, parent, at, size, label);
+    t->colour = kHeadingColour;
+    return t;
+}
+
+// A number that counts up in real time when the panel shows: the panel freezes the game.
+Text* countedNumber(Text* t) {
+    auto* count = t->object().addComponent<ScoreCountingScript>();
+    count->startDelay = kCountUpDelay;
+    count->unscaledTime = true;
+    return t;
+}
+
+SceneObject* resultRow(Scene& scene, const std::string& name, Transform* parent, Vec2 at) {
+    SceneObject* row = menuwidgets::box(scene, name, parent, menuwidgets::at(0.5f, 0.5f, at.x, at.y, 760, kRowHeight));
+    menuwidgets::box(scene, "Flag", &row->transform(), menuwidgets::at(0.5f, 0.5f, kFlagX, 0, kFlagSize.x, kFlagSize.y))
+        ->addComponent<Image>();
+    for (const Column& col : kColumns)
+        resultText(scene, col.part, &row->transform(), {col.x, 0}, {col.width, kRowHeight});
+    return row;
+}
+
+// One team's side of the panel: its title, column headings, rows and kill total.
+std::vector<Ref<SceneObject>> teamTable(Scene& scene, Transform* c, const char* team, const char* title,
+                                        Colour titleColour, float x, int rows, float spacing, Ref<Text>& total) {
+    resultText(scene, std::string(team) + "Title", c, {x, kTeamTitleY}, {760, 44}, title)->colour = titleColour;
+    for (const Column& col : kColumns)
+        heading(scene, std::string(team) + col.part + "Heading", c, {x + col.x, kColumnHeadingY}, {col.width, 40},
+                col.heading);
+    std::vector<Ref<SceneObject>> out;
+    for (int i = 0; i < rows; ++i)
+        out.emplace_back(resultRow(scene, std::string(team) + "Row" + std::to_string(i), c,
+                                   {x, kRowsTop - kRowHeight / 2 - spacing * static_cast<float>(i)}));
+    heading(scene, std::string(team) + "TotalHeading", c, {x + kColumns[0].x, kTotalsY}, {kColumns[0].width, 44},
+            "TEAM KILLS");
+    total = countedNumber(
+        resultText(scene, std::string(team) + "Total", c, {x + kColumns[1].x, kTotalsY}, {kColumns[1].width, 44}, "0"));
+    return out;
 }
 
 void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
-    SceneObject* result = panel(scene, kResultPanelName, canvas, 0.85f);
+    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kResultPanelName, canvas, kResultAlpha);
+    SceneObject* result = o.panel;
     result->addComponent<Animator>();
     // The panel's show clip plays whenever the panel is shown, on either
     // outcome, and fills the personal result lines as it ends; the manager
@@ -368,31 +480,89 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
     auto* relay = result->addComponent<MessageRelay>();
     relay->target = &m.object();
     relay->relay("CompletePanelShow");
-    Transform* r = &result->transform();
+    Transform* r = o.content;
     m.GameCompletePanel = result;
-    m.ResultText = text(scene, "ResultText", r, "", {0, 470});
+    m.ResultText = resultText(scene, "ResultText", r, {0, kOutcomeY}, {800, 80}, "", kResultTitleFontSize);
     m.victoryPanel = hiddenBanner(scene, "VictoryPanel", r, "");
     m.DefeatPanel = hiddenBanner(scene, "DefeatPanel", r, "");
     m.VictoryIMG = hiddenBanner(scene, "VictoryIMG", r, "");
     m.DefeatIMG = hiddenBanner(scene, "DefeatIMG", r, "");
-    for (int i = 0; i < teamA; ++i)
-        m.BattleCompleteTeamA_Data.emplace_back(
-            resultRow(scene, "TeamARow" + std::to_string(i), r, {-450, 300 - 70 * static_cast<float>(i)}));
-    for (int i = 0; i < teamB; ++i)
-        m.BattleCompleteTeamB_Data.emplace_back(
-            resultRow(scene, "TeamBRow" + std::to_string(i), r, {450, 300 - 70 * static_cast<float>(i)}));
-    m.CompletePlayerScoreText = text(scene, "TeamATotal", r, "0", {-450, -120});
-    m.CompleteEnemyScoreText = text(scene, "TeamBTotal", r, "0", {450, -120});
-    m._playerName = text(scene, "PlayerName", r, "", {0, -200});
-    m._enemyKills = text(scene, "EnemyKills", r, "", {0, -250});
-    m._TotalDeaths = text(scene, "TotalDeaths", r, "", {0, -300});
-    m._ObjectiveBouns = text(scene, "ObjectiveBonus", r, "", {0, -350});
-    m._TotalReward = text(scene, "TotalReward", r, "", {0, -400});
-    button(scene, "HomeButton", r, m, "Home", {-360, -480}, "HOME");
-    button(scene, "RestartButton", r, m, "Restart", {0, -480}, "RESTART");
-    button(scene, "ShareButton", r, m, "NativeShareBtn", {360, -480}, "SHARE");
+    // Both tables' rows stand equally far apart, as far as the larger team leaves room for.
+    const int rows = std::max(teamA, teamB);
+    const float spacing =
+        rows > 1 ? std::min(kRowSpacing, (kRowsTop - kRowsBottom - kRowHeight) / static_cast<float>(rows - 1))
+                 : kRowSpacing;
+    m.BattleCompleteTeamA_Data =
+        teamTable(scene, r, "TeamA", "YOUR TEAM", kFriendColour, -kTableX, teamA, spacing, m.CompletePlayerScoreText);
+    m.BattleCompleteTeamB_Data =
+        teamTable(scene, r, "TeamB", "ENEMY TEAM", kEnemyColour, kTableX, teamB, spacing, m.CompleteEnemyScoreText);
+
+    struct Line {
+        const char* part;
+        const char* heading;
+        Ref<Text>& text;
+        bool counted;
+    };
+    const Line lines[] = {{"PlayerName", "NAME", m._playerName, false},
+                          {"EnemyKills", "ENEMIES KILLED", m._enemyKills, true},
+                          {"TotalDeaths", "DEATHS", m._TotalDeaths, false},
+                          {"ObjectiveBonus", "OBJECTIVE BONUS", m._ObjectiveBouns, true},
+                          {"TotalReward", "REWARD", m._TotalReward, true}};
+    float y = kPersonalTop;
+    for (const Line& line : lines) {
+        heading(scene, std::string(line.part) + "Heading", r, {kPersonalHeadingX, y}, {320, 36}, line.heading);
+        Text* t = resultText(scene, line.part, r, {kPersonalNumberX, y}, {320, 36});
+        line.text = line.counted ? countedNumber(t) : t;
+        y -= kPersonalSpacing;
+    }
+    struct ButtonPlan {
+        const char* name;
+        const char* caption;
+        const char* op;
+    };
+    float x = -kResultButtonSpacing;
+    for (const ButtonPlan& b :
+         {ButtonPlan{"HomeButton", "HOME", "Home"}, ButtonPlan{"RestartButton", "RESTART", "Restart"},
+          ButtonPlan{"ShareButton", "SHARE", "NativeShareBtn"}}) {
+        menuwidgets::button(scene, b.name, r,
+                            menuwidgets::at(0.5f, 0.5f, x, kResultButtonsY, kResultButtonSize.x, kResultButtonSize.y),
+                            b.caption, m, b.op);
+        x += kResultButtonSpacing;
+    }
+    // Shown at time over, a second before the panel, and kept under the outcome.
     m.VictoryPopUP = hiddenBanner(scene, "VictoryPopUP", canvas, "MATCH OVER");
-    m.VictoryPopUP->getComponent<RectTransform>()->setAnchoredPosition({0, 400});
+    auto* popUp = m.VictoryPopUP->getComponent<RectTransform>();
+    popUp->sizeDelta = {600, 40};
+    popUp->setAnchoredPosition({0, kMatchOverY});
+}
+
+// Over the whole HUD, taking every press: the way back into the match, a
+// restart and the way home, and the look-sensitivity slider between them.
+SceneObject* buildPausePanel(Scene& scene, SpawnManager& m, GameManager& gm, Transform* canvas) {
+    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kPausePanelName, canvas, 0.75f);
+    Transform* c = o.content;
+    resultText(scene, "Title", c, {0, 330}, {1000, 110}, "PAUSED", 80);
+    menuwidgets::button(scene, "ResumeButton", c, menuwidgets::at(0.5f, 0.5f, 0, 60, 360, 110), "RESUME", m, "Resume");
+    menuwidgets::button(scene, "RestartButton", c, menuwidgets::at(0.5f, 0.5f, -210, -320, 360, 110), "RESTART", m,
+                        "Restart");
+    menuwidgets::button(scene, "HomeButton", c, menuwidgets::at(0.5f, 0.5f, 210, -320, 360, 110), "HOME", m, "Home");
+    gm.cameraSensitivitySlider = levelbuilders::sensitivitySlider(scene, c);
+    m.PausePanel = o.panel;
+    return o.panel;
+}
+
+// The loading screen has a canvas of its own over every other.
+SceneObject* buildLoadingScreen(Scene& scene) {
+    const levelbuilders::OverlayPanel o =
+        levelbuilders::overlayPanel(scene, "LoadingScreen",
+                                    levelbuilders::ownCanvas(scene, "LoadingCanvas",
+                                                             levelbuilders::kLoadingSortingOrder),
+                                    1.0f);
+    resultText(scene, "Text", o.content, {0, 80}, {600, 90}, "LOADING...", 48);
+    auto* bar = o.panel->addComponent<Loading>();
+    bar->loadingBar = uiObject(scene, "LoadingBar", o.content, {1200, 40})->addComponent<Slider>();
+    bar->loadingBar->object().getComponent<RectTransform>()->setAnchoredPosition({0, -40});
+    return o.panel;
 }
 
 void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable& table,
@@ -400,16 +570,17 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     SceneObject* canvasObject = scene.createObject(kCanvasName);
     canvasObject->addComponent<Canvas>()->sortingOrder = 2;
     Transform* c = &canvasObject->transform();
-    buildGameManager(scene, maps, c);
+    GameManager* gm = buildGameManager(scene, maps, c, player);
 
     SceneObject* board = uiObject(scene, "ScoreBoard", c, kFullScreen);
+    stretchOverParent(*board);
     buildScoreBoard(scene, m, *board);
     SceneObject* pauseButton = uiObject(scene, "PauseControls", c, {0, 0});
     stretchOverParent(*pauseButton);
     Button* pauseClick =
         button(scene, "PauseButton", &pauseButton->transform(), m, "OnPauseClick", kPauseButtonPosition, "II");
     holdToTopRight(*pauseClick->object().getComponent<RectTransform>(), kPauseButtonPosition);
-    pauseClick->object().getComponent<RectTransform>()->sizeDelta = {110, 90};
+    pauseClick->object().getComponent<RectTransform>()->sizeDelta = hudlayout::kPauseButtonSize;
     m.PlayerCanvas.emplace_back(board);
     m.PlayerCanvas.emplace_back(pauseButton);
     if (Transform* rigHud = player.transform().find(playerrig::kHudName))
@@ -424,16 +595,16 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
 
     // Entries stack downwards from the top of their panel, newest first.
-    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, {600, 400});
+    SceneObject* feed = uiObject(scene, kKillFeedPanelName, c, hudlayout::kKillFeedSize);
     feed->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
     auto* feedRect = feed->getComponent<RectTransform>();
     holdToTopRight(*feedRect, kKillFeedPosition);
     feedRect->pivot = {1, 1};
     m.KillfeedPanel = &feed->transform();
     m.KillfeedPrefab = killFeedLine();
-    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, {600, 300});
+    SceneObject* local = uiObject(scene, kLocalKillPanelName, c, hudlayout::kLocalKillsSize);
     local->addComponent<killfeed::StackedEntries>()->spacing = kFeedLineHeight;
-    local->getComponent<RectTransform>()->setAnchoredPosition({0, -300});
+    local->getComponent<RectTransform>()->setAnchoredPosition(hudlayout::kLocalKills);
     m.LocalKillPanel = &local->transform();
     m.LocalKillPrefab = localKillLine();
     SceneObject* single = uiObject(scene, "LocalKillIndividual", c, {600, 60});
@@ -445,29 +616,24 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     auto* hub = scene.createObject("KillFeed")->addComponent<killfeed::KillFeedHub>();
     hub->weaponNames = table.weaponNames();
 
-    SceneObject* pause = panel(scene, kPausePanelName, c, 0.6f);
-    m.PausePanel = pause;
-    button(scene, "ResumeButton", &pause->transform(), m, "Resume", {0, 60}, "RESUME");
-    button(scene, "HomeButton", &pause->transform(), m, "Home", {0, -60}, "HOME");
-
-    buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
-
-    SceneObject* loading = panel(scene, "LoadingScreen", c, 1.0f);
-    auto* bar = loading->addComponent<Loading>();
-    bar->loadingBar = uiObject(scene, "LoadingBar", &loading->transform(), {800, 40})->addComponent<Slider>();
-    m.loading = loading;
-
     buildKillEffects(scene, c);
+    // The panels come last in the canvas, so they draw over the whole HUD.
+    // Escape pauses through the gameplay manager, onto the same panel.
+    gm->pausePanel = buildPausePanel(scene, m, *gm, c);
+    buildResultPanel(scene, m, c, table.playerInTeamA, table.playerInTeamB);
+    m.loading = buildLoadingScreen(scene);
 }
 
-// Ammunition near each side's spawn and, in the middle of the yard, a heavy
-// weapon: launchers and grenades in the grenade match, guns in the deathmatch.
-void placePickups(Scene& scene, int index, Yards yards) {
+// Ammunition for the gun in hand beside the player's spawn row (a few steps
+// from every player spawn point, filling again after a while), grenades, and
+// in the middle of the yard a heavy weapon: launchers and grenades in the
+// grenade match, guns in the deathmatch.
+void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoSupply& ammo) {
     const Vec3 c{kMapSpacing * static_cast<float>(index), 0, 0};
     const std::string n = std::to_string(index + 1);
     const bool grenades = yards == Yards::GrenadeMatch;
-    combatprops::placeAmmoPickup(scene, ("PistolAmmo" + n).c_str(), 1, 48, c + Vec3{-10, 0, -20});
-    combatprops::placeAmmoPickup(scene, ("RifleAmmo" + n).c_str(), 3, 90, c + Vec3{10, 0, -20});
+    combatprops::placeAmmoSpot(scene, "AmmoSpotWest" + n, c + Vec3{-10, 0, -20}, ammo);
+    combatprops::placeAmmoSpot(scene, "AmmoSpotEast" + n, c + Vec3{10, 0, -20}, ammo);
     combatprops::placeGrenadePickup(scene, ("GrenadeCrate" + n).c_str(), c + Vec3{0, 0, -18});
     if (grenades) combatprops::placeGrenadePickup(scene, ("MidGrenadeCrate" + n).c_str(), c + Vec3{4, 0, 4});
     // Pickup layers: 24 the shotgun, 25 the rocket launcher, 26 the machine gun.
@@ -485,7 +651,8 @@ void build(Scene& scene, Yards yards) {
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
     player->addComponent<KillNotificationCallBack>();
     combatprops::placeProjectileLauncher(scene, *player);
-    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards);
+    const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
+    for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards, ammo);
 
     auto* m = scene.createObject("SpawnManager")->addComponent<SpawnManager>();
     m->FpsPlayer = player;
@@ -507,6 +674,7 @@ void build(Scene& scene, Yards yards) {
     m->BgMusice = source;
 
     buildHud(scene, *m, *player, table, maps);
+    sceneprops::placeMatchProps(scene);
 }
 
 }  // namespace matchscene

@@ -84,6 +84,18 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     shop->weaponSelectionPanel = page;
     shop->MainMenu = menu.MainMenuPanel;
 
+    // The turntable lies under the gun list and the buttons, so a finger on them reaches them.
+    auto* rotation = box(scene, "Turntable", p, at(0, 0, 40, 30, 900, 400))->addComponent<SelectionCameraRotation>();
+    auto* touch = rotation->object().addComponent<PointerEvents>();
+    Ref<SelectionCameraRotation> rot(rotation);
+    touch->addDownListener([rot] {
+        if (rot) rot->OnPointerDownCall();
+    });
+    touch->addUpListener([rot] {
+        if (rot) rot->OnPointerUpCall();
+    });
+    if (SceneObject* cam = scene.findWithTag(Camera::kMainCameraTag)) rotation->cam = cam->getComponent<Camera>();
+
     // The list along the top; below it the turntable on the left and, on the
     // right, the browsed gun and what buying it costs from which wallet.
     SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -130, 1500, 250));
@@ -96,16 +108,6 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     shop->GunName = label(scene, "GunName", pw, at(0.5f, 0, 0, 40, 600, 80), "", 40);
     shop->purchasePanel = purchase;
 
-    auto* rotation = box(scene, "Turntable", p, at(0, 0, 40, 30, 900, 400))->addComponent<SelectionCameraRotation>();
-    auto* touch = rotation->object().addComponent<PointerEvents>();
-    Ref<SelectionCameraRotation> rot(rotation);
-    touch->addDownListener([rot] {
-        if (rot) rot->OnPointerDownCall();
-    });
-    touch->addUpListener([rot] {
-        if (rot) rot->OnPointerUpCall();
-    });
-    if (SceneObject* cam = scene.findWithTag(Camera::kMainCameraTag)) rotation->cam = cam->getComponent<Camera>();
 
     for (size_t i = 0; i < rows.size(); ++i) {
         const shopcatalogue::Row& row = rows[i];

@@ -10,6 +10,7 @@
 #include "engine/physics/layermask.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controlbutton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawimage.h"
 #include "engine/ui/recttransform.h"
@@ -19,9 +20,13 @@
 #include "game/player/hitdirectionarrow.h"
 #include "game/player/joustickarrowanimation.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/gunbase.h"
+#include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 
@@ -43,6 +48,16 @@ SceneObject* uiChild(SceneObject& parent, const char* name, Vec2 anchor, Vec2 po
     rect->anchorMax = anchor;
     rect->sizeDelta = size;
     rect->setAnchoredPosition(position);
+    return o;
+}
+
+// A HUD button that holds the virtual button `control` while a finger is on it; its
+// picture's name is the label the player reads.
+SceneObject* controlButton(SceneObject& hud, const char* name, const char* control, const char* picture, Vec2 at,
+                           Vec2 size = hudlayout::kButtonSize) {
+    SceneObject* o = uiChild(hud, name, hudlayout::kRightCorner, at, size);
+    o->addComponent<Image>()->picture = Picture(picture);
+    o->addComponent<ControlButton>()->control = control;
     return o;
 }
 
@@ -148,26 +163,33 @@ void addHealth(playercontroller& c, SceneObject& hud) {
     c.DamageIndicator = damageIndicatorTemplate();
 }
 
+// The crouch button shows the posture a press gives: "crouch" while standing,
+// "stand" while crouched; the controller shows one of the pair at a time.
 void addStanceIcons(playercontroller& c, SceneObject& hud) {
-    SceneObject* stand = uiChild(hud, "StandIcon", {1, 0}, {-380, 120}, {90, 90});
-    stand->addComponent<Image>()->picture = Picture("stand attack");
-    SceneObject* crouch = uiChild(hud, "CrouchIcon", {1, 0}, {-380, 120}, {90, 90});
-    crouch->addComponent<Image>()->picture = Picture("crouch attack");
+    SceneObject* stand = controlButton(hud, "StandIcon", playernames::kCrouch, "crouch button", hudlayout::kCrouch);
+    SceneObject* crouch = controlButton(hud, "CrouchIcon", playernames::kCrouch, "stand button", hudlayout::kCrouch);
     crouch->setActive(false);
     c.standAttackImage = stand;
     c.crouchAttackImage = crouch;
 }
 
+// The thumb buttons on the right of the screen; the movement stick on the left.
 void addControls(playercontroller& c, SceneObject& hud) {
-    SceneObject* run = uiChild(hud, "RunButton", {0, 0}, {380, 420}, {140, 140});
-    run->addComponent<Image>()->picture = Picture("run button");
-    run->addComponent<Button>();
+    controlButton(hud, "FireButton", GunBase::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
+    controlButton(hud, "JumpButton", playernames::kJump, "jump button", hudlayout::kJump);
+    controlButton(hud, "HighJumpButton", playernames::kHighJump, "high jump button", hudlayout::kHighJump);
+    controlButton(hud, "ReloadButton", GunBase::kReload, "reload button", hudlayout::kReload);
+    controlButton(hud, "CrouchAimButton", playernames::kCrouchAim, "crouch aim button", hudlayout::kCrouchAim);
+    controlButton(hud, "ScopeButton", playernames::kScope, "scope button", hudlayout::kScope);
+    controlButton(hud, "GrenadeButton", GunBase::kThrowGrenade, "grenade button", hudlayout::kGrenade);
+    controlButton(hud, "MeleeButton", GunBase::kMelee, "melee button", hudlayout::kMelee);
+
+    // Shown while the player goes forward, where running can start.
+    SceneObject* run = controlButton(hud, "RunButton", playernames::kRun, "run button", hudlayout::kRun);
     run->setActive(false);
     c.sprintButton = run;
 
-    SceneObject* aim = uiChild(hud, "AimButton", {1, 0}, {-220, 300}, {140, 140});
-    aim->addComponent<Image>()->picture = Picture("aim button");
-    aim->addComponent<Button>();
+    SceneObject* aim = controlButton(hud, "AimButton", playernames::kAim, "aim button", hudlayout::kAim);
     c.AimButton = aim;
 
     // The movement stick, with an arrow lit on each side it leans to.
@@ -191,13 +213,22 @@ void addControls(playercontroller& c, SceneObject& hud) {
     c.AimEnable = overlay;
 }
 
-// The ammunition and grenade numbers, the crosshair and the switch sounds of the inventory.
+// The ammunition and grenade numbers, the name of the gun in hand, the
+// crosshair and the switch sounds of the inventory.
 void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
-    auto* ammo = uiChild(hud, "AmmoText", {1, 0}, {-160, 60}, {240, 60})->addComponent<Text>();
+    auto* ammo = uiChild(hud, "AmmoText", hudlayout::kRightCorner, hudlayout::kAmmoText, hudlayout::kAmmoTextSize)
+                     ->addComponent<Text>();
     ammo->fontSize = 40;
     w.ammotext = ammo;
-    auto* grenades = uiChild(hud, "GrenadeText", {1, 0}, {-160, 130}, {120, 60})->addComponent<Text>();
-    grenades->fontSize = 32;
+    auto* name = uiChild(hud, "GunName", hudlayout::kRightCorner, hudlayout::kGunName, hudlayout::kGunNameSize)
+                     ->addComponent<Text>();
+    name->fontSize = 28;
+    w.weaponnametext = name;
+    // Under the grenade button.
+    auto* grenades =
+        uiChild(hud, "GrenadeText", hudlayout::kRightCorner, hudlayout::kGrenadeText, hudlayout::kGrenadeTextSize)
+            ->addComponent<Text>();
+    grenades->fontSize = 28;
     w.grenadetext = grenades;
     SceneObject* crosshair = uiChild(hud, "Crosshair", {0.5f, 0.5f}, {0, 0}, {64, 64});
     crosshair->addComponent<Image>()->picture = Picture("crosshair");
@@ -236,6 +267,7 @@ void buildRig(SceneObject& root) {
     Transform* view = root.transform().find(std::string(kHeadName) + "/" + kViewCameraName);
     Transform* holder = view->find(kWeaponHolderName);
     playerweapons::addCombat(root, view->object(), holder->object(), root.transform().find(kHudName)->object());
+    sceneprops::addPlayerProps(root);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/layermask.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controlbutton.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "game/player/autofire.h"
@@ -36,9 +38,12 @@
 #include "game/weapons/shotgun.h"
 #include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
+#include "scenes/contentfolder.h"
 #include "scenes/effecttemplates.h"
+#include "scenes/hudlayout.h"
 #include "scenes/looks.h"
 #include "scenes/playerrig.h"
+#include "scenes/shopcatalogue.h"
 #include "scenes/weapontable.h"
 
 using namespace engine;
@@ -372,6 +377,7 @@ void addWeapons(Rig& rig, weaponselector& selector) {
         wireShared(*gun, rig, kind.name);
         applyRow(*gun, *clips, weapontable::find(rows, n), kind.name);
         selector.Weapons.emplace_back(&o->transform());
+        selector.weaponNames.emplace_back(kind.name);
     }
 }
 
@@ -389,16 +395,17 @@ void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
     red->setActive(false);
     autoFire->RedCrosshair = red;
 
-    SceneObject* on = uiChild(hud, "AutoFireOn", {1, 1}, {-120, -120}, {120, 120});
-    on->addComponent<Image>()->picture = Picture("auto fire on");
+    SceneObject* on = uiChild(hud, "AutoFireOn", hudlayout::kRightTop, hudlayout::kAutoFire, hudlayout::kAutoFireSize);
+    on->addComponent<Image>()->picture = Picture("auto fire on button");
     on->addComponent<Button>()->addListener(*autoFire, "Autofirecheck");
-    SceneObject* off = uiChild(hud, "AutoFireOff", {1, 1}, {-120, -120}, {120, 120});
-    off->addComponent<Image>()->picture = Picture("auto fire off");
+    SceneObject* off =
+        uiChild(hud, "AutoFireOff", hudlayout::kRightTop, hudlayout::kAutoFire, hudlayout::kAutoFireSize);
+    off->addComponent<Image>()->picture = Picture("auto fire off button");
     off->addComponent<Button>()->addListener(*autoFire, "Autofirecheck");
     autoFire->OnBtn = on;
     autoFire->OffBtn = off;
 
-    SceneObject* info = uiChild(hud, "EnemyInfo", {0.5f, 1}, {0, -80}, {400, 80});
+    SceneObject* info = uiChild(hud, "EnemyInfo", hudlayout::kTopMiddle, hudlayout::kEnemyInfo, {400, 80});
     autoFire->EnemyName = uiChild(*info, "EnemyName", {0.5f, 1}, {0, -20}, {400, 40})->addComponent<Text>();
     auto* bar = uiChild(*info, "EnemyHealth", {0.5f, 0}, {0, 10}, {360, 16})->addComponent<Image>();
     bar->colour = Colour::red();
@@ -407,36 +414,65 @@ void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
     autoFire->EnemyInfo = info;
 }
 
+// The saved ownership key of each shop gun, in shop order ("" for one owned from the start).
+std::vector<std::string> ownershipKeys() {
+    std::vector<std::string> problems;
+    const std::vector<shopcatalogue::Row> rows = shopcatalogue::read(contentfolder::path(), problems);
+    for (const auto& p : problems) Log::error(p);
+    std::vector<std::string> keys;
+    for (const auto& row : rows) keys.push_back(row.price == 0 ? std::string() : row.name);
+    return keys;
+}
+
+// The panel's buttons, one per weapon from the knife on, in rows of six; the
+// panel shows those the player carries when it opens.
+constexpr int kPanelColumns = 6;
+constexpr float kPanelPitch = 230.0f;
+constexpr Vec2 kPanelButtonSize{210, 170};
+constexpr float kPanelRows[] = {150.0f, -60.0f};
+
+Vec2 panelSlot(int n) {
+    const float x = kPanelPitch * (static_cast<float>(n % kPanelColumns) - (kPanelColumns - 1) * 0.5f);
+    return {x, kPanelRows[n / kPanelColumns]};
+}
+
 void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& selector) {
     SceneObject* o = child(hud, kWeaponsPanelName);
     auto* guns = o->addComponent<selectedguns>();
     guns->playercontroller = body.getComponent<playercontroller>();
     guns->weaponselect = &selector;
+    guns->ownershipKeys = ownershipKeys();
 
-    SceneObject* open = uiChild(hud, "WeaponsButton", {0, 1}, {120, -120}, {120, 120});
+    SceneObject* open =
+        uiChild(hud, "WeaponsButton", hudlayout::kLeftTop, hudlayout::kWeaponsButton, hudlayout::kWeaponsButtonSize);
     open->addComponent<Image>()->picture = Picture("weapons button");
     open->addComponent<Button>()->addListener(*guns, "selectgun");
 
+    // Opened over the fight, it takes every press inside it.
     SceneObject* panel = uiChild(*o, "GunsPanel", {0.5f, 0.5f}, {0, 0}, {1400, 700});
     panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.7f);
-    for (int n = 1; n < kWeaponCount; ++n) {
-        const float x = -560.0f + 280.0f * ((n - 1) % 5);
-        const float y = (n - 1) < 5 ? 120.0f : -120.0f;
-        SceneObject* b = uiChild(*panel, std::string("Gun ") + kWeapons[n].name, {0.5f, 0.5f}, {x, y}, {240, 180});
+    panel->addComponent<ModalOverlay>();
+    static_assert(kWeaponCount <= kPanelColumns * static_cast<int>(std::size(kPanelRows)));
+    for (int n = 0; n < kWeaponCount; ++n) {
+        SceneObject* b =
+            uiChild(*panel, std::string("Gun ") + kWeapons[n].name, {0.5f, 0.5f}, panelSlot(n), kPanelButtonSize);
         b->addComponent<Image>()->picture = Picture(std::string(kWeapons[n].name) + " icon");
         b->addComponent<Button>()->addListener(*guns, "gunselection", Value(n));
+        guns->gunButtons.emplace_back(b);
     }
     SceneObject* primary = uiChild(*panel, "PrimaryButton", {0.5f, 0}, {-200, 80}, {300, 90});
     primary->addComponent<Button>()->addListener(*guns, "PrimaryWeapon");
+    uiChild(*primary, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "SHOP GUN";
     SceneObject* close = uiChild(*panel, "CloseButton", {0.5f, 0}, {200, 80}, {300, 90});
     close->addComponent<Button>()->addListener(*guns, "close");
+    uiChild(*close, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "CLOSE";
     panel->setActive(false);
     guns->gunspanel = panel;
 
     // The shop gun's icon on the HUD, one per shop gun; start shows the equipped one.
     for (int shop = 0; shop < kShopGuns; ++shop) {
-        SceneObject* icon =
-            uiChild(*o, std::string("Primary ") + kWeapons[shop + 1].name, {0, 1}, {300, -120}, {160, 100});
+        SceneObject* icon = uiChild(*o, std::string("Primary ") + kWeapons[shop + 1].name, hudlayout::kLeftTop,
+                                    hudlayout::kPrimaryIcon, hudlayout::kPrimaryIconSize);
         icon->addComponent<Image>()->picture = Picture(std::string(kWeapons[shop + 1].name) + " icon");
         guns->primaryWeapon.emplace_back(icon);
     }
@@ -452,9 +488,11 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     rig.weaponAim = uiChild(hud, kWeaponAimName, {0.5f, 0.5f}, {0, 0}, {200, 200});
     rig.weaponAim->addComponent<Image>()->picture = Picture("weapon aim");
     rig.weaponAim->setActive(false);
-    rig.peekButton = uiChild(hud, "PeekFireButton", {1, 0}, {-220, 480}, {120, 120});
+    // Shown by the guns while they are in hand: held, it tilts the gun and fires.
+    rig.peekButton =
+        uiChild(hud, "PeekFireButton", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize);
     rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
-    rig.peekButton->addComponent<Button>()->addListener(*selector, "Scope");
+    rig.peekButton->addComponent<ControlButton>()->control = GunBase::kPeekFire;
     rig.peekButton->setActive(false);
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);

@@ -11,6 +11,7 @@
 #include "game/player/ladder.h"
 #include "game/player/playerrotate.h"
 #include "scenes/combatprops.h"
+#include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
 
@@ -78,17 +79,17 @@ void buildGameManager(Scene& scene, SceneObject& player) {
 
     SceneObject* pause = uiObject(scene, "PausePanel", &canvas->transform(), {1920, 1080});
     pause->addComponent<Image>()->colour = Colour::black().withAlpha(0.6f);
-    auto* slider = uiObject(scene, "SensitivitySlider", &pause->transform(), {600, 40})->addComponent<Slider>();
-    const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();
-    slider->setRange(look.min, look.max);
+    Slider* slider = levelbuilders::sensitivitySlider(scene, &pause->transform());
     pause->setActive(false);
 
     SceneObject* headshot = uiObject(scene, "Headshot", &canvas->transform(), {600, 120});
     headshot->addComponent<Text>()->text = "HEADSHOT";
     headshot->setActive(false);
+    hudlayout::place(*headshot, hudlayout::kHeadshot);
     SceneObject* reloading = uiObject(scene, "Reloading", &canvas->transform(), {400, 80});
     reloading->addComponent<Text>()->text = "RELOADING";
     reloading->setActive(false);
+    hudlayout::place(*reloading, hudlayout::kReloading);
     SceneObject* flare = uiObject(scene, "KillFlare", &canvas->transform(), {1920, 1080});
     flare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     flare->setActive(false);
@@ -102,6 +103,7 @@ void buildGameManager(Scene& scene, SceneObject& player) {
     gm->playerRotateManager = player.getComponent<playerrotate>();
     gm->cameraManager = player.getComponentInChildren<camerarotate>();
     if (Transform* hud = player.transform().find(playerrig::kHudName)) gm->playerUI = &hud->object();
+    levelbuilders::pauseButton(scene, &canvas->transform(), *gm, "GamePause");
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ std::string Dropdown::captionText() const {
     return options_.empty() ? std::string() : options_[static_cast<size_t>(value_)].text;
 }
 
+void Dropdown::setExpanded(bool open) { expanded_ = open && usable() && !options_.empty(); }
+
 int Dropdown::fit(int index) const {
     if (options_.empty()) return 0;
     return std::clamp(index, 0, static_cast<int>(options_.size()) - 1);

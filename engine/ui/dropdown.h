@@ -33,6 +33,12 @@ public:
     // The text of the chosen option, empty when there are none.
     std::string captionText() const;
 
+    // The option list is open: a press on the drop-down opens it, choosing an option or a
+    // press anywhere else closes it. It opens only while usable and holding options.
+    bool expanded() const { return expanded_; }
+    void setExpanded(bool open);
+    void onDisable() override { expanded_ = false; }
+
     ListenerId addListener(std::function<void(int)> fn) { return onValueChanged_.add(std::move(fn)); }
     bool removeListener(ListenerId id) { return onValueChanged_.remove(id); }
     void removeAllListeners() { onValueChanged_.clear(); }
@@ -41,6 +47,7 @@ private:
     int fit(int index) const;
     std::vector<DropdownOption> options_;
     int value_ = 0;
+    bool expanded_ = false;
     ListenerList<int> onValueChanged_;
 };
 

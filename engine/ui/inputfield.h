@@ -22,6 +22,8 @@ public:
     bool type(const std::string& t);
     // Fires the end-edit event with the current text.
     void endEdit();
+    // Typed text goes here (the pointer router sets it; the renderer shows a caret).
+    bool focused = false;
 
     ListenerId addChangeListener(std::function<void(const std::string&)> fn) { return onChanged_.add(std::move(fn)); }
     ListenerId addEndEditListener(std::function<void(const std::string&)> fn) { return onEndEdit_.add(std::move(fn)); }

@@ -10,6 +10,7 @@ PointerEvents::PointerEvents() {
 void PointerEvents::removeAllListeners() {
     onDown_.clear();
     onUp_.clear();
+    onMove_.clear();
 }
 
 bool PointerEvents::pointerDown() {
@@ -23,6 +24,13 @@ bool PointerEvents::pointerUp() {
     if (!isActiveAndEnabled() || !pressed_) return false;
     pressed_ = false;
     onUp_.call(this);
+    return true;
+}
+
+bool PointerEvents::pointerMove(Vec2 position, Vec2 delta) {
+    if (!isActiveAndEnabled() || !pressed_) return false;
+    position_ = position;
+    onMove_.call(this, position, delta);
     return true;
 }
 

@@ -12,6 +12,11 @@ public:
     bool interactable = true;
     // Interactable, enabled and on an active object: a press would reach it.
     bool usable() const { return interactable && isActiveAndEnabled(); }
+
+    // The looks the pointer router keeps and the renderer draws: the mouse is over it, a
+    // finger holds it down.
+    bool hovered = false;
+    bool pressed = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "game/core/gameevents.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
 #include "packages/enemyai/bossdamagereceiver.h"
@@ -99,6 +100,10 @@ void CampaignModeManager::awake() {
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
         if (kill.headShot && instance.get() == this) HeadShotAddition();
+    });
+    // The boss gone completes the level.
+    events.bossGone.listen(*this, [this](const BossGone&) {
+        if (instance.get() == this) checkCompletor = true;
     });
 }
 
@@ -220,16 +225,21 @@ void CampaignModeManager::KilledEnemy() {
 
 void CampaignModeManager::HeadShotAddition() { totalHeadShot = saturatingAdd(totalHeadShot, 1); }
 
+// A second press before the level reloads would skip a level.
 void CampaignModeManager::NextLevel() {
+    if (SceneLoads::underway()) {
+        Log::info("A scene load is already under way; the next level is not loaded");
+        return;
+    }
     const int next = saturatingAdd(SavedKeys::CurrentLevel.read(), 1);
     SavedKeys::CurrentLevel.write(next);
     Log::info("Next Level #: " + std::to_string(next) + "  is Load");
-    Scenes::load(Scenes::activeIndex());
+    SceneLoads::load(Scenes::activeIndex());
 }
 
-void CampaignModeManager::RestartLevel() { Scenes::load(Scenes::activeIndex()); }
+void CampaignModeManager::RestartLevel() { SceneLoads::load(Scenes::activeIndex()); }
 
-void CampaignModeManager::GotoHome() { Scenes::load(SceneList::MainMenuIndex); }
+void CampaignModeManager::GotoHome() { SceneLoads::load(SceneList::MainMenuIndex); }
 
 void CampaignModeManager::settle(const Ref<Text>& kills, const Ref<Text>& headShots, const Ref<Text>& levelRewardText,
                                  const Ref<Text>& totalRewardText) {

@@ -38,7 +38,7 @@ void killEffects::awake() {
         if (instance.get() == this) startSequence(AppricationObject());
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (instance.get() != this) return;
+        if (instance.get() != this || !kill.byBullet) return;
         if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
         if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
     });

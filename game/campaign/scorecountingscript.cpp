@@ -19,7 +19,10 @@ constexpr double kStepSeconds = 1e-4;
 ScoreCountingScript::ScoreCountingScript() {
     field("TextShow", TextShow);
     field("startDelay", startDelay);
+    field("unscaledTime", unscaledTime);
 }
+
+WaitAwaiter ScoreCountingScript::wait(double s) const { return unscaledTime ? realSeconds(s) : seconds(s); }
 
 void ScoreCountingScript::onEnable() {
     TextShow = getComponent<Text>();
@@ -27,7 +30,7 @@ void ScoreCountingScript::onEnable() {
 }
 
 Sequence ScoreCountingScript::countUp() {
-    co_await seconds(startDelay);
+    co_await wait(startDelay);
     if (!TextShow) co_return;
     // Not a whole number: leave the text as it is.
     const std::optional<int> target = parseInt(TextShow->text);
@@ -35,6 +38,6 @@ Sequence ScoreCountingScript::countUp() {
     for (int k = 1; k <= *target; ++k) {
         if (!TextShow) co_return;
         TextShow->text = std::to_string(k);
-        co_await seconds(kStepSeconds);
+        co_await wait(kStepSeconds);
     }
 }

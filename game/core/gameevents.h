@@ -1,7 +1,8 @@
 // What the gameplay components tell the modes of a scene (campaign, team
 // match, kill effects, gameplay manager) without knowing which of them the
-// scene holds: the player's death and respawn, the enemies the player hits
-// and kills, the boss going away. One set of events per engine.
+// scene holds: the player's death, the enemies the player hits and kills, the
+// boss going away, the pause, a scene load beginning. One set of events per
+// engine.
 //
 // Delivery: an event reaches its listeners at once, inside the hook that
 // raises it, before the raiser goes on; so within one frame events arrive in
@@ -92,14 +93,17 @@ struct EnemyHit {
     engine::SceneObject& part;
 };
 
-// A bullet of the player's hit-scan fire used up the last hit points of a
-// character that is not on the player's side.
+// The player used up the last hit points of a character that is not on the
+// player's side: with a bullet of the hit-scan fire, a bolt or an explosion.
 struct EnemyKill {
     engine::SceneObject& part;
-    // The struck part was the head.
+    // A bullet through the head part (the head-shot banner and count follow it).
     bool headShot = false;
-    // The player's kill streak when the kill was made (`raycastfire.playerkillAmount`).
+    // The player's kill streak (`raycastfire.playerkillAmount`); in a team
+    // match it already counts this kill.
     int streak = 0;
+    // Made by a bullet: the multi-kill banners follow only those.
+    bool byBullet = false;
 };
 
 // A campaign boss's object went away (its removal after its death, or the scene being left).
@@ -107,9 +111,9 @@ struct BossGone {
     engine::SceneObject& boss;
 };
 
-// The player is in play again after a respawn. Raised by the mode that brought it back.
-struct PlayerRespawn {
-    engine::SceneObject& player;
+// The gameplay manager froze or unfroze the game for its pause panel.
+struct PauseChange {
+    bool paused = false;
 };
 
 class GameEvents : public engine::EngineSystem {
@@ -125,8 +129,13 @@ public:
     GameEvent<PlayerDeath&> playerRespawning;
     // After `playerDied` when no mode took the respawn: the campaign fails the level.
     GameEvent<PlayerDeath&> playerLost;
-    GameEvent<const PlayerRespawn&> playerRespawned;
     GameEvent<const EnemyHit&> enemyHit;
     GameEvent<const EnemyKill&> enemyKilled;
+    // The campaign manager completes the level.
     GameEvent<const BossGone&> bossGone;
+    // The gameplay manager paused or resumed; a mode hides or shows the rest of its HUD.
+    GameEvent<const PauseChange&> pauseChanged;
+    // A scene load was accepted (SceneLoads); raised before the load is asked
+    // for. Objects kept across loads end what they started in this scene.
+    GameEvent<> sceneLoadStarting;
 };

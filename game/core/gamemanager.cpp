@@ -1,6 +1,7 @@
 #include "game/core/gamemanager.h"
 
 #include "engine/audio/audiosource.h"
+#include "engine/controls/controls.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
@@ -9,6 +10,7 @@
 #include "game/core/lookcontroller.h"
 #include "game/core/quitapplication.h"
 #include "game/core/savedkeys.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 
 using namespace engine;
@@ -91,26 +93,41 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
+    if (Controls::escapeDown()) togglePause();
     if (!enemyDie) return;
     startSequence(killFlareActive());
     enemyDie = false;
+}
+
+bool GameManager::paused() const { return pausePanel && pausePanel->activeSelf(); }
+
+void GameManager::togglePause() {
+    if (paused()) {
+        GameResume();
+        return;
+    }
+    // A result screen froze the game itself; its buttons lead on, and
+    // resuming from here would set the match running behind it.
+    if (Time::timeScale() == kPausedTimeScale) return;
+    GamePause();
 }
 
 void GameManager::GamePause() {
     Time::setTimeScale(kPausedTimeScale);
     show(pausePanel, true);
     show(playerUI, false);
+    GameEvents::current().pauseChanged.raise(PauseChange{true});
 }
 
 void GameManager::GameResume() {
     Time::setTimeScale(kRunningTimeScale);
     show(pausePanel, false);
     show(playerUI, true);
+    GameEvents::current().pauseChanged.raise(PauseChange{false});
 }
 
 void GameManager::restart() {
-    Time::setTimeScale(kRunningTimeScale);
-    Scenes::load(Scenes::activeIndex());
+    if (SceneLoads::load(Scenes::activeIndex())) Time::setTimeScale(kRunningTimeScale);
 }
 
 void GameManager::ApplicationQuit() { quitApplication(); }

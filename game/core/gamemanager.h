@@ -33,13 +33,16 @@ public:
     // not wire it), then loads the saved sensitivity.
     void awake() override;
     void start() override;
+    // Escape pauses, and on the pause panel resumes.
     void update() override;
 
-    // Time scale 0, pause panel shown, HUD hidden.
+    // Time scale 0, pause panel shown, HUD hidden; the mode hears it (pauseChanged)
+    // and hides the rest of its HUD.
     void GamePause();
     // Time scale 1, pause panel hidden, HUD shown.
     void GameResume();
-    // Leaves the pause, then loads the active scene again by its build index.
+    // Leaves the pause, then loads the active scene again by its build index
+    // (nothing while another load is under way).
     void restart();
     void ApplicationQuit();
     // Slider change event. Reads the slider itself (the argument is ignored),
@@ -92,6 +95,8 @@ public:
     std::string daySkybox;
 
 private:
+    bool paused() const;
+    void togglePause();
     engine::Sequence showFor(engine::Ref<engine::SceneObject> banner);
 
     bool sensitivityLoaded_ = false;  // the slider shows the saved value, not its scene default

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 #include "game/menus/childobject.h"
 
@@ -140,5 +141,5 @@ void LevelsUnlock::LevelNumber(int index) {
 Sequence LevelsUnlock::loadCampaign() {
     if (loadingPanel) loadingPanel->setActive(true);
     co_await seconds(kLoadDelaySeconds);
-    Scenes::load(SceneList::CampaignIndex);
+    SceneLoads::load(SceneList::CampaignIndex);
 }

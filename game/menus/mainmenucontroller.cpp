@@ -24,6 +24,7 @@
 #include "game/core/menulinks.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
 #include "game/menus/childobject.h"
@@ -327,11 +328,13 @@ void MainMenuController::LevelBtn_Click(int Val) {
 }
 
 void MainMenuController::LevelNext_BtnClick() {
+    // Pressed again, or while a team match loads, it changes nothing.
+    auto op = SceneLoads::loadAsync(PrefKey::GamePlaySceneName);
+    if (!op) return;
     backBtnCounter = 0;
     // The picked entry is the campaign level the match plays.
     SavedKeys::CurrentLevel.write(std::max(SelectedLevel, 0));
     show(LoadingScreen, true);
-    auto op = Scenes::loadAsync(PrefKey::GamePlaySceneName);
     if (Loading* bar = LoadingScreen ? LoadingScreen->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
 

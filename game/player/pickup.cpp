@@ -34,7 +34,7 @@ void pickup::onTriggerEnter(Collider& other) {
     if (weapon < 0) return;
     if (GameManager* gm = GameManager::instance.get(); gm && gm->GameManagerSource)
         gm->GameManagerSource->playOneShot(gm->pickup);
-    if (_selectedGun) _selectedGun->gunselection(weapon);
+    if (_selectedGun) _selectedGun->pickedUp(weapon);
     // Without the panel the weapon cannot be handed over, so the pickup stays for later.
     else {
         Log::error("pickup: no weapons panel set; pickup '" + touched.name + "' left in place");

@@ -30,6 +30,7 @@ void PickupProp::onTriggerEnter(Collider& other) {
         Log::error(object().name + ": the player has no weapon inventory; pickup left in place");
         return;
     }
+    if (!hasSomethingFor(*inventory)) return;
     giveTo(*inventory);
     inventory->playSwithSound();
     destroy(&object());

@@ -25,6 +25,8 @@ public:
     engine::Ref<weaponselector> inventory;
 
 protected:
+    // Whether the prop has anything for the player now; one that has not stays for later.
+    virtual bool hasSomethingFor(const weaponselector&) const { return true; }
     // What the prop gives.
     virtual void giveTo(weaponselector& inventory) = 0;
 };

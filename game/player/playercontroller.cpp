@@ -33,11 +33,11 @@ using playermotion::normalizeOrZero;
 namespace {
 
 // Virtual controls read by the body.
-constexpr const char* kCrouch = "Crouch";
-constexpr const char* kCrouchAim = "CrouchAim";
-constexpr const char* kJump = "Jump";
-constexpr const char* kHighJump = "Back";
-constexpr const char* kRun = "Fire2";
+using playernames::kCrouch;
+using playernames::kCrouchAim;
+using playernames::kHighJump;
+using playernames::kJump;
+using playernames::kRun;
 
 // Parameters of the weapon and head animators.
 constexpr const char* kJumpParam = "jump";

@@ -15,13 +15,14 @@
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/tracerline.h"
+#include "game/player/weaponselector.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
-#include "packages/enemyai/characterhooks.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/hitrecord.h"
 #include "packages/enemyai/playerhooks.h"
 
 using namespace engine;
@@ -58,11 +59,8 @@ constexpr float kAimLockOutRestSeconds = 3.0f;
 // The streak count at which a kill shows the triple banner.
 constexpr int kTripleKillStreak = 3;
 
-// Tells the character's bot adapter who shot it, for the team match's crediting.
-void creditAttacker(SceneObject& character, const PlayerInfoPtr& attacker) {
-    for (enemyai::AttackerMemory* memory : character.getComponents<enemyai::AttackerMemory>())
-        memory->rememberAttacker(attacker);
-}
+// Every blow is the knife's, whichever gun is in hand.
+constexpr int kMeleeWeapon = 0;
 
 // The AI of a body part that is not on the player's side, or null.
 CharacterAI* hostileAI(const BodyPart* part) {
@@ -117,6 +115,11 @@ PlayerInfoPtr raycastfire::ownRecord() {
     return record;
 }
 
+enemyai::AttackerRecordPtr raycastfire::shooterRecord() {
+    const raycastfire* fire = instance.get();
+    return fire ? fire->killerinfo : nullptr;
+}
+
 void raycastfire::fire() {
     for (int i = 0; i < projectilecount; ++i) firebullet();
 }
@@ -142,29 +145,49 @@ void raycastfire::firebullet() {
     if (auto* notice = struck.getComponent<enemyai::AttackerListener>(); notice && killerinfo)
         notice->KilledBy(killerinfo->playerName, killerinfo->playerID);
 
+    auto* box = struck.getComponent<enemyai::HitBox>();
+    BodyPart* part = struck.getComponent<BodyPart>();
+    // The player's side takes no damage from the player.
+    CharacterAI* ai = hostileAI(part);
+    const bool partTakesIt = ai && ai->enabled();
+    auto* boss = struck.getComponent<enemyai::BossDamageReceiver>();
+
+    // The character this pellet hurts hears of it once, after all its damage.
     // Several pellets of one shot can reach a character whose hit points are
     // already used up (it becomes a body only at the end of the frame): only
-    // the pellet that used them up counts the kill.
-    BodyPart* part = struck.getComponent<BodyPart>();
-    CharacterDamage* partHealth = part ? part->characterDamage() : nullptr;
-    const bool hadHitPoints = partHealth && partHealth->hasHitPointsLeft();
+    // the pellet that used them up is the kill.
+    CharacterDamage* victim = partTakesIt ? part->characterDamage()
+                              : box       ? box->owner()
+                              : boss      ? boss->owner()
+                                          : nullptr;
+    std::optional<enemyai::HitReport> report;
+    if (victim) report.emplace(*victim, record(struck, currentWeapon()));
 
-    if (auto* box = struck.getComponent<enemyai::HitBox>()) {
-        box->ApplyDamage(damage);
-        if (SceneObject* owner = box->ownerObject()) creditAttacker(*owner, killerinfo);
-    }
-    // The player's side takes no damage from the player.
-    if (CharacterAI* ai = hostileAI(part); ai && ai->enabled()) {
-        part->ApplyDamage(damage, Vec3{}, transform().position(), &transform(), true, false);
-        creditAttacker(ai->object(), killerinfo);
-    }
-    if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
+    if (box) box->ApplyDamage(damage);
+    if (partTakesIt) part->ApplyDamage(damage, Vec3{}, transform().position(), &transform(), true, false);
+    if (boss) {
         BossDamage.sender = &transform();
         boss->TakeDamage(BossDamage);
     }
+    const bool killedHere = report && report->send().kill;
 
     drawTracer(*hit);
-    impact(*hit, hadHitPoints && !partHealth->hasHitPointsLeft());
+    impact(*hit, killedHere);
+}
+
+enemyai::HitRecord raycastfire::record(SceneObject& struck, int weapon) const {
+    enemyai::HitRecord r;
+    r.attacker = killerinfo;
+    r.weapon = weapon;
+    r.bodyPart = &struck;
+    // The head is known by its part's name; its tag is the body's.
+    r.headShot = struck.name == EnemyNames::kHeadPartName;
+    return r;
+}
+
+int raycastfire::currentWeapon() const {
+    const weaponselector* selector = getComponentInParent<weaponselector>();
+    return selector ? selector->currentweapon : enemyai::HitRecord::kNoWeapon;
 }
 
 void raycastfire::drawTracer(const RaycastHit& hit) {
@@ -217,9 +240,12 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     startSequence(HitEffect());
     startSequence(DyingSound());
 
-    // The head is known by its part's name; its tag is the body's.
+    // The head is known by its part's name; its tag is the body's. In a team
+    // match the streak already holds this kill: the struck bot counted its
+    // death when this pellet's record reached it.
     SceneObject& part = hit.transform->object();
-    GameEvents::current().enemyKilled.raise(EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount});
+    GameEvents::current().enemyKilled.raise(
+        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount, true});
     // Past the triple count, so the triple banner shows once per streak.
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
@@ -228,9 +254,16 @@ void raycastfire::fireMelee() {
     const std::optional<RaycastHit> hit = cast(kMeleeSpread, kMeleeRange);
     if (!hit) return;
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * kMeleeForce, hit->point);
-    sendMessageUpwards(hit->transform->object(), enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage),
+    SceneObject& struck = hit->transform->object();
+    // A blow's damage goes up to whichever health answers it; a character
+    // that does hears the record, but a blow shows no kill feedback.
+    std::optional<enemyai::HitReport> report;
+    if (auto* victim = struck.getComponentInParent<CharacterDamage>())
+        report.emplace(*victim, record(struck, kMeleeWeapon));
+    sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage),
                        SendOptions::DontRequireReceiver);
-    placeDecal(hit->transform->object().tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
+    if (report) report->send();
+    placeDecal(struck.tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 
 Sequence raycastfire::HitEffect() {

@@ -2,8 +2,9 @@
 // and its forward the aim line. Every hit-scan weapon hands its shots
 // (`fire`, one or more pellets) and blows (`fireMelee`) to the shared
 // instance. A pellet pushes bodies, credits the player for kill notices,
-// damages whichever receiver it struck, draws a tracer, leaves an impact by
-// surface tag and, when it kills an enemy, drives the kill feedback.
+// damages whichever receiver it struck and reports the hit's record to the
+// character struck, draws a tracer, leaves an impact by surface tag and,
+// when it kills an enemy, drives the kill feedback.
 #pragma once
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "engine/sequences/sequence.h"
 #include "game/player/playerinfo.h"
 #include "packages/enemyai/bossdamage.h"
+#include "packages/enemyai/hitrecord.h"
 
 namespace engine {
 class AudioSource;
@@ -40,6 +42,9 @@ public:
 
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<raycastfire> instance{"raycastfire.instance"};
+    // Who the player's bolts, rockets and grenades are credited to: the
+    // shared instance's `killerinfo`; none without an instance.
+    static enemyai::AttackerRecordPtr shooterRecord();
 
     // Push into a struck body along the unspread aim line.
     float force = 500.0f;
@@ -82,6 +87,10 @@ public:
 private:
     // The player's own record, under an identifier no bot has.
     static PlayerInfoPtr ownRecord();
+    // A hit of the player's, on `struck`, with weapon number `weapon`.
+    enemyai::HitRecord record(engine::SceneObject& struck, int weapon) const;
+    // The number of the weapon in hand; none without a selector above the view.
+    int currentWeapon() const;
     engine::Vec3 aimDirection(float spread) const;
     std::optional<engine::RaycastHit> cast(float spread, float length) const;
     void drawTracer(const engine::RaycastHit& hit);

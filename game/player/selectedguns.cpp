@@ -1,7 +1,9 @@
 #include "game/player/selectedguns.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
@@ -12,6 +14,7 @@
 #include "game/core/scenelist.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playernames.h"
 #include "game/player/weaponselector.h"
 
 using namespace engine;
@@ -20,6 +23,8 @@ namespace {
 
 constexpr float kRunningTimeScale = 1.0f;
 constexpr double kGunSelectionSeconds = 2.0;
+// Weapon 0, on every rig and never sold.
+constexpr int kKnife = 0;
 
 }  // namespace
 
@@ -30,16 +35,20 @@ selectedguns::selectedguns() {
     field("weaponselect", weaponselect);
     field("playercontroller", playercontroller);
     field("primaryWeapon", primaryWeapon);
+    field("gunButtons", gunButtons);
+    field("ownershipKeys", ownershipKeys);
 
     operation("selectgun", [this](const Value&) { selectgun(); });
     operation("close", [this](const Value&) { close(); });
     operation("gunselection", [this](const Value& v) { gunselection(v.asInt()); });
     operation("PrimaryWeapon", [this](const Value&) { PrimaryWeapon(); });
     operation("restart", [this](const Value&) { restart(); });
+    operation("pickedUp", [this](const Value& v) { pickedUp(v.asInt()); });
     operation("GunSelection", [this](const Value&) { startSequence(GunSelection()); });
 }
 
 void selectedguns::start() {
+    showOffered();
     for (const auto& icon : primaryWeapon) show(icon, false);
     const int shopIndex = SavedKeys::SelectedCar.read();
     if (shopIndex < 0 || shopIndex >= static_cast<int>(primaryWeapon.size())) {
@@ -52,7 +61,18 @@ void selectedguns::start() {
     show(primaryWeapon[static_cast<size_t>(shopIndex)], true);
 }
 
-void selectedguns::selectgun() { show(gunspanel, true); }
+void selectedguns::update() {
+    if (!Controls::buttonDown(playernames::kInventory)) return;
+    // The selector's own grid answers the control where the scene offers it.
+    if (weaponselector* ws = weaponselect ? weaponselect.get() : findSelector(); ws && ws->offersGrid()) return;
+    if (gunspanel && gunspanel->activeSelf()) close();
+    else selectgun();
+}
+
+void selectedguns::selectgun() {
+    showOffered();
+    show(gunspanel, true);
+}
 
 void selectedguns::close() {
     Time::setTimeScale(kRunningTimeScale);
@@ -76,6 +96,32 @@ void selectedguns::PrimaryWeapon() {
     // The selector checks the saved shop index against its weapons.
     weaponselector* ws = findSelector();
     gunselection(ws ? ws->shopWeapon() : engine::saturatingAdd(SavedKeys::SelectedCar.read(), 1));
+}
+
+void selectedguns::pickedUp(int weapon) {
+    if (std::find(pickedUp_.begin(), pickedUp_.end(), weapon) == pickedUp_.end()) pickedUp_.push_back(weapon);
+    showOffered();
+    gunselection(weapon);
+}
+
+bool selectedguns::offers(int weapon) {
+    if (weapon == kKnife) return true;
+    if (std::find(pickedUp_.begin(), pickedUp_.end(), weapon) != pickedUp_.end()) return true;
+    // The gun the player came with.
+    if (weapon == engine::saturatingAdd(SavedKeys::SelectedCar.read(), 1)) return true;
+    // Weapon props mark what they hand over on the selector.
+    if (weaponselector* ws = weaponselect ? weaponselect.get() : findSelector()) {
+        const auto& had = ws->HaveWeapons;
+        if (weapon >= 0 && weapon < static_cast<int>(had.size()) && had[static_cast<size_t>(weapon)]) return true;
+    }
+    const int shop = weapon - 1;
+    if (shop < 0 || shop >= static_cast<int>(ownershipKeys.size())) return false;
+    const std::string& key = ownershipKeys[static_cast<size_t>(shop)];
+    return key.empty() || SavedKeys::weaponOwned(key).read() != 0;
+}
+
+void selectedguns::showOffered() {
+    for (int n = 0; n < static_cast<int>(gunButtons.size()); ++n) show(gunButtons[static_cast<size_t>(n)], offers(n));
 }
 
 void selectedguns::restart() { Scenes::load(SceneList::CorridorsSceneName); }

@@ -2,9 +2,36 @@
 
 #include "game/player/weaponselector.h"
 
+namespace {
+
+// The reserve of a weapon that shows no ammunition (melee).
+constexpr int kNoAmmunition = -1;
+
+}  // namespace
+
 TriggerClip::TriggerClip() {
     field("weaponNumber", weaponNumber);
     field("ammo", ammo);
+    field("ammoByWeapon", ammoByWeapon);
 }
 
-void TriggerClip::giveTo(weaponselector& inv) { inv.PickAmmo(weaponNumber, ammo); }
+int TriggerClip::weaponFor(const weaponselector& inv) const {
+    return weaponNumber == kWeaponInHand ? inv.activeWeapon() : weaponNumber;
+}
+
+int TriggerClip::amountFor(int weapon) const {
+    if (weaponNumber != kWeaponInHand) return ammo;
+    if (weapon >= 0 && weapon < static_cast<int>(ammoByWeapon.size())) return ammoByWeapon[static_cast<size_t>(weapon)];
+    return ammo;
+}
+
+bool TriggerClip::hasSomethingFor(const weaponselector& inv) const {
+    if (weaponNumber != kWeaponInHand) return true;
+    const int weapon = weaponFor(inv);
+    return inv.reserve(weapon) != kNoAmmunition && amountFor(weapon) > 0;
+}
+
+void TriggerClip::giveTo(weaponselector& inv) {
+    const int weapon = weaponFor(inv);
+    inv.PickAmmo(weapon, amountFor(weapon));
+}

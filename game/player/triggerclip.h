@@ -1,15 +1,28 @@
 // Ammunition pickup: adds `ammo` reserve cartridges to weapon `weaponNumber`.
+// A clip for the weapon in hand (`weaponNumber` = kWeaponInHand) gives that
+// weapon its entry of `ammoByWeapon` (by weapon number), else `ammo`; with a
+// weapon that carries no ammunition in hand (the knife) it stays where it is.
 #pragma once
+#include <vector>
+
 #include "game/player/pickupprop.h"
 
 class TriggerClip : public PickupProp {
     FPS_COMPONENT(TriggerClip)
 public:
+    static constexpr int kWeaponInHand = -1;
+
     TriggerClip();
 
     int weaponNumber = 0;
     int ammo = 0;
+    std::vector<int> ammoByWeapon;
 
 protected:
+    bool hasSomethingFor(const weaponselector& inventory) const override;
     void giveTo(weaponselector& inventory) override;
+
+private:
+    int weaponFor(const weaponselector& inventory) const;
+    int amountFor(int weapon) const;
 };

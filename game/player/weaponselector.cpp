@@ -14,6 +14,7 @@
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
 #include "game/player/playercontroller.h"
+#include "game/player/playernames.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ constexpr const char* kDoNormal = "doNormal";
 constexpr const char* kDoRetract = "doRetract";
 constexpr const char* kPickAmmo = "pickAmmo";
 
-constexpr const char* kInventoryButton = "Inventory";
+constexpr const char* kInventoryButton = playernames::kInventory;
 constexpr const char* kConfirmButton = "Fire1";
 constexpr const char* kRowAxis = "Horizontal";
 constexpr const char* kColumnAxis = "Vertical";
@@ -77,6 +78,8 @@ weaponselector::weaponselector() {
     field("oldhideweapons", oldhideweapons);
     field("ammotext", ammotext);
     field("grenadetext", grenadetext);
+    field("weaponnametext", weaponnametext);
+    field("weaponNames", weaponNames);
     field("currentammo", currentammo);
     field("AIM", AIM);
     field("oldAmmo", oldAmmo);
@@ -146,6 +149,7 @@ void weaponselector::start() {
 
 void weaponselector::update() {
     showAmmunition();
+    if (Controls::buttonDown(playernames::kScope)) Scope();
     readInventoryButton();
     gridChanged();
     if (gridReady_ && inventoryOn) {
@@ -258,6 +262,11 @@ SceneObject* weaponselector::weaponObject(int number) const {
     return w ? &w->object() : nullptr;
 }
 
+int weaponselector::reserve(int number) const {
+    if (number < 0 || number >= static_cast<int>(WeaponsAmmo.size())) return kNoAmmoDisplay;
+    return WeaponsAmmo[static_cast<size_t>(number)];
+}
+
 int* weaponselector::reserveOf(int number) {
     if (number < 0 || number >= static_cast<int>(WeaponsAmmo.size())) return nullptr;
     return &WeaponsAmmo[static_cast<size_t>(number)];
@@ -280,6 +289,8 @@ void weaponselector::makeActive(int number) {
     active_ = number;
     currentindex = number;
     if (!inventoryOn) currentweapon = number;
+    if (weaponnametext && number >= 0 && number < static_cast<int>(weaponNames.size()))
+        weaponnametext->text = weaponNames[static_cast<size_t>(number)];
 }
 
 void weaponselector::showAmmunition() {

@@ -59,6 +59,7 @@ public:
     void UpdateCurrentWeaponAmmo(int amountAmmo);
     void showAIM(bool show);
     // Forwards a scope button's press to the weapon's gun behaviour, if it has one.
+    // The "Scope" control calls it too.
     void Scope();
     void playSwithSound();
 
@@ -86,6 +87,9 @@ public:
     bool oldhideweapons = false;
     engine::Ref<engine::Text> ammotext;
     engine::Ref<engine::Text> grenadetext;
+    // Shows the name of the weapon in hand (`weaponNames` by weapon number) after every switch.
+    engine::Ref<engine::Text> weaponnametext;
+    std::vector<std::string> weaponNames;
     // The clip of the active weapon; the weapon writes it every frame.
     int currentammo = 10;
     // The crosshair; the weapons show and hide it through showAIM.
@@ -128,6 +132,13 @@ public:
     engine::Ref<AutoAiming> auto_Aming_Script;
     // The weapon Scope acts on.
     int currentindex = 0;
+
+    // The weapon shown, or coming up.
+    int activeWeapon() const { return active_; }
+    // The reserve of weapon `number`; -1 (no ammunition display) for a weapon it does not list.
+    int reserve(int number) const;
+    // The category grid is offered (the scene brought its slot template and icons).
+    bool offersGrid() const { return gridReady_; }
 
 private:
     engine::SceneObject* weaponObject(int number) const;

@@ -29,6 +29,7 @@
 #include "game/core/loading.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
 #include "game/player/playercontroller.h"
@@ -100,11 +101,10 @@ SceneObject* newestEntry(const Template& prefab, const Ref<Transform>& panel) {
     return entry;
 }
 
-// Shows the loading screen and hands it the load of `scene`.
-void loadBehindScreen(const Ref<SceneObject>& screen, const std::string& scene) {
+// Shows the loading screen and hands it the load of `op`.
+void showLoading(const Ref<SceneObject>& screen, std::shared_ptr<LoadOperation> op) {
     show(screen, true);
-    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(scene);
-    if (Loading* bar = screen ? screen->getComponent<Loading>() : nullptr) bar->LoadScene(op);
+    if (Loading* bar = screen ? screen->getComponent<Loading>() : nullptr) bar->LoadScene(std::move(op));
 }
 
 // Keeps one waiting profile to one spawning sequence: the claim lasts as long
@@ -221,6 +221,10 @@ void SpawnManager::awake() {
     events.playerDied.listen(*this, [this](PlayerDeath& death) {
         // The manager of the running match; a later one waits until it is gone.
         if (instance.get() == this) death.respawns = true;
+    });
+    // Escape pauses through the gameplay manager: the pause hides the match's HUD too.
+    events.pauseChanged.listen(*this, [this](const PauseChange& change) {
+        if (instance.get() == this) showPlayerCanvas(!change.paused);
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
         if (instance.get() != this) return;
@@ -502,7 +506,6 @@ Sequence SpawnManager::respawnSequence() {
         controller->hitpoints = kRespawnHitpoints;
         controller->playerDie = false;
     }
-    if (FpsPlayer) GameEvents::current().playerRespawned.raise(PlayerRespawn{*FpsPlayer});
 }
 
 // ---- the end of the match ----------------------------------------------------------------
@@ -631,18 +634,24 @@ void SpawnManager::Resume() {
     showPlayerCanvas(true);
 }
 
+// A second press, or one while another load is under way, leaves the match
+// as the first press left it: one load, and the roster kept for a restart.
 void SpawnManager::Home() {
+    std::shared_ptr<LoadOperation> op = SceneLoads::loadAsync(PrefKey::MainMenuSceneName);
+    if (!op) return;
     Time::setTimeScale(1.0f);
     show(GameCompletePanel, false);
     // The menu builds a fresh roster.
     if (TDMPlayersHandlerScript* r = roster()) destroy(&r->object().transform().root()->object());
-    loadBehindScreen(loading, PrefKey::MainMenuSceneName);
+    showLoading(loading, std::move(op));
 }
 
 void SpawnManager::Restart() {
+    std::shared_ptr<LoadOperation> op = SceneLoads::loadAsync(Scenes::activeName());
+    if (!op) return;
     Time::setTimeScale(1.0f);
     show(GameCompletePanel, false);
-    loadBehindScreen(loading, Scenes::activeName());
+    showLoading(loading, std::move(op));
 }
 
 void SpawnManager::NativeShareBtn() {

@@ -98,8 +98,11 @@ void tdmAI::applyProfile() {
     maxDamage = currentInfo->botsMaxDamage;
     if (auto* health = getComponent<enemyai::CharacterDamage>()) health->hitPoints = currentInfo->botsMaxHealth;
     // The bot's shots name it, so the player's kill notice and the bots it
-    // hits credit this profile.
-    if (auto* gun = getComponent<enemyai::CharacterGun>()) gun->attacker = currentInfo;
+    // hits credit this profile, and carry the number of the gun it plays.
+    if (auto* gun = getComponent<enemyai::CharacterGun>()) {
+        gun->attacker = currentInfo;
+        gun->weapon = currentInfo->botGunID;
+    }
     // The aim assistance names the bot it locks on to from here.
     if (auto* body = getComponent<enemyai::DeadBody>()) body->botRecord = currentInfo;
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
@@ -116,6 +119,17 @@ void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     named->playerName = attacker->attackerName();
     named->playerID = attacker->attackerId();
     otherInfo = std::move(named);
+}
+
+// The killing hit is counted here rather than at the package's health check
+// at the end of the frame: its attacker is recorded first, so the kill goes
+// to whoever landed this hit, and the player's streak already holds the kill
+// when the shot's own kill feedback reads it (the multi-kill banners).
+void tdmAI::hitTaken(const enemyai::HitRecord& hit) {
+    if (hit.attacker) rememberAttacker(hit.attacker);
+    // A kill by a shooter without a record is nobody's, not the last attacker's.
+    else if (hit.kill) otherInfo = std::make_shared<PlayerInfo>();
+    if (hit.kill) Dead();
 }
 
 void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {

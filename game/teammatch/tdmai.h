@@ -1,9 +1,10 @@
 // The team-match side of a bot: ties the enemy AI package's character to its
 // `PlayerInfo` profile. It applies the profile's strength when the bot starts
-// and when the match hands the profile over, remembers who hit the bot last,
-// and when the package reports the bot dead it credits the kill, counts the
-// death, raises the team score, asks the match manager for a replacement and
-// sends the kill-feed record.
+// and when the match hands the profile over, remembers who hit the bot last
+// (every hit's record names its attacker), and at the bot's death (the
+// killing hit's record, or the package's report) it credits the kill, counts
+// the death, raises the team score, asks the match manager for a replacement
+// and sends the kill-feed record.
 #pragma once
 #include <string>
 
@@ -25,7 +26,7 @@ class CharacterGun;
 }  // namespace enemyai
 class TDMPlayersHandlerScript;
 
-class tdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::AttackerMemory {
+class tdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
     FPS_COMPONENT(tdmAI)
 public:
     tdmAI();
@@ -41,8 +42,11 @@ public:
     // The match's hand-over: the profile this bot plays from now on, and how
     // it fights with the weapon the profile names (none: the template's gun).
     void takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon = nullptr);
-    // Every shot of the package that hits this bot names its shooter here.
-    void rememberAttacker(const enemyai::AttackerRecordPtr& attacker) override;
+    // Every hit on this bot: its attacker becomes the one the death is
+    // credited to, and the hit that kills counts the death at once.
+    void hitTaken(const enemyai::HitRecord& hit) override;
+    // The attacker of the last recorded hit (`otherInfo`).
+    void rememberAttacker(const enemyai::AttackerRecordPtr& attacker);
 
     bool _isGrenad = false;
     int weaponId = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/application.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
@@ -15,10 +14,12 @@
 #include "engine/ui/uifields.h"
 #include "game/core/analyticsevents.h"
 #include "game/core/crossscenestate.h"
+#include "game/core/gameevents.h"
 #include "game/core/loading.h"
 #include "game/core/menulinks.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
+#include "game/core/sceneloads.h"
 #include "game/core/showobject.h"
 #include "game/teammatch/profilefields.h"
 #include "packages/services/analytics.h"
@@ -94,6 +95,10 @@ void TDMPlayersHandlerScript::awake() {
     for (TDMPlayersHandlerScript* other : object().scene().findObjectsOfType<TDMPlayersHandlerScript>(true))
         if (other != this && &other->object() != &object()) destroy(&other->object().transform().root()->object());
     object().transform().root()->object().keepAcrossScenes();
+    // The roster outlives the menu, but what its panel started belongs to the
+    // menu: a reveal or a start delay still running in the next scene would
+    // load a match from there.
+    GameEvents::current().sceneLoadStarting.listen(*this, [this] { stopPanel(); });
 }
 
 void TDMPlayersHandlerScript::onEnable() {
@@ -118,8 +123,6 @@ void TDMPlayersHandlerScript::start() {
     fillProvisional(TeamAPlayers, 0, n / 2, playerInTeamA - 1);
     fillProvisional(TeamBPlayers, n / 2, n, playerInTeamB);
 }
-
-void TDMPlayersHandlerScript::update() { App::setCursorLock(CursorLock::None); }
 
 bool TDMPlayersHandlerScript::inMainMenu() const { return Scenes::activeName() == PrefKey::MainMenuSceneName; }
 
@@ -189,13 +192,21 @@ void TDMPlayersHandlerScript::startPanel(int mode, bool grenade) {
     if (!startDelay_) startDelay_ = startSequence(grenade ? StartDelay_GrenadeMode() : StartDelay());
 }
 
+bool TDMPlayersHandlerScript::refusedDuringLoad() {
+    if (!SceneLoads::underway()) return false;
+    Log::info("A scene load is under way; the team match is not started");
+    return true;
+}
+
 void TDMPlayersHandlerScript::BtnStartOnClick() {
+    if (refusedDuringLoad()) return;
     startPanel(kTeamDeathmatch, false);
     startSequence(TDMPanelSoundManager());
     services::Analytics::logEvent(AnalyticsEvents::TDM_Mode_Selected);
 }
 
 void TDMPlayersHandlerScript::BtnStartOnClick_GrenadeMode() {
+    if (refusedDuringLoad()) return;
     MenuLinks::openTeamMatchPage();
     startPanel(kGrenadeMatch, true);
 }
@@ -270,15 +281,16 @@ Sequence TDMPlayersHandlerScript::StartDelay_GrenadeMode() {
 
 void TDMPlayersHandlerScript::StartGame() {
     stopPanel();
+    if (!SceneLoads::loadAsync(PrefKey::TDMSceneName)) return;
     CrossSceneState::SelectedMode = CrossSceneState::kTeamDeathmatchMode;
-    Scenes::loadAsync(PrefKey::TDMSceneName);
 }
 
 void TDMPlayersHandlerScript::StartGame_GrenadeMode() {
     stopPanel();
+    std::shared_ptr<LoadOperation> op = SceneLoads::loadAsync(PrefKey::GrenadeSceneName);
+    if (!op) return;
     CrossSceneState::SelectedMode = CrossSceneState::kGrenadeMatchMode;
     show(loading, true);
-    std::shared_ptr<LoadOperation> op = Scenes::loadAsync(PrefKey::GrenadeSceneName);
     if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
 

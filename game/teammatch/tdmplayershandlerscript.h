@@ -38,7 +38,6 @@ public:
     void awake() override;
     void onEnable() override;
     void start() override;
-    void update() override;
 
     // Menu side.
     void BtnStartOnClick();
@@ -90,6 +89,8 @@ public:
 private:
     static void orderByKills(std::vector<PlayerInfoPtr>& team);
     bool inMainMenu() const;
+    // A start pressed while a scene load is under way starts nothing.
+    static bool refusedDuringLoad();
     // Draws `count` unassigned profiles of BOTS[from, to) into `team`; stops
     // early (with a log line) when the table has no unassigned profile left there.
     void drawInto(std::vector<PlayerInfoPtr>& team, int from, int to, int count, const char* teamName);

@@ -145,7 +145,7 @@ void crossbow::fire() {
     kickView();
     startSequence(flashthemuzzle(muzzle, {}, false));
     show(arrow, false);
-    if (projectile && projectilePos) instantiate(projectile, projectilePos->position(), projectilePos->rotation());
+    if (projectile && projectilePos) launchProjectile(projectile, *projectilePos);
     playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
     playClip(fireAnim, fireAnimSpeed);
     currentammo -= 1;

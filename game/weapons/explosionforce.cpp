@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
+#include "game/weapons/launchedhit.h"
 #include "packages/enemyai/bodypart.h"
 
 using namespace engine;
@@ -40,6 +41,16 @@ void explosionForce::awake() {
     blast();
 }
 
+Template explosionForce::setOffBy(const Template& blast, enemyai::AttackerRecordPtr attacker, int weapon) {
+    return Template(blast.name(), [blast, attacker = std::move(attacker), weapon](SceneObject& root) {
+        blast.build(root);
+        for (explosionForce* e : root.getComponentsInChildren<explosionForce>(true)) {
+            e->attacker = attacker;
+            e->weapon = weapon;
+        }
+    });
+}
+
 void explosionForce::playSound() {
     if (!myaudio) {
         Log::error("explosionForce on \"" + object().name + "\": no AudioSource; the explosion is silent");
@@ -62,9 +73,11 @@ void explosionForce::blast() {
         if (!hit->alive()) continue;
         if (Rigidbody* body = hit->attachedRigidbody())
             body->addExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
+        LaunchedHit landing(hit->object(), attacker, weapon, false);
         sendMessageUpwards(hit->object(), enemyai::EnemyNames::kDamageMessage, Value(damage),
                            SendOptions::DontRequireReceiver);
         if (auto* part = hit->getComponent<enemyai::BodyPart>())
             part->ApplyDamage(damage, Vec3{}, centre, &transform(), true, false);
+        landing.send();
     }
 }

@@ -2,7 +2,8 @@
 // It acts once, the moment it is created: plays one of its sounds, pushes the
 // rigid bodies in reach, damages everything in reach by the full `damage`
 // (no fall-off; an enemy is hit once per collider in reach, trigger volumes
-// included, on every layer) and removes its object `waitTime` seconds later.
+// included, on every layer, each a hit of its own record) and removes its
+// object `waitTime` seconds later.
 #pragma once
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/math/vec3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/template.h"
+#include "packages/enemyai/attackerrecord.h"
+#include "packages/enemyai/hitrecord.h"
 
 namespace engine {
 class AudioSource;
@@ -22,6 +26,11 @@ public:
 
     void awake() override;
 
+    // The explosion `blast` leaves, set off by `attacker` with weapon number
+    // `weapon`: a copy acts the moment it is created, so whoever leaves it
+    // names its origin through this template rather than on the copy.
+    static engine::Template setOffBy(const engine::Template& blast, enemyai::AttackerRecordPtr attacker, int weapon);
+
     float radius = 5.0f;
     float power = 200.0f;
     float waitTime = 5.0f;
@@ -33,6 +42,9 @@ public:
     std::vector<engine::AudioClip> explodeSounds;
     // World rotation in Euler degrees.
     engine::Vec3 myrotation{};
+    // Whose blast it is, for the hit records of what it damages; none unless set.
+    enemyai::AttackerRecordPtr attacker;
+    int weapon = enemyai::HitRecord::kNoWeapon;
 
 private:
     void playSound();

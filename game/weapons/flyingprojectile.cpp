@@ -7,6 +7,8 @@
 #include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/player/raycastfire.h"
+#include "game/weapons/explosionforce.h"
+#include "game/weapons/launchedhit.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -49,7 +51,7 @@ void FlyingProjectile::land(const RaycastHit& hit) {
     landed = true;
     transform().setPosition(hit.point);
     if (explosion) {
-        instantiate(explosion, hit.point, Quat{});
+        instantiate(explosionForce::setOffBy(explosion, attacker, weapon), hit.point, Quat{});
         destroy(&object());
         return;
     }
@@ -67,15 +69,20 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
     if (auto* part = struck.getComponent<enemyai::BodyPart>()) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
+            LaunchedHit landing(struck, attacker, weapon, true);
             raycastfire* shooter = raycastfire::instance.get();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
+            landing.send();
         }
         return;
     }
+    LaunchedHit landing(struck, attacker, weapon, true);
     if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
         boss->TakeDamage(enemyai::BossDamage{damage, &transform()});
-        return;
+    } else {
+        sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(damage),
+                           SendOptions::DontRequireReceiver);
     }
-    sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(damage), SendOptions::DontRequireReceiver);
+    landing.send();
 }

@@ -3,13 +3,17 @@
 // sweeping a ray ahead of it each physics step. Where the ray meets
 // something it lands: a rocket leaves its explosion there, a bolt deals its
 // damage and sticks in what it hit. Either way it removes itself; one that
-// meets nothing is removed after `lifetime`.
+// meets nothing is removed after `lifetime`. Its hits, and its explosion's,
+// are credited to `attacker` with weapon number `weapon` (the gun that
+// launched it sets both).
 #pragma once
 #include "engine/math/vec3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/template.h"
 #include "engine/physics/layermask.h"
 #include "engine/physics/raycasthit.h"
+#include "packages/enemyai/attackerrecord.h"
+#include "packages/enemyai/hitrecord.h"
 
 class FlyingProjectile : public engine::Component {
     FPS_COMPONENT(FlyingProjectile)
@@ -29,6 +33,8 @@ public:
     // How long a landed bolt stays in what it hit.
     float stuckSeconds = 3.0f;
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
+    enemyai::AttackerRecordPtr attacker;
+    int weapon = enemyai::HitRecord::kNoWeapon;
     bool landed = false;
     engine::Vec3 velocity{};
 

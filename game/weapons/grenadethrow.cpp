@@ -5,7 +5,9 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflection/referencefields.h"
+#include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/throwngrenade.h"
 
 using namespace engine;
 
@@ -41,4 +43,5 @@ Sequence GrenadeThrow::letGo(float after) {
     inventory->grenade -= 1;
     SceneObject* thrown = instantiate(grenade, throwPoint->position(), throwPoint->rotation());
     if (auto* body = thrown->getComponent<Rigidbody>()) body->setVelocity(throwPoint->forward() * throwSpeed);
+    if (auto* fuse = thrown->getComponent<ThrownGrenade>()) fuse->attacker = raycastfire::shooterRecord();
 }

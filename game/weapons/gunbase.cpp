@@ -24,7 +24,9 @@
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/flyingprojectile.h"
 #include "game/weapons/projectileparticles.h"
+#include "packages/enemyai/hitrecord.h"
 
 using namespace engine;
 
@@ -274,7 +276,17 @@ bool GunBase::autoFireOn() const {
 
 // --- shared steps
 
-bool GunBase::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool GunBase::clipPlaying() const { return strokesAhead_ > 0 || (myanimation && myanimation->isPlaying()); }
+
+GunBase::StrokeAhead::StrokeAhead(GunBase& gun, bool ahead) : gun_(gun), held_(ahead) {
+    if (held_) ++gun_.strokesAhead_;
+}
+
+void GunBase::StrokeAhead::release() {
+    if (!held_) return;
+    held_ = false;
+    --gun_.strokesAhead_;
+}
 
 float GunBase::clipLength(const std::string& clip) const { return myanimation ? myanimation->length(clip) : 0.0f; }
 
@@ -382,6 +394,14 @@ void GunBase::launchVisibleProjectile() {
     if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) {
         launcher->Fire();
         launcher->firing = true;
+    }
+}
+
+void GunBase::launchProjectile(const Template& projectile, const Transform& at) {
+    SceneObject* copy = instantiate(projectile, at.position(), at.rotation());
+    if (auto* flight = copy ? copy->getComponent<FlyingProjectile>() : nullptr) {
+        flight->attacker = raycastfire::shooterRecord();
+        flight->weapon = inventory ? inventory->currentweapon : enemyai::HitRecord::kNoWeapon;
     }
 }
 

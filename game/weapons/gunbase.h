@@ -178,6 +178,7 @@ protected:
     bool autoFireOn() const;
 
     // --- steps shared by the frames
+    // Any clip of the gun playing, or a shot's stroke still to come (below).
     bool clipPlaying() const;
     float clipLength(const std::string& clip) const;
     void playClip(const std::string& clip, float clipSpeed = 1.0f);
@@ -206,6 +207,9 @@ protected:
     void showReloadingIndicator(bool on);
     void setLauncherFiring(bool on);
     void launchVisibleProjectile();
+    // A flying bolt or rocket (a FlyingProjectile) from `at`, its hits
+    // credited to the player with the number of the weapon in hand.
+    void launchProjectile(const engine::Template& projectile, const engine::Transform& at);
     // Hands one shot to the hit resolution, its tracer drawn from `barrel`.
     void shootFrom(const engine::Ref<engine::SceneObject>& barrel);
     void kickView();
@@ -250,6 +254,24 @@ protected:
     // A copy of `shell` at `port`, with no push.
     void dropCase(engine::Transform& port);
 
+    // Holds the gun busy from a shot until its pump or bolt stroke starts. The
+    // fire clip ends in the frame before the shot sequence plays the stroke,
+    // and in that frame no other shot, reload, grenade or blow may start:
+    // a shot lasts its fire clip plus its stroke. Let go when the stroke
+    // starts, or however the shot sequence ends (the gun put away).
+    class StrokeAhead {
+    public:
+        StrokeAhead(GunBase& gun, bool ahead);
+        ~StrokeAhead() { release(); }
+        StrokeAhead(const StrokeAhead&) = delete;
+        StrokeAhead& operator=(const StrokeAhead&) = delete;
+        void release();
+
+    private:
+        GunBase& gun_;
+        bool held_;
+    };
+
     // The reload of a gun switched away mid-way is cut off; these say what it held.
     bool reloadCutOff_ = false;
     bool usesReloadingIndicator_ = false;
@@ -258,4 +280,5 @@ private:
     void restoreAfterCutOff();
     void leaveRetractIfCutOff();
     bool retractCutOff_ = false;
+    int strokesAhead_ = 0;
 };

@@ -127,7 +127,7 @@ void RPG::fire() {
         startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
         kickView();
         show(rocket, false);
-        if (projectile && projectilePos) instantiate(projectile, projectilePos->position(), projectilePos->rotation());
+        if (projectile && projectilePos) launchProjectile(projectile, *projectilePos);
         playOn(fireAudioSource, fireSound, 1.0f, 0.9f + 0.1f * Rand::value());
         playClip(fireAnim, fireAnimSpeed);
         currentammo -= 1;

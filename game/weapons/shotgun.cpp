@@ -60,6 +60,7 @@ Sequence shotgun::setfire() {
     const int c = currentammo;
     // The shot that empties the tube has no pump and ejects no case.
     const bool pump = c > 1;
+    StrokeAhead ahead(*this, pump);
     if (c < 1) reload();
     startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
     shootFrom(muzzle);
@@ -70,6 +71,7 @@ Sequence shotgun::setfire() {
     if (!pump) co_return;
     playOn(myAudioSource, pumpSound, 1.0f);
     playClip(pumpAnim);
+    ahead.release();
     startSequence(ejectshell(shellPos, shellejectdelay));
     co_await seconds(clipLength(pumpAnim));
 }

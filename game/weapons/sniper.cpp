@@ -51,6 +51,9 @@ void sniper::fire() {
 
 Sequence sniper::setfire() {
     const int c = currentammo;
+    // The last cartridge of the clip has no bolt stroke.
+    const bool bolt = c > 1;
+    StrokeAhead ahead(*this, bolt);
     if (c < 1) reload();
     startSequence(flashthemuzzle(muzzle, {muzzlesmoke}, false));
     shootFrom(muzzle);
@@ -60,9 +63,9 @@ Sequence sniper::setfire() {
     playClip(fireAnim);
     currentammo -= 1;
     co_await seconds(clipLength(fireAnim));
-    // The last cartridge of the clip has no bolt stroke.
-    if (c <= 1) co_return;
+    if (!bolt) co_return;
     playClip(ejectshellAnim);
+    ahead.release();
     playOn(myAudioSource, readySound, 1.0f);
     startSequence(ejectshell(shellPos, shellejectdelay));
     co_await seconds(clipLength(ejectshellAnim));

@@ -2,6 +2,7 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/referencefields.h"
+#include "game/weapons/explosionforce.h"
 
 using namespace engine;
 
@@ -14,6 +15,6 @@ void ThrownGrenade::awake() { startSequence(burn()); }
 
 Sequence ThrownGrenade::burn() {
     co_await seconds(fuse);
-    if (explosion) instantiate(explosion, transform().position(), Quat{});
+    if (explosion) instantiate(explosionForce::setOffBy(explosion, attacker, weapon), transform().position(), Quat{});
     destroy(&object());
 }

@@ -64,7 +64,7 @@ void CharacterGun::fireAt(Vec3 point) {
     Vec3 origin = shotOrigin();
     Vec3 direction = stray(point - origin, s.aimError);
     const auto* ai = getComponent<CharacterAI>();
-    ShotSource source{ai ? ai->faction : 0, attacker, &transform(), transform().position(), direction};
+    ShotSource source{ai ? ai->faction : 0, attacker, &transform(), transform().position(), direction, weapon};
 
     if (projectile) {
         engine::SceneObject* shot = engine::instantiate(projectile, origin, engine::Quat::lookRotation(direction));

@@ -30,6 +30,8 @@ public:
     engine::LayerMask mask;
     engine::Template projectile;  // empty: hit-scan
     AttackerRecordPtr attacker = std::make_shared<AttackerRecord>();
+    // The weapon number the hit records of its shots carry.
+    int weapon = HitRecord::kNoWeapon;
     engine::Ref<engine::Transform> muzzle{"CharacterGun.muzzle"};
     engine::Ref<engine::AudioSource> audioSource{"CharacterGun.audioSource"};
     engine::AudioClip fireSound;

@@ -2,7 +2,7 @@
 // components on the character's object implement these (the team-match bot
 // adapter implements both), and the package finds them there with getComponents.
 #pragma once
-#include "packages/enemyai/attackerrecord.h"
+#include "packages/enemyai/hitrecord.h"
 
 namespace enemyai {
 
@@ -15,12 +15,13 @@ public:
     virtual void Dead() = 0;
 };
 
-// Told of the attacker record carried by every shot or projectile of this
-// package that hits the character, after its damage.
-class AttackerMemory {
+// Told of every hit on the character, once per hit, after its damage: the
+// player's bullets, blows, bolts and explosions and every shot of this
+// package report it (see HitRecord).
+class HitListener {
 public:
-    virtual ~AttackerMemory() = default;
-    virtual void rememberAttacker(const AttackerRecordPtr& attacker) = 0;
+    virtual ~HitListener() = default;
+    virtual void hitTaken(const HitRecord& hit) = 0;
 };
 
 }  // namespace enemyai

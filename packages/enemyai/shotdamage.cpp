@@ -1,12 +1,13 @@
 #include "packages/enemyai/shotdamage.h"
 
-#include "engine/loop/engine.h"
+#include <optional>
+
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
-#include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
 #include "packages/enemyai/playerhooks.h"
 
@@ -19,21 +20,23 @@ bool sameFaction(const engine::SceneObject& character, const ShotSource& source)
     return ai && ai->faction == source.faction;
 }
 
-void tellAttacker(engine::SceneObject& character, const ShotSource& source) {
-    if (!source.attacker) return;
-    for (AttackerMemory* memory : character.getComponents<AttackerMemory>()) {
-        auto* owner = dynamic_cast<engine::Component*>(memory);
-        character.scene().engine().guard(owner, engine::Engine::kTrigger,
-                                         [&] { memory->rememberAttacker(source.attacker); });
-    }
+HitRecord recordOf(const ShotSource& source, engine::SceneObject& part) {
+    HitRecord record;
+    record.attacker = source.attacker;
+    record.weapon = source.weapon;
+    record.bodyPart = &part;
+    record.headShot = part.name == EnemyNames::kHeadPartName;
+    return record;
 }
 
 template <class ApplyFn>
-ShotOutcome hitCharacter(CharacterDamage* health, const ShotSource& source, ApplyFn applyDamage) {
+ShotOutcome hitCharacter(CharacterDamage* health, const ShotSource& source, engine::SceneObject& part,
+                         ApplyFn applyDamage) {
     if (!health) return ShotOutcome::Nothing;
     if (sameFaction(health->object(), source)) return ShotOutcome::Friend;
+    HitReport report(*health, recordOf(source, part));
     applyDamage();
-    tellAttacker(health->object(), source);
+    report.send();
     return ShotOutcome::Character;
 }
 
@@ -44,21 +47,23 @@ ShotOutcome ShotDamage::apply(const engine::RaycastHit& hit, float damage, const
     engine::SceneObject& hitObject = *hit.object;
 
     if (BodyPart* part = hitObject.getComponent<BodyPart>()) {
-        return hitCharacter(part->characterDamage(), source, [&] {
+        return hitCharacter(part->characterDamage(), source, hitObject, [&] {
             part->ApplyDamage(damage, source.direction, source.origin, source.shooter, false, false);
         });
     }
     if (HitBox* box = hitObject.getComponent<HitBox>())
-        return hitCharacter(box->owner(), source, [&] { box->ApplyDamage(damage); });
+        return hitCharacter(box->owner(), source, hitObject, [&] { box->ApplyDamage(damage); });
 
     if (BossDamageReceiver* receiver = hitObject.getComponent<BossDamageReceiver>()) {
         CharacterDamage* health = receiver->owner();
         if (health && sameFaction(health->object(), source)) return ShotOutcome::Friend;
+        std::optional<HitReport> report;
+        if (health) report.emplace(*health, recordOf(source, hitObject));
         BossDamage record;
         record.amount = damage;
         record.sender = source.shooter;
         receiver->TakeDamage(record);
-        if (health) tellAttacker(health->object(), source);
+        if (report) report->send();
         return ShotOutcome::Boss;
     }
 

@@ -1,4 +1,4 @@
-// The input script's `click NAME`: a finger on the named object's button.
+// The input script's `click NAME`: a tap at the centre of the widget of that name.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -33,23 +33,42 @@ TEST(ClickVerb, ParsesTheObjectNameAndRefusesAMissingOne) {
     }
 }
 
-TEST(ClickVerb, PressesTheButtonOrSaysWhyNot) {
+// A click presses the screen where the named widget is shown; a name that is not shown, or
+// that two shown widgets share, ends the run as a refused call does.
+TEST(ClickVerb, PressesTheShownWidgetOrEndsTheRunWithTheLine) {
     const testing_support::ScratchFolder scratch("fps-click");
     const fs::path dir = scratch.path();
-    std::ofstream(dir / "s.script") << "1 click GunsShopButton\n2 click NoSuchButton\n";
-    std::string cmd = std::string(FPS_BINARY) + " --headless --scene MainMenu --seconds 3 --store " +
-                      (dir / "p.db").string() + " --script " + (dir / "s.script").string() + " --log " +
-                      (dir / "log.txt").string() + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(dir / "log.txt");
-    std::stringstream log;
-    log << in.rdbuf();
-    EXPECT_EQ(log.str().find("line 1: click GunsShopButton"), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("input script line 2: click NoSuchButton: no active object of that name with a button"),
-              std::string::npos)
-        << log.str();
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* said;  // on stderr
+    } cases[] = {
+        {"1 click GunsShopButton\n", 0, ""},
+        {"1 click GunsShopButton\n2 click NoSuchButton\n", 2,
+         "input script line 2: click NoSuchButton: no shown widget has that name"},
+        // The shop's page is shown over the main page, whose buttons are hidden.
+        {"1 click GunsShopButton\n2 click CampaignButton\n", 2,
+         "input script line 2: click CampaignButton: no shown widget has that name"},
+        {"1 click CampaignButton\n# the level map\n2 click LevelButton\n", 2,
+         "input script line 3: click LevelButton: 10 shown widgets share that name"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = dir / ("s" + std::to_string(++n) + ".script");
+        std::ofstream(script) << c.script;
+        const fs::path err = dir / ("err" + std::to_string(n) + ".txt");
+        std::string cmd = std::string(FPS_BINARY) + " --headless --scene MainMenu --seconds 3 --store " +
+                          (dir / "p.db").string() + " --script " + script.string() + " >/dev/null 2>" + err.string();
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (*c.said) EXPECT_NE(text.str().find(script.string() + ": " + c.said), std::string::npos) << text.str();
+        else EXPECT_EQ(text.str().find("input script line"), std::string::npos) << text.str();
+    }
 }
 
 }  // namespace

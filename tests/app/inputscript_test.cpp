@@ -112,7 +112,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 print", "'print' needs a TYPE.FIELD"},
         BadLine{"2 print grenade", "'print' needs a TYPE.FIELD, got 'grenade'"},
         BadLine{"2 print weaponselector.", "'print' needs a TYPE.FIELD, got 'weaponselector.'"},
-        BadLine{"2 print a.b c", "unexpected 'c' after the arguments of 'print'"}));
+        BadLine{"2 print a.b c", "unexpected 'c' after the arguments of 'print'"},
+        BadLine{"2 finger 0 down 0.5", "'finger' needs a finger id, down, move or up, and X Y"},
+        BadLine{"2 finger -1 down 0.5 0.5", "finger id '-1' is not a whole number from 0 to 9"},
+        BadLine{"2 finger 10 down 0.5 0.5", "finger id '10' is not a whole number from 0 to 9"},
+        BadLine{"2 finger 1.5 down 0.5 0.5", "finger id '1.5' is not a whole number from 0 to 9"},
+        BadLine{"2 finger 0 press 0.5 0.5", "'finger' needs down, move or up, got 'press'"},
+        BadLine{"2 finger 0 up 1.5 0.5", "a position on the screen is a fraction from 0 to 1, got '1.5'"},
+        BadLine{"2 finger 0 move 0.5 -0.1", "a position on the screen is a fraction from 0 to 1, got '-0.1'"},
+        BadLine{"2 finger 0 up 0.5 0.5 0.5", "unexpected '0.5' after the arguments of 'finger'"},
+        BadLine{"2 tap 0.5", "'tap' needs X Y"},
+        BadLine{"2 tap nan 0.5", "a position on the screen is a fraction from 0 to 1, got 'nan'"},
+        BadLine{"2 tap 0.5 inf", "a position on the screen is a fraction from 0 to 1, got 'inf'"},
+        BadLine{"2 tap left top", "a position on the screen is a fraction from 0 to 1, got 'left'"},
+        BadLine{"2 drag 0.1 0.5 0.9 0.5", "'drag' needs X1 Y1 X2 Y2 and the seconds it takes"},
+        BadLine{"2 drag 0.1 0.5 0.9 2 1", "a position on the screen is a fraction from 0 to 1, got '2'"},
+        BadLine{"2 drag 0.1 0.5 0.9 0.5 -1", "the seconds of 'drag' must be a finite number of at least 0, got '-1'"},
+        BadLine{"2 drag 0.1 0.5 0.9 0.5 inf", "the seconds of 'drag' must be a finite number of at least 0, got 'inf'"},
+        BadLine{"2 type", "'type' needs the text to type"},
+        BadLine{"2 type \"a\" \"b\"", "unexpected 'b' after the arguments of 'type'"}));
+
+TEST(InputScriptParse, ScreenPressesKeepTheirFingersPlacesAndTimes) {
+    const InputScript script = parseInputScript(
+        "1 finger 3 down 0.25 0.75\n1 finger 3 move 1 0\n2 finger 3 up 0 1\n3 tap 0.5 0.5\n"
+        "4 drag 0.1 0.2 0.9 0.8 1.5\n5 drag 0 0 1 1 0\n6 type \"Ада 😀\"\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front().text();
+    struct Case {
+        ScriptVerb verb;
+        int finger;
+        FingerPhase phase;
+        float x, y, toX, toY;
+        double seconds;
+    } cases[] = {
+        {ScriptVerb::Finger, 3, FingerPhase::Down, 0.25f, 0.75f, 0, 0, 0},
+        {ScriptVerb::Finger, 3, FingerPhase::Move, 1, 0, 0, 0, 0},
+        {ScriptVerb::Finger, 3, FingerPhase::Up, 0, 1, 0, 0, 0},
+        {ScriptVerb::Tap, 0, FingerPhase::Down, 0.5f, 0.5f, 0, 0, 0},
+        {ScriptVerb::Drag, 0, FingerPhase::Down, 0.1f, 0.2f, 0.9f, 0.8f, 1.5},
+        {ScriptVerb::Drag, 0, FingerPhase::Down, 0, 0, 1, 1, 0},
+    };
+    ASSERT_EQ(script.commands.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const ScriptPointer& p = script.commands[i].pointer;
+        EXPECT_EQ(script.commands[i].verb, cases[i].verb);
+        EXPECT_EQ(p.finger, cases[i].finger);
+        EXPECT_EQ(p.phase, cases[i].phase);
+        EXPECT_FLOAT_EQ(p.x, cases[i].x);
+        EXPECT_FLOAT_EQ(p.y, cases[i].y);
+        EXPECT_FLOAT_EQ(p.toX, cases[i].toX);
+        EXPECT_FLOAT_EQ(p.toY, cases[i].toY);
+        EXPECT_DOUBLE_EQ(p.seconds, cases[i].seconds);
+    }
+    EXPECT_EQ(script.commands.back().verb, ScriptVerb::Type);
+    EXPECT_EQ(script.commands.back().name, "Ада 😀");
+}
 
 TEST(InputScriptParse, QuotedControlNamesAndPrints) {
     const InputScript script =

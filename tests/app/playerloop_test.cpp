@@ -48,7 +48,7 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
                        "5.0 click CloseReward\n"
                        "5.5 click CloseButton\n"
                        "6.0 click CampaignButton\n"
-                       "6.5 click LevelButton\n"
+                       "6.5 tap 0.073 0.5\n"  // the map's first level button
                        "13.0 call playercontroller Damage 1000\n"
                        "15.0 click HomeButton\n",
                        18);
@@ -59,12 +59,13 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     const int menuCoins = first.store["TOTAL_COINS"];
     EXPECT_EQ(first.store.value("LevelUnlock", 0), 0);
 
-    // 2. Level 1 won (the recorded play of the campaign demo), home.
+    // 2. Level 1 won (the recorded play of the campaign demo), home once the
+    //    panel's reward has counted up.
     std::ifstream demo(std::string(FPS_SOURCE_DIR) + "/scripts/demo/campaign.script");
     const std::string won((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
     Start second = play("--scene FpsGamePlay --seed 0",
-                        won + "\n63.0 print CampaignModeManager.totalRewardOnCompletion\n64.0 click HomeButton\n", 66);
-    const int levelReward = second.printedInt("63.00 s: CampaignModeManager.totalRewardOnCompletion");
+                        won + "\n70.0 print CampaignModeManager.totalRewardOnCompletion\n71.0 click HomeButton\n", 73);
+    const int levelReward = second.printedInt("70.00 s: CampaignModeManager.totalRewardOnCompletion");
     ASSERT_GE(levelReward, 500) << second.out;
     EXPECT_EQ(second.store["LevelUnlock"], 1);
     EXPECT_EQ(second.store["NumberOfCoins"], 1500 + levelReward);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/scrollrect.h"
 #include "engine/ui/slider.h"
@@ -159,6 +160,30 @@ TEST_F(RenderCanvas, ASliderFillsItsTrackAsFarAsItsValue) {
             if (item.rect.x == 100 && item.rect.height < 40) bars.push_back(item.rect.width);
         EXPECT_EQ(bars, c.barsFromTheLeft);
     }
+}
+
+TEST_F(RenderCanvas, AButtonLooksLighterHoveredAndDarkerPressedAndAnOverlayDimsWhatItCovers) {
+    auto* play =
+        widget("Play", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {400, 100}, {100, 100})->addComponent<Button>();
+    auto first = [&] { return render::readUi(g.scene(), 1920, 1080).items.at(0); };
+    auto brightness = [](const render::UiItem& i) { return i.colour.r + i.colour.g + i.colour.b; };
+    const float plain = brightness(first());
+    play->hovered = true;
+    EXPECT_GT(brightness(first()), plain);
+    play->pressed = true;
+    EXPECT_LT(brightness(first()), plain) << "pressed wins over hovered";
+
+    SceneObject* popup = widget("Popup", &canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+    auto* overlay = popup->addComponent<ModalOverlay>();
+    const render::UiList ui = render::readUi(g.scene(), 1920, 1080);
+    ASSERT_EQ(ui.items.size(), 2u);
+    const render::UiItem& dim = ui.items[1];
+    EXPECT_EQ(dim.rect.width, 1920);
+    EXPECT_EQ(dim.rect.height, 1080);
+    EXPECT_EQ(brightness(dim), 0);
+    EXPECT_GT(dim.colour.a, 0.2f);
+    overlay->dimBehind = false;
+    EXPECT_EQ(render::readUi(g.scene(), 1920, 1080).items.size(), 1u);
 }
 
 TEST(RenderText, CharactersDejaVuLacksComeFromTheFallbackFont) {

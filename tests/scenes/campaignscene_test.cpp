@@ -120,7 +120,9 @@ TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
     for (const auto* t :
          {&m.totalEnemyKillsOnFail, &m.totalHeadshotOnFail, &m.levelRewardOnFail, &m.totalRewardOnFail}) {
         ASSERT_TRUE(*t);
-        EXPECT_EQ((*t)->object().transform().parent(), &fail->transform());
+        const Transform* up = (*t)->object().transform().parent();
+        while (up && up != &fail->transform()) up = up->parent();
+        EXPECT_NE(up, nullptr) << (*t)->object().name;
     }
     SceneObject& body = player().object();
     player().hitpoints = 0;
@@ -167,6 +169,41 @@ TEST_F(CampaignScene, MeetingTheQuotaBringsTheBossWhoseRemovalCompletesTheLevel)
     ASSERT_TRUE(g.runUntil([&] { return complete->activeSelf(); }, 5.0));
     EXPECT_FALSE(named(campaignscene::kFailPanelName)->activeSelf());
     EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+// Either result panel freezes the game a second or two after it shows; its
+// numbers count up on real time, so the reward still reaches its end.
+TEST_F(CampaignScene, EitherResultPanelCountsItsNumbersToTheEndWhileTheGameIsFrozen) {
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete ? "complete" : "failed");
+        load(2);
+        CampaignModeManager& m = manager();
+        m.totalkilling = 10;
+        m.totalHeadShot = 3;
+        if (complete) CampaignModeManager::checkCompletor = true;
+        else player().hitpoints = 0;
+        ASSERT_TRUE(g.runUntil([] { return Time::timeScale() == 0.0f; }, 5.0));
+        g.runFor(12.0);
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        const std::vector<std::string> shown =
+            complete ? std::vector<std::string>{m.totalEnemyKillsOnCompletion->text, m.totalHeadshotOnCompletion->text,
+                                                m.levelRewardOnCompletion->text, m.totalRewardOnCompletion->text}
+                     : std::vector<std::string>{m.totalEnemyKillsOnFail->text, m.totalHeadshotOnFail->text,
+                                                m.levelRewardOnFail->text, m.totalRewardOnFail->text};
+        EXPECT_EQ(shown, (std::vector<std::string>{"10", "3", "130", "630"}));
+    }
+}
+
+// A second press of next level before the level reloads skips no level.
+TEST_F(CampaignScene, NextLevelPressedTwiceLoadsTheNextLevelOnce) {
+    load(0);
+    const int before = g.log().count("Loaded scene \"FpsGamePlay\"");
+    manager().NextLevel();
+    manager().NextLevel();
+    g.runFrames(2);
+    EXPECT_EQ(SavedKeys::CurrentLevel.read(), 1);
+    EXPECT_EQ(g.log().count("Loaded scene \"FpsGamePlay\""), before + 1);
+    EXPECT_EQ(g.log().count("Next Level #: "), 1);
 }
 
 std::string slurp(const fs::path& p) {

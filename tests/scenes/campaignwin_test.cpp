@@ -71,6 +71,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     SavedKeys::CurrentLevel.write(0);
     SavedKeys::LevelUnlock.write(0);
     SavedKeys::NumberOfCoins.write(0);
+    // Bought in the shop, so the weapons panel offers it.
+    SavedKeys::weaponOwned("Machine Gun").write(1);
     CampaignModeManager::CheckDead = false;
     CampaignModeManager::checkCompletor = false;
     g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
@@ -123,6 +125,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
 
     EXPECT_GE(m.totalkilling, 4) << "the first level's quota";
     const int coins = (m.totalkilling + m.totalHeadShot) * 10 + 500;
+    // The panel counts its numbers up from 1, a step a frame.
+    g.runUntil([&] { return m.totalRewardOnCompletion->text == std::to_string(coins); }, coins * g.frameTime() + 1.0);
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), coins);
     EXPECT_EQ(m.totalRewardOnCompletion->text, std::to_string(coins));
     // --print reaches the panel through the published fields.

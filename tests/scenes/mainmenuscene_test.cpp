@@ -113,7 +113,7 @@ TEST(MainMenuScene, PickingLevelFiveOnTheMapLoadsTheCampaignFourSecondsLaterEven
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->LevelButtonArray.at(4)->getComponent<Button>()->click());  // level 5
     EXPECT_EQ(SavedKeys::CurrentLevel.read(), 4);
-    EXPECT_TRUE(m.shown("MenuCanvas/LoadingScreen"));
+    EXPECT_TRUE(m.shown("LoadingCanvas/LoadingScreen"));
     m.g.runFor(3.9);
     EXPECT_EQ(Scenes::activeIndex(), 1);
     m.g.runFor(0.2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/contentfiles.h"
+#include "engine/controls/controls.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
@@ -76,8 +77,11 @@ protected:
         // Bots may have scored on the player during the match: what the roster holds at the end.
         const int kills = me.playerKills, deaths = me.playerDeaths;
         EXPECT_GE(kills, 3);
-        EXPECT_EQ(lines(), (std::vector<std::string>{"Ace", std::to_string(kills), std::to_string(deaths),
-                                                     std::to_string(kills * 2), std::to_string(kills * 20)}));
+        // The numbers count up from 1, a step a frame, after the panel has shown.
+        const std::vector<std::string> expected{"Ace", std::to_string(kills), std::to_string(deaths),
+                                                std::to_string(kills * 2), std::to_string(kills * 20)};
+        EXPECT_TRUE(g.runUntil([&] { return lines() == expected; }, 2.0 + kills * 20 * g.frameTime()));
+        EXPECT_EQ(lines(), expected);
         EXPECT_EQ(g.log().count("has no receiver"), 0);
     }
 
@@ -179,6 +183,48 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     g.frame();
     EXPECT_FALSE(first);
     EXPECT_NE(roster(), nullptr);
+}
+
+// The mouse looks only while the match plays: the menu, the pause panel and
+// the result panel have a free pointer, and the roster kept from the menu
+// does not take it back from the look.
+TEST_F(MatchScene, TheCursorIsTheLookWhileTheMatchPlaysAndAPointerElsewhere) {
+    auto captured = [] { return Controls::cursorLock() == CursorLock::Locked && !Controls::cursorVisible(); };
+    auto freed = [] { return Controls::cursorLock() == CursorLock::None && Controls::cursorVisible(); };
+    EXPECT_TRUE(freed()) << "main menu";
+    playUntilBotsFight();
+    g.frame();
+    EXPECT_TRUE(captured()) << "playing";
+    match()->OnPauseClick();
+    g.frame();
+    EXPECT_TRUE(freed()) << "paused";
+    match()->Resume();
+    g.frame();
+    EXPECT_TRUE(captured()) << "resumed";
+    match()->TimeOver();
+    ASSERT_TRUE(g.runUntil([&] { return match()->GameCompletePanel->activeSelf(); }, 2.0));
+    g.frame();
+    EXPECT_TRUE(freed()) << "result panel";
+    match()->Home();
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().name() == "MainMenu"; }, 5.0));
+    g.frame();
+    EXPECT_TRUE(freed()) << "back in the menu";
+}
+
+// Home pressed in the frame of a restart leaves the match as the restart
+// does: the match is loaded once more and the roster is kept for it.
+TEST_F(MatchScene, HomePressedWhileARestartLoadsChangesNothing) {
+    Ref<TDMPlayersHandlerScript> first = roster();
+    playUntilBotsFight();
+    match()->TimeOver();
+    const int before = g.log().count("Loaded scene \"Gameplay 1\"");
+    match()->Restart();
+    match()->Home();
+    g.runFor(2.0);
+    EXPECT_EQ(g.scene().name(), "Gameplay 1");
+    EXPECT_EQ(g.log().count("Loaded scene \"Gameplay 1\""), before + 1);
+    EXPECT_EQ(g.log().count("Loaded scene \"MainMenu\""), 1);
+    EXPECT_EQ(roster(), first.get());
 }
 
 // The player's hits are credited under the roster's own name and under an

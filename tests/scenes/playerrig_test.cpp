@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/camera/camera.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/player/selectedguns.h"
 #include "game/player/weaponselector.h"
 #include "scenes/playerrig.h"
+#include "scenes/playerweapons.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -173,4 +177,40 @@ TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmuniti
     EXPECT_EQ(ws->WeaponsAmmo[0], -1);
     EXPECT_EQ(ws->ammotext->text, "");
     EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+// The name under the ammunition follows every way the weapon in hand changes.
+TEST(PlayerRig, TheHudNamesTheGunInHandAfterEverySwitch) {
+    TestGame g;
+    SceneObject* body = playerrig::placePlayerRig({});
+    g.runFor(1.0);
+    Transform* hud = body->transform().find(playerrig::kHudName);
+    auto* name = hud->find("GunName")->object().getComponent<Text>();
+    auto* guns = hud->find(playerweapons::kWeaponsPanelName)->object().getComponent<selectedguns>();
+    EXPECT_EQ(name->text, "Pistol") << "the shop's first gun, equipped on a fresh store";
+
+    const struct {
+        const char* how;
+        std::function<void()> doIt;
+        const char* shows;
+    } steps[] = {
+        {"panel", [&] { guns->gunselection(3); }, "Assault Rifle"},
+        {"pickup on layer 25", [&] { guns->pickedUp(9); }, "RPG"},
+        {"inventory",
+         [&] {
+             g.press("Inventory");
+             g.runFrames(2);
+             hud->find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Gun Knife")
+                 ->object()
+                 .getComponent<Button>()
+                 ->click();
+         },
+         "Knife"},
+        {"respawn", [&] { guns->PrimaryWeapon(); }, "Pistol"},
+    };
+    for (const auto& step : steps) {
+        step.doIt();
+        g.frame();
+        EXPECT_EQ(name->text, step.shows) << step.how;
+    }
 }

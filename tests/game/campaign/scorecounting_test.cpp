@@ -79,3 +79,13 @@ TEST_F(KillEffectsScoreCount, ATextThatIsNoPositiveWholeNumberStaysAsItIs) {
     }
     EXPECT_EQ(g.log().errorCount(), 0);
 }
+
+// A result panel freezes the game a second after it shows; its numbers count on.
+TEST_F(KillEffectsScoreCount, OnUnscaledTimeA630RewardCountsToItsEndWhileTheScreenIsFrozen) {
+    number->getComponent<ScoreCountingScript>()->unscaledTime = true;
+    show("630");
+    g.runFor(1.0);
+    Time::setTimeScale(0.0f);
+    g.runFor(kDelay + 630 * g.frameTime());
+    EXPECT_EQ(text->text, "630");
+}

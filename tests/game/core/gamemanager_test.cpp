@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
+#include "game/core/gameevents.h"
 #include "game/core/gamemanager.h"
 #include "game/core/savedkeys.h"
 #include "game/player/camerarotate.h"
@@ -183,4 +184,35 @@ TEST_F(GameManagerTest, QuitAsksTheGameToEnd) {
     load();
     (*gm->operations().find("ApplicationQuit"))(Value());
     EXPECT_TRUE(g.engine().quitRequested());
+}
+
+TEST_F(GameManagerTest, EscapePausesAndOnThePausePanelResumes) {
+    load();
+    int paused = 0, resumed = 0;
+    GameEvents::current().pauseChanged.listen(*gm, [&](const PauseChange& c) { ++(c.paused ? paused : resumed); });
+
+    g.press("Escape");
+    g.frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(gm->pausePanel->activeSelf());
+    EXPECT_FALSE(gm->playerUI->activeSelf());
+    g.runFrames(5);  // held for one frame only: still paused
+    EXPECT_TRUE(gm->pausePanel->activeSelf());
+
+    g.press("Escape");
+    g.frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm->pausePanel->activeSelf());
+    EXPECT_TRUE(gm->playerUI->activeSelf());
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(GameManagerTest, EscapeOnAScreenFrozenByAResultLeavesItFrozen) {
+    load();
+    Time::setTimeScale(0.0f);  // a result panel's freeze
+    g.press("Escape");
+    g.frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(gm->pausePanel->activeSelf());
 }

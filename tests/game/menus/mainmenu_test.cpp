@@ -11,7 +11,9 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputfield.h"
+#include "engine/ui/pointerrouter.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uilayout.h"
 #include "game/core/crossscenestate.h"
 #include "game/core/menulinks.h"
 #include "game/core/savedkeys.h"
@@ -485,14 +487,30 @@ TEST(MainMenuLanguage, TheLanguageListOpensAndAChosenLanguageIsStoredInBothLists
     auto* menu = m.find<MainMenuController>();
     ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/SettingsButton"));
     ASSERT_TRUE(m.press("MenuCanvas/Settings/Window/LanguageButton"));
-    const std::string popup = "MenuCanvas/PlayerLanguagePopup/";
-    ASSERT_TRUE(m.shown(popup));
-    ASSERT_TRUE(m.press(popup + "Window/LanguageDropDown1"));
-    ASSERT_TRUE(m.shown(popup + "LanguageDropDown1Options"));
-    ASSERT_TRUE(m.press(popup + "LanguageDropDown1Options/Window/Option Deutsch"));
-    EXPECT_FALSE(m.shown(popup + "LanguageDropDown1Options"));
+    ASSERT_TRUE(m.shown("MenuCanvas/PlayerLanguagePopup"));
+    // By finger: the list, then its fourth option.
+    PointerRouter& fingers = PointerRouter::current();
+    fingers.setScreen(1280, 720);
+    auto tap = [&](float x, float y) {
+        fingers.fingerDown(0, x, y);
+        fingers.fingerUp(0, x, y);
+        m.g.frame();
+    };
+    const UiLayout closed = layoutUi(m.g.scene(), 1280, 720);
+    const UiNode* list = nullptr;
+    for (const UiNode& n : closed.nodes)
+        if (n.object == &menu->LanguageDropDown1->object()) list = &n;
+    ASSERT_NE(list, nullptr);
+    tap(list->rect.centreX(), list->rect.centreY());
+    ASSERT_TRUE(menu->LanguageDropDown1->expanded());
+    const UiLayout open = layoutUi(m.g.scene(), 1280, 720);
+    ASSERT_EQ(open.optionLists.size(), 1u);
+    ASSERT_EQ(open.optionLists[0].rows.size(), 5u);
+    const PixelRect deutsch = open.optionLists[0].rows[3];
+    tap(deutsch.centreX(), deutsch.centreY());
+    EXPECT_FALSE(menu->LanguageDropDown1->expanded());
+    EXPECT_EQ(menu->LanguageDropDown1->captionText(), "Deutsch");
     EXPECT_EQ(SavedKeys::SelectedLanguage_Cus.read(), 3);
-    EXPECT_EQ(menu->LanguageDropDown1->value(), 3);
     EXPECT_EQ(menu->LanguageDropDown2->value(), 3);
 }
 

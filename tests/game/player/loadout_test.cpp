@@ -109,3 +109,48 @@ TEST(LoadoutResults, TDMCompleteShowsKillsAndADrawnReward) {
     }
     EXPECT_EQ(pm->totalKills->text, "12");
 }
+
+namespace {
+
+// The panel's weapons as a string of 1 (shown) and 0, by weapon number.
+std::string offered(const selectedguns& guns) {
+    std::string out;
+    for (const auto& b : guns.gunButtons) out += b->activeInHierarchy() ? '1' : '0';
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LoadoutPanel, OffersTheKnifeTheGunsBoughtInTheShopAndThosePickedUpInThisMatch) {
+    // The shop's guns 0 to 8 are weapons 1 to 9; the pistol is free.
+    guns_->ownershipKeys = {"",       "Dual Pistols", "Assault Rifle", "SMG", "Shotgun",
+                            "Sniper", "Machine Gun",  "Crossbow",      "RPG"};
+    for (int n = 0; n < loadouttest::kWeapons; ++n)
+        guns_->gunButtons.emplace_back(createObject("Gun " + std::to_string(n), &panel->transform()));
+    SavedKeys::SelectedCar.write(0);
+    SavedKeys::weaponOwned("Assault Rifle").write(1);
+    SavedKeys::weaponOwned("Sniper").write(0);
+    settleWeapons();
+
+    guns_->selectgun();
+    EXPECT_EQ(offered(*guns_), "1101000000") << "knife, pistol, assault rifle";
+
+    guns_->pickedUp(5);  // the shotgun's pickup
+    EXPECT_TRUE(shown(5));
+    ws->HaveWeapons[7] = true;  // a weapon prop's mark
+    guns_->selectgun();
+    EXPECT_EQ(offered(*guns_), "1101010100");
+
+    guns_->gunselection(0);
+    EXPECT_TRUE(shown(0)) << "the knife is a choice like any gun";
+}
+
+TEST_F(LoadoutPanel, TheInventoryControlOpensAndClosesThePanel) {
+    settleWeapons();
+    g.press("Inventory");
+    g.runFrames(2);
+    EXPECT_TRUE(panel->activeSelf());
+    g.press("Inventory");
+    g.runFrames(2);
+    EXPECT_FALSE(panel->activeSelf());
+}

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/gameevents.h"
 #include "game/core/gamemanager.h"
 #include "game/player/playerinfo.h"
 #include "game/player/raycastfire.h"
@@ -37,12 +38,16 @@ constexpr float kBodyHeight = 0.8f;
 constexpr float kHeadHeight = 1.75f;
 constexpr float kShooterZ = -5.0f;
 
-// Stands in for the team match's bot adapter: keeps the record it is told of.
-class AttackerMemoryProbe : public Component, public enemyai::AttackerMemory {
-    FPS_COMPONENT(AttackerMemoryProbe)
+// Stands in for the team match's bot adapter: keeps the attacker of the last hit it is told of.
+class HitProbe : public Component, public enemyai::HitListener {
+    FPS_COMPONENT(HitProbe)
 public:
     enemyai::AttackerRecordPtr otherInfo;
-    void rememberAttacker(const enemyai::AttackerRecordPtr& attacker) override { otherInfo = attacker; }
+    std::vector<enemyai::HitRecord> hits;
+    void hitTaken(const enemyai::HitRecord& hit) override {
+        otherInfo = hit.attacker;
+        hits.push_back(hit);
+    }
 };
 
 Template emptyTemplate(const std::string& name) {
@@ -221,7 +226,7 @@ TEST_F(HitResolution, AStruckBodyIsPushedAlongTheAimLine) {
 TEST_F(HitResolution, EachReceiverOfTheStruckObjectGetsItsCall) {
     // Body part: damage as the player, and the bot adapter hears who shot.
     SceneObject* soldier = spawn(EnemyTemplates::soldier(), 100);
-    auto* probe = soldier->addComponent<AttackerMemoryProbe>();
+    auto* probe = soldier->addComponent<HitProbe>();
     auto* health = soldier->getComponent<CharacterDamage>();
     fire->firebullet();
     EXPECT_FLOAT_EQ(health->hitPoints, 95);
@@ -348,6 +353,9 @@ TEST_F(HitResolution, HeadShotsCountOncePerKillByThePartsName) {
 
 TEST_F(HitResolution, MeleeSendsDamageAndChecksTheLowerCaseFleshTag) {
     SceneObject* soldier = spawn(EnemyTemplates::soldier(), 100);
+    auto* probe = soldier->addComponent<HitProbe>();
+    int killEvents = 0;
+    GameEvents::current().enemyKilled.listen(*effects, [&](const EnemyKill&) { ++killEvents; });
     fire->transform().setPosition({0, kBodyHeight, -2});
     fire->fireMelee();
     EXPECT_FLOAT_EQ(soldier->getComponent<CharacterDamage>()->hitPoints, 50);
@@ -355,6 +363,17 @@ TEST_F(HitResolution, MeleeSendsDamageAndChecksTheLowerCaseFleshTag) {
     EXPECT_EQ(copies("impactblood"), 0);
     EXPECT_EQ(copies("tracer"), 0);
     EXPECT_FALSE(shown(effects->killText[0])) << "no kill feedback from a blow";
+
+    // The second blow kills: the soldier hears it is the player's (the
+    // knife's, weapon 0), with no kill feedback and no kill event.
+    fire->fireMelee();
+    ASSERT_EQ(probe->hits.size(), 2u);
+    EXPECT_EQ(probe->hits[1].attacker, fire->killerinfo);
+    EXPECT_EQ(probe->hits[1].weapon, 0);
+    EXPECT_FALSE(probe->hits[0].kill);
+    EXPECT_TRUE(probe->hits[1].kill);
+    EXPECT_FALSE(shown(fire->hitEffect));
+    EXPECT_EQ(killEvents, 0);
     destroy(soldier);
     g.frame();
 

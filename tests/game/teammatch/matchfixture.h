@@ -31,6 +31,15 @@ inline engine::Template bot(bool enemy) {
     });
 }
 
+// A bot of the enemy AI package (`base`) with the team match's parts, as the match scene builds them.
+inline engine::Template packageBot(const engine::Template& base, bool enemy) {
+    return engine::Template(base.name(), [base, enemy](engine::SceneObject& root) {
+        base.build(root);
+        root.addComponent<tdmAI>()->isEnemy = enemy;
+        root.addComponent<CharacterName>();
+    });
+}
+
 inline engine::Text* text(const std::string& name, engine::Transform* parent = nullptr) {
     return engine::createObject(name, parent)->addComponent<engine::Text>();
 }

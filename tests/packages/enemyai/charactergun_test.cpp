@@ -144,6 +144,40 @@ TEST(EnemyAiShots, FriendsAreNotHurtAndFoesLearnWhoShotThem) {
     }
 }
 
+TEST(EnemyAiShots, EachHitReportsOneRecordAndTheOneThatTakesTheLastHitPointsIsTheKill) {
+    TestGame g;
+    floorOnly(30, 30);
+    SceneObject* shooter = marksman(EnemyTemplates::enemyBot(), {0, 0, 0});
+    SceneObject* target = marksman(EnemyTemplates::friendlyBot(), {0, 0, 6}, 180);
+    auto* adapter = target->addComponent<BotAdapterStub>();
+    auto* gun = shooter->getComponent<CharacterGun>();
+    auto attacker = std::make_shared<NamedAttacker>("Rex", 3);
+    gun->attacker = attacker;
+    gun->weapon = 7;
+    auto* health = target->getComponent<CharacterDamage>();
+    // One hit point left after the first shot: the second one kills.
+    health->hitPoints = shooter->getComponent<Difficulty>()->damage + 1;
+
+    gun->fireAt(chest(*target));
+    gun->fireAt(target->transform().position() + Vec3{0, 1.75f, 0});
+    ASSERT_EQ(adapter->hits.size(), 2u);
+    const struct {
+        const char* part;
+        bool headShot, kill;
+    } expected[] = {{"Body", false, false}, {"NeckHead", true, true}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].part);
+        const enemyai::HitRecord& hit = adapter->hits[i];
+        EXPECT_EQ(hit.attacker, attacker);
+        EXPECT_EQ(hit.victim, target);
+        EXPECT_EQ(hit.weapon, 7);
+        ASSERT_NE(hit.bodyPart, nullptr);
+        EXPECT_EQ(hit.bodyPart->name, expected[i].part);
+        EXPECT_EQ(hit.headShot, expected[i].headShot);
+        EXPECT_EQ(hit.kill, expected[i].kill);
+    }
+}
+
 TEST(EnemyAiShots, AFriendlyBotNeverHurtsThePlayer) {
     TestGame g;
     floorOnly(30, 30);

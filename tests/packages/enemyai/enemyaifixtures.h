@@ -1,6 +1,6 @@
 // Small arenas and test doubles of the game's side of the enemy AI package: a
 // player that records the calls it gets, and a bot adapter that records its
-// death reports and the attacker records it is told of.
+// death reports and the attackers of the hits it is told of.
 #pragma once
 #include <memory>
 #include <string>
@@ -63,7 +63,7 @@ inline PlayerStub* player(engine::Vec3 feet) {
 
 // Handles a death once, as the team-match adapter does, and counts the
 // reports where a test can read them after the body is gone.
-class BotAdapterStub : public engine::Component, public enemyai::DeathListener, public enemyai::AttackerMemory {
+class BotAdapterStub : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
     FPS_COMPONENT(BotAdapterStub)
 public:
     struct Tally {
@@ -73,6 +73,7 @@ public:
     std::shared_ptr<Tally> tally = std::make_shared<Tally>();
     bool isDead = false;
     enemyai::AttackerRecordPtr otherInfo;
+    std::vector<enemyai::HitRecord> hits;
 
     void Dead() override {
         ++tally->deadReports;
@@ -80,7 +81,10 @@ public:
         isDead = true;
         ++tally->deathsHandled;
     }
-    void rememberAttacker(const enemyai::AttackerRecordPtr& attacker) override { otherInfo = attacker; }
+    void hitTaken(const enemyai::HitRecord& hit) override {
+        otherInfo = hit.attacker;
+        hits.push_back(hit);
+    }
 };
 
 struct NamedAttacker : enemyai::AttackerRecord {

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "engine/objects/sceneobject.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recttransform.h"
+#include "engine/ui/pointerrouter.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uilayout.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/gunsselection.h"
-#include "render/uireader.h"
 #include "support/menuscene.h"
 
 using namespace engine;
@@ -30,39 +29,29 @@ constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 10
 
 std::string named(Screen s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-// Where `o` lies in canvas units on screen `s`, laid out from the canvas down.
-Rect canvasRect(const SceneObject& o, Screen s) {
-    const Transform* parent = o.transform().parent();
-    auto* rt = o.getComponent<RectTransform>();
-    if (!parent || !rt) {
-        const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
-        return {0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
-    }
-    return render::layoutRect(*rt, canvasRect(parent->object(), s));
+// Where `o` is laid out on screen `s`, in pixels; empty when it is not shown.
+PixelRect laidOut(MenuScene& m, const SceneObject& o, Screen s) {
+    for (const UiNode& n : layoutUi(m.g.scene(), s.width, s.height).nodes)
+        if (n.object == &o) return n.rect;
+    return {};
 }
 
-// What a finger at the middle of `o` reaches.
-SceneObject* reachedAtMiddleOf(MenuScene& m, const SceneObject& o, Screen s) {
-    const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
-    const Rect r = canvasRect(o, s);
-    const float x = (r.x + r.width / 2) * k;
-    const float y = static_cast<float>(s.height) - (r.y + r.height / 2) * k;
-    return render::widgetAt(m.g.scene(), s.width, s.height, x, y).object;
-}
-
-// Presses what a finger at the middle of the object at `path` reaches; false when that is not it.
+// A finger down and up at the middle of the object at `path`; false when what
+// lies there is not that object.
 bool tap(MenuScene& m, const std::string& path, Screen s) {
     SceneObject* o = m.object(path);
-    if (!o || reachedAtMiddleOf(m, *o, s) != o) return false;
-    auto* b = o->getComponent<Button>();
-    const bool pressed = b && b->click();
+    if (!o) return false;
+    const PixelRect r = laidOut(m, *o, s);
+    if (r.empty() || hitTest(m.g.scene(), s.width, s.height, r.centreX(), r.centreY()).object != o) return false;
+    PointerRouter& fingers = PointerRouter::current();
+    fingers.setScreen(s.width, s.height);
+    fingers.fingerDown(0, r.centreX(), r.centreY());
+    fingers.fingerUp(0, r.centreX(), r.centreY());
     m.g.frame();
-    return pressed;
+    return true;
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+bool overlap(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
 
 double luminance(Colour c) {
     auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -132,9 +121,9 @@ TEST(MenuTaps, TheTeamSlotsShowAvatarNameAndFlagApartAndTheStartButtonsAreLegibl
         for (const char* slot : {"TeamA/SlotA0", "TeamA/SlotA4", "TeamB/SlotB0", "TeamB/SlotB3"}) {
             const std::string path = c + "TDM_Panel/" + slot;
             ASSERT_TRUE(m.shown(path)) << slot;
-            const Rect avatar = canvasRect(*m.object(path + "/Avatar"), s);
-            const Rect name = canvasRect(*m.object(path + "/Name"), s);
-            const Rect flag = canvasRect(*m.object(path + "/FlagHolder/Flag"), s);
+            const PixelRect avatar = laidOut(m, *m.object(path + "/Avatar"), s);
+            const PixelRect name = laidOut(m, *m.object(path + "/Name"), s);
+            const PixelRect flag = laidOut(m, *m.object(path + "/FlagHolder/Flag"), s);
             EXPECT_FALSE(overlap(avatar, name)) << slot << " at " << named(s);
             EXPECT_FALSE(overlap(name, flag)) << slot << " at " << named(s);
             EXPECT_FALSE(overlap(avatar, flag)) << slot << " at " << named(s);

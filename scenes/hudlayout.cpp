@@ -1,0 +1,17 @@
+#include "scenes/hudlayout.h"
+
+#include "engine/objects/sceneobject.h"
+#include "engine/ui/recttransform.h"
+
+namespace hudlayout {
+
+void place(engine::SceneObject& o, Vec2 at, Vec2 size) {
+    auto* rect = o.getComponent<engine::RectTransform>();
+    if (!rect) rect = o.addComponent<engine::RectTransform>();
+    rect->anchorMin = kMiddle;
+    rect->anchorMax = kMiddle;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(at);
+}
+
+}  // namespace hudlayout

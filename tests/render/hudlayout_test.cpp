@@ -1,0 +1,155 @@
+// The in-match HUD on screens of four shapes (16:9, 19.5:9, 4:3, 21:9): no two
+// shown widgets that take presses overlap, nor two shown texts, with every
+// banner that may show at once shown, and every control on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/objects/sceneobject.h"
+#include "engine/scenes/scenedirector.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointerevents.h"
+#include "engine/ui/recttransform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/scenelist.h"
+#include "game/teammatch/spawnmanager.h"
+#include "render/uireader.h"
+#include "scenes/buildlist.h"
+#include "support/testgame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 1080}};
+
+// What may show together in a fight besides what shows at its start.
+const char* const kSometimesShown[] = {"Headshot",         "Reloading",  "KillText NICE SHOT", "KillText GREAT",
+                                       "KillText AWESOME", "DoubleKill", "TripleKill",         "VictoryPopUP",
+                                       "WaveCompleted",    "EnemyInfo",  "RunButton"};
+// Panels whose entries are texts that come and go.
+const char* const kTextPanels[] = {"KillfeedPanel", "LocalKillPanel"};
+
+struct Placed {
+    const SceneObject* object;
+    Rect rect;
+};
+
+struct Widgets {
+    std::vector<Placed> pressable;
+    std::vector<Placed> texts;
+};
+
+bool takesPresses(const SceneObject& o) {
+    for (const auto& c : o.components()) {
+        if (!c->alive()) continue;
+        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->usable()) return true;
+        if (auto* p = dynamic_cast<const PointerEvents*>(c.get()); p && p->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+bool isTextPanel(const SceneObject& o) {
+    for (const char* n : kTextPanels)
+        if (o.name == n) return true;
+    return false;
+}
+
+void collect(const SceneObject& o, const Rect& parent, Widgets& out) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    Rect r = parent;
+    if (auto* rt = o.getComponent<RectTransform>()) r = render::layoutRect(*rt, parent);
+    if (takesPresses(o)) out.pressable.push_back({&o, r});
+    if (auto* t = o.getComponent<Text>(); t && t->enabled() && !t->text.empty()) out.texts.push_back({&o, r});
+    if (isTextPanel(o)) {
+        out.texts.push_back({&o, r});
+        return;
+    }
+    for (const Transform* ch : o.transform().children()) collect(ch->object(), r, out);
+}
+
+Widgets widgetsOn(const Scene& scene, Screen s) {
+    Widgets out;
+    for (const Canvas* c : scene.findObjectsOfType<Canvas>()) {
+        bool nested = false;  // drawn with the canvas it sits in
+        for (const Transform* up = c->object().transform().parent(); up && !nested; up = up->parent())
+            nested = up->object().getComponent<Canvas>() != nullptr;
+        if (nested) continue;
+        const float k = render::canvasScale(c->referenceSize, s.width, s.height);
+        const Rect root{0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+        for (const Transform* ch : c->object().transform().children()) collect(ch->object(), root, out);
+    }
+    return out;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool related(const SceneObject& a, const SceneObject& b) {
+    return a.transform().isChildOf(&b.transform()) || b.transform().isChildOf(&a.transform());
+}
+
+void expectApart(const std::vector<Placed>& list, const char* what, Screen s) {
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const Placed& a = list[i];
+            const Placed& b = list[j];
+            if (related(*a.object, *b.object)) continue;
+            EXPECT_FALSE(overlap(a.rect, b.rect))
+                << what << " " << a.object->name << " and " << b.object->name << " at " << s.width << "x" << s.height;
+        }
+}
+
+class HudLayout : public ::testing::Test {
+protected:
+    void load(int index) {
+        registerScenes(g.engine().director());
+        g.engine().loadSceneNow(index);
+        g.runFrames(2);
+    }
+    void showSometimesShown() {
+        for (const char* name : kSometimesShown)
+            for (const auto& o : g.scene().objects())
+                if (!o->isDestroyed() && o->name == name) o->setActive(true);
+    }
+    void expectNothingOverlaps() {
+        for (Screen s : kScreens) {
+            const Widgets w = widgetsOn(g.scene(), s);
+            EXPECT_GE(w.pressable.size(), 14u) << "the HUD's controls";
+            expectApart(w.pressable, "pressable", s);
+            expectApart(w.texts, "text", s);
+            const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
+            const Rect screen{0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+            for (const Placed& p : w.pressable) {
+                const Rect& r = p.rect;
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height)
+                    << p.object->name << " off the screen at " << s.width << "x" << s.height;
+            }
+        }
+    }
+    TestGame g{3, 30.0};
+};
+
+}  // namespace
+
+TEST_F(HudLayout, ACampaignFightKeepsEveryControlAndTextApart) {
+    load(SceneList::CampaignIndex);
+    showSometimesShown();
+    expectNothingOverlaps();
+}
+
+TEST_F(HudLayout, ATeamMatchKeepsEveryControlAndTextApart) {
+    load(SceneList::TDMIndex);
+    // As after the count-down.
+    for (const auto& part : SpawnManager::instance->PlayerCanvas) part->setActive(true);
+    showSometimesShown();
+    expectNothingOverlaps();
+}
