@@ -1,23 +1,21 @@
 // The game's screens and panels as a player reaches them, each from a fresh game and store:
-// the scene, how long it settles, and the operations its buttons would call to open a page,
-// an overlay or a result. Shared by the layout checks and the tap table.
+// the scene, how long it settles, and the widgets a finger presses (at their middle, on a
+// 1280x720 screen) to open a page, an overlay or a result. Shared by the layout checks and the
+// tap table.
 #pragma once
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/reflection/value.h"
 #include "support/testgame.h"
 
 namespace testing_support {
 
-// One operation of a game component, as a scene's button would call it, or
-// (with no type) what the game itself does to reach the screen.
+// How a player gets one step closer to the screen: a tap on the shown widget of that name, or
+// (when `act` is set) what the game itself does meanwhile (the boss goes, a level is lost).
 struct Step {
-    const char* type;
-    const char* operation;
-    engine::Value arg{};
+    const char* widget;
     std::function<void(TestGame&)> act{};
 };
 
