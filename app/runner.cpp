@@ -176,6 +176,8 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
               const std::string& refusedCall, int code, bool windowed = false) {
     // Values a busy file refused during the run get their last, longer chance now.
     eng.store().flush();
+    // A line still repeating gets its count now, while stderr still hears the error lines.
+    eng.log().finish();
     if (!refusedCall.empty()) {
         err << o.scriptPath << ": " << refusedCall << "\n";
         return 2;

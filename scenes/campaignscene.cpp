@@ -33,6 +33,7 @@
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using namespace campaignscene;
@@ -478,4 +479,5 @@ void buildCampaignScene(Scene& scene) {
     placePickups(scene);
     CampaignModeManager* m = buildCampaignManager(scene, numbers, *player, hud, map1, map2, *spawner, *bosses);
     buildPausePanel(scene, hud, *gm, *m);
+    sceneprops::placeCampaignProps(scene);
 }

@@ -44,6 +44,7 @@
 #include "scenes/levelbuilders.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using levelbuilders::block;
@@ -673,6 +674,7 @@ void build(Scene& scene, Yards yards) {
     m->BgMusice = source;
 
     buildHud(scene, *m, *player, table, maps);
+    sceneprops::placeMatchProps(scene);
 }
 
 }  // namespace matchscene

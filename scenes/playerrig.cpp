@@ -28,6 +28,7 @@
 #include "game/weapons/gunbase.h"
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 
@@ -297,6 +298,7 @@ void buildRig(SceneObject& root) {
     Transform* view = root.transform().find(std::string(kHeadName) + "/" + kViewCameraName);
     Transform* holder = view->find(kWeaponHolderName);
     playerweapons::addCombat(root, view->object(), holder->object(), root.transform().find(kHudName)->object());
+    sceneprops::addPlayerProps(root);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/clipplayer.h"
 #include "engine/animation/frameclock.h"
 #include "engine/math/quat.h"
 
@@ -112,6 +113,9 @@ void Animator::update() {
             if (!consumeTrigger(t.trigger)) continue;
         } else if (!t.boolName.empty()) {
             if (getBool(t.boolName) != t.boolValue || current_ == t.to) continue;
+        } else if (!t.floatName.empty()) {
+            const float v = getFloat(t.floatName);
+            if ((t.above ? !(v > t.threshold) : !(v < t.threshold)) || current_ == t.to) continue;
         } else {
             continue;
         }
@@ -127,8 +131,14 @@ void Animator::note(AnimatorRecord::Kind kind, const std::string& name, float va
 }
 
 void Animator::enter(const std::string& s) {
+    const AnimatorState* left = state(current_);
+    const AnimatorState* entered = state(s);
     current_ = s;
     enteredAt_ = FrameClock::gameTime(*this);
+    auto* clips = getComponent<ClipPlayer>();
+    if (!clips) return;
+    if (left && !left->clip.empty()) clips->stop(left->clip);
+    if (entered && !entered->clip.empty()) clips->play(entered->clip);
 }
 
 const AnimatorState* Animator::state(const std::string& name) const {

@@ -1,7 +1,8 @@
 // A parameter-driven animation state machine. The game sets triggers,
 // booleans, floats and integers by name and may jump to a state; the state
 // logic (states and transitions added by the scene author) runs each frame on
-// game time and consumes the triggers its transitions read. Every parameter
+// game time and consumes the triggers its transitions read. A state may play a
+// clip of a ClipPlayer on the same object while it lasts. Every parameter
 // write is recorded so tests can see what the game asked for ("detect",
 // "vibrate", "select", "equip" ...). The renderer reads currentState().
 #pragma once
@@ -13,16 +14,19 @@
 
 namespace engine {
 
-// A state: a length in seconds (0: holds until a transition leaves it) and the
-// state that follows when the length has run out (empty: stays).
+// A state: a length in seconds (0: holds until a transition leaves it), the
+// state that follows when the length has run out (empty: stays), and the clip
+// of the object's ClipPlayer that plays while the animator is in it (empty:
+// none), so the clip's events go out from that state.
 struct AnimatorState {
     AnimatorState() = default;
-    AnimatorState(std::string name_, float length_ = 0.0f, std::string next_ = {})
-        : name(std::move(name_)), length(length_), next(std::move(next_)) {}
+    AnimatorState(std::string name_, float length_ = 0.0f, std::string next_ = {}, std::string clip_ = {})
+        : name(std::move(name_)), length(length_), next(std::move(next_)), clip(std::move(clip_)) {}
 
     std::string name;
     float length = 0.0f;
     std::string next;
+    std::string clip;
 };
 
 // Leaves `from` (empty: any state) for `to` when its condition holds: a trigger
@@ -43,12 +47,25 @@ struct AnimatorTransition {
         t.boolValue = value;
         return t;
     }
+    // A float above `threshold` (`above`) or below it.
+    static AnimatorTransition onFloat(std::string from, std::string to, std::string name, float threshold, bool above) {
+        AnimatorTransition t;
+        t.from = std::move(from);
+        t.to = std::move(to);
+        t.floatName = std::move(name);
+        t.threshold = threshold;
+        t.above = above;
+        return t;
+    }
 
     std::string from;
     std::string to;
     std::string trigger;
     std::string boolName;
     bool boolValue = true;
+    std::string floatName;
+    float threshold = 0.0f;
+    bool above = true;
 };
 
 struct AnimatorRecord {

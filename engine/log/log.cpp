@@ -1,9 +1,11 @@
 #include "engine/log/log.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/loop/engine.h"
@@ -27,30 +29,112 @@ std::string LogSink::oneLine(std::string_view text) {
     return out;
 }
 
-void LogSink::write(std::string_view raw, bool error) {
-    lines_.push_back({error, oneLine(raw)});
-    const std::string& text = lines_.back().text;
-    if (file_) {
-        std::fprintf(file_, "%s%s\n", error ? "ERROR " : "", text.c_str());
-        std::fflush(file_);
-    }
-    if (echo_) std::fprintf(stderr, "%s%s\n", error ? "ERROR " : "", text.c_str());
-    if (listener_) listener_(lines_.back());
+namespace {
+
+bool sameLine(const LogLine& a, const LogLine& b) { return a.error == b.error && a.text == b.text; }
+
+void countOnce(LogLine& line) {
+    if (line.times < std::numeric_limits<int>::max()) ++line.times;
 }
 
-bool LogSink::contains(std::string_view part) const { return count(part) > 0; }
+// Copies of a folded line written before its fold began: a single line shows
+// once, a cycle shows twice (its second round is what shows it repeats).
+int copiesWritten(size_t period) { return period == 1 ? 1 : 2; }
+
+}  // namespace
+
+void LogSink::write(std::string_view raw, bool error) {
+    LogLine line{error, oneLine(raw)};
+    if (foldsInto(line)) return;
+    lines_.push_back(std::move(line));
+    emit(lines_.back());
+    foldCycleIfRepeated();
+}
+
+void LogSink::emit(const LogLine& line) {
+    if (file_) {
+        std::fprintf(file_, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
+        std::fflush(file_);
+    }
+    if (echo_) std::fprintf(stderr, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
+    if (listener_) listener_(line);
+}
+
+bool LogSink::foldsInto(const LogLine& line) {
+    if (foldPeriod_ > 0) {
+        LogLine& expected = lines_[foldStart_ + foldPhase_];
+        if (sameLine(expected, line)) {
+            countOnce(expected);
+            foldPhase_ = (foldPhase_ + 1) % foldPeriod_;
+            return true;
+        }
+        endFold();
+    }
+    if (lines_.size() > foldFloor_ && sameLine(lines_.back(), line)) {
+        countOnce(lines_.back());
+        foldStart_ = lines_.size() - 1;
+        foldPeriod_ = 1;
+        foldPhase_ = 0;
+        return true;
+    }
+    return false;
+}
+
+// The newest lines that make the same cycle twice in a row become one cycle
+// with a count; the shortest such cycle wins.
+void LogSink::foldCycleIfRepeated() {
+    const size_t n = lines_.size();
+    for (size_t p = 2; p <= kMaxFoldedCycle && 2 * p <= n - foldFloor_; ++p) {
+        const auto second = lines_.end() - static_cast<std::ptrdiff_t>(p);
+        const auto first = second - static_cast<std::ptrdiff_t>(p);
+        if (!std::equal(second, lines_.end(), first, sameLine)) continue;
+        for (size_t i = 0; i < p; ++i) countOnce(lines_[n - 2 * p + i]);
+        lines_.resize(n - p);
+        foldStart_ = n - 2 * p;
+        foldPeriod_ = p;
+        foldPhase_ = 0;
+        return;
+    }
+}
+
+void LogSink::endFold() {
+    const int written = copiesWritten(foldPeriod_);
+    for (size_t i = foldStart_; i < foldStart_ + foldPeriod_; ++i) {
+        const LogLine& folded = lines_[i];
+        if (folded.times > written)
+            emit({folded.error, folded.text + " (repeated " + std::to_string(folded.times) + " times)"});
+    }
+    foldFloor_ = lines_.size();
+    foldPeriod_ = 0;
+    foldPhase_ = 0;
+}
+
+void LogSink::finish() {
+    if (foldPeriod_ > 0) endFold();
+}
+
+void LogSink::clear() {
+    finish();
+    lines_.clear();
+    foldFloor_ = 0;
+}
+
+bool LogSink::contains(std::string_view part) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
+}
 
 int LogSink::count(std::string_view part) const {
-    int n = 0;
+    long long n = 0;
     for (const auto& l : lines_)
-        if (l.text.find(part) != std::string::npos) ++n;
-    return n;
+        if (l.text.find(part) != std::string::npos) n += l.times;
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
 int LogSink::errorCount() const {
-    int n = 0;
-    for (const auto& l : lines_) n += l.error ? 1 : 0;
-    return n;
+    long long n = 0;
+    for (const auto& l : lines_) n += l.error ? l.times : 0;
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
 namespace {
@@ -103,6 +187,10 @@ bool LogSink::openFile(const std::string& path, const std::string& storePath, st
 }
 
 LogSink::~LogSink() {
+    // What listens may already be gone when the engine ends; the file and the
+    // terminal still get the last counts.
+    listener_ = nullptr;
+    finish();
     if (file_) std::fclose(file_);
 }
 

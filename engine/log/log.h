@@ -1,5 +1,15 @@
 // The engine log: plain lines, normal or error. The running engine owns one;
 // tests read back what was written to assert the game's own log lines.
+//
+// Components that log every frame would bury what happened under thousands of
+// copies, so repeats are folded: a line written again right after itself, or a
+// short cycle of lines written round again (a frame that logs "crouching" and
+// then the speed, frame after frame), is not written again. When the run of
+// repeats ends (another line comes, or the log is finished) each folded line is
+// written once more as "<text> (repeated N times)", N counting every time it
+// was logged. A single line folds from its second copy, a cycle from its third
+// round (its second round is what shows it is a cycle). The recorded lines
+// hold each folded line once, with its count in `times`.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -12,6 +22,8 @@ namespace engine {
 struct LogLine {
     bool error = false;
     std::string text;
+    // Times this line was logged here, its folded repeats included.
+    int times = 1;
 };
 
 class LogSink {
@@ -23,9 +35,16 @@ public:
     const std::vector<LogLine>& lines() const { return lines_; }
     // True when some line (normal or error) contains `part`.
     bool contains(std::string_view part) const;
+    // Times lines containing `part` were logged, folded repeats included.
     int count(std::string_view part) const;
     int errorCount() const;
-    void clear() { lines_.clear(); }
+    void clear();
+    // Writes the count lines of a run of repeats still going (the end of a
+    // run); the log goes on folding afresh after it. The destructor calls it.
+    void finish();
+
+    // The longest cycle of lines that is folded.
+    static constexpr size_t kMaxFoldedCycle = 8;
 
     // Copies every line to this file as it is written (the `--log` option).
     // Refuses, with the reason in `why`, the store file `storePath` and its
@@ -39,7 +58,20 @@ public:
     ~LogSink();
 
 private:
+    // Writes a line to the file, the terminal and the listener.
+    void emit(const LogLine& line);
+    void endFold();
+    bool foldsInto(const LogLine& line);
+    void foldCycleIfRepeated();
+
     std::vector<LogLine> lines_;
+    // Lines from this index on may start a fold; those before it ended one.
+    size_t foldFloor_ = 0;
+    // The fold going on: its cycle is lines_[foldStart_, foldStart_ + foldPeriod_),
+    // and the next repeat is expected at foldStart_ + foldPhase_.
+    size_t foldStart_ = 0;
+    size_t foldPeriod_ = 0;  // 0: no fold
+    size_t foldPhase_ = 0;
     std::FILE* file_ = nullptr;
     bool echo_ = false;
     std::function<void(const LogLine&)> listener_;

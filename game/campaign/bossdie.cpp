@@ -4,8 +4,8 @@
 #include "game/core/gameevents.h"
 
 void BossDie::onDestroy() {
-    // The flag is raised even while the scene is left and the campaign manager
-    // is already gone: the next campaign start clears it.
-    CampaignModeManager::checkCompletor = true;
     GameEvents::current().bossGone.raise(BossGone{object()});
+    // Leaving the scene takes the campaign manager away first, so nobody hears
+    // that; the flag goes up all the same, and the next campaign start clears it.
+    if (!CampaignModeManager::instance) CampaignModeManager::checkCompletor = true;
 }

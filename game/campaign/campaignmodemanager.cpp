@@ -101,6 +101,10 @@ void CampaignModeManager::awake() {
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
         if (kill.headShot && instance.get() == this) HeadShotAddition();
     });
+    // The boss gone completes the level.
+    events.bossGone.listen(*this, [this](const BossGone&) {
+        if (instance.get() == this) checkCompletor = true;
+    });
 }
 
 void CampaignModeManager::onDestroy() {

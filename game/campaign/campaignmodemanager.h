@@ -50,7 +50,7 @@ public:
     // The last one created; empty once it is destroyed.
     static inline engine::Ref<CampaignModeManager> instance{"CampaignModeManager.instance"};
     static inline int enemyCounter = 0;
-    // Raised by the boss's removal.
+    // Raised by the boss's removal (the game events' `bossGone`).
     static inline bool checkCompletor = false;
     // Raised in every frame the player is dead and no mode respawns it (the
     // game events' `playerLost`).

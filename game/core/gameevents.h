@@ -1,8 +1,8 @@
 // What the gameplay components tell the modes of a scene (campaign, team
 // match, kill effects, gameplay manager) without knowing which of them the
-// scene holds: the player's death and respawn, the enemies the player hits
-// and kills, the boss going away, the pause, a scene load beginning. One set
-// of events per engine.
+// scene holds: the player's death, the enemies the player hits and kills, the
+// boss going away, the pause, a scene load beginning. One set of events per
+// engine.
 //
 // Delivery: an event reaches its listeners at once, inside the hook that
 // raises it, before the raiser goes on; so within one frame events arrive in
@@ -111,11 +111,6 @@ struct BossGone {
     engine::SceneObject& boss;
 };
 
-// The player is in play again after a respawn. Raised by the mode that brought it back.
-struct PlayerRespawn {
-    engine::SceneObject& player;
-};
-
 // The gameplay manager froze or unfroze the game for its pause panel.
 struct PauseChange {
     bool paused = false;
@@ -134,9 +129,9 @@ public:
     GameEvent<PlayerDeath&> playerRespawning;
     // After `playerDied` when no mode took the respawn: the campaign fails the level.
     GameEvent<PlayerDeath&> playerLost;
-    GameEvent<const PlayerRespawn&> playerRespawned;
     GameEvent<const EnemyHit&> enemyHit;
     GameEvent<const EnemyKill&> enemyKilled;
+    // The campaign manager completes the level.
     GameEvent<const BossGone&> bossGone;
     // The gameplay manager paused or resumed; a mode hides or shows the rest of its HUD.
     GameEvent<const PauseChange&> pauseChanged;

@@ -44,7 +44,6 @@ void camerarotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTim
 
 void camerarotate::update() {
     const float dt = Time::deltaTime();
-    look::toggleCursorWhileEscapeHeld(stop);
 
     sensitivityY = look::sensitivity(aimSens, normalSens);
     idleSway = look::aiming() ? 0.0f : kIdleSway;

@@ -25,7 +25,7 @@ public:
     float aimSens = 2.0f;
     // `normalSens` (LookController) is the look speed while not aiming.
     float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
-    bool stop = false;
+    bool stop = false;    // kept for scene files; the body's controller owns the cursor
 
     // Kickback: scene values, all zero in the game, which leaves it inert.
     float offsetY = 0.0f;

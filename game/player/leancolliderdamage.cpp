@@ -1,11 +1,19 @@
 #include "game/player/leancolliderdamage.h"
 
+#include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/physics/collider.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/gunbase.h"
 
 LeanColliderDamage::LeanColliderDamage() {
     operation("ApplyDamage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
+}
+
+void LeanColliderDamage::update() {
+    if (auto* collider = getComponent<engine::Collider>())
+        collider->setEnabled(engine::Controls::button(GunBase::kPeekFire));
 }
 
 void LeanColliderDamage::ApplyDamage(float damage) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/controls/controls.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
 #include "engine/time/time.h"
+#include "engine/ui/modaloverlay.h"
 #include "game/player/autoaiming.h"
 #include "game/player/playernames.h"
 
@@ -23,20 +25,21 @@ float easeStep(float totalOffset, float smoothFactor, float dt) {
     return clamp(totalOffset * smoothFactor, 1.0f, smoothFactor) * dt * kEaseRate / smoothFactor;
 }
 
-void toggleCursorWhileEscapeHeld(bool& stop) {
-    if (Controls::escapeHeld()) stop = !stop;
-    if (stop) {
-        Controls::setCursorLock(CursorLock::Confined);
-        Controls::setCursorVisible(true);
-    } else {
-        Controls::setCursorLock(CursorLock::Locked);
-    }
+void holdCursor(bool captured) {
+    Controls::setCursorLock(captured ? CursorLock::Locked : CursorLock::None);
+    Controls::setCursorVisible(!captured);
 }
 
 }  // namespace look
 
 namespace {
+
 constexpr float kFullTurn = 360.0f;
+
+// A frozen game (paused, or a result panel's freeze) and an open overlay want
+// the pointer; so does a body that is away, which is onDisable's.
+bool playing(const Scene& scene) { return Time::timeScale() > 0 && !scene.findObjectOfType<ModalOverlay>(); }
+
 }  // namespace
 
 playerrotate::playerrotate() {
@@ -70,9 +73,15 @@ float playerrotate::ClampAngle(float angle, float min, float max) {
 
 void playerrotate::start() { originalRotation = transform().localRotation(); }
 
+void playerrotate::onDisable() {
+    stop = true;
+    look::holdCursor(false);
+}
+
 void playerrotate::update() {
     const float dt = Time::deltaTime();
-    look::toggleCursorWhileEscapeHeld(stop);
+    stop = !playing(object().scene());
+    look::holdCursor(!stop);
 
     sensitivityX = look::sensitivity(aimSens, normalSens);
     const float turn = Controls::axis(playernames::kLookX) * sensitivityX;

@@ -1,6 +1,9 @@
 // Turns the player's body left and right from the look axis "Mouse X", easing
 // toward the target yaw each frame. The player controller writes `climbing`
 // and `ladderforward` every frame; the gameplay manager writes `normalSens`.
+// It also decides, alone, what the cursor is: the mouse look while the player
+// plays, a free pointer while the game is paused, an overlay is open, or the
+// body is away (dead, behind a result panel, or the scene left for a menu).
 #pragma once
 #include <string>
 
@@ -17,9 +20,8 @@ namespace look {
 // The look speed of this frame: slower while "Aim" is held.
 float sensitivity(float aimSens, float normalSens);
 bool aiming();
-// While Escape is held `stop` flips every frame; stopped shows and confines
-// the cursor, else it is locked.
-void toggleCursorWhileEscapeHeld(bool& stop);
+// Captures the cursor for the look, or frees it as a visible pointer.
+void holdCursor(bool captured);
 // This frame's share of the way to the target rotation: faster while kicked
 // back, a factor of 1 easing at 25 per second.
 float easeStep(float totalOffset, float smoothFactor, float dt);
@@ -35,6 +37,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
 
     float sensitivityX = 6.0f;
     float minimumX = -360.0f;
@@ -44,6 +47,7 @@ public:
     // `normalSens` (LookController) is the look speed while not aiming.
     bool climbing = false;
     float smooth = 0.5f;  // kept for scene files; the easing uses smoothFactor
+    // The cursor is free (not the look) this frame.
     bool stop = false;
 
     // Kickback: scene values, all zero in the game, which leaves it inert.

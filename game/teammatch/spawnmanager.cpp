@@ -506,7 +506,6 @@ Sequence SpawnManager::respawnSequence() {
         controller->hitpoints = kRespawnHitpoints;
         controller->playerDie = false;
     }
-    if (FpsPlayer) GameEvents::current().playerRespawned.raise(PlayerRespawn{*FpsPlayer});
 }
 
 // ---- the end of the match ----------------------------------------------------------------

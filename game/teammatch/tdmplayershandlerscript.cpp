@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/application.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
@@ -124,8 +123,6 @@ void TDMPlayersHandlerScript::start() {
     fillProvisional(TeamAPlayers, 0, n / 2, playerInTeamA - 1);
     fillProvisional(TeamBPlayers, n / 2, n, playerInTeamB);
 }
-
-void TDMPlayersHandlerScript::update() { App::setCursorLock(CursorLock::None); }
 
 bool TDMPlayersHandlerScript::inMainMenu() const { return Scenes::activeName() == PrefKey::MainMenuSceneName; }
 

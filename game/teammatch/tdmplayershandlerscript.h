@@ -38,7 +38,6 @@ public:
     void awake() override;
     void onEnable() override;
     void start() override;
-    void update() override;
 
     // Menu side.
     void BtnStartOnClick();

@@ -38,7 +38,11 @@ const std::vector<engine::Ref<engine::SceneObject>>& CharacterRegistry::players(
     players_.clear();
     for (PlayerDamageReceiver* r : engine_.scene().findObjectsOfType<PlayerDamageReceiver>()) {
         auto* c = dynamic_cast<engine::Component*>(r);
-        if (c) players_.emplace_back(&c->object());
+        if (!c) continue;
+        // A receiver on a part of a player's body (a collider that leans out) is that player, not another.
+        const engine::Transform* parent = c->object().transform().parent();
+        if (parent && parent->object().getComponentInParent<PlayerDamageReceiver>()) continue;
+        players_.emplace_back(&c->object());
     }
     return players_;
 }

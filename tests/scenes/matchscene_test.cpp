@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/contentfiles.h"
+#include "engine/controls/controls.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
@@ -182,6 +183,32 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     g.frame();
     EXPECT_FALSE(first);
     EXPECT_NE(roster(), nullptr);
+}
+
+// The mouse looks only while the match plays: the menu, the pause panel and
+// the result panel have a free pointer, and the roster kept from the menu
+// does not take it back from the look.
+TEST_F(MatchScene, TheCursorIsTheLookWhileTheMatchPlaysAndAPointerElsewhere) {
+    auto captured = [] { return Controls::cursorLock() == CursorLock::Locked && !Controls::cursorVisible(); };
+    auto freed = [] { return Controls::cursorLock() == CursorLock::None && Controls::cursorVisible(); };
+    EXPECT_TRUE(freed()) << "main menu";
+    playUntilBotsFight();
+    g.frame();
+    EXPECT_TRUE(captured()) << "playing";
+    match()->OnPauseClick();
+    g.frame();
+    EXPECT_TRUE(freed()) << "paused";
+    match()->Resume();
+    g.frame();
+    EXPECT_TRUE(captured()) << "resumed";
+    match()->TimeOver();
+    ASSERT_TRUE(g.runUntil([&] { return match()->GameCompletePanel->activeSelf(); }, 2.0));
+    g.frame();
+    EXPECT_TRUE(freed()) << "result panel";
+    match()->Home();
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().name() == "MainMenu"; }, 5.0));
+    g.frame();
+    EXPECT_TRUE(freed()) << "back in the menu";
 }
 
 // Home pressed in the frame of a restart leaves the match as the restart

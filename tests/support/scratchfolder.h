@@ -18,15 +18,6 @@ public:
         std::string pattern = (std::filesystem::path(::testing::TempDir()) / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
         path_ = pattern;
-        // mkdtemp makes it for its owner alone; a test that drops to another
-        // user (to see a read-only store) must still reach it, as it would a
-        // folder made the usual way.
-        std::error_code ec;
-        std::filesystem::permissions(path_,
-                                     std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                                         std::filesystem::perms::others_exec,
-                                     ec);
     }
     ~ScratchFolder() {
         std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/clipplayer.h"
 #include "engine/objects/sceneobject.h"
 #include "support/testgame.h"
 
@@ -53,4 +54,32 @@ TEST(AnimAnimator, TransitionsConsumeTriggersAndTimedStatesMoveOn) {
     EXPECT_EQ(a->triggerCount("vibrate"), 2);
     EXPECT_EQ(a->triggerCount("detect"), 1);
     EXPECT_EQ(a->lastTrigger(), "vibrate");
+}
+
+// A walk state plays the walk clip (whose events are the footsteps) while the
+// speed float holds it there, and stops it on the way out.
+TEST(AnimAnimator, AStatesClipPlaysWhileAFloatTransitionHoldsTheState) {
+    TestGame g;
+    SceneObject* head = g.scene().createObject("head");
+    auto* clips = head->addComponent<ClipPlayer>();
+    clips->playAutomatically = false;
+    clips->addClip(AnimationClip("stride", 0.8f, 1.0f, true));
+    auto* a = head->addComponent<Animator>();
+    a->addState({"Idle"});
+    a->addState({"Walk", 0.0f, {}, "stride"});
+    a->addTransition(AnimatorTransition::onFloat("Idle", "Walk", "speed", 1.0f, true));
+    a->addTransition(AnimatorTransition::onFloat("Walk", "Idle", "speed", 1.0f, false));
+    a->play("Idle");
+    const struct {
+        float speed;
+        const char* state;
+        bool striding;
+    } steps[] = {{0.5f, "Idle", false}, {1.0f, "Idle", false}, {4.0f, "Walk", true},
+                 {1.0f, "Walk", true},  {0.2f, "Idle", false}, {6.0f, "Walk", true}};
+    for (const auto& s : steps) {
+        a->setFloat("speed", s.speed);
+        g.frame();
+        EXPECT_EQ(a->currentState(), s.state) << s.speed;
+        EXPECT_EQ(clips->isPlaying("stride"), s.striding) << s.speed;
+    }
 }

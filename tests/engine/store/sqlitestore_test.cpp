@@ -16,6 +16,7 @@
 
 #include "engine/store/damagedfile.h"
 #include "storetestdir.h"
+#include "support/ordinaryuser.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -363,7 +364,7 @@ TEST_F(StoreSqlite, NumberRowsHoldingTextOrAFractionAreReadWithOneLineAndLeftInT
               std::vector<std::string>{"lots"});
 }
 
-// The checks run as an ordinary user: the superuser may write any file.
+// The checks run as an ordinary user would: the superuser gives up passing over file modes.
 TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
     const std::string roFile = dir_.file("read-only.db");
     const std::string roFolder = dir_.file("folder");
@@ -389,11 +390,17 @@ TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
         return names;
     }();
 
+    if (!testing_support::fileModesHold(roFile)) {
+        fs::permissions(roFolder, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(roFile, fs::perms::owner_write, fs::perm_options::add);
+        GTEST_SKIP() << "a read-only file is written here all the same, so a store that cannot be written "
+                        "cannot be shown";
+    }
     for (const std::string& path : {roFile, inFolder}) {
         SCOPED_TRACE(path);
         EXPECT_EXIT(
             {
-                if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(9);
+                if (!testing_support::obeyFileModes()) std::_Exit(9);
                 std::vector<std::string> reports;
                 auto store = SqliteStore::open(path, [&](const std::string& l) { reports.push_back(l); });
                 const bool read = store->getInt("CurrentLevel") == 2 && store->getString("PLAYER_NAME") == "Player";

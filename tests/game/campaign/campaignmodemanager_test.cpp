@@ -13,6 +13,7 @@
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/gameevents.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
@@ -226,6 +227,19 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_TRUE(CampaignModeManager::instance->player->activeSelf());
     }
+}
+
+// Whatever boss goes away, the level is complete: the game events tell the
+// manager, and its panel follows 2 s later as for any completion.
+TEST_F(CampaignTest, TheBossGoingAwayCompletesTheLevel) {
+    CampaignModeManager& m = play(0);
+    SceneObject* boss = createObject("Boss");
+    GameEvents::current().bossGone.raise(BossGone{*boss});
+    g.runFor(1.9);
+    EXPECT_FALSE(m.completePanel->activeSelf());
+    g.runFor(0.2);
+    EXPECT_TRUE(m.completePanel->activeSelf());
+    EXPECT_FALSE(m.FailPanel->activeSelf());
 }
 
 TEST_F(CampaignTest, ResultScreensKeepTheirWaits) {

@@ -7,7 +7,6 @@
 #include "engine/objects/sceneobject.h"
 #include "game/core/gameevents.h"
 #include "game/player/playercontroller.h"
-#include "game/teammatch/spawnmanager.h"
 #include "scenes/playerrig.h"
 #include "support/testgame.h"
 
@@ -126,24 +125,4 @@ TEST_F(GameEventsTest, ThePlayersDeathIsTheDeathThenTheRespawnOrTheLossInEveryDe
     g.frame();
     EXPECT_EQ(heard, (std::vector<std::string>{"died", "respawning"}));
     EXPECT_TRUE(pc->playerDie);
-}
-
-TEST_F(GameEventsTest, TheTeamMatchTellsOfTheRespawnOnceThePlayerIsBackFourSecondsLater) {
-    SceneObject* body = playerrig::placePlayerRig({0, 0.05f, 0});
-    auto* match = createObject("Match")->addComponent<SpawnManager>();
-    match->FpsPlayer = body;
-    Listener* mode = listener("Mode");
-    GameEvents::current().playerRespawned.listen(*mode, [&](const PlayerRespawn& back) {
-        EXPECT_EQ(&back.player, body);
-        EXPECT_TRUE(body->activeSelf());
-        heard.push_back("respawned");
-    });
-    g.frame();
-    body->getComponent<playercontroller>()->hitpoints = 0;
-    g.frame();
-    EXPECT_FALSE(body->activeSelf());
-    g.runFor(3.8);
-    EXPECT_TRUE(heard.empty());
-    g.runFor(0.4);
-    EXPECT_EQ(heard, (std::vector<std::string>{"respawned"}));
 }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/controls/controls.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
+#include "engine/time/time.h"
+#include "engine/ui/modaloverlay.h"
 #include "game/player/autoaiming.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
+#include "game/teammatch/tdmplayershandlerscript.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -191,15 +195,44 @@ TEST_F(LookTest, TiltKickbackIsAddedUntilTheMaximumThenStops) {
     EXPECT_FLOAT_EQ(tilt->rotationY, 3.0f);
 }
 
-TEST_F(LookTest, EscapeHeldTogglesTheCursorEveryFrame) {
-    g.frame();
-    EXPECT_EQ(Controls::cursorLock(), CursorLock::Locked);
-    g.hold(std::string(kEscapeButton));
-    g.frame();
-    EXPECT_TRUE(yaw->stop);
-    EXPECT_EQ(Controls::cursorLock(), CursorLock::Confined);
-    EXPECT_TRUE(Controls::cursorVisible());
-    g.frame();
-    EXPECT_FALSE(yaw->stop);
-    EXPECT_EQ(Controls::cursorLock(), CursorLock::Locked);
+// The cursor is the look while the player plays and a free pointer otherwise,
+// whatever else runs in the scene and however long Escape is held.
+TEST(LookCursor, IsCapturedWhilePlayingAndFreeWhenPausedUnderAnOverlayOrWithTheBodyAway) {
+    const struct {
+        const char* what;
+        std::function<void(TestGame&, SceneObject& body)> then;
+        bool captured;
+    } cases[] = {
+        {"playing", [](TestGame&, SceneObject&) {}, true},
+        {"Escape held for frames on end", [](TestGame& g, SceneObject&) { g.hold(std::string(kEscapeButton)); }, true},
+        {"the team roster kept from the menu",
+         [](TestGame&, SceneObject&) { createObject("Roster")->addComponent<TDMPlayersHandlerScript>(); }, true},
+        {"paused (time scale 0)", [](TestGame&, SceneObject&) { Time::setTimeScale(0); }, false},
+        {"an overlay shown", [](TestGame&, SceneObject&) { createObject("Popup")->addComponent<ModalOverlay>(); },
+         false},
+        {"an overlay hidden",
+         [](TestGame&, SceneObject&) {
+             SceneObject* popup = createObject("Popup");
+             popup->addComponent<ModalOverlay>();
+             popup->setActive(false);
+         },
+         true},
+        {"the body hidden (dead, or behind a result panel)",
+         [](TestGame&, SceneObject& body) { body.setActive(false); }, false},
+        {"the body gone (the scene left)", [](TestGame&, SceneObject& body) { destroy(&body); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        SceneObject* body = createObject("Body");
+        body->addComponent<playerrotate>();
+        createObject("ViewCamera", &body->transform())->addComponent<camerarotate>();
+        g.frame();
+        c.then(g, *body);
+        for (int frame = 0; frame < 3; ++frame) {
+            g.frame();
+            EXPECT_EQ(Controls::cursorLock(), c.captured ? CursorLock::Locked : CursorLock::None) << frame;
+            EXPECT_EQ(Controls::cursorVisible(), !c.captured) << frame;
+        }
+    }
 }
