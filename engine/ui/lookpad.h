@@ -2,7 +2,7 @@
 // in a frame becomes two named axes of the virtual controls for that frame (x to the right, y up
 // the screen, as the mouse gives them), and 0 in a frame the finger does not move. The movement
 // is measured in screen heights, so a drag turns the view as far on every screen. It listens to
-// the object's PointerEvents (added when missing), fed by the pointer router; a stick or a
+// the object's PointerEvents (added when missing), fed by the pointer router; the mouse or a
 // script that sets the axes is left alone while no finger moves here.
 #pragma once
 #include <string>
