@@ -203,7 +203,7 @@ TEST(PlayerRig, TheHudNamesTheGunInHandAfterEverySwitch) {
          [&] {
              g.press("Inventory");
              g.runFrames(2);
-             hud->find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Gun Knife")
+             hud->find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Window/Gun Knife")
                  ->object()
                  .getComponent<Button>()
                  ->click();

@@ -76,8 +76,8 @@ TEST_P(TapTable, EachTapReachesWhatAFingerThereWouldAndNothingUnderAnOverlay) {
             if (s.width == 1280) {
                 char at[48];
                 std::snprintf(at, sizeof at, "(%.3f, %.3f)", x / s.width, y / s.height);
-                table << c.name << " | tap " << at << " on " << pathOf(n.object) << " | reaches "
-                      << pathOf(hit.object) << (hit.overlay ? " (the overlay itself)" : "") << "\n";
+                table << c.name << " | tap " << at << " on " << pathOf(n.object) << " | reaches " << pathOf(hit.object)
+                      << (hit.overlay ? " (the overlay itself)" : "") << "\n";
             }
             if (covered && !isWithin(hit.object, overlay->object))
                 problems << "\n  " << s.width << "x" << s.height << ": a tap on " << pathOf(n.object)
@@ -90,9 +90,10 @@ TEST_P(TapTable, EachTapReachesWhatAFingerThereWouldAndNothingUnderAnOverlay) {
 
 // Real fingers through the game's pointer router: a tap on each button the overlay covers
 // clicks none of them.
-TEST_P(TapTable, FingersOnWhatAnOverlayCoversPressNothingUnderIt) {
+class OverlayTaps : public TapTable {};
+
+TEST_P(OverlayTaps, FingersOnWhatTheOverlayCoversPressNothingUnderIt) {
     const ScreenCase& c = GetParam();
-    if (!c.overlay) GTEST_SKIP() << c.name << " is not an overlay";
     const Size s = kSizes[0];
     PointerRouter& router = PointerRouter::current();
     router.setScreen(s.width, s.height);
@@ -109,11 +110,16 @@ TEST_P(TapTable, FingersOnWhatAnOverlayCoversPressNothingUnderIt) {
         before.emplace_back(b, b->clickCount());
         taps.push_back({v.centreX(), v.centreY()});
     }
+    // A tap on an overlay's backdrop may close it (a list that a press elsewhere closes): the
+    // taps stop there, as what lies under it is no longer covered.
+    const Ref<SceneObject> shown(overlay->object);
     for (auto [x, y] : taps) {
+        if (!shown || !shown->activeInHierarchy()) break;
         router.fingerDown(0, x, y);
+        g.frame();
         router.fingerUp(0, x, y);
+        g.frame();
     }
-    g.frame();
     // A tap the overlay took may have pressed one of its own buttons (a scene may go): only
     // the buttons still there can tell.
     for (auto& [b, clicks] : before)
@@ -122,6 +128,8 @@ TEST_P(TapTable, FingersOnWhatAnOverlayCoversPressNothingUnderIt) {
         }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryOverlay, OverlayTaps, ::testing::ValuesIn(testing_support::overlayScreens()),
+                         [](const auto& p) { return testing_support::testNameOf(p.param.name); });
 INSTANTIATE_TEST_SUITE_P(EveryScreen, TapTable, ::testing::ValuesIn(testing_support::gameScreens()),
                          [](const auto& p) { return testing_support::testNameOf(p.param.name); });
 

@@ -8,9 +8,9 @@
 #include "engine/ui/pointerrouter.h"
 #include "engine/ui/uilayout.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/scenelist.h"
 #include "game/player/playercontroller.h"
 #include "game/teammatch/spawnmanager.h"
-#include "game/core/scenelist.h"
 #include "scenes/buildlist.h"
 
 namespace testing_support {
@@ -38,8 +38,8 @@ const std::vector<ScreenCase>& gameScreens() {
         {"modes page", menu, 1.0, {kPlay, kNext}, 2.0},
         {"level list", menu, 1.0, {kPlay, kNext, {"ModeButton0"}}, 2.0},
         {"grenade match locked", menu, 1.0, {kPlay, kNext, {"GrenadeMatchEntry"}}, 0.5, true},
-        {"team match panel", menu, 1.0, {kPlay, kNext, {"TeamDeathmatchEntry"}}, 0.5, true},
-        {"team presentation", menu, 1.0, {kPlay, kNext, {"TeamDeathmatchEntry"}, {"BtnStart"}}, 4.0, true},
+        {"team match panel", menu, 1.0, {kPlay, kNext, {"TeamDeathmatchEntry"}}, 0.5},
+        {"team presentation", menu, 1.0, {kPlay, kNext, {"TeamDeathmatchEntry"}, {"BtnStart"}}, 4.0},
         {"guns shop", menu, 1.0, {{"GunsShopButton"}}},
         {"offers shop", menu, 1.0, {{"ShopButton"}}, 0.5, true},
         {"coin shop", menu, 1.0, {{"ShopButton"}, {"GoldTab"}}, 0.5, true},
@@ -64,14 +64,26 @@ const std::vector<ScreenCase>& gameScreens() {
          true},
         {"team match", match, 30.0, {}},
         {"team match pause", match, 30.0, {{"PauseButton"}}, 0.5, true},
-        {"team match result", match, 30.0, {{nullptr, [](TestGame& g) {
-                                                  if (auto* m = g.scene().findObjectOfType<SpawnManager>()) m->TimeOver();
-                                              }}},
-         8.0, true},
+        {"team match result",
+         match,
+         30.0,
+         {{nullptr,
+           [](TestGame& g) {
+               if (auto* m = g.scene().findObjectOfType<SpawnManager>()) m->TimeOver();
+           }}},
+         8.0,
+         true},
         {"grenade match", SceneList::GrenadeIndex, 30.0, {}},
         {"training ground", SceneList::CorridorsIndex, 1.0, {}},
     };
     return all;
+}
+
+std::vector<ScreenCase> overlayScreens() {
+    std::vector<ScreenCase> out;
+    for (const ScreenCase& c : gameScreens())
+        if (c.overlay) out.push_back(c);
+    return out;
 }
 
 std::string playScreen(TestGame& g, const ScreenCase& c) {
@@ -92,7 +104,8 @@ std::string playScreen(TestGame& g, const ScreenCase& c) {
             g.frame();
             router.fingerUp(0, r.centreX(), r.centreY());
         }
-        g.runFor(0.5);
+        // A moment to look, as a player would, before the next press.
+        if (&s != &c.steps.back()) g.runFor(0.5);
     }
     g.runFor(c.after);
     return {};

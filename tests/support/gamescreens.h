@@ -31,6 +31,8 @@ struct ScreenCase {
 };
 
 const std::vector<ScreenCase>& gameScreens();
+// Those of them that are overlays.
+std::vector<ScreenCase> overlayScreens();
 
 // Plays the case in `g` (build list registered, scene loaded, steps taken). Empty, or why not.
 std::string playScreen(TestGame& g, const ScreenCase& c);
