@@ -1,8 +1,10 @@
 // The in-match HUD on screens of four shapes (16:9, 19.5:9, 4:3, 21:9): no two
 // shown widgets that take presses overlap, nor two shown texts, with every
-// banner that may show at once shown, and every control on the screen.
+// banner that may show at once shown, and every control on the screen, the
+// stick and the look area among them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 10
 const char* const kSometimesShown[] = {"Headshot",         "Reloading",  "KillText NICE SHOT", "KillText GREAT",
                                        "KillText AWESOME", "DoubleKill", "TripleKill",         "VictoryPopUP",
                                        "WaveCompleted",    "EnemyInfo",  "RunButton"};
+// The pointer pads: the movement stick and the two parts of the look area.
+const char* const kPads[] = {"MoveStick", "LookArea", "LookAreaRight"};
 // Panels whose entries are texts that come and go.
 const char* const kTextPanels[] = {"KillfeedPanel", "LocalKillPanel"};
 
@@ -124,6 +128,11 @@ protected:
         for (Screen s : kScreens) {
             const Widgets w = widgetsOn(g.scene(), s);
             EXPECT_GE(w.pressable.size(), 14u) << "the HUD's controls";
+            for (const char* pad : kPads)
+                EXPECT_EQ(std::count_if(w.pressable.begin(), w.pressable.end(),
+                                        [&](const Placed& p) { return p.object->name == pad; }),
+                          1)
+                    << pad << " at " << s.width << "x" << s.height;
             expectApart(w.pressable, "pressable", s);
             expectApart(w.texts, "text", s);
             const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);

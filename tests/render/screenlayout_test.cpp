@@ -102,7 +102,7 @@ TEST_F(ScreenLayout, TheTeamMatchKillFeedKeepsClearOfThePauseButton) {
 
 TEST_F(ScreenLayout, TheLevelStripScrollsInsideAWindowThatFitsTheScreen) {
     load(SceneList::MainMenuIndex);
-    SceneObject& window = object("MenuCanvas", "LevelMap/Viewport");
+    SceneObject& window = object("MenuCanvas", "LevelMap/Window/Viewport");
     auto* scroll = window.getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_NE(LevelsUnlock::instance.get(), nullptr);
