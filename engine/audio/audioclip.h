@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflection/fields.h"
+
 namespace engine {
 
 class AudioClip {
@@ -35,6 +37,13 @@ private:
         int channels = 0;
     };
     std::shared_ptr<const Data> data_;
+};
+
+// Published as the clip's name; a clip is wired by the scene, never set by text.
+template <>
+struct FieldCodec<AudioClip> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static std::string format(const AudioClip& clip) { return clip ? clip.name() : std::string(); }
 };
 
 }  // namespace engine

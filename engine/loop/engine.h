@@ -13,10 +13,10 @@
 
 #include "engine/log/log.h"
 #include "engine/loop/enginesystem.h"
+#include "engine/loop/sequencescheduler.h"
 #include "engine/objects/scene.h"
 #include "engine/rand/rand.h"
 #include "engine/scenes/scenedirector.h"
-#include "engine/sequences/sequencescheduler.h"
 #include "engine/time/gametime.h"
 
 namespace engine {

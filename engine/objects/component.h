@@ -23,8 +23,8 @@
 
 #include "engine/objects/componenttypes.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/referencefields.h"
 #include "engine/reflection/fields.h"
-#include "engine/reflection/referencefields.h"
 #include "engine/sequences/sequence.h"
 
 namespace engine {

@@ -10,8 +10,9 @@
 //     static bool parse(std::string_view, V&);   // false changes nothing
 // and, for a scene reference, the name its missing-target message gives,
 //     static void name(V&, const char* fieldName);
-// The plain kinds are here; scene references, templates and clips are in
-// referencefields.h, layer masks and the UI value types beside their types.
+// The plain kinds are here; scene references and templates are in
+// objects/referencefields.h, clips, layer masks and the UI value types beside
+// their types.
 #pragma once
 #include <concepts>
 #include <functional>

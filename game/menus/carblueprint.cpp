@@ -1,6 +1,6 @@
 #include "game/menus/carblueprint.h"
 
-#include "engine/reflection/referencefields.h"
+#include "engine/objects/referencefields.h"
 
 CarBluePrint::CarBluePrint() {
     field("name", name);

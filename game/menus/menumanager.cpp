@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/core/quitapplication.h"

@@ -1,9 +1,9 @@
 #include "game/menus/popupmanager.h"
 
 #include "engine/app/application.h"
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
-#include "engine/reflection/referencefields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/quitapplication.h"

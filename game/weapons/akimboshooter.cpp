@@ -3,9 +3,9 @@
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/particleemitter.h"
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/raycastfire.h"
 
 using namespace engine;

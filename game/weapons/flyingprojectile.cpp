@@ -2,9 +2,9 @@
 
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
-#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/player/raycastfire.h"
 #include "game/weapons/explosionforce.h"

@@ -9,7 +9,7 @@
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/math/quat.h"
-#include "engine/reflection/referencefields.h"
+#include "engine/objects/referencefields.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/core/showobject.h"

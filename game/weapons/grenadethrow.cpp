@@ -2,9 +2,9 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/reflection/referencefields.h"
 #include "game/player/raycastfire.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/throwngrenade.h"

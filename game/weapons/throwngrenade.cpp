@@ -1,7 +1,7 @@
 #include "game/weapons/throwngrenade.h"
 
+#include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
-#include "engine/reflection/referencefields.h"
 #include "game/weapons/explosionforce.h"
 
 using namespace engine;

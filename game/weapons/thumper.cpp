@@ -6,8 +6,8 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"
+#include "engine/objects/referencefields.h"
 #include "engine/rand/rand.h"
-#include "engine/reflection/referencefields.h"
 #include "engine/time/time.h"
 #include "game/core/showobject.h"
 #include "game/player/playercontroller.h"

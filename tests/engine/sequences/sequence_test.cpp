@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sequencescheduler.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/sequences/sequence.h"
-#include "engine/sequences/sequencescheduler.h"
 #include "engine/time/time.h"
 #include "support/testgame.h"
 

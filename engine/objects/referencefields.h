@@ -1,12 +1,11 @@
-// Published forms of what a scene builder wires: scene references, templates
-// and clips. They print the name of what they point at (empty when unset) but
+// Published forms of what a scene builder wires: scene references and
+// templates (a clip's is beside AudioClip). They print the name of what they point at (empty when unset) but
 // refuse text. A reference published with `field` takes "Type.field" as the
 // name its missing-target message gives.
 #pragma once
 #include <string>
 #include <string_view>
 
-#include "engine/audio/audioclip.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/template.h"
 #include "engine/reflection/fields.h"
@@ -33,12 +32,6 @@ template <>
 struct FieldCodec<Template> {
     static constexpr FieldKind kind = FieldKind::Text;
     static std::string format(const Template& t) { return t ? t.name() : std::string(); }
-};
-
-template <>
-struct FieldCodec<AudioClip> {
-    static constexpr FieldKind kind = FieldKind::Text;
-    static std::string format(const AudioClip& clip) { return clip ? clip.name() : std::string(); }
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/reflection/referencefields.h"
+#include "engine/objects/referencefields.h"
 
 #include "engine/objects/component.h"
 #include "engine/objects/sceneobject.h"

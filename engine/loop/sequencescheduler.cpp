@@ -1,4 +1,4 @@
-#include "engine/sequences/sequencescheduler.h"
+#include "engine/loop/sequencescheduler.h"
 
 #include <algorithm>
 #include <stdexcept>
