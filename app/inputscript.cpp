@@ -298,7 +298,7 @@ private:
 
 std::string ScriptError::text() const { return "line " + std::to_string(line) + ": " + message; }
 
-InputScript parseInputScript(std::string text) {
+InputScript parseInputScript(const std::string& text) {
     InputScript script;
     std::string_view rest = text;
     // Editors that save UTF-8 with a byte-order mark put it before the first line.

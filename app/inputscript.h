@@ -61,7 +61,7 @@ struct InputScript {
     bool ok() const { return errors.empty(); }
 };
 
-InputScript parseInputScript(std::string text);
+InputScript parseInputScript(const std::string& text);
 
 class InputScriptPlayer {
 public:

@@ -154,8 +154,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
             }
         }
         desk.look(captured ? in.mouseDx : 0, captured ? in.mouseDy : 0);
-        if (captured) router.hoverNone();
-        else if (in.mouseLeft) router.hoverNone();
+        if (captured || in.mouseLeft) router.hoverNone();
         else if (in.mouseMoved) {
             router.fingerMove(kMouseFinger, in.mouseX, in.mouseY);
             router.hover(in.mouseX, in.mouseY);

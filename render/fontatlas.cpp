@@ -116,7 +116,7 @@ FontAtlas::~FontAtlas() {
 void FontAtlas::reset() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     for (int y = 0; y < kWhitePatch; ++y)
-        for (int x = 0; x < kWhitePatch; ++x) pixels_[static_cast<size_t>(y * kSize + x)] = 255;
+        for (int x = 0; x < kWhitePatch; ++x) pixels_[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)] = 255;
     glyphs_.clear();
     runs_.clear();
     shelfX_ = kWhitePatch + kPadding;
@@ -150,8 +150,8 @@ const GlyphBox* FontAtlas::glyph(size_t face, unsigned glyphIndex, int pixelSize
     }
     if (shelfY_ + h + kPadding > kSize) return nullptr;  // full: the caller starts again
     for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels_[static_cast<size_t>((shelfY_ + y) * kSize + shelfX_)], bm.buffer + y * bm.pitch,
-                    static_cast<size_t>(w));
+        std::memcpy(&pixels_[static_cast<size_t>(shelfY_ + y) * kSize + static_cast<size_t>(shelfX_)],
+                    bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch, static_cast<size_t>(w));
     GlyphBox g;
     g.left = static_cast<float>(slot->bitmap_left);
     g.top = -static_cast<float>(slot->bitmap_top);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "render/glprogram.h"
 #include "render/textlayout.h"
@@ -138,6 +139,12 @@ void main() {
 void setVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 void setColour(GLint at, Colour c) { glUniform3f(at, c.r, c.g, c.b); }
 
+// GL takes an attribute's place in the bound buffer as a pointer-sized offset.
+const void* floatOffset(std::size_t floats) {
+    return reinterpret_cast<const void*>(
+        floats * sizeof(float));  // NOLINT(performance-no-int-to-ptr): the offset form of the GL API
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(std::string& why) {
@@ -175,7 +182,7 @@ bool Renderer::setUp(std::string& why) {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), floatOffset(3));
         glGenBuffers(1, &m.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data[i].indices.size() * sizeof(std::uint16_t)),
@@ -186,14 +193,14 @@ bool Renderer::setUp(std::string& why) {
         const GLsizei stride = kInstanceFloats * sizeof(float);
         for (GLuint k = 0; k < 4; ++k) {
             glEnableVertexAttribArray(2 + k);
-            glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(k * 4 * sizeof(float)));
+            glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, stride, floatOffset(std::size_t{k} * 4));
             glVertexAttribDivisor(2 + k, 1);
         }
         glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, floatOffset(16));
         glVertexAttribDivisor(6, 1);
         glEnableVertexAttribArray(7);
-        glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(20 * sizeof(float)));
+        glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, floatOffset(20));
         glVertexAttribDivisor(7, 1);
     }
     glGenVertexArrays(1, &skyVao_);
@@ -206,11 +213,11 @@ bool Renderer::setUp(std::string& why) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, floatOffset(2));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, floatOffset(4));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, floatOffset(8));
     glBindVertexArray(0);
 
     glGenTextures(1, &atlasTexture_);

@@ -10,6 +10,7 @@
 #include "engine/reflection/textvalue.h"
 #include "scenes/contentfolder.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the json value's moves only assert its invariant, which tidy reads as a throw
 struct ContentNode {
     nlohmann::json value;
 };

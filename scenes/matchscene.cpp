@@ -455,6 +455,7 @@ std::vector<Ref<SceneObject>> teamTable(Scene& scene, Transform* c, const char* 
         heading(scene, std::string(team) + col.part + "Heading", c, {x + col.x, kColumnHeadingY}, {col.width, 40},
                 col.heading);
     std::vector<Ref<SceneObject>> out;
+    out.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i)
         out.emplace_back(resultRow(scene, std::string(team) + "Row" + std::to_string(i), c,
                                    {x, kRowsTop - kRowHeight / 2 - spacing * static_cast<float>(i)}));
@@ -646,6 +647,7 @@ void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoS
 void build(Scene& scene, Yards yards) {
     const BotTable table = readBotTable();
     std::vector<MapParts> maps;
+    maps.reserve(kMapCount);
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
 
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());

@@ -112,8 +112,9 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     for (size_t i = 0; i < rows.size(); ++i) {
         const shopcatalogue::Row& row = rows[i];
         const int n = static_cast<int>(i);
+        const int column = n % kListColumns, line = n / kListColumns;
         Button* b = plainButton(scene, "Gun " + row.name, &list->transform(),
-                                at(0, 1, 300.0f * (n % kListColumns), -125.0f * (n / kListColumns), 280, 110), "");
+                                at(0, 1, 300.0f * column, -125.0f * line, 280, 110), "");
         equipLooks(b->object());
         b->addListener(*shop, "ActiveCurrentWeapon", n);
         auto* record = b->object().addComponent<CarBluePrint>();

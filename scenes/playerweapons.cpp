@@ -420,6 +420,7 @@ std::vector<std::string> ownershipKeys() {
     const std::vector<shopcatalogue::Row> rows = shopcatalogue::read(contentfolder::path(), problems);
     for (const auto& p : problems) Log::error(p);
     std::vector<std::string> keys;
+    keys.reserve(rows.size());
     for (const auto& row : rows) keys.push_back(row.price == 0 ? std::string() : row.name);
     return keys;
 }

@@ -21,8 +21,10 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     d->name = std::move(name);
     d->sampleRate = std::max(0, sampleRate);
     d->channels = std::max(1, channels);
-    if (d->sampleRate > 0)
-        d->length = static_cast<float>(samples.size() / static_cast<size_t>(d->channels)) / d->sampleRate;
+    if (d->sampleRate > 0) {
+        const size_t frames = samples.size() / static_cast<size_t>(d->channels);  // whole frames only
+        d->length = static_cast<float>(frames) / static_cast<float>(d->sampleRate);
+    }
     d->samples = std::move(samples);
     data_ = std::move(d);
 }

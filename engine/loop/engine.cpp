@@ -63,7 +63,7 @@ Engine::Engine()
       controls_(std::make_unique<ControlState>()),
       sequences_([this](Component* c, std::exception_ptr err) {
           try {
-              std::rethrow_exception(err);
+              std::rethrow_exception(std::move(err));
           } catch (const std::exception& e) {
               reportError(c, kSequence, e.what());
           } catch (...) {

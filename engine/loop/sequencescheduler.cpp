@@ -138,8 +138,8 @@ bool SequenceScheduler::due(const Task& t, bool endOfFramePass) const {
     switch (t.wait) {
         case WaitKind::GameTime: return gameTime_ + kWakeTolerance >= t.wakeAt;
         case WaitKind::RealTime: return realTime_ + kWakeTolerance >= t.wakeAt;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return true;  // the predicate is asked by runPass
+        case WaitKind::NextFrame:
+        case WaitKind::Until: return true;  // an until's predicate is asked by runPass
         case WaitKind::EndOfFrame: return false;
     }
     return false;

@@ -215,14 +215,14 @@ NavPath NavigationSystem::calculatePath(Vec3 from, Vec3 to) {
     bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
     if (partial) query_->closestPointOnPoly(polys[count - 1], end, end, nullptr);
 
-    std::vector<float> corners(kMaxPathPolys * 3);
+    std::vector<float> corners(static_cast<size_t>(kMaxPathPolys) * 3);
     std::vector<unsigned char> flags(kMaxPathPolys);
     std::vector<dtPolyRef> refs(kMaxPathPolys);
     int cornerCount = 0;
     if (dtStatusFailed(query_->findStraightPath(start, end, polys.data(), count, corners.data(), flags.data(),
                                                 refs.data(), &cornerCount, kMaxPathPolys)))
         return out;
-    for (int i = 0; i < cornerCount; ++i) out.corners.push_back(fromMesh(toVec(&corners[i * 3])));
+    for (int i = 0; i < cornerCount; ++i) out.corners.push_back(fromMesh(toVec(&corners[static_cast<size_t>(i) * 3])));
     out.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return out;
 }

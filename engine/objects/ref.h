@@ -47,6 +47,7 @@ public:
 
     // Assignment keeps this field's name and takes the other's target.
     Ref& operator=(const Ref& other) {
+        if (this == &other) return *this;
         life_ = other.life_;
         ptr_ = other.ptr_;
         if (name_ == kUnnamed) name_ = other.name_;

@@ -34,7 +34,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(Vec3 s) const {
     const auto& v = mesh_->vertices;
     const int count = static_cast<int>(v.size());
     for (int t = 0; t < mesh_->triangleCount(); ++t) {
-        int a = mesh_->indices[t * 3], b = mesh_->indices[t * 3 + 1], c = mesh_->indices[t * 3 + 2];
+        const size_t first = static_cast<size_t>(t) * 3;
+        int a = mesh_->indices[first], b = mesh_->indices[first + 1], c = mesh_->indices[first + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
         tris->addTriangle(toBt(scale(v[a], s)), toBt(scale(v[b], s)), toBt(scale(v[c], s)), false);
     }

@@ -142,6 +142,7 @@ struct FieldCodec<std::vector<bool>> {
     static constexpr FieldKind kind = FieldKind::Text;
     static std::string format(const std::vector<bool>& list) {
         std::vector<std::string> texts;
+        texts.reserve(list.size());
         for (bool on : list) texts.push_back(on ? "1" : "0");
         return joinTexts(texts);
     }

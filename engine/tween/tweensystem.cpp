@@ -10,8 +10,8 @@ namespace engine {
 
 TweenHandle TweenSystem::start(std::shared_ptr<TweenEntry> entry) {
     killKind(entry->kind, entry->targetKey);
-    entries_.push_back(entry);
-    return TweenHandle(entry);
+    entries_.push_back(std::move(entry));
+    return TweenHandle(entries_.back());
 }
 
 void TweenSystem::killTarget(const void* targetKey) {

@@ -14,7 +14,7 @@ ListenerId Button::addListener(std::function<void()> fn) { return onClick_.add(s
 
 ListenerId Button::addListener(Component& target, const std::string& op, Value arg) {
     Ref<Component> ref(&target);
-    return onClick_.add([ref, op, arg] {
+    return onClick_.add([ref, op, arg = std::move(arg)] {
         Component* c = ref.get();
         if (!c) return;
         if (const Operation* fn = c->operations().find(op)) (*fn)(arg);

@@ -63,7 +63,7 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 
 DailyRewards::DailyRewards() {
     fields().add(
-        "clock", [this] { return clockText(); }, [this](std::string text) { return setClock(text); });
+        "clock", [this] { return clockText(); }, [this](const std::string& text) { return setClock(text); });
     // A cycle of no days would reset every stored claim as out of range.
     fields().add(
         "cycleDays", [this] { return cycleDays; },

@@ -1,7 +1,8 @@
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/enemynames.h"
 
-#include "engine/math/saturating.h"
+#include <limits>
+
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/deadbody.h"
 
@@ -42,7 +43,7 @@ void CharacterDamage::ApplyDamage(float damage) {
 
 void CharacterDamage::take(float damage) {
     hitPoints -= damage;
-    hitsTaken = engine::saturatingAdd(hitsTaken, 1);
+    if (hitsTaken < std::numeric_limits<unsigned>::max()) ++hitsTaken;
 }
 
 void CharacterDamage::lateUpdate() {

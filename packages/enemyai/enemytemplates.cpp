@@ -15,7 +15,7 @@ constexpr const char* kSoldierDifficulty = "SoldierDifficulty";
 constexpr const char* kFriendlyBotDifficulty = "FriendlyBotDifficulty";
 constexpr const char* kEnemyBotDifficulty = "EnemyBotDifficulty";
 
-engine::Template character(const std::string& name, RigSettings kind) {
+engine::Template character(const std::string& name, const RigSettings& kind) {
     return engine::Template(name, [kind](engine::SceneObject& root) { CharacterRig::build(root, kind); });
 }
 
