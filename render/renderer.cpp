@@ -141,8 +141,8 @@ void setColour(GLint at, Colour c) { glUniform3f(at, c.r, c.g, c.b); }
 
 // GL takes an attribute's place in the bound buffer as a pointer-sized offset.
 const void* floatOffset(std::size_t floats) {
-    return reinterpret_cast<const void*>(
-        floats * sizeof(float));  // NOLINT(performance-no-int-to-ptr): the offset form of the GL API
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): that offset form is the GL API's
+    return reinterpret_cast<const void*>(floats * sizeof(float));
 }
 
 }  // namespace
