@@ -46,7 +46,7 @@ public:
     // throws std::logic_error "<what> used with no running engine".
     static Engine& require(const std::string& what);
 
-    // One frame of `dt` seconds of real time (see the loop order in the design notes).
+    // One frame of `dt` seconds of real time (the loop order is in ARCHITECTURE.md).
     void frame(double dt);
 
     GameTime& time() { return time_; }
