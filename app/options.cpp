@@ -15,7 +15,8 @@ namespace app {
 const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
-           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] [--help]";
+           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
+           "[--audio-out FILE.wav] [--help]";
 }
 
 std::string helpText() {
@@ -39,7 +40,8 @@ std::string helpText() {
            "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
            "                        drawn offscreen, so no display is needed\n"
            "  --size WxH            window or picture size (default 1280x720)\n"
-           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
+           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n"
+           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
 }
 
 std::string defaultStorePath() {
@@ -153,6 +155,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(o.logPath)) break;
         } else if (a == "--script") {
             if (!value(o.scriptPath)) break;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutPath)) break;
         } else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
             const std::optional<double> given = engine::parseDouble(v);

@@ -20,6 +20,7 @@
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/scenecamera.h"
+#include "scenes/soundtable.h"
 #include "scenes/teammatchpanel.h"
 
 using namespace engine;
@@ -31,8 +32,6 @@ constexpr Colour kPageColour = Colour::fromBytes(20, 28, 44, 255);
 constexpr int kModeButtons = 4;
 constexpr int kLevelEntries = 10;
 constexpr int kWeaponButtons = 4;
-constexpr float kMenuMusicLength = 120.0f;
-constexpr float kClickLength = 0.1f;
 // The main-menu sensitivity slider's range.
 constexpr float kSensitivityMin = 1.0f;
 constexpr float kSensitivityMax = 10.0f;
@@ -67,14 +66,14 @@ Audio addAudio(Scene& scene, MainMenuController& menu) {
     Audio a;
     SceneObject* music = scene.createObject("MenuMusic");
     a.music = music->addComponent<AudioSource>();
-    a.music->clip = AudioClip("menu theme", kMenuMusicLength);
+    a.music->clip = soundtable::clip("BGMusicSource");
     a.music->setLoop(true);
     SceneObject* effects = scene.createObject("MenuEffects");
     a.effects = effects->addComponent<AudioSource>();
     a.effects->playOnAwake = false;
     menu.BGMusicSource = a.music;
     menu.MainAudioSource = a.effects;
-    menu.BtnClickAudio = AudioClip("button click", kClickLength);
+    menu.BtnClickAudio = soundtable::clip("BtnClickAudio");
     return a;
 }
 

@@ -19,6 +19,7 @@
 #include "game/menus/soundmanager.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 using namespace menuwidgets;
@@ -30,8 +31,6 @@ constexpr Colour kClaimedColour = Colour::fromBytes(30, 160, 60, 200);
 constexpr Vec2 kTileSize{220, 260};
 constexpr Vec2 kLevelButtonSize{160, 160};
 constexpr float kLevelButtonSpacing = 180.0f;
-constexpr int kVoiceClips = 3;
-constexpr float kVoiceClipLength = 2.0f;
 
 // The level strip's window: its height, and its margin to either side of the screen.
 constexpr float kStripWindowHeight = 220.0f;
@@ -223,8 +222,7 @@ void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage,
     voiceSource->playOnAwake = false;
     auto* voiceOver = voice->addComponent<SoundManager>();
     voiceOver->audioSource = voiceSource;
-    for (int i = 1; i <= kVoiceClips; ++i)
-        voiceOver->clips.emplace_back("voice " + std::to_string(i), kVoiceClipLength);
+    voiceOver->clips = soundtable::numbered("SoundManager clips");
 
     // The main page's character wears a random name on its tag.
     if (SceneObject* character = scene.find("Character")) {

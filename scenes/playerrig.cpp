@@ -27,6 +27,7 @@
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
 #include "scenes/sceneprops.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 
@@ -94,13 +95,14 @@ void addSounds(Body& b) {
     playercontroller& c = *b.controller;
     c.myAudioSource = quietSource(*b.root, "Footsteps");
     c.myAudioSource2 = quietSource(*b.root, "Voice");
-    c.walkloop = AudioClip("walk loop", 0.8f);
-    c.runloop = AudioClip("run loop", 0.6f);
-    c.crouchloop = AudioClip("crouch loop", 1.0f);
-    c.climbloop = AudioClip("climb loop", 1.0f);
-    c.jumpclip = AudioClip("jump", 0.3f);
-    c.landclip = AudioClip("land", 0.3f);
-    c.hurtsounds = {AudioClip("hurt 1", 0.5f), AudioClip("hurt 2", 0.5f), AudioClip("hurt 3", 0.6f)};
+    c.walkloop = soundtable::clip("walkloop");
+    c.runloop = soundtable::clip("runloop");
+    c.crouchloop = soundtable::clip("crouchloop");
+    c.climbloop = soundtable::clip("climbloop");
+    c.jumpclip = soundtable::clip("jumpclip");
+    c.landclip = soundtable::clip("landclip");
+    c.hurtsounds = {soundtable::clip("hurtsounds 1"), soundtable::clip("hurtsounds 2"),
+                    soundtable::clip("hurtsounds 3")};
 }
 
 // Head (its animator bobs the view) -> view camera -> weapon camera and weapon holder.
@@ -236,9 +238,9 @@ void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
     w.AIM = crosshair;
     w.myaudioSource = quietSource(root, "WeaponSwitch");
     w.myaudio = quietSource(root, "InventorySounds");
-    w.switchsound = AudioClip("weapon switch", 0.4f);
-    w.uiswitchsound = AudioClip("inventory row", 0.2f);
-    w.uiswitchsound2 = AudioClip("inventory column", 0.2f);
+    w.switchsound = soundtable::clip("switchsound");
+    w.uiswitchsound = soundtable::clip("uiswitchsound");
+    w.uiswitchsound2 = soundtable::clip("uiswitchsound2");
 }
 
 void addHud(Body& b, weaponselector& weapons) {

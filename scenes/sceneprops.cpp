@@ -24,6 +24,7 @@
 #include "scenes/levelbuilders.h"
 #include "scenes/matchscene.h"
 #include "scenes/playerrig.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 
@@ -55,7 +56,6 @@ constexpr int kHeadshotMarkSeconds = 1;
 
 constexpr const char* kEntranceClip = "Show";
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kFanfareSeconds = 2.5f;
 
 // The crates hold the weapons no layer pickup hands out.
 constexpr int kCrossbow = 8;
@@ -66,7 +66,7 @@ constexpr Vec3 kYardCrateAt{-16, 0, 0};
 void addFootsteps(SceneObject& head) {
     auto* source = head.addComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = AudioClip("footstep", 0.25f);
+    source->clip = soundtable::clip("FootStepSoundLOOP source");
     head.addComponent<FootStepSoundLOOP>()->source = source;
 
     AnimationClip stride(kFootstepClip, kStrideSeconds, 1.0f, true);
@@ -123,7 +123,15 @@ void addHudMarks(Scene& scene) {
         mark->setActive(false);
         mark->addComponent<disableobj>()->dissabletime = kHeadshotMarkSeconds;
         headshot->addComponent<OnEnableFunction>()->AssetPaste = mark;
+        // Its stinger sounds each time the mark comes up.
+        auto* stinger = mark->addComponent<AudioSource>();
+        stinger->clip = soundtable::clip("HeadshotMark");
     }
+    // The pickups play the manager's pickup sound on its source.
+    auto* pickupSource = gm->object().addComponent<AudioSource>();
+    pickupSource->playOnAwake = false;
+    gm->GameManagerSource = pickupSource;
+    gm->pickup = soundtable::clip("pickup");
 }
 
 // The panel's entrance clip plays its fanfare: the clip's event calls the sound.
@@ -132,7 +140,7 @@ void addVictorySound(Scene& scene, SceneObject* panel) {
     SceneObject* o = scene.createObject(kVictorySoundName, &panel->transform());
     auto* source = o->addComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = AudioClip("victory fanfare", kFanfareSeconds);
+    source->clip = soundtable::clip("VictorySoundScript source");
     AnimationClip entrance(kEntranceClip, kEntranceSeconds);
     entrance.events.push_back({0.0f, "playSound"});
     auto* clips = o->addComponent<ClipPlayer>();

@@ -1,7 +1,10 @@
 #include "packages/enemyai/characterrig.h"
 
+#include "engine/audio/soundbank.h"
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audiosource.h"
+#include "engine/audio/soundbank.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -106,7 +109,7 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
     gun->audioSource = audio;
-    gun->fireSound = engine::AudioClip(kind.boss ? "boss_fire" : "enemy_fire", 0.3f);
+    gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
     root.addComponent<engine::Animator>();
 
