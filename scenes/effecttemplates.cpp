@@ -91,6 +91,10 @@ const Template& explosion() {
     static const Template t("Explosion", [](SceneObject& root) {
         auto* source = root.addComponent<AudioSource>();
         source->playOnAwake = false;
+        // A blast carries far, and from its side.
+        source->spatial = true;
+        source->nearDistance = 6.0f;
+        source->farDistance = 150.0f;
         auto* blast = root.addComponent<explosionForce>();
         blast->explodeSounds = {soundtable::clip("explodeSounds 1"), soundtable::clip("explodeSounds 2"),
                                 soundtable::clip("explodeSounds 3")};

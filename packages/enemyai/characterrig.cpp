@@ -108,6 +108,8 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     gun->muzzleFlash = muzzle.addComponent<engine::ParticleEmitter>();
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
+    // Heard from where the character stands: the player can tell where the shots come from.
+    audio->spatial = true;
     gun->audioSource = audio;
     gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
