@@ -12,6 +12,7 @@
 #include "engine/audio/audiosystem.h"
 #include "engine/audio/soundbank.h"
 #include "engine/audio/synth.h"
+#include "engine/audio/wavreader.h"
 #include "engine/log/log.h"
 #include "scenes/contentfolder.h"
 
@@ -153,8 +154,22 @@ std::vector<engine::AudioClip> read() {
             }
         }
     }
-    for (const auto& [name, recipe] : recipes)
+    for (const auto& [name, recipe] : recipes) {
+        // A sound kept as a file (the voice-over) plays the file; its layers
+        // stand in when the file cannot be read.
+        const json& entry = sounds[name];
+        if (entry.contains("file") && entry["file"].is_string()) {
+            std::string why;
+            engine::AudioClip fromFile =
+                engine::readWavClip(name, contentfolder::file(entry["file"].get<std::string>()), why);
+            if (fromFile) {
+                clips.push_back(fromFile);
+                continue;
+            }
+            engine::Log::error(path + ": sound \"" + name + "\": its file " + why + "; a made-up cue stands in");
+        }
         clips.push_back(recipe.layers.empty() ? engine::AudioClip(name, recipe.length) : synthesised(name, recipe));
+    }
     return clips;
 }
 

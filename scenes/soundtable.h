@@ -1,5 +1,6 @@
 // The table of the game's sounds (content/sounds.json): per clip name its
-// length and its synthesiser recipe, or the name of a sound it sounds like.
+// length and its synthesiser recipe, or the name of a sound it sounds like,
+// or a WAV file of the content folder (the spoken voice-over lines).
 // The build list hands it to the engine's sound bank, which every scene
 // builder asks for the clips its fields play.
 #pragma once

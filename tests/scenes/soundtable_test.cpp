@@ -60,12 +60,19 @@ TEST(SoundTable, TheShippedSoundsHaveTheirLengthsAndAreHeard) {
                                                      {"crouchloop", 1.0f},         {"jumpclip", 0.3f},
                                                      {"landclip", 0.3f},           {"hurtsounds 3", 0.6f},
                                                      {"explodeSounds 3", 2.0f},    {"die", 1.2f},
-                                                     {"BtnClickAudio", 0.1f},      {"SoundManager clips 1", 2.0f}};
+                                                     {"BtnClickAudio", 0.1f}};
     for (const auto& [name, length] : lengths) {
         SCOPED_TRACE(name);
         const AudioClip* c = named(clips, name);
         ASSERT_NE(c, nullptr);
         EXPECT_FLOAT_EQ(c->length(), length);
+    }
+    // The voice-over is spoken, kept as files of 22050 Hz.
+    for (int i = 1; i <= 4; ++i) {
+        const AudioClip* voice = named(clips, "SoundManager clips " + std::to_string(i));
+        ASSERT_NE(voice, nullptr) << i;
+        EXPECT_EQ(voice->sampleRate(), 22050) << i;
+        EXPECT_GT(voice->length(), 0.5f) << i;
     }
     for (const AudioClip& c : clips) {
         SCOPED_TRACE(c.name());
@@ -90,7 +97,8 @@ TEST(SoundTable, ADamagedEntryStaysSilentAndSaysWhy) {
         "badwave": {"length": 0.3, "layers": [{"wave": "buzz"}]},
         "tight": {"length": 0.3, "layers": [{"every": 0.0000001}]},
         "stranger": {"length": 0.2, "like": "nobody"},
-        "nolength": {"layers": []}
+        "nolength": {"layers": []},
+        "spoken": {"length": 0.4, "file": "gone.wav", "layers": [{"wave": "saw"}]}
     }})";
     contentfolder::set(dir.path().string());
     TestGame g;
@@ -105,7 +113,8 @@ TEST(SoundTable, ADamagedEntryStaysSilentAndSaysWhy) {
                  {"alike", 0.25f, true, nullptr},
                  {"badwave", 0.3f, false, "sound \"badwave\": \"wave\" is none of"},
                  {"tight", 0.3f, false, "sound \"tight\": \"every\" is below a millisecond"},
-                 {"stranger", 0.2f, false, "sound \"stranger\" is like no sound of the table"}};
+                 {"stranger", 0.2f, false, "sound \"stranger\" is like no sound of the table"},
+                 {"spoken", 0.4f, true, "sound \"spoken\": its file cannot be read; a made-up cue stands in"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const AudioClip* clip = named(clips, c.name);
