@@ -321,6 +321,9 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     SceneServices services(eng, storePath, contentDir);
+    // The device is open before the first scene wakes, so its music is heard from the start.
+    const bool windowed = o.screenshots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay();
+    if (windowed) eng.system<engine::AudioSystem>().openDevice();
     if (!loadStartScene(eng, o.scene)) {
         err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
         return 2;
@@ -369,8 +372,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
 
-    if (shots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay()) {
-        eng.system<engine::AudioSystem>().openDevice();
+    if (windowed) {
         WindowRun window{o, eng, playScript};
         int windowCode = runWindow(window, err);
         if (windowCode >= 0)
