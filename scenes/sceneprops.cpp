@@ -127,12 +127,8 @@ void addHudMarks(Scene& scene) {
         auto* stinger = mark->addComponent<AudioSource>();
         stinger->clip = soundtable::clip("HeadshotMark");
     }
-    // The pickups play the manager's pickup sound on its source.
-    auto* pickupSource = gm->object().addComponent<AudioSource>();
-    pickupSource->playOnAwake = false;
-    gm->GameManagerSource = pickupSource;
-    gm->pickup = soundtable::clip("pickup");
 }
+
 
 // The panel's entrance clip plays its fanfare: the clip's event calls the sound.
 void addVictorySound(Scene& scene, SceneObject* panel) {
@@ -151,6 +147,16 @@ void addVictorySound(Scene& scene, SceneObject* panel) {
 
 }  // namespace
 
+// The weapon pickups play the manager's pickup sound on its source.
+void addPickupSound(Scene& scene) {
+    GameManager* gm = scene.findObjectOfType<GameManager>(true);
+    if (!gm) return;
+    auto* source = gm->object().addComponent<AudioSource>();
+    source->playOnAwake = false;
+    gm->GameManagerSource = source;
+    gm->pickup = soundtable::clip("pickup");
+}
+
 void addPlayerProps(SceneObject& body) {
     Transform* head = body.transform().find(playerrig::kHeadName);
     if (!head) return;
@@ -167,6 +173,7 @@ SceneObject* placeWeaponCrate(Scene& scene, const char* name, int weaponNumber, 
 
 void placeCampaignProps(Scene& scene) {
     addHudMarks(scene);
+    addPickupSound(scene);
     if (CampaignModeManager* m = scene.findObjectOfType<CampaignModeManager>(true))
         addVictorySound(scene, m->completePanel.get());
     placeWeaponCrate(scene, "CrossbowCrate", kCrossbow, kCampaignCrateAt);
@@ -174,6 +181,7 @@ void placeCampaignProps(Scene& scene) {
 
 void placeMatchProps(Scene& scene) {
     addHudMarks(scene);
+    addPickupSound(scene);
     if (SpawnManager* m = scene.findObjectOfType<SpawnManager>(true)) {
         addVictorySound(scene, m->victoryPanel.get());
         // "MATCH OVER" gives way to the result panel as it comes.

@@ -36,8 +36,9 @@ public:
         bool paused = false;
         bool spatial = false;
         Vec3 ear{};
-        float nearDistance = 2.0f;  // full loudness within it
-        float farDistance = 60.0f;  // no quieter beyond it
+        // The source's own reach (AudioSource::nearDistance, farDistance).
+        float nearDistance = 0.0f;
+        float farDistance = 0.0f;
     };
 
     // A new voice of `clip`, silent until its first update(); 0 when the clip

@@ -1,7 +1,5 @@
 #include "packages/enemyai/characterrig.h"
 
-#include "engine/audio/soundbank.h"
-
 #include "engine/animation/animator.h"
 #include "engine/audio/audiosource.h"
 #include "engine/audio/soundbank.h"
