@@ -112,6 +112,7 @@ unsigned AudioMixer::bufferFor(const AudioClip& clip) {
     std::transform(samples.begin(), samples.end(), pcm.begin(),
                    [](float s) { return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
     ALuint id = 0;
+    alGetError();  // only this call's error counts
     alGenBuffers(1, &id);
     alBufferData(id, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip.sampleRate());
@@ -129,6 +130,7 @@ int AudioMixer::start(const AudioClip& clip) {
     const ALuint buffer = bufferFor(clip);
     if (!buffer) return 0;
     ALuint source = 0;
+    alGetError();
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return 0;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));

@@ -203,3 +203,19 @@ TEST(AudioSystem, NoMixerMeansNothingRendered) {
     EXPECT_TRUE(g.engine().system<AudioSystem>().rendered().empty());
     EXPECT_FALSE(g.engine().system<AudioSystem>().mixing());
 }
+
+// A window opens the default output; a machine without one plays on silent
+// and says so once.
+TEST(AudioSystem, NoOutputDeviceLeavesTheGameRunningSilent) {
+    TestGame g;
+    AudioSystem& audio = g.engine().system<AudioSystem>();
+    audio.openDevice();
+    auto* s = g.scene().createObject("speaker")->addComponent<AudioSource>();
+    s->clip = tone("tone", 0.2f);
+    s->play();
+    g.runFor(0.5);
+    EXPECT_NE(audio.mixing(), g.log().contains("audio: no sound device; the game runs silent"));
+    EXPECT_LE(g.log().count("no sound device"), 1);
+    EXPECT_TRUE(audio.rendered().empty());
+    EXPECT_FALSE(s->isPlaying());
+}
