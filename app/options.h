@@ -37,6 +37,8 @@ struct RunOptions {
     int width = 1280;                            // --size WxH: window or offscreen picture
     int height = 720;
     int frameCap = 60;  // --frame-cap 30|60|120 (window only)
+    // --frame-cap was given: it wins over the cap saved on the settings panel.
+    bool frameCapGiven = false;
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run
