@@ -68,7 +68,9 @@ void PadControls::flick(float& latch, float v, engine::FocusMove less, engine::F
     latch = side;
 }
 
-float PadControls::lookX(float dt) const { return playing_ ? padmap::lookCurve(lookX_) * padmap::kLookPerSecond * dt : 0; }
+float PadControls::lookX(float dt) const {
+    return playing_ ? padmap::lookCurve(lookX_) * padmap::kLookPerSecond * dt : 0;
+}
 
 float PadControls::lookY(float dt) const {
     return playing_ ? -padmap::lookCurve(lookY_) * padmap::kLookPerSecond * dt : 0;

@@ -32,8 +32,8 @@ void ScaledTarget::resize(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
-void ScaledTarget::draw(Renderer& renderer, const engine::Scene& scene, int width, int height, float scale,
-                        double now, GLuint destination) {
+void ScaledTarget::draw(Renderer& renderer, const engine::Scene& scene, int width, int height, float scale, double now,
+                        GLuint destination) {
     if (!std::isfinite(scale)) scale = kLargestScale;
     scale = std::clamp(scale, kSmallestScale, kLargestScale);
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));

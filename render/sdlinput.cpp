@@ -26,8 +26,7 @@ void windowEvent(const SDL_WindowEvent& w, WindowInput& in) {
     }
 }
 
-void fingerEvent(const SDL_TouchFingerEvent& f, WindowInput::FingerPhase phase, const EventScale& s,
-                 WindowInput& in) {
+void fingerEvent(const SDL_TouchFingerEvent& f, WindowInput::FingerPhase phase, const EventScale& s, WindowInput& in) {
     const float x = std::clamp(f.x, 0.0f, 1.0f) * static_cast<float>(s.drawableWidth);
     const float y = std::clamp(f.y, 0.0f, 1.0f) * static_cast<float>(s.drawableHeight);
     in.fingers.push_back({static_cast<std::int64_t>(f.fingerId), phase, x, y});
@@ -69,7 +68,8 @@ void translateEvent(const SDL_Event& e, const EventScale& s, WindowInput& in) {
                 in.padButtons.push_back({name, e.type == SDL_CONTROLLERBUTTONDOWN});
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
+            if (const char* name =
+                    SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
                 in.padAxes.push_back({name, axisValue(e.caxis.value)});
             break;
         case SDL_CONTROLLERDEVICEADDED: in.padsAdded.push_back(e.cdevice.which); break;

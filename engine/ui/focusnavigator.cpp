@@ -17,7 +17,8 @@ namespace {
 // A scroll strip is moved by the widgets on it, not focused itself.
 bool focusable(SceneObject& o) {
     for (const auto& c : o.components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && c->alive() && s->usable() && !dynamic_cast<ScrollRect*>(s))
+        if (auto* s = dynamic_cast<Selectable*>(c.get());
+            s && c->alive() && s->usable() && !dynamic_cast<ScrollRect*>(s))
             return true;
     return false;
 }
