@@ -32,7 +32,7 @@ const Control kControls[] = {
     {"StandIcon", "crouch button", hudlayout::kRightCorner, hudlayout::kCrouch, hudlayout::kButtonSize},
     {"RunButton", "run button", hudlayout::kRightCorner, hudlayout::kRun, hudlayout::kButtonSize},
     {"AimButton", "aim button", hudlayout::kRightCorner, hudlayout::kAim, hudlayout::kButtonSize},
-    {"MoveStick", "move stick", {0, 0}, {260, 260}, {300, 300}},
+    {"MoveStick", "move stick", hudlayout::kLeftCorner, hudlayout::kStick, hudlayout::kStickSize},
     {"WeaponsButton", "weapons button", hudlayout::kLeftTop, hudlayout::kWeaponsButton, hudlayout::kWeaponsButtonSize},
     {"AutoFireOn", "auto fire on", hudlayout::kRightTop, hudlayout::kAutoFire, hudlayout::kAutoFireSize},
 };
