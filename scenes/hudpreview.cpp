@@ -19,13 +19,15 @@ struct Control {
 };
 
 // The rig's controls that a thumb reaches (playerrig.cpp, playerweapons.cpp); the crouch and
-// stand buttons share one place, as do the auto-fire pair.
+// stand buttons share one place, as do the auto-fire pair. The pause button sits on the
+// scene's own corner canvas, not the rig's HUD, and keeps its place.
 const Control kControls[] = {
     {"FireButton", "fire button", hudlayout::kRightCorner, hudlayout::kFire, hudlayout::kFireSize},
     {"JumpButton", "jump button", hudlayout::kRightCorner, hudlayout::kJump, hudlayout::kButtonSize},
     {"HighJumpButton", "high jump button", hudlayout::kRightCorner, hudlayout::kHighJump, hudlayout::kButtonSize},
     {"ReloadButton", "reload button", hudlayout::kRightCorner, hudlayout::kReload, hudlayout::kButtonSize},
     {"CrouchAimButton", "crouch aim button", hudlayout::kRightCorner, hudlayout::kCrouchAim, hudlayout::kButtonSize},
+    {"PeekFireButton", "peek fire button", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize},
     {"ScopeButton", "scope button", hudlayout::kRightCorner, hudlayout::kScope, hudlayout::kButtonSize},
     {"GrenadeButton", "grenade button", hudlayout::kRightCorner, hudlayout::kGrenade, hudlayout::kButtonSize},
     {"MeleeButton", "melee button", hudlayout::kRightCorner, hudlayout::kMelee, hudlayout::kButtonSize},

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/objects/sceneobject.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/hittest.h"
 #include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controlbutton.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/uilayout.h"
 #include "game/core/savedkeys.h"
 
@@ -39,9 +40,11 @@ void setLeftHanded(bool on) { SavedKeys::LeftHanded.write(on ? 1 : 0); }
 
 namespace {
 
+// A control shown later (running, peek fire) has not met its pointer events yet: its control
+// button says what it is.
 bool isControl(const SceneObject& o) {
     const auto* rect = o.getComponent<RectTransform>();
-    return rect && rect->anchorMin == rect->anchorMax && isWidget(o);
+    return rect && rect->anchorMin == rect->anchorMax && (isWidget(o) || o.getComponent<ControlButton>());
 }
 
 bool saved(const std::string& name) { return SavedKeys::touchControlX(name).present(); }
@@ -116,11 +119,27 @@ void ControlSet::apply(int width, int height, float dpi) {
 }
 
 void ControlSet::layOut(const Control& c) {
+    const bool mirrored = leftHanded();
+    if (!saved(c.name)) {
+        // The scene's place, anchored as the scene anchors it, so it follows every screen shape.
+        for (const auto& ref : c.rects) {
+            RectTransform* r = ref.get();
+            if (!r) continue;
+            r->anchorMin = r->anchorMax = mirrored ? Vec2{1 - c.anchor.x, c.anchor.y} : c.anchor;
+            r->pivot = mirrored ? Vec2{1 - c.pivot.x, c.pivot.y} : c.pivot;
+            r->sizeDelta = c.size;
+            r->setAnchoredPosition(mirrored ? Vec2{-c.position.x, c.position.y} : c.position);
+        }
+        for (size_t i = 0; i < c.pictures.size(); ++i)
+            if (Graphic* g = c.pictures[i].get()) g->colour.a = c.alphas[i];
+        return;
+    }
     if (width_ <= 0 || height_ <= 0) return;
     const float s = canvasScale(reference_, width_, height_);
     const Vec2 canvas{static_cast<float>(width_) / s, static_cast<float>(height_) / s};
     Place p = place(c);
-    if (leftHanded()) p.centre.x = 1 - p.centre.x;
+    if (mirrored) p.centre.x = 1 - p.centre.x;
+    // The player's size, never under 10 mm on this screen, and wholly on it.
     const Vec2 size = atLeast(c.size * p.size, smallestSide(dpi_, s));
     const Vec2 centre = keepInside(p.centre, size, canvas);
     for (const auto& ref : c.rects) {

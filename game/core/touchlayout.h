@@ -55,8 +55,9 @@ public:
 
     // Finds the controls among `parent`'s children and remembers where the scene put them.
     void capture(engine::SceneObject& parent);
-    // Lays every control out for a screen of width x height pixels, from the saved layout
-    // (the scene's place where nothing is saved), mirrored when left-handed.
+    // Lays every control out for a screen of width x height pixels, mirrored when left-handed:
+    // a control with a saved place goes there, at its saved size (never under 10 mm) and
+    // opacity, wholly on the screen; one without keeps the scene's anchored place and size.
     void apply(int width, int height, float dpi);
 
     const std::vector<Control>& controls() const { return controls_; }

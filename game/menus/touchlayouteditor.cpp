@@ -34,7 +34,9 @@ void TouchLayoutEditor::start() {
             if (!pointer) pointer = r->object().addComponent<PointerEvents>();
             pointer->addDownListener([this, name] { select(name); });
             pointer->addMoveListener([this, name](Vec2, Vec2 delta) { drag(name, delta); });
-            pointer->addUpListener([this, name] { settle(name); });
+            pointer->addUpListener([this, name] {
+                if (dragged_) settle(name);
+            });
         }
     }
     const RangedKey<float> size = SavedKeys::touchControlSize("");
@@ -77,6 +79,7 @@ void TouchLayoutEditor::select(const std::string& name) {
     const auto* c = control(name);
     if (!c) return;
     selected_ = name;
+    dragged_ = false;
     const touchlayout::Place p = set_.place(*c);
     if (sizeSlider) sizeSlider->setValueWithoutNotify(p.size);
     if (opacitySlider) opacitySlider->setValueWithoutNotify(p.opacity);
@@ -85,7 +88,7 @@ void TouchLayoutEditor::select(const std::string& name) {
 
 void TouchLayoutEditor::drag(const std::string& name, Vec2 delta) {
     const auto* c = control(name);
-    if (!c || set_.width() <= 0 || set_.height() <= 0) return;
+    if (!c || set_.width() <= 0 || set_.height() <= 0 || (delta.x == 0 && delta.y == 0)) return;
     touchlayout::Place p = set_.place(*c);
     // Pixels run down the screen, the layout's fractions up it; a mirrored control moves the
     // other way in the right-handed place that is saved.
@@ -93,6 +96,7 @@ void TouchLayoutEditor::drag(const std::string& name, Vec2 delta) {
     p.centre.x += touchlayout::leftHanded() ? -dx : dx;
     p.centre.y -= delta.y / static_cast<float>(set_.height());
     set_.setPlace(*c, p);
+    dragged_ = true;
 }
 
 // Where the control was let go is kept as it is shown: back inside the screen.

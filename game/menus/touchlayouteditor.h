@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::SceneObject> preview;
     engine::Ref<engine::Slider> sizeSlider;
     engine::Ref<engine::Slider> opacitySlider;
-    engine::Ref<engine::Text> selectedName;      // names the control the sliders act on
+    engine::Ref<engine::Text> selectedName;           // names the control the sliders act on
     engine::Ref<engine::SceneObject> leftHandedTick;  // shown while mirrored
 
     const touchlayout::ControlSet& controls() const { return set_; }
@@ -50,5 +50,7 @@ private:
 
     touchlayout::ControlSet set_;
     std::string selected_;
+    // A tap only picks the control; a drag moves it, and it is kept where it is let go.
+    bool dragged_ = false;
     float dpi_ = 0;
 };

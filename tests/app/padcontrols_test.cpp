@@ -43,8 +43,13 @@ TEST_F(PadTest, ButtonsHoldTheirControlsWhilePlaying) {
         const char* pad;
         const char* control;
     } cases[] = {
-        {"a", "Jump"},           {"b", "Crouch"},         {"x", "Reload"},         {"y", "Inventory"},
-        {"leftshoulder", "ThrowGrenade"}, {"rightshoulder", "Melee"}, {"start", "Escape"},
+        {"a", "Jump"},
+        {"b", "Crouch"},
+        {"x", "Reload"},
+        {"y", "Inventory"},
+        {"leftshoulder", "ThrowGrenade"},
+        {"rightshoulder", "Melee"},
+        {"start", "Escape"},
     };
     for (const auto& c : cases) {
         button(c.pad, true);
@@ -78,8 +83,8 @@ TEST_F(PadTest, TheLeftStickMovesPastItsDeadZoneAndUpTheStickIsForward) {
         const char* control;
         float expected;
     } cases[] = {
-        {"lefty", -1, "Vertical", 1},      {"lefty", 1, "Vertical", -1},        {"leftx", 1, "Horizontal", 1},
-        {"leftx", 0.1f, "Horizontal", 0},  {"leftx", 0.575f, "Horizontal", 0.5f}, {"leftx", -0.15f, "Horizontal", 0},
+        {"lefty", -1, "Vertical", 1},     {"lefty", 1, "Vertical", -1},          {"leftx", 1, "Horizontal", 1},
+        {"leftx", 0.1f, "Horizontal", 0}, {"leftx", 0.575f, "Horizontal", 0.5f}, {"leftx", -0.15f, "Horizontal", 0},
     };
     for (const auto& c : cases) {
         axis(c.axis, c.value);
@@ -94,7 +99,8 @@ TEST_F(PadTest, TheRightStickLooksOnACurveThatIsFinerNearTheMiddle) {
         float value;
         float x, y;  // over half a second
     } cases[] = {
-        {"rightx", 1, 6, 0}, {"rightx", 0.575f, 1.5f, 0}, {"rightx", 0.1f, 0, 0}, {"righty", -1, 0, 6}, {"righty", 1, 0, -6},
+        {"rightx", 1, 6, 0},  {"rightx", 0.575f, 1.5f, 0}, {"rightx", 0.1f, 0, 0},
+        {"righty", -1, 0, 6}, {"righty", 1, 0, -6},
     };
     for (const auto& c : cases) {
         pad.releaseAll();

@@ -132,8 +132,10 @@ TEST(SdlInput, FingersComeAsFractionsOfTheScreenAndLeaveInPixelsWithTheirOwnIds)
     translateEvent(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), kScale, in);
     translateEvent(finger(SDL_FINGERUP, 9, 1.5f, -0.5f), kScale, in);  // off the screen's edge
     using P = WindowInput::FingerPhase;
-    const WindowInput::Finger expected[] = {
-        {7, P::Down, 320, 360}, {9, P::Down, 960, 180}, {7, P::Move, 640, 360}, {9, P::Up, 1280, 0}};
+    const WindowInput::Finger expected[] = {{7, P::Down, 320, 360},
+                                            {9, P::Down, 960, 180},
+                                            {7, P::Move, 640, 360},
+                                            {9, P::Up, 1280, 0}};
     ASSERT_EQ(in.fingers.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(in.fingers[i].id, expected[i].id) << i;

@@ -14,8 +14,10 @@ struct ScreenShape {
     int height;
     const char* aspect = "";
 };
-inline constexpr ScreenShape kScreenShapes[] = {
-    {1280, 720, "16:9"}, {2340, 1080, "19.5:9"}, {1024, 768, "4:3"}, {2560, 1080, "21:9"}};
+inline constexpr ScreenShape kScreenShapes[] = {{1280, 720, "16:9"},
+                                                {2340, 1080, "19.5:9"},
+                                                {1024, 768, "4:3"},
+                                                {2560, 1080, "21:9"}};
 
 // The whole screen, in the canvas units of a canvas of the default reference size.
 inline engine::Rect screenRect(ScreenShape s) {

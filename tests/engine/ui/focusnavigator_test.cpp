@@ -54,8 +54,8 @@ TEST_F(FocusTest, TheFocusStepsToTheNearestWidgetEachWayAndStaysAtTheEdge) {
         FocusMove move;
         const char* to;
     } steps[] = {
-        {FocusMove::Left, "Play"},  {FocusMove::Up, "Play"},        {FocusMove::Right, "Shop"},
-        {FocusMove::Right, "Shop"}, {FocusMove::Down, "Settings"},  {FocusMove::Left, "Slider"},
+        {FocusMove::Left, "Play"},  {FocusMove::Up, "Play"},       {FocusMove::Right, "Shop"},
+        {FocusMove::Right, "Shop"}, {FocusMove::Down, "Settings"}, {FocusMove::Left, "Slider"},
         {FocusMove::Up, "Play"},    {FocusMove::Down, "Slider"},
     };
     for (const auto& s : steps) {

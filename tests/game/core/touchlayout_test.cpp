@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controlbutton.h"
 #include "engine/ui/image.h"
 #include "game/core/savedkeys.h"
 #include "support/uiscreen.h"
@@ -63,11 +64,18 @@ protected:
         hud = ui.place("Hud", 0, 0, 1920, 1080);
         button("FireButton", {1, 0}, {-120, 200}, {140, 140});
         button("StandIcon", {1, 0}, {-390, 185}, {110, 110});
-        button("CrouchIcon", {1, 0}, {-390, 185}, {110, 110})->object().setActive(false);
+        // Shown in turn with the stand icon: a hold button that has not been shown yet.
+        SceneObject* crouch = g.scene().createObject("CrouchIcon", &hud->transform());
+        crouch->setActive(false);
+        auto* r = crouch->addComponent<RectTransform>();
+        r->anchorMin = r->anchorMax = {1, 0};
+        r->sizeDelta = {110, 110};
+        r->setAnchoredPosition({-390, 185});
+        crouch->addComponent<ControlButton>()->control = "Crouch";
         SceneObject* area = g.scene().createObject("LookArea", &hud->transform());
-        auto* r = area->addComponent<RectTransform>();
-        r->anchorMin = {0, 0};
-        r->anchorMax = {1, 1};
+        auto* stretched = area->addComponent<RectTransform>();
+        stretched->anchorMin = {0, 0};
+        stretched->anchorMax = {1, 1};
         area->addComponent<Button>();
         g.frame();
     }
@@ -133,9 +141,10 @@ TEST_F(TouchLayoutSet, ThePlacesAreSavedAndRestoredByTheNextHud) {
         EXPECT_EQ(rect(name).anchorMin, (Vec2{0.25f, 0.75f})) << name;
         EXPECT_EQ(rect(name).sizeDelta, (Vec2{165, 165})) << name;
     }
-    EXPECT_FLOAT_EQ(object("StandIcon").getComponent<Image>()->colour.a, 0.4f)
-        << "half its own 0.8";
-    EXPECT_EQ(rect("FireButton").anchorMin, (Vec2{1800.0f / 1920, 200.0f / 1080})) << "unsaved: where it was";
+    EXPECT_FLOAT_EQ(object("StandIcon").getComponent<Image>()->colour.a, 0.4f) << "half its own 0.8";
+    // Unsaved: anchored as the scene anchors it, so it keeps to its corner on every screen shape.
+    EXPECT_EQ(rect("FireButton").anchorMin, (Vec2{1, 0}));
+    EXPECT_EQ(rect("FireButton").anchoredPosition(), (Vec2{-120, 200}));
 }
 
 TEST_F(TouchLayoutSet, ASavedPlaceOffTheScreenOrOutOfRangeIsBroughtBackInside) {
@@ -176,13 +185,16 @@ TEST_F(TouchLayoutSet, TheLeftHandedMirrorAndTheResetToTheScenesLayout) {
     s.apply(UiScreen::kWidth, UiScreen::kHeight, 160);
     EXPECT_EQ(SavedKeys::LeftHanded.read(), 1);
     EXPECT_NEAR(rect("StandIcon").anchorMin.x, 0.7f, 1e-4f);
-    EXPECT_NEAR(rect("FireButton").anchorMin.x, 120.0f / 1920, 1e-4f) << "the corner button goes to the left corner";
+    EXPECT_EQ(rect("FireButton").anchorMin, (Vec2{0, 0})) << "the corner button goes to the left corner";
+    EXPECT_EQ(rect("FireButton").anchoredPosition(), (Vec2{120, 200}));
     EXPECT_NEAR(s.place(control(s, "StandIcon")).centre.x, 0.3f, 1e-4f) << "the saved place stays right-handed";
 
     s.reset();
     EXPECT_FALSE(Store::hasKey("TouchLayout.StandIcon.x"));
     EXPECT_EQ(SavedKeys::LeftHanded.read(), 0);
-    EXPECT_NEAR(rect("StandIcon").anchorMin.x, (1920.0f - 390) / 1920, 1e-4f);
+    EXPECT_EQ(rect("StandIcon").anchorMin, (Vec2{1, 0}));
+    EXPECT_EQ(rect("StandIcon").anchoredPosition(), (Vec2{-390, 185}));
+    EXPECT_EQ(rect("FireButton").anchorMin, (Vec2{1, 0}));
 }
 
 }  // namespace

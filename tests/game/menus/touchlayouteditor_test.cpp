@@ -6,6 +6,7 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/store/store.h"
+#include "engine/ui/controlbutton.h"
 #include "engine/ui/hittest.h"
 #include "engine/ui/pointerrouter.h"
 #include "engine/ui/slider.h"
@@ -70,7 +71,8 @@ TEST_F(LayoutEditor, TheSettingsPanelOpensAPreviewOfEveryHudControlOverIt) {
     int controls = 0;
     for (Transform* t : rig->transform().find(playerrig::kHudName)->children()) {
         const auto* r = t->object().getComponent<RectTransform>();
-        if (!r || r->anchorMin != r->anchorMax || !isWidget(t->object()) || t->object().name == "CrouchIcon" ||
+        const bool control = isWidget(t->object()) || t->object().getComponent<ControlButton>();
+        if (!r || r->anchorMin != r->anchorMax || !control || t->object().name == "CrouchIcon" ||
             t->object().name == "AutoFireOff")
             continue;
         ++controls;
@@ -80,7 +82,7 @@ TEST_F(LayoutEditor, TheSettingsPanelOpensAPreviewOfEveryHudControlOverIt) {
         EXPECT_EQ(p->anchorMin, r->anchorMin) << t->object().name;
         EXPECT_EQ(p->sizeDelta, r->sizeDelta) << t->object().name;
     }
-    EXPECT_GE(controls, 12);
+    EXPECT_EQ(controls, 15);
 }
 
 TEST_F(LayoutEditor, AControlDraggedOffTheScreenIsSavedInsideItAndTheNextHudPutsItThere) {
