@@ -433,6 +433,8 @@ SceneObject* addLoadingScreen(Scene& scene, MainMenuController& menu) {
     label(scene, "Text", screen.content, at(0.5f, 0.5f, 0, 80, 600, 90), "LOADING...", 48);
     loading->loadingBar =
         box(scene, "LoadingBar", screen.content, at(0.5f, 0.5f, 0, -40, 1200, 40))->addComponent<Slider>();
+    // The bar shows the load; a finger cannot drag it.
+    loading->loadingBar->interactable = false;
     menu.LoadingScreen = screen.panel;
     return screen.panel;
 }

@@ -561,6 +561,8 @@ SceneObject* buildLoadingScreen(Scene& scene) {
     auto* bar = o.panel->addComponent<Loading>();
     bar->loadingBar = uiObject(scene, "LoadingBar", o.content, {1200, 40})->addComponent<Slider>();
     bar->loadingBar->object().getComponent<RectTransform>()->setAnchoredPosition({0, -40});
+    // The bar shows the load; a finger cannot drag it.
+    bar->loadingBar->interactable = false;
     return o.panel;
 }
 
