@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/reflection/textvalue.h"
+#include "game/core/savedkeys.h"
 
 namespace app {
 
@@ -62,7 +63,6 @@ std::string eventLogPathFor(const std::string& storePath) {
 namespace {
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
-constexpr int kFrameCaps[] = {30, 60, 120};
 
 // Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
 // second is 6 frames, not 5.
@@ -212,11 +212,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frame-cap") {
             if (!value(v)) break;
             const std::optional<int> cap = engine::parseInt(v);
-            if (!cap || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), *cap) == std::end(kFrameCaps)) {
+            if (!cap || std::find(std::begin(SavedKeys::kFrameRateCaps), std::end(SavedKeys::kFrameRateCaps), *cap) ==
+                            std::end(SavedKeys::kFrameRateCaps)) {
                 out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
                 break;
             }
             o.frameCap = *cap;
+            o.frameCapGiven = true;
         } else {
             out.error = "unknown option '" + a + "'";
             break;

@@ -24,6 +24,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
+#include "game/player/touchcontrollayout.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
 #include "scenes/hudlayout.h"
@@ -281,6 +282,8 @@ void addHud(Body& b, weaponselector& weapons) {
     addStanceIcons(*b.controller, *hud);
     addControls(*b.controller, *hud);
     addWeaponHud(weapons, *b.root, *hud);
+    // Last, so it finds every control the rig and the scene put on the HUD.
+    hud->addComponent<TouchControlLayout>();
 }
 
 void buildRig(SceneObject& root) {
