@@ -31,7 +31,8 @@ protected:
         yaw = body->getComponent<playerrotate>();
     }
     PixelRect rectOf(const char* name) {
-        const auto shown = shownWidgetsNamed(layoutUi(g.scene(), kWidth, kHeight), name);
+        const UiLayout layout = layoutUi(g.scene(), kWidth, kHeight);
+        const auto shown = shownWidgetsNamed(layout, name);
         EXPECT_EQ(shown.size(), 1u) << name;
         return shown.empty() ? PixelRect{} : shown.front()->visible();
     }

@@ -36,9 +36,9 @@ TEST(TouchControlLayout, TheHudFollowsTheScreenAndItsDensity) {
         float dpi;
         float side;  // pixels
     } screens[] = {
-        {1280, 720, 0, 93.3f},    // 0.67 pixels a unit; 10 mm at 160 dpi (unknown) is 63
-        {1024, 768, 0, 86.3f},    // 0.62 pixels a unit
-        {2340, 1080, 480, 189},   // 154 pixels would be under 10 mm at 480 dpi
+        {1280, 720, 0, 93.3f},   // 0.67 pixels a unit; 10 mm at 160 dpi (unknown) is 63
+        {1024, 768, 0, 86.3f},   // 0.62 pixels a unit
+        {2340, 1080, 480, 189},  // 154 pixels would be under 10 mm at 480 dpi
     };
     for (const auto& s : screens) {
         router.setScreen(s.width, s.height);
