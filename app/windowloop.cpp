@@ -16,6 +16,7 @@
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
+#include "engine/audio/audiosystem.h"
 #include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
@@ -145,6 +146,7 @@ int runWindow(WindowRun& run, std::ostream& err) {
         for (const std::string& line : window->takePadLog()) eng.log().write(line, false);
         if (std::string line = focus.apply(in); !line.empty()) {
             eng.log().write(line, false);
+            eng.system<engine::AudioSystem>().pauseOutput(focus.paused());
             if (focus.paused()) {
                 desk.releaseAll();
                 pad.releaseAll();

@@ -195,4 +195,13 @@ void AudioMixer::render(int16_t* out, int frames) {
                    [](float s) { return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
 }
 
+void AudioMixer::pauseOutput(bool paused) {
+    if (loopback_ || !device_ || !device_->device) return;
+    if (!alcIsExtensionPresent(device_->device, "ALC_SOFT_pause_device")) return;
+    auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_->device, "alcDevicePauseSOFT"));
+    auto resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_->device, "alcDeviceResumeSOFT"));
+    if (paused && pause) pause(device_->device);
+    if (!paused && resume) resume(device_->device);
+}
+
 }  // namespace engine

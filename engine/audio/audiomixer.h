@@ -50,6 +50,10 @@ public:
     bool playing(int voice) const;
     int voices() const { return static_cast<int>(voices_.size()); }
 
+    // Output device only: holds everything that sounds (the window went away) and lets it go
+    // on where it stopped. Where the device cannot pause, nothing changes.
+    void pauseOutput(bool paused);
+
     // Loopback only: the next `frames` frames of the mix, interleaved stereo.
     void render(int16_t* out, int frames);
 

@@ -113,4 +113,8 @@ void AudioSystem::renderFrame() {
     else rendered_.insert(rendered_.end(), block.begin(), block.end());
 }
 
+void AudioSystem::pauseOutput(bool paused) {
+    if (mixer_) mixer_->pauseOutput(paused);
+}
+
 }  // namespace engine

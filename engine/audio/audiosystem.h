@@ -36,6 +36,8 @@ public:
     // log line says so.
     void openDevice();
     void closeMixer();
+    // The window is away (minimised, out of focus): the device holds what sounds until it is back.
+    void pauseOutput(bool paused);
     bool mixing() const { return mixer_ != nullptr; }
 
     // Interleaved 16-bit stereo frames at 48 kHz as they are rendered. With no
