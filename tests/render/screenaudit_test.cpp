@@ -12,6 +12,7 @@
 #include "rendersupport.h"
 #include "screenaudit.h"
 #include "support/gamescreens.h"
+#include "support/screenshapes.h"
 #include "support/testgame.h"
 
 using render_support::Offscreen;
@@ -20,12 +21,8 @@ using testing_support::TestGame;
 
 namespace {
 
-struct Size {
-    int width;
-    int height;
-    const char* aspect;
-};
-constexpr Size kSizes[] = {{1280, 720, "16:9"}, {2340, 1080, "19.5:9"}, {1024, 768, "4:3"}, {2560, 1080, "21:9"}};
+using Size = testing_support::ScreenShape;
+constexpr const auto& kSizes = testing_support::kScreenShapes;
 
 class ScreenAudit : public Offscreen, public ::testing::WithParamInterface<ScreenCase> {};
 

@@ -19,6 +19,7 @@
 #include "engine/ui/pointerrouter.h"
 #include "engine/ui/uilayout.h"
 #include "support/gamescreens.h"
+#include "support/screenshapes.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -27,11 +28,8 @@ using testing_support::TestGame;
 
 namespace {
 
-struct Size {
-    int width;
-    int height;
-};
-constexpr Size kSizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 1080}};
+using Size = testing_support::ScreenShape;
+constexpr const auto& kSizes = testing_support::kScreenShapes;
 
 std::string pathOf(const SceneObject* o) {
     if (!o) return "(nothing: a touch on the world)";
