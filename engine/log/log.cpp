@@ -8,8 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/log/storefiles.h"
 #include "engine/loop/engine.h"
-#include "engine/store/storefiles.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/store/storefiles.h"
+#include "engine/log/storefiles.h"
 
 #include <array>
 #include <cstdio>
