@@ -31,7 +31,7 @@ AudioClip readWavClip(const std::string& name, const std::string& path, std::str
     int channels = 0, rate = 0, bits = 0, format = 0;
     // Chunks follow one another; a size running past the end is cut to the file.
     for (size_t at = 12; at + 8 <= b.size();) {
-        const std::string id(b.begin() + at, b.begin() + at + 4);
+        const std::string id(reinterpret_cast<const char*>(b.data() + at), 4);
         const size_t size = std::min<size_t>(u32(b, at + 4), b.size() - at - 8);
         const size_t body = at + 8;
         if (id == "fmt " && size >= 16) {

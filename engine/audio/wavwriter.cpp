@@ -43,9 +43,9 @@ bool WavWriter::open(const std::string& path, std::string& why) {
 
 void WavWriter::writeHeader(uint32_t dataBytes) {
     unsigned char h[kHeaderBytes] = {};
-    std::memcpy(h, "RIFF", 4);
+    std::copy_n("RIFF", 4, h);  // the chunk tags have no terminating zero
     put32(h + 4, kHeaderBytes - 8 + dataBytes);
-    std::memcpy(h + 8, "WAVEfmt ", 8);
+    std::copy_n("WAVEfmt ", 8, h + 8);
     put32(h + 16, 16);
     put16(h + 20, 1);  // PCM
     put16(h + 22, kChannels);
@@ -53,7 +53,7 @@ void WavWriter::writeHeader(uint32_t dataBytes) {
     put32(h + 28, kSampleRate * kBytesPerFrame);
     put16(h + 32, kBytesPerFrame);
     put16(h + 34, 16);
-    std::memcpy(h + 36, "data", 4);
+    std::copy_n("data", 4, h + 36);
     put32(h + 40, dataBytes);
     if (std::fwrite(h, 1, sizeof h, file_) != sizeof h && !failed_) {
         failed_ = true;
