@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/autopilot.h"
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
 #include "app/sceneservices.h"
@@ -320,6 +321,10 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     // The headless screen is as large as the pictures; a window sets its own size each frame.
     eng.system<engine::PointerRouter>().setScreen(o.width, o.height);
     ScriptFingers fingers(eng);
+    std::optional<Autopilot> autopilot;
+    if (o.autoplay)
+        autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
+                          [&](const std::string& line) { err << "fps: autopilot: " << line << "\n"; });
     // A call whose argument its operation refused, or a click with nothing to press, ends the run.
     std::string refusedCall;
     auto refuse = [&](std::string why) {
@@ -338,6 +343,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
             [&](const ScriptCommand& c) {
                 if (refusedCall.empty()) refuse(fingers.apply(c, t));
             });
+        if (autopilot) autopilot->step(t);
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
