@@ -41,9 +41,7 @@ void AutopilotAim::newAim(engine::RandomSource& random, float errorDegrees) {
     offPitch_ = random.range(-errorDegrees, errorDegrees) * 0.5f;
 }
 
-void AutopilotAim::rest() {
-    leadYaw_ = leadPitch_ = 0;
-}
+void AutopilotAim::rest() { leadYaw_ = leadPitch_ = 0; }
 
 LookAxes AutopilotAim::toward(engine::Vec3 eye, engine::Vec3 forward, engine::Vec3 point, double dt,
                               float degreesPerSecond) {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/camera/camera.h"
-#include "engine/store/keyvaluestore.h"
 #include "engine/physics/charactermover.h"
+#include "engine/store/keyvaluestore.h"
 #include "engine/ui/text.h"
 #include "game/player/playernames.h"
 
@@ -15,10 +15,10 @@ namespace {
 
 using engine::Vec3;
 
-constexpr double kPlanEvery = 1.0;      // seconds between new paths to a moving goal
-constexpr double kStrafeEvery = 1.4;    // seconds between changes of side step
-constexpr double kReloadWait = 2.5;     // a reload takes about this long
-constexpr double kStuckSeconds = 1.5;   // no headway for this long: try elsewhere
+constexpr double kPlanEvery = 1.0;     // seconds between new paths to a moving goal
+constexpr double kStrafeEvery = 1.4;   // seconds between changes of side step
+constexpr double kReloadWait = 2.5;    // a reload takes about this long
+constexpr double kStuckSeconds = 1.5;  // no headway for this long: try elsewhere
 constexpr float kStuckDistance = 0.4f;
 constexpr float kGrenadeNear = 8, kGrenadeFar = 25;
 constexpr float kScanDegrees = 35;      // the sweep of the view while walking

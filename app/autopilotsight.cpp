@@ -92,7 +92,8 @@ std::vector<SeenEnemy> AutopilotSight::enemies(const engine::Scene& scene, const
         if (!inCone(view, chest) || !clearLine(view.eye, chest, &o, self)) continue;
         out.push_back({&o, chest, (chest - view.eye).magnitude(), k > kBigger});
     }
-    std::stable_sort(out.begin(), out.end(), [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });
     return out;
 }
 

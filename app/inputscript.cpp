@@ -29,6 +29,7 @@ constexpr VerbWord kVerbs[] = {
     {"axis", ScriptVerb::Axis},   {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
     {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},     {"finger", ScriptVerb::Finger},
     {"tap", ScriptVerb::Tap},     {"drag", ScriptVerb::Drag},       {"type", ScriptVerb::Type},
+    {"text", ScriptVerb::Text},   {"key", ScriptVerb::Key},
 };
 
 struct PhaseWord {
@@ -121,7 +122,9 @@ public:
             case ScriptVerb::Finger: return parseFinger();
             case ScriptVerb::Tap: return parseTap();
             case ScriptVerb::Drag: return parseDrag();
-            case ScriptVerb::Type: return parseType();
+            case ScriptVerb::Type:
+            case ScriptVerb::Text: return parseType();
+            case ScriptVerb::Key: return parseKey();
         }
         return {};
     }
@@ -242,6 +245,16 @@ private:
         return expectEnd(3);
     }
 
+    // "key Enter|Backspace": the keys a text input answers.
+    std::string parseKey() {
+        if (tokens_.size() < 3) return verbName() + " needs Enter or Backspace";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        if (tokens_[2].text != "Enter" && tokens_[2].text != "Backspace")
+            return verbName() + " needs Enter or Backspace, got " + quoted(tokens_[2].text);
+        command_.name = tokens_[2].text;
+        return expectEnd(3);
+    }
+
     // A position on the screen: a finite fraction from 0 to 1.
     std::string fraction(std::size_t index, float& out) {
         if (std::string e = bareWord(index); !e.empty()) return e;
@@ -352,6 +365,8 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
             case ScriptVerb::Tap:
             case ScriptVerb::Drag:
             case ScriptVerb::Type:
+            case ScriptVerb::Text:
+            case ScriptVerb::Key:
                 if (onScreen) onScreen(command);
                 break;
             case ScriptVerb::Print:

@@ -18,6 +18,7 @@
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
 #include "app/scriptfingers.h"
+#include "app/sessionrecorder.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
 #include "engine/controls/controlstate.h"
@@ -221,9 +222,74 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     return code;
 }
 
+int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, std::ostream& out, std::ostream& err);
+
+// A recorded session's script: its header says what the run starts from. One recorded by
+// another build or on other content cannot replay the same play, so it is refused.
+int applySession(const RunOptions& given, RunOptions& o, std::optional<SessionHeader>& session, std::ostream& err) {
+    std::string text, problem;
+    if (given.scriptPath.empty() || !contentfolder::readFile(given.scriptPath, text, problem)) return 0;
+    session = readSessionHeader(text, problem);
+    const std::string where = "fps: " + given.scriptPath + ": ";
+    if (!problem.empty()) {
+        err << where << "cannot be replayed: " << problem << "\n";
+        return 2;
+    }
+    if (!session) return 0;
+    if (session->build != buildIdentity()) {
+        err << where << "recorded by another build of the game (" << session->build << ", this one is "
+            << buildIdentity() << "); it cannot be replayed exactly\n";
+        return 2;
+    }
+    const std::string content = contentIdentity(resolveContentDir(given.contentDir));
+    if (session->content != content) {
+        err << where << "recorded on other content tables (" << session->content << ", these are " << content
+            << "); it cannot be replayed exactly\n";
+        return 2;
+    }
+    o.seed = session->seed;
+    o.fps = session->fps;
+    if (!given.seconds) o.seconds = session->seconds;
+    o.width = session->width;
+    o.height = session->height;
+    o.scene = session->scene;
+    o.sets = session->sets;
+    for (const auto& s : given.sets) o.sets.push_back(s);
+    o.noOptions = false;
+    o.headless = true;
+    return 0;
+}
+
+// A replay plays into a store of its own unless --store names one: the player's is never touched.
+std::string scratchStorePath() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("fps-replay-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    return (dir / "progress.db").string();
+}
+
 }  // namespace
 
-int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
+int run(const RunOptions& given, std::ostream& out, std::ostream& err) {
+    RunOptions o = given;
+    std::optional<SessionHeader> session;
+    if (int code = applySession(given, o, session, err); code != 0) return code;
+    const bool scratchStore = session && given.storePath.empty();
+    if (scratchStore) o.storePath = scratchStorePath();
+    const int code = runGame(o, session, out, err);
+    if (scratchStore) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(o.storePath).parent_path(), ec);
+    }
+    return code;
+}
+
+namespace {
+
+// One run of the game with its options settled.
+int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, std::ostream& out, std::ostream& err) {
     if (o.help) {
         out << helpText();
         return 0;
@@ -295,6 +361,23 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     SceneServices services(eng, storePath, contentDir);
+    if (session) {
+        std::string why;
+        if (!restoreStore(*session, eng.store(), why)) {
+            err << "fps: " << o.scriptPath << ": cannot be replayed: " << why << "\n";
+            return 2;
+        }
+    }
+    // The store as the session starts, before the first scene's components read or write it.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!o.recordPath.empty()) {
+        recorder = std::make_unique<SessionRecorder>(eng, o, contentDir, storeAsJson(eng.store()).dump());
+        if (!recorder->ok()) {
+            err << "fps: cannot write the recording '" << o.recordPath << "'\n";
+            return 2;
+        }
+        recorder->openGap(0);
+    }
     if (!loadStartScene(eng, o.scene)) {
         err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
         return 2;
@@ -337,6 +420,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         player.advance(
             t, eng.controls(),
             [&](const ScriptCall& c) {
+                if (recorder) recorder->call(c, t);
                 if (refusedCall.empty()) refuse(runCall(eng, c));
             },
             [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); },
@@ -370,18 +454,23 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         if (eng.quitRequested()) break;
         shots.beforeFrame(eng, static_cast<double>(f + 1) * dt);
         if (offscreen) shapeCameras(eng.scene(), o.width, o.height);
+        if (recorder) recorder->closeGap();
         eng.frame(dt);
         simTime = static_cast<double>(f + 1) * dt;
+        if (recorder) recorder->openGap(simTime);
         if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    if (recorder) recorder->finish(simTime);
     if (!shots.empty()) {
         shots.afterRun(eng, err);
         if (!shots.allWritten(eng)) code = 1;
     }
     return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }
+
+}  // namespace
 
 int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
