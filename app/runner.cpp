@@ -15,6 +15,7 @@
 #include "app/autopilot.h"
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
+#include "app/resulttable.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
 #include "app/scriptfingers.h"
@@ -137,6 +138,16 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
         }
     }
     return j;
+}
+
+// What the match paid into the two wallets, and where it is kept.
+void printRewards(const nlohmann::json& before, const nlohmann::json& after, const std::string& storePath,
+                  std::ostream& out) {
+    for (const char* key : {"NumberOfCoins", "NumberOfDaimonds", "TOTAL_COINS", "TOTAL_DIAMONDS"}) {
+        const long long was = before.value(key, 0LL), now = after.value(key, 0LL);
+        out << "Rewards " << key << ": " << (now - was >= 0 ? "+" : "") << (now - was) << " (now " << now << ")\n";
+    }
+    out << "Progress saved in " << storePath << "\n";
 }
 
 bool loadStartScene(engine::Engine& eng, const std::string& scene) {
@@ -405,6 +416,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     eng.system<engine::PointerRouter>().setScreen(o.width, o.height);
     ScriptFingers fingers(eng);
     std::optional<Autopilot> autopilot;
+    bool tablePrinted = false;
+    const nlohmann::json storeAtStart = storeAsJson(eng.store());
     if (o.autoplay)
         autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
                           [&](const std::string& line) { err << "fps: autopilot: " << line << "\n"; });
@@ -427,7 +440,17 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
             [&](const ScriptCommand& c) {
                 if (refusedCall.empty()) refuse(fingers.apply(c, t));
             });
-        if (autopilot) autopilot->step(t);
+        if (autopilot) {
+            autopilot->step(t);
+            // A match played by the autopilot ends on its table, printed as the panel shows it.
+            const std::string table = resultTable(eng.scene());
+            if (table.empty()) tablePrinted = false;
+            else if (!tablePrinted) {
+                tablePrinted = true;
+                out << table;
+                printRewards(storeAtStart, storeAsJson(eng.store()), storePath, out);
+            }
+        }
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
