@@ -29,7 +29,7 @@ constexpr VerbWord kVerbs[] = {
     {"axis", ScriptVerb::Axis},   {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
     {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},     {"finger", ScriptVerb::Finger},
     {"tap", ScriptVerb::Tap},     {"drag", ScriptVerb::Drag},       {"type", ScriptVerb::Type},
-    {"text", ScriptVerb::Text},   {"key", ScriptVerb::Key},
+    {"text", ScriptVerb::Text},   {"key", ScriptVerb::Key},         {"frame", ScriptVerb::Frame},
 };
 
 struct PhaseWord {
@@ -125,6 +125,7 @@ public:
             case ScriptVerb::Type:
             case ScriptVerb::Text: return parseType();
             case ScriptVerb::Key: return parseKey();
+            case ScriptVerb::Frame: return parseFrame();
         }
         return {};
     }
@@ -242,6 +243,17 @@ private:
     std::string parseType() {
         if (tokens_.size() < 3) return verbName() + " needs the text to type";
         command_.name = tokens_[2].text;
+        return expectEnd(3);
+    }
+
+    // "frame SECONDS": how long a recorded window frame lasted.
+    std::string parseFrame() {
+        if (tokens_.size() < 3) return verbName() + " needs the frame's seconds";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        const Number<double> s = readNumber<double>(tokens_[2].text);
+        if (s.status != NumberStatus::Ok || !(s.value > 0))
+            return "the seconds of " + verbName() + " must be a finite number above 0, got " + quoted(tokens_[2].text);
+        command_.frameSeconds = s.value;
         return expectEnd(3);
     }
 
@@ -375,6 +387,8 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
             case ScriptVerb::Quit:
                 if (onQuit) onQuit();
                 break;
+            // The runner plays the recorded frame lengths; nothing is due at their times.
+            case ScriptVerb::Frame: break;
         }
     }
 }

@@ -336,6 +336,9 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         }
         commands = std::move(script.commands);
     }
+    std::vector<double> frameLengths;
+    for (const ScriptCommand& c : commands)
+        if (c.verb == ScriptVerb::Frame) frameLengths.push_back(c.frameSeconds);
 
     engine::Engine eng;
     eng.rand().reseed(o.seed);
@@ -364,7 +367,14 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     std::string contentDir = resolveContentDir(o.contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
-    for (const auto& s : o.sets) {
+    const bool windowed = o.screenshots.empty() && !o.headless && hasDisplay();
+    RunOptions recorded = o;
+    // A window's daily reward runs on the local clock: a recording fixes where it starts.
+    const bool clockGiven = std::any_of(o.sets.begin(), o.sets.end(),
+                                        [](const std::string& s) { return s.starts_with("DailyRewards.clock="); });
+    if (!o.recordPath.empty() && windowed && !clockGiven)
+        recorded.sets.push_back("DailyRewards.clock=" + localClockNow());
+    for (const auto& s : recorded.sets) {
         auto eq = s.find('=');
         std::string type, field;
         splitTypeField(s.substr(0, eq), type, field);
@@ -382,7 +392,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     // The store as the session starts, before the first scene's components read or write it.
     std::unique_ptr<SessionRecorder> recorder;
     if (!o.recordPath.empty()) {
-        recorder = std::make_unique<SessionRecorder>(eng, o, contentDir, storeAsJson(eng.store()).dump());
+        recorder =
+            std::make_unique<SessionRecorder>(eng, recorded, contentDir, storeAsJson(eng.store()).dump(), windowed);
         if (!recorder->ok()) {
             err << "fps: cannot write the recording '" << o.recordPath << "'\n";
             return 2;
@@ -455,9 +466,14 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
 
-    if (shots.empty() && !o.headless && hasDisplay()) {
-        WindowRun window{o, eng, playScript};
+    if (windowed) {
+        WindowRun window{o, eng, playScript, {}, {}};
+        if (recorder) {
+            window.beforeFrame = [&](double frameLength) { recorder->closeGap(frameLength); };
+            window.afterFrame = [&] { recorder->openGap(window.simulatedSeconds); };
+        }
         int windowCode = runWindow(window, err);
+        if (recorder) recorder->finish(window.simulatedSeconds);
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
                              windowCode, true);
@@ -470,16 +486,19 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     RunOptions timed = o;
     timed.seconds = target;
     const double dt = 1.0 / o.fps;
-    const long long frames = timed.frames();
+    // A window's session replays on the frames it was played on.
+    const std::vector<double> windowFrames = session && session->framesVary ? frameLengths : std::vector<double>{};
+    const long long frames = windowFrames.empty() ? timed.frames() : static_cast<long long>(windowFrames.size());
     for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
-        simTime = static_cast<double>(f) * dt;
+        const double frameLength = windowFrames.empty() ? dt : windowFrames[static_cast<size_t>(f)];
+        if (windowFrames.empty()) simTime = static_cast<double>(f) * dt;
         playScript(simTime);
         if (eng.quitRequested()) break;
-        shots.beforeFrame(eng, static_cast<double>(f + 1) * dt);
+        shots.beforeFrame(eng, windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength);
         if (offscreen) shapeCameras(eng.scene(), o.width, o.height);
         if (recorder) recorder->closeGap();
-        eng.frame(dt);
-        simTime = static_cast<double>(f + 1) * dt;
+        eng.frame(frameLength);
+        simTime = windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength;
         if (recorder) recorder->openGap(simTime);
         if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
         progress.show(simTime, target, eng.scene().name());

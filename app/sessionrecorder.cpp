@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -69,6 +70,15 @@ std::string fraction(float px, int side) {
 
 }  // namespace
 
+std::string localClockNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char b[32];
+    std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%S", &local);
+    return b;
+}
+
 std::string buildIdentity() {
     static const std::string id = hex(fnv(1469598103934665603ull, fileBytes("/proc/self/exe")));
     return id;
@@ -86,7 +96,7 @@ std::string contentIdentity(const std::string& contentDir) {
 }
 
 SessionRecorder::SessionRecorder(engine::Engine& eng, const RunOptions& o, const std::string& contentDir,
-                                 const std::string& storeJson)
+                                 const std::string& storeJson, bool framesVary)
     : eng_(eng), out_(o.recordPath, std::ios::trunc) {
     if (!out_) return;
     out_ << "# A played session, replayed exactly by: fps --script " << o.recordPath << "\n";
@@ -100,6 +110,7 @@ SessionRecorder::SessionRecorder(engine::Engine& eng, const RunOptions& o, const
     out_ << kMark << "scene " << o.scene << "\n";
     for (const auto& s : o.sets) out_ << kMark << "set " << s << "\n";
     out_ << kMark << "log " << (o.logPath.empty() ? "off" : "on") << "\n";
+    if (framesVary) out_ << kMark << "frames vary\n";
     out_ << kMark << "store " << storeJson << "\n";
 
     eng.controls().setSubmitListener([this](std::string_view name, bool isAxis, float value) {
@@ -148,6 +159,11 @@ int SessionRecorder::scriptFinger(int routerId, bool down) {
 void SessionRecorder::openGap(double t) {
     t_ = t;
     open_ = true;
+}
+
+void SessionRecorder::closeGap(std::optional<double> frameLength) {
+    if (frameLength) line("frame " + timeText(*frameLength));
+    open_ = false;
 }
 
 void SessionRecorder::call(const ScriptCall& c, double t) {
@@ -203,6 +219,7 @@ std::optional<SessionHeader> readSessionHeader(const std::string& scriptText, st
         else if (key == "set") h.sets.push_back(value);
         else if (key == "log") h.log = value == "on";
         else if (key == "store") h.store = value;
+        else if (key == "frames") h.framesVary = value == "vary";
     }
     if (!session) return std::nullopt;
     if (!(h.fps > 0) || !(h.seconds >= 0) || h.scene.empty()) problem = "a damaged session header";

@@ -26,11 +26,16 @@ struct SessionHeader {
     std::vector<std::string> sets;
     bool log = false;
     std::string store;  // the saved keys at the start, as one JSON object
+    // A window's frames vary in length: each one's is in the script ("T frame DT").
+    bool framesVary = false;
 };
 
 // The identity of this build (its program file) and of a content folder's tables.
 std::string buildIdentity();
 std::string contentIdentity(const std::string& contentDir);
+// The local time now as the daily reward's clock reads it ("2026-12-24T21:30:00"): a window's
+// session records the clock it starts from.
+std::string localClockNow();
 // The header of a session script, or none when the text is a hand-written script.
 // `problem` says what is wrong with a header that is there but damaged.
 std::optional<SessionHeader> readSessionHeader(const std::string& scriptText, std::string& problem);
@@ -41,12 +46,13 @@ class SessionRecorder {
 public:
     // Writes the header; the file is closed by finish.
     SessionRecorder(engine::Engine& eng, const RunOptions& o, const std::string& contentDir,
-                    const std::string& storeJson);
+                    const std::string& storeJson, bool framesVary);
     bool ok() const { return static_cast<bool>(out_); }
     // Input is heard from now on, stamped with `t`, the time of the next frame.
     void openGap(double t);
-    // The frame is running: what the game itself submits during it is no input.
-    void closeGap() { open_ = false; }
+    // The frame is running: what the game itself submits during it is no input. A window's
+    // frame writes its length, which varies.
+    void closeGap(std::optional<double> frameLength = std::nullopt);
     void call(const ScriptCall& c, double t);
     // The session ends before the frame at `t`.
     void finish(double t);

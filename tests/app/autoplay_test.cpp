@@ -67,8 +67,7 @@ TEST(Autoplay, PressesFromTheMenuToTheResultPanelOfAMatchWithAKill) {
         if (c.unlockedKey) {
             EXPECT_EQ(r.store.value(c.unlockedKey, 0), 1);
         }
-        const bool outcome =
-            r.out.find("VICTORY") != std::string::npos || r.out.find("DEFEAT") != std::string::npos;
+        const bool outcome = r.out.find("VICTORY") != std::string::npos || r.out.find("DEFEAT") != std::string::npos;
         EXPECT_TRUE(outcome) << r.out;
         EXPECT_NE(r.out.find("Progress saved in " + dir.file("p.db")), std::string::npos) << r.out;
     }
