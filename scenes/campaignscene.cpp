@@ -238,8 +238,6 @@ struct ButtonPlan {
     const char* op;
 };
 
-constexpr float kResultPanelAlpha = 0.85f;
-constexpr Colour kHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
 constexpr Colour kCompleteColour{0.35f, 0.9f, 0.4f, 1.0f};
 constexpr Colour kFailColour{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr int kTitleFontSize = 80;
@@ -268,7 +266,8 @@ Text* countedNumber(Scene& scene, const std::string& name, Transform* content, f
 
 SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Colour titleColour, Transform* canvas,
                          ResultTexts out, CampaignModeManager& m, const std::vector<ButtonPlan>& buttons) {
-    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, name, canvas, kResultPanelAlpha);
+    const levelbuilders::OverlayPanel o =
+        levelbuilders::overlayPanel(scene, name, canvas, levelbuilders::kResultPanelAlpha);
     Transform* c = o.content;
     menuwidgets::label(scene, "Title", c, menuwidgets::at(0.5f, 0.5f, 0, 330, 1200, 120), title, kTitleFontSize)
         ->colour = titleColour;
@@ -285,7 +284,7 @@ SceneObject* resultPanel(Scene& scene, const char* name, const char* title, Colo
     for (const Line& line : lines) {
         menuwidgets::label(scene, std::string(line.number) + "Heading", c,
                            menuwidgets::at(0.5f, 0.5f, kHeadingX, y, 520, 70), line.heading, kLineFontSize)
-            ->colour = kHeadingColour;
+            ->colour = levelbuilders::kResultHeadingColour;
         line.text = countedNumber(scene, line.number, c, y);
         y -= kLineSpacing;
     }
@@ -322,7 +321,7 @@ void buildPausePanel(Scene& scene, const Hud& hud, GameManager& gm, CampaignMode
     menuwidgets::label(scene, "Title", c, menuwidgets::at(0.5f, 0.5f, 0, 330, 1000, 110), "PAUSED", kTitleFontSize);
     menuwidgets::label(scene, "SensitivityHeading", c, menuwidgets::at(0.5f, 0.5f, 0, 200, 800, 60), "LOOK SENSITIVITY",
                        kLineFontSize)
-        ->colour = kHeadingColour;
+        ->colour = levelbuilders::kResultHeadingColour;
     auto* slider = uiObject(scene, "SensitivitySlider", c, {700, 50})->addComponent<Slider>();
     slider->object().getComponent<RectTransform>()->setAnchoredPosition({0, 120});
     const levelbuilders::SliderRange look = levelbuilders::sensitivityRange();

@@ -14,4 +14,14 @@ void place(engine::SceneObject& o, Vec2 at, Vec2 size) {
     rect->setAnchoredPosition(at);
 }
 
+void stretch(engine::SceneObject& o, const Stretch& s) {
+    auto* rect = o.getComponent<engine::RectTransform>();
+    if (!rect) rect = o.addComponent<engine::RectTransform>();
+    rect->anchorMin = s.anchorMin;
+    rect->anchorMax = s.anchorMax;
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = s.offsetMax - s.offsetMin;
+    rect->setAnchoredPosition((s.offsetMin + s.offsetMax) * 0.5f);
+}
+
 }  // namespace hudlayout

@@ -49,6 +49,24 @@ inline constexpr Vec2 kGunNameSize{320, 44};
 inline constexpr Vec2 kGrenadeText{-520, 100};
 inline constexpr Vec2 kGrenadeTextSize{110, 44};
 
+// Bottom-left: the movement stick, its knob and the arrows lit on each side it leans to.
+inline constexpr Vec2 kLeftCorner{0, 0};
+inline constexpr Vec2 kStick{260, 260};
+inline constexpr Vec2 kStickSize{300, 300};
+inline constexpr Vec2 kStickKnobSize{120, 120};
+inline constexpr float kStickArrowOffset = 130;
+inline constexpr Vec2 kStickArrowSize{60, 60};
+
+// The look area, in two parts that keep clear of every control: the middle of the screen from
+// the bottom to the top between the stick and the right thumb's buttons, and the strip above
+// those buttons, under the pause corner. Edges are insets from anchors, as `stretch` takes them.
+struct Stretch {
+    Vec2 anchorMin, anchorMax;
+    Vec2 offsetMin, offsetMax;  // the lower-left and upper-right corners from their anchors
+};
+inline constexpr Stretch kLookMiddle{{0, 0}, {1, 1}, {430, 0}, {-595, 0}};
+inline constexpr Stretch kLookRight{{1, 0}, {1, 1}, {-595, 545}, {0, -145}};
+
 // Top-left: the weapons panel's button and the shop gun's icon under it.
 inline constexpr Vec2 kWeaponsButton{100, -100};
 inline constexpr Vec2 kWeaponsButtonSize{120, 120};
@@ -84,5 +102,7 @@ inline Vec2 killText(size_t n) { return kKillTexts[n % std::size(kKillTexts)]; }
 
 // Gives a UI object its place and size, anchored to the middle of the screen.
 void place(engine::SceneObject& o, Vec2 at, Vec2 size = kBannerSize);
+// Gives a UI object edges that follow the screen's.
+void stretch(engine::SceneObject& o, const Stretch& s);
 
 }  // namespace hudlayout

@@ -7,6 +7,7 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
+#include "engine/ui/colour.h"
 #include "engine/ui/vec2.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ inline constexpr int kLoadingSortingOrder = 100;
 // What a full-screen panel holds stays inside this box at its middle: it fits
 // the screen at 4:3 (1662 canvas units wide) and at 21:9 (935 high).
 inline constexpr engine::Vec2 kPanelContentSize{1600, 900};
+
+// Result panels, in the campaign and in the match: how dark their backdrop is, and the colour
+// of the headings beside their numbers.
+inline constexpr float kResultPanelAlpha = 0.85f;
+inline constexpr engine::Colour kResultHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
 
 struct OverlayPanel {
     engine::SceneObject* panel = nullptr;

@@ -378,8 +378,6 @@ void buildScoreBoard(Scene& scene, SpawnManager& m, SceneObject& board) {
 // The result panel, in its kPanelContentSize box: the outcome and the
 // "MATCH OVER" line, a table per team (team A left, team B right) with its
 // column headings and its kill total, the player's own lines, the buttons.
-constexpr float kResultAlpha = 0.85f;
-constexpr Colour kHeadingColour{0.72f, 0.78f, 0.88f, 1.0f};
 constexpr int kResultTitleFontSize = 64;
 constexpr int kResultFontSize = 30;
 constexpr float kOutcomeY = 405;
@@ -426,7 +424,7 @@ Text* resultText(Scene& scene, const std::string& name, Transform* parent, Vec2 
 
 Text* heading(Scene& scene, const std::string& name, Transform* parent, Vec2 at, Vec2 size, const std::string& label) {
     Text* t = resultText(scene, name, parent, at, size, label);
-    t->colour = kHeadingColour;
+    t->colour = levelbuilders::kResultHeadingColour;
     return t;
 }
 
@@ -466,7 +464,8 @@ std::vector<Ref<SceneObject>> teamTable(Scene& scene, Transform* c, const char* 
 }
 
 void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int teamA, int teamB) {
-    const levelbuilders::OverlayPanel o = levelbuilders::overlayPanel(scene, kResultPanelName, canvas, kResultAlpha);
+    const levelbuilders::OverlayPanel o =
+        levelbuilders::overlayPanel(scene, kResultPanelName, canvas, levelbuilders::kResultPanelAlpha);
     SceneObject* result = o.panel;
     result->addComponent<Animator>();
     // The panel's show clip plays whenever the panel is shown, on either
@@ -562,6 +561,8 @@ SceneObject* buildLoadingScreen(Scene& scene) {
     auto* bar = o.panel->addComponent<Loading>();
     bar->loadingBar = uiObject(scene, "LoadingBar", o.content, {1200, 40})->addComponent<Slider>();
     bar->loadingBar->object().getComponent<RectTransform>()->setAnchoredPosition({0, -40});
+    // The bar shows the load; a finger cannot drag it.
+    bar->loadingBar->interactable = false;
     return o.panel;
 }
 

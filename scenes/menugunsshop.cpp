@@ -35,6 +35,12 @@ constexpr Colour kNoticeColour = Colour::fromBytes(10, 14, 24, 240);
 constexpr Vec3 kTurntableAt{-0.3f, -0.45f, 2.2f};
 constexpr float kGunLength = 0.9f;
 constexpr int kListColumns = 5;
+constexpr Colour kSlotColour = Colour::fromBytes(40, 60, 100, 255);
+// The loadout page's slots: the knife, the gun equipped here, the grenades.
+constexpr int kLoadoutSlots = 3;
+constexpr int kLoadoutGunSlot = 1;
+const char* const kLoadoutSlotNames[kLoadoutSlots] = {"MELEE", "GUN", "THROWN"};
+const char* const kLoadoutHolds[kLoadoutSlots] = {"KNIFE", "", "GRENADES"};
 
 Animator* equipLooks(SceneObject& button) {
     auto* a = button.addComponent<Animator>();
@@ -47,7 +53,7 @@ Animator* equipLooks(SceneObject& button) {
 
 namespace mainmenuparts {
 
-void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
+GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
     (void)strip;  // the shop reaches the strip through its shared instance
     std::vector<std::string> problems;
     const std::vector<shopcatalogue::Row> rows = shopcatalogue::read(contentfolder::path(), problems);
@@ -72,15 +78,14 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     shop->WeaponBG = weaponBG;
     shop->Weapons = weapons;
 
-    SceneObject* page = panel(scene, kGunsShopName, canvas, kCentred, kPageColour);
+    SceneObject* page = menuwidgets::page(scene, kGunsShopName, canvas, kPageColour);
     page->addComponent<PanelAnimation>();
     Transform* p = &page->transform();
     shop->weaponSelectionPanel = page;
     shop->MainMenu = menu.MainMenuPanel;
 
     // The turntable lies under the gun list and the buttons, so a finger on them reaches them.
-    auto* rotation =
-        box(scene, "Turntable", p, at(0.5f, 0.5f, -200, 120, 900, 600))->addComponent<SelectionCameraRotation>();
+    auto* rotation = box(scene, "Turntable", p, at(0, 0, 40, 30, 900, 400))->addComponent<SelectionCameraRotation>();
     auto* touch = rotation->object().addComponent<PointerEvents>();
     Ref<SelectionCameraRotation> rot(rotation);
     touch->addDownListener([rot] {
@@ -91,20 +96,24 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     });
     if (SceneObject* cam = scene.findWithTag(Camera::kMainCameraTag)) rotation->cam = cam->getComponent<Camera>();
 
-    SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -250, 1500, 300));
-    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0.5f, -20, 80, 320, 420));
+    // The list along the top; below it the turntable on the left and, on the
+    // right, the browsed gun and what buying it costs from which wallet.
+    SceneObject* list = box(scene, "WeaponList", p, at(0, 1, 40, -130, 1500, 250));
+    SceneObject* parent = box(scene, "WeaponParent", p, at(1, 0, -40, 230, 620, 140));
     shop->weaponParent = parent;
-    SceneObject* purchase = panel(scene, "PurchasePanel", p, at(0.5f, 0.5f, 0, 0, 800, 500), kNoticeColour);
-    label(scene, "Title", &purchase->transform(), at(0.5f, 1, 0, -30, 600, 80), "WEAPON UNLOCKED", 44);
-    shop->GunName = label(scene, "GunName", &purchase->transform(), at(0.5f, 0, 0, 40, 600, 80), "", 40);
+    const Overlay bought = overlay(scene, "PurchasePanel", p, {800, 500}, kNoticeColour);
+    SceneObject* purchase = bought.backdrop;
+    Transform* pw = &bought.window->transform();
+    label(scene, "Title", pw, at(0.5f, 1, 0, -30, 600, 80), "WEAPON UNLOCKED", 44);
+    shop->GunName = label(scene, "GunName", pw, at(0.5f, 0, 0, 40, 600, 80), "", 40);
     shop->purchasePanel = purchase;
+
 
     for (size_t i = 0; i < rows.size(); ++i) {
         const shopcatalogue::Row& row = rows[i];
         const int n = static_cast<int>(i);
-        Button* b =
-            plainButton(scene, "Gun " + row.name, &list->transform(),
-                        at(0, 1, 300.0f * (n % kListColumns), -150.0f * (n / kListColumns), 280, 130), row.name);
+        Button* b = plainButton(scene, "Gun " + row.name, &list->transform(),
+                                at(0, 1, 300.0f * (n % kListColumns), -125.0f * (n / kListColumns), 280, 110), "");
         equipLooks(b->object());
         b->addListener(*shop, "ActiveCurrentWeapon", n);
         auto* record = b->object().addComponent<CarBluePrint>();
@@ -112,9 +121,11 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         record->index = n;
         record->price = row.price;
         record->Daimond = row.Daimond;
-        record->lockImage =
-            panel(scene, "Lock", &b->object().transform(), {{0.5f, 0.5f}, {0, 0}, {280, 130}}, kGunLockColour);
-        SceneObject* picture = box(scene, "Picture " + row.name, &purchase->transform(), kCentred);
+        // The lock darkens the cell under its name, which stays readable.
+        record->lockImage = panel(scene, "Lock", &b->object().transform(), kCentred, kGunLockColour);
+        stretch(record->lockImage.get());
+        caption(scene, "Caption", b->object(), row.name);
+        SceneObject* picture = box(scene, "Picture " + row.name, pw, at(0.5f, 0.5f, 0, 10, 300, 180));
         picture->addComponent<Image>()->picture = Picture("weapon " + row.name);
         picture->setActive(false);
         record->weaponIMG = picture;
@@ -132,39 +143,51 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
         rotation->GunRootPos.emplace_back(&pivot->transform());
         shop->carModels.emplace_back(model);
 
-        Text* stats =
-            label(scene, "Stats " + row.name, &parent->transform(), at(0.5f, 1, 0, 0, 320, 120), row.name, 40);
+        Text* stats = label(scene, "Stats " + row.name, &parent->transform(), at(0, 0.5f, 0, 0, 420, 70), row.name, 40);
         stats->object().setActive(false);
         shop->weaponModels.emplace_back(&stats->object());
-        SceneObject* png = box(scene, "Image " + row.name, &parent->transform(), at(0.5f, 0.5f, 0, -40, 300, 200));
+        SceneObject* png = box(scene, "Image " + row.name, &parent->transform(), at(1, 0.5f, 0, 0, 180, 130));
         png->addComponent<Image>()->picture = Picture("weapon " + row.name);
         png->setActive(false);
         shop->weaponPNG.emplace_back(png);
     }
     purchase->setActive(false);
 
-    label(scene, "BuyWithCoins", p, at(1, 0, -400, 180, 300, 50), "BUY WITH COINS", 24);
-    label(scene, "BuyWithGems", p, at(1, 0, -60, 180, 300, 50), "BUY WITH GEMS", 24);
-    Button* buy = button(scene, "BuyButton", p, at(1, 0, -400, 60, 300, 110), "COINS", *shop, "UnlockCar");
+    // The buy buttons keep their price labels; the lines above them say which
+    // wallet pays and what it holds.
+    label(scene, "PaidFrom", p, at(1, 0, -40, 180, 620, 40), "PAID FROM YOUR SHOP WALLET", 26);
+    shop->coinWalletText = label(scene, "CoinWallet", p, at(1, 0, -360, 135, 300, 40), "", 24);
+    shop->diamondWalletText = label(scene, "DiamondWallet", p, at(1, 0, -40, 135, 300, 40), "", 24);
+    Button* buy = button(scene, "BuyButton", p, at(1, 0, -360, 30, 300, 100), "COINS", *shop, "UnlockCar");
     buy->object().addComponent<PanelAnimation>();
     shop->buyButton = buy;
     shop->buyButtonForDaimond =
-        button(scene, "BuyButtonForDaimond", p, at(1, 0, -60, 60, 300, 110), "GEMS", *shop, "UnlockCarForDaimond");
-    Button* equip = button(scene, "EquipButton", p, at(1, 0, -60, 60, 300, 110), "EQUIP", *shop, "BackToMainMenu");
+        button(scene, "BuyButtonForDaimond", p, at(1, 0, -40, 30, 300, 100), "GEMS", *shop, "UnlockCarForDaimond");
+    Button* equip = button(scene, "EquipButton", p, at(1, 0, -40, 30, 300, 100), "EQUIP", *shop, "BackToMainMenu");
     equip->object().addComponent<PanelAnimation>();
     shop->equipBtn = equip;
-    button(scene, "BackButton", p, at(0, 1, 20, -140, 160, 90), "BACK", *shop, "BackToMainMenu");
-    button(scene, "LoadoutButton", p, at(0, 1, 200, -140, 240, 90), "LOADOUT", *shop, "GoToLoadout");
+    Button* back = button(scene, "BackButton", p, at(0, 1, 20, -20, 160, 90), "BACK", *shop, "BackToMainMenu");
+    button(scene, "LoadoutButton", p, at(0, 1, 200, -20, 240, 90), "LOADOUT", *shop, "GoToLoadout");
 
-    SceneObject* notEnough = panel(scene, "EnoughAmountPanel", p, at(0.5f, 0.5f, 0, 0, 800, 300), kNoticeColour);
-    label(scene, "Text", &notEnough->transform(), kCentred, "NOT ENOUGH COINS", 48);
+    const Overlay refused = overlay(scene, "EnoughAmountPanel", p, {900, 300}, kNoticeColour);
+    SceneObject* notEnough = refused.backdrop;
+    shop->enoughAmountText =
+        label(scene, "Text", &refused.window->transform(), at(0.5f, 0.5f, 0, 0, 820, 220), "NOT ENOUGH COINS", 36);
     notEnough->setActive(false);
     shop->enoughAmountPAnel = notEnough;
 
-    // The loadout page the shop can leave to: the equipped weapon, then home.
-    SceneObject* loadout = panel(scene, "LoadoutPanel", canvas, kCentred, kPageColour);
-    label(scene, "Title", &loadout->transform(), at(0.5f, 1, 0, -160, 800, 90), "LOADOUT", 48);
-    Button* done = plainButton(scene, "DoneButton", &loadout->transform(), at(0.5f, 0, 0, 60, 300, 110), "DONE");
+    // The loadout page the shop can leave to: what each slot holds, then home.
+    SceneObject* loadout = menuwidgets::page(scene, "LoadoutPanel", canvas, kPageColour);
+    Transform* lt = &loadout->transform();
+    label(scene, "Title", lt, at(0.5f, 1, 0, -30, 800, 80), "LOADOUT", 48);
+    for (int i = 0; i < kLoadoutSlots; ++i) {
+        SceneObject* slot = panel(scene, "Slot" + std::to_string(i + 1), lt,
+                                  at(0.5f, 0.5f, -400 + 400.0f * i, 40, 360, 220), kSlotColour);
+        label(scene, "Caption", &slot->transform(), at(0.5f, 1, 0, -15, 340, 40), kLoadoutSlotNames[i], 26);
+        Text* holds = label(scene, "Holds", &slot->transform(), at(0.5f, 0.5f, 0, -20, 340, 90), kLoadoutHolds[i], 34);
+        if (i == kLoadoutGunSlot) shop->equippedGunTexts.emplace_back(holds);
+    }
+    Button* done = plainButton(scene, "DoneButton", lt, at(0.5f, 0, 0, 40, 300, 100), "DONE");
     Ref<SceneObject> loadoutRef(loadout);
     Ref<SceneObject> mainRef = menu.MainMenuPanel;
     done->addListener([loadoutRef, mainRef] {
@@ -173,12 +196,15 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     });
     loadout->setActive(false);
     shop->loadoutPanel = loadout;
+    // Drawn over the shop: the loadout's close control is the topmost of the two.
+    closeKey(menu, back);
+    closeKey(menu, done);
 
     // The main page's way in: the shop replaces the main page and the character.
     Ref<SceneObject> pageRef(page);
     Ref<GunsSelection> shopRef(shop);
     Button* open =
-        plainButton(scene, "GunsShopButton", &menu.MainMenuPanel->transform(), at(0, 1, 40, -620, 300, 90), "GUNS");
+        plainButton(scene, "GunsShopButton", &menu.MainMenuPanel->transform(), at(0, 1, 30, -450, 300, 90), "GUNS");
     open->addListener([pageRef, shopRef, mainRef] {
         if (!pageRef || !shopRef) return;
         if (mainRef) mainRef->setActive(false);
@@ -193,6 +219,7 @@ void addGunsShop(Scene& scene, Transform* canvas, MainMenuController& menu, Menu
     weaponBG->setActive(false);
     weapons->setActive(false);
     page->setActive(false);
+    return shop;
 }
 
 }  // namespace mainmenuparts

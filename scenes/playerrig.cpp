@@ -11,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controlbutton.h"
+#include "engine/ui/controlstick.h"
 #include "engine/ui/image.h"
+#include "engine/ui/lookpad.h"
 #include "engine/ui/rawimage.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
@@ -173,6 +175,48 @@ void addStanceIcons(playercontroller& c, SceneObject& hud) {
     c.crouchAttackImage = crouch;
 }
 
+// The movement stick: a finger on it pushes the move axes, the knob follows the finger and an
+// arrow lights on each side it leans to.
+void addStick(SceneObject& hud) {
+    SceneObject* stick = uiChild(hud, "MoveStick", hudlayout::kLeftCorner, hudlayout::kStick, hudlayout::kStickSize);
+    stick->addComponent<Image>()->picture = Picture("move stick");
+    // Under the arrows, so a lit arrow shows over the knob pushed towards it.
+    SceneObject* knob = uiChild(*stick, "StickKnob", hudlayout::kMiddle, {0, 0}, hudlayout::kStickKnobSize);
+    knob->addComponent<Image>()->picture = Picture("knob");
+    auto* pad = stick->addComponent<ControlStick>();
+    pad->horizontal = playernames::kHorizontal;
+    pad->vertical = playernames::kVertical;
+    pad->knob = knob->getComponent<RectTransform>();
+    auto* lit = stick->addComponent<JoustickArrowAnimation>();
+    const float d = hudlayout::kStickArrowOffset;
+    const struct {
+        const char* name;
+        Vec2 at;
+    } places[] = {{"ArrowRight", {d, 0}}, {"ArrowLeft", {-d, 0}}, {"ArrowUp", {0, d}}, {"ArrowDown", {0, -d}}};
+    for (const auto& p : places) {
+        SceneObject* arrow = uiChild(*stick, p.name, hudlayout::kMiddle, p.at, hudlayout::kStickArrowSize);
+        arrow->addComponent<Image>()->picture = Picture("stick arrow");
+        arrow->setActive(false);
+        lit->arrows.push_back(arrow);
+    }
+}
+
+// Where the buttons leave the screen free, a drag looks round as the mouse does. Made first,
+// so every control is drawn (and pressed) over it.
+void addLookArea(SceneObject& hud) {
+    const struct {
+        const char* name;
+        const hudlayout::Stretch& place;
+    } parts[] = {{"LookArea", hudlayout::kLookMiddle}, {"LookAreaRight", hudlayout::kLookRight}};
+    for (const auto& p : parts) {
+        SceneObject* area = child(hud, p.name);
+        hudlayout::stretch(*area, p.place);
+        auto* look = area->addComponent<LookPad>();
+        look->axisX = playernames::kLookX;
+        look->axisY = playernames::kLookY;
+    }
+}
+
 // The thumb buttons on the right of the screen; the movement stick on the left.
 void addControls(playercontroller& c, SceneObject& hud) {
     controlButton(hud, "FireButton", GunBase::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
@@ -192,21 +236,7 @@ void addControls(playercontroller& c, SceneObject& hud) {
     SceneObject* aim = controlButton(hud, "AimButton", playernames::kAim, "aim button", hudlayout::kAim);
     c.AimButton = aim;
 
-    // The movement stick, with an arrow lit on each side it leans to.
-    SceneObject* stick = uiChild(hud, "MoveStick", {0, 0}, {260, 260}, {300, 300});
-    stick->addComponent<Image>()->picture = Picture("move stick");
-    auto* lit = stick->addComponent<JoustickArrowAnimation>();
-    const struct {
-        const char* name;
-        Vec2 at;
-    } places[] = {{"ArrowRight", {130, 0}}, {"ArrowLeft", {-130, 0}}, {"ArrowUp", {0, 130}}, {"ArrowDown", {0, -130}}};
-    for (const auto& p : places) {
-        SceneObject* arrow = uiChild(*stick, p.name, {0.5f, 0.5f}, p.at, {60, 60});
-        arrow->addComponent<Image>()->picture = Picture("stick arrow");
-        arrow->setActive(false);
-        lit->arrows.push_back(arrow);
-    }
-
+    addStick(hud);
     SceneObject* overlay = uiChild(hud, "AimOverlay", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     overlay->addComponent<Image>()->picture = Picture("aim overlay");
     overlay->setActive(false);
@@ -244,6 +274,7 @@ void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
 void addHud(Body& b, weaponselector& weapons) {
     SceneObject* hud = child(*b.root, kHudName);
     hud->addComponent<Canvas>();
+    addLookArea(*hud);
     addHealth(*b.controller, *hud);
     addStanceIcons(*b.controller, *hud);
     addControls(*b.controller, *hud);

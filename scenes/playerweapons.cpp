@@ -430,6 +430,8 @@ constexpr int kPanelColumns = 6;
 constexpr float kPanelPitch = 230.0f;
 constexpr Vec2 kPanelButtonSize{210, 170};
 constexpr float kPanelRows[] = {150.0f, -60.0f};
+// The HUD's top row (the weapons button, pause), left out of the panel's backdrop.
+constexpr float kPanelTopRow = 200.0f;
 
 Vec2 panelSlot(int n) {
     const float x = kPanelPitch * (static_cast<float>(n % kPanelColumns) - (kPanelColumns - 1) * 0.5f);
@@ -448,22 +450,30 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
     open->addComponent<Image>()->picture = Picture("weapons button");
     open->addComponent<Button>()->addListener(*guns, "selectgun");
 
-    // Opened over the fight, it takes every press inside it.
-    SceneObject* panel = uiChild(*o, "GunsPanel", {0.5f, 0.5f}, {0, 0}, {1400, 700});
-    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.7f);
-    panel->addComponent<ModalOverlay>();
+    // Opened over the fight, it covers the screen below the top row and takes every press
+    // there: a finger meant for a weapon never lands on a HUD control beside the window. The
+    // top row keeps the weapons button (which closes the panel again) and pause.
+    SceneObject* panel = uiChild(*o, "GunsPanel", {0.5f, 0.5f}, {0, 0}, {0, -kPanelTopRow});
+    auto* below = panel->getComponent<RectTransform>();
+    below->anchorMin = {0, 0};
+    below->anchorMax = {1, 1};
+    below->pivot = {0.5f, 0};
+    panel->addComponent<ModalOverlay>()->dimBehind = false;
+    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.35f);
+    SceneObject* window = uiChild(*panel, "Window", {0.5f, 0.5f}, {0, 0}, {1400, 700});
+    window->addComponent<Image>()->colour = Colour::black().withAlpha(0.7f);
     static_assert(kWeaponCount <= kPanelColumns * static_cast<int>(std::size(kPanelRows)));
     for (int n = 0; n < kWeaponCount; ++n) {
         SceneObject* b =
-            uiChild(*panel, std::string("Gun ") + kWeapons[n].name, {0.5f, 0.5f}, panelSlot(n), kPanelButtonSize);
+            uiChild(*window, std::string("Gun ") + kWeapons[n].name, {0.5f, 0.5f}, panelSlot(n), kPanelButtonSize);
         b->addComponent<Image>()->picture = Picture(std::string(kWeapons[n].name) + " icon");
         b->addComponent<Button>()->addListener(*guns, "gunselection", Value(n));
         guns->gunButtons.emplace_back(b);
     }
-    SceneObject* primary = uiChild(*panel, "PrimaryButton", {0.5f, 0}, {-200, 80}, {300, 90});
+    SceneObject* primary = uiChild(*window, "PrimaryButton", {0.5f, 0}, {-200, 80}, {300, 90});
     primary->addComponent<Button>()->addListener(*guns, "PrimaryWeapon");
     uiChild(*primary, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "SHOP GUN";
-    SceneObject* close = uiChild(*panel, "CloseButton", {0.5f, 0}, {200, 80}, {300, 90});
+    SceneObject* close = uiChild(*window, "CloseButton", {0.5f, 0}, {200, 80}, {300, 90});
     close->addComponent<Button>()->addListener(*guns, "close");
     uiChild(*close, "Label", {0.5f, 0.5f}, {0, 0}, {300, 90})->addComponent<Text>()->text = "CLOSE";
     panel->setActive(false);

@@ -10,6 +10,7 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "scenes/bottable.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/menuwidgets.h"
 
 using namespace engine;
 using levelbuilders::uiObject;
@@ -17,39 +18,54 @@ using namespace teammatchpanel;
 
 namespace {
 
-constexpr Vec2 kPanelSize{1600, 900};
-constexpr Vec2 kSlotSize{520, 110};
-constexpr float kSlotSpacing = 130.0f;
+constexpr Vec2 kSlotSize{520, 90};
+constexpr float kSlotSpacing = 100.0f;
 constexpr float kColumnX = 420.0f;
 constexpr Vec2 kButtonSize{360, 100};
+constexpr Colour kButtonColour = Colour::fromBytes(40, 70, 120, 230);
 
-// A slot: child 0 the avatar, child 1 the name, child 2 a holder whose child 0 is the flag.
+// `o` laid out by an anchor point (also its pivot) of its parent.
+SceneObject* placed(SceneObject* o, Vec2 anchor, Vec2 offset) {
+    auto* rect = o->getComponent<RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->pivot = anchor;
+    rect->setAnchoredPosition(offset);
+    return o;
+}
+
+// A slot: child 0 the avatar, child 1 the name, child 2 a holder whose child
+// 0 is the flag; avatar on the left, the name beside it, the flag on the right.
 SceneObject* slot(Scene& scene, const std::string& name, Transform* column, int index) {
-    SceneObject* s = uiObject(scene, name, column, kSlotSize);
-    s->getComponent<RectTransform>()->setAnchoredPosition({0, 260 - kSlotSpacing * static_cast<float>(index)});
+    SceneObject* s = placed(uiObject(scene, name, column, kSlotSize), {0.5f, 1},
+                            {0, -60 - kSlotSpacing * static_cast<float>(index)});
     s->addComponent<Image>()->colour = Colour::black().withAlpha(0.4f);
-    uiObject(scene, "Avatar", &s->transform(), {100, 100})->addComponent<Image>();
-    uiObject(scene, "Name", &s->transform(), {300, 60})->addComponent<Text>();
-    SceneObject* holder = uiObject(scene, "FlagHolder", &s->transform(), {80, 60});
-    uiObject(scene, "Flag", &holder->transform(), {80, 60})->addComponent<Image>();
+    placed(uiObject(scene, "Avatar", &s->transform(), {80, 80}), {0, 0.5f}, {5, 0})->addComponent<Image>();
+    Text* n = placed(uiObject(scene, "Name", &s->transform(), {300, 60}), {0, 0.5f}, {100, 0})->addComponent<Text>();
+    n->fontSize = 28;
+    SceneObject* holder = placed(uiObject(scene, "FlagHolder", &s->transform(), {90, 60}), {1, 0.5f}, {-10, 0});
+    uiObject(scene, "Flag", &holder->transform(), {90, 60})->addComponent<Image>();
     s->setActive(false);
     return s;
 }
 
 SceneObject* column(Scene& scene, const char* name, Transform* panel, float x, const char* title) {
-    SceneObject* c = uiObject(scene, name, panel, {kSlotSize.x, kPanelSize.y});
-    c->getComponent<RectTransform>()->setAnchoredPosition({x, 0});
-    uiObject(scene, "Title", &c->transform(), {kSlotSize.x, 80})->addComponent<Text>()->text = title;
+    SceneObject* c = placed(uiObject(scene, name, panel, {kSlotSize.x, 560}), {0.5f, 1}, {x, -20});
+    Text* t =
+        placed(uiObject(scene, "Title", &c->transform(), {kSlotSize.x, 50}), {0.5f, 1}, {0, 0})->addComponent<Text>();
+    t->text = title;
+    t->fontSize = 32;
     return c;
 }
 
 SceneObject* startButton(Scene& scene, const char* name, Transform* panel, float x, const char* label,
                          TDMPlayersHandlerScript& roster, const char* op) {
-    SceneObject* b = uiObject(scene, name, panel, kButtonSize);
-    b->getComponent<RectTransform>()->setAnchoredPosition({x, -380});
-    b->addComponent<Image>();
+    SceneObject* b = placed(uiObject(scene, name, panel, kButtonSize), {0.5f, 0}, {x, 30});
+    b->addComponent<Image>()->colour = kButtonColour;
     b->addComponent<Button>()->addListener(roster, op);
-    uiObject(scene, "Label", &b->transform(), kButtonSize)->addComponent<Text>()->text = label;
+    Text* t = uiObject(scene, "Label", &b->transform(), kButtonSize)->addComponent<Text>();
+    t->text = label;
+    t->fontSize = 30;
     return b;
 }
 
@@ -73,8 +89,10 @@ TeamMatchPanel addTeamMatchPanel(Scene& scene, Transform& canvas, SceneObject* l
     roster->FlagSprites = readFlagList();
     roster->loading = loadingScreen;
 
-    SceneObject* panel = uiObject(scene, kPanelName, &canvas, kPanelSize);
-    panel->addComponent<Image>()->colour = Colour::black().withAlpha(0.7f);
+    // A page of the menu: the screen below its top bar.
+    SceneObject* panel = uiObject(scene, kPanelName, &canvas, {0, 0});
+    menuwidgets::stretch(panel, 0, 0, 0, menuwidgets::kTopBarHeight);
+    panel->addComponent<Image>()->colour = Colour::fromBytes(12, 16, 28, 240);
     out.panel = panel;
     Transform* p = &panel->transform();
     SceneObject* teamA = column(scene, "TeamA", p, -kColumnX, "YOUR TEAM");

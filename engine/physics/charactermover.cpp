@@ -99,6 +99,8 @@ CharacterMover::CharacterMover() {
     field("stepHeight", stepHeight_);
     field("slopeLimit", slopeLimit_);
     field("skinWidth", skinWidth_);
+    // Where the body stands, for a script or a run to print.
+    field("position", [this] { return transform().position(); });
 }
 
 void CharacterMover::setHeight(float h) {

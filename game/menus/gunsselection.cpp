@@ -44,6 +44,10 @@ GunsSelection::GunsSelection() {
     field("buyButtonForDaimond", buyButtonForDaimond);
     field("equipBtn", equipBtn);
     field("enoughAmountPAnel", enoughAmountPAnel);
+    field("enoughAmountText", enoughAmountText);
+    field("coinWalletText", coinWalletText);
+    field("diamondWalletText", diamondWalletText);
+    field("equippedGunTexts", equippedGunTexts);
     field("purchasePanel", purchasePanel);
     field("GunName", GunName);
     field("weaponParent", weaponParent);
@@ -125,10 +129,22 @@ void GunsSelection::update() {
         showBrowsedWeapon();
         refreshBuyButton(buyButtonForDaimond.get(), r->Daimond, isOwned);
     }
+    const int coins = SavedKeys::NumberOfCoins.read();
+    const int diamonds = SavedKeys::NumberOfDaimonds.read();
     if (MenuManager* strip = MenuManager::instance.get()) {
-        if (strip->coinsText) strip->coinsText->text = std::to_string(SavedKeys::NumberOfCoins.read());
-        if (strip->daimondtext) strip->daimondtext->text = std::to_string(SavedKeys::NumberOfDaimonds.read());
+        if (strip->coinsText) strip->coinsText->text = std::to_string(coins);
+        if (strip->daimondtext) strip->daimondtext->text = std::to_string(diamonds);
     }
+    if (coinWalletText) coinWalletText->text = kShopCoinsName + std::string(": ") + std::to_string(coins);
+    if (diamondWalletText) diamondWalletText->text = kShopGemsName + std::string(": ") + std::to_string(diamonds);
+    if (const CarBluePrint* equipped = record(SavedKeys::SelectedCar.read()))
+        for (const auto& t : equippedGunTexts)
+            if (t) t->text = equipped->name;
+}
+
+std::string GunsSelection::refusalText(bool coins, int price, int balance) {
+    return std::string("NOT ENOUGH ") + (coins ? kShopCoinsName : kShopGemsName) + ": THIS GUN COSTS " +
+           std::to_string(price) + ", YOUR SHOP WALLET HOLDS " + std::to_string(balance);
 }
 
 void GunsSelection::ActiveCurrentWeapon(int index) {
@@ -192,6 +208,7 @@ void GunsSelection::buy(Currency currency) {
     const SavedKey<int>& balance = coins ? SavedKeys::NumberOfCoins : SavedKeys::NumberOfDaimonds;
     const int price = coins ? r->price : r->Daimond;
     if (balance.read() < price) {
+        if (enoughAmountText) enoughAmountText->text = refusalText(coins, price, balance.read());
         startSequence(showFor(enoughAmountPAnel, kNoticeSeconds));
         return;
     }

@@ -4,6 +4,7 @@
 // lists all run in the order of the shop catalogue (shop gun n is weapon n + 1
 // of the player rig).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/objects/component.h"
@@ -23,6 +24,9 @@ public:
     static constexpr float kNoticeSeconds = 2.0f;
     static constexpr float kRestartAppearanceSeconds = 0.01f;
     static constexpr float kLeaveSeconds = 0.5f;
+    // The shop wallet's two balances as the player reads them, wherever they are shown.
+    static constexpr const char* kShopCoinsName = "SHOP COINS";
+    static constexpr const char* kShopGemsName = "SHOP GEMS";
 
     static inline engine::Ref<GunsSelection> instance{"GunsSelection.instance"};
 
@@ -39,6 +43,8 @@ public:
     void GoToLoadout();
 
     bool owned(int index) const;
+    // The not-enough notice: which wallet is short, by how much.
+    static std::string refusalText(bool coins, int price, int balance);
     int count() const { return static_cast<int>(cars.size()); }
 
     std::vector<engine::Ref<CarBluePrint>> cars;
@@ -50,6 +56,12 @@ public:
     engine::Ref<engine::Button> buyButtonForDaimond{"GunsSelection.buyButtonForDaimond"};
     engine::Ref<engine::Button> equipBtn{"GunsSelection.equipBtn"};
     engine::Ref<engine::SceneObject> enoughAmountPAnel{"GunsSelection.enoughAmountPAnel"};
+    engine::Ref<engine::Text> enoughAmountText{"GunsSelection.enoughAmountText"};
+    // Beside the buy buttons: the shop-wallet balance each of them charges.
+    engine::Ref<engine::Text> coinWalletText{"GunsSelection.coinWalletText"};
+    engine::Ref<engine::Text> diamondWalletText{"GunsSelection.diamondWalletText"};
+    // Texts that name the equipped weapon (the loadout page, the weapons page's slot).
+    std::vector<engine::Ref<engine::Text>> equippedGunTexts;
     engine::Ref<engine::SceneObject> purchasePanel{"GunsSelection.purchasePanel"};
     engine::Ref<engine::Text> GunName{"GunsSelection.GunName"};
     engine::Ref<engine::SceneObject> weaponParent{"GunsSelection.weaponParent"};

@@ -8,6 +8,7 @@
 #include "engine/audio/audiolistener.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/screenshake.h"
+#include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
@@ -85,6 +86,10 @@ MainMenuController::MainMenuController() {
     field("FlagImage", FlagImage);
     field("tDMPlayersHandlerScript", tDMPlayersHandlerScript);
     field("watchedadss", watchedadss);
+    field("GrenadeUnlockPopup", GrenadeUnlockPopup);
+    field("GrenadeUnlockText", GrenadeUnlockText);
+    field("TempFlagImage", TempFlagImage);
+    field("overlayCloseButtons", overlayCloseButtons);
     field("GrenadeNotEnoughCash", GrenadeNotEnoughCash);
     field("videoNotAvailible", videoNotAvailible);
     field("cameraShake", cameraShake);
@@ -113,6 +118,7 @@ MainMenuController::MainMenuController() {
     op0("LevelNext_BtnClick", &MainMenuController::LevelNext_BtnClick);
     op0("Back_BtnClick", &MainMenuController::Back_BtnClick);
     op0("ShowTeamMatchPanel", &MainMenuController::ShowTeamMatchPanel);
+    op0("ShowGrenadeMatchPanel", &MainMenuController::ShowGrenadeMatchPanel);
     op0("DailyRewardBTn_click", &MainMenuController::DailyRewardBTn_click);
     op0("Shop_btnClick", &MainMenuController::Shop_btnClick);
     op0("ShowArmoryPanel", &MainMenuController::ShowArmoryPanel);
@@ -126,12 +132,14 @@ MainMenuController::MainMenuController() {
     op0("check_settings", &MainMenuController::check_settings);
     op0("SliderValueChange", &MainMenuController::SliderValueChange);
     op0("ShowPlayerNamePopUp", &MainMenuController::ShowPlayerNamePopUp);
+    op1("SelectFlag", &MainMenuController::SelectFlag);
     op0("ChangePlayerName", &MainMenuController::ChangePlayerName);
     op0("setPlayerName", &MainMenuController::setPlayerName);
     op0("ShowChangeLanguagePanel", &MainMenuController::ShowChangeLanguagePanel);
     op1("SetPlayerLanguage", &MainMenuController::SetPlayerLanguage);
     op0("UnlockGrenadeMode", &MainMenuController::UnlockGrenadeMode);
     op0("unlockmode", &MainMenuController::unlockmode);
+    op0("ShowGrenadeUnlock", &MainMenuController::ShowGrenadeUnlock);
     op0("FreeGrenades", &MainMenuController::FreeGrenades);
     op0("FreeAdraneline", &MainMenuController::FreeAdraneline);
     op0("FreeCash", &MainMenuController::FreeCash);
@@ -175,6 +183,21 @@ void MainMenuController::start() {
     check_settings();
     showVideoCount(SavedKeys::watchedads.read());
     show(GrenadeLocked, !grenadeMatchUnlocked());
+}
+
+void MainMenuController::update() {
+    if (!Controls::escapeDown()) return;
+    // An open overlay is closed by its own control (the menu's four overlays
+    // run the back decision first, as their close buttons do); with none open
+    // the key is the back button. A pop-up on a page closes before the page
+    // goes, so it is not left open under the next one.
+    for (const auto& ref : overlayCloseButtons) {
+        if (ref && ref->object().activeInHierarchy()) {
+            ref->click();
+            return;
+        }
+    }
+    Back_BtnClick();
 }
 
 // ---- page stack ----
@@ -369,6 +392,14 @@ void MainMenuController::ShowTeamMatchPanel() {
     ++backBtnCounter;
 }
 
+void MainMenuController::ShowGrenadeMatchPanel() {
+    if (!grenadeMatchUnlocked()) {
+        ShowGrenadeUnlock();
+        return;
+    }
+    ShowTeamMatchPanel();
+}
+
 // ---- overlays ----
 
 bool MainMenuController::visible(const Ref<SceneObject>& panel) const { return panel && panel->activeSelf(); }
@@ -457,6 +488,24 @@ void MainMenuController::ShowPlayerNamePopUp() {
     clickSound();
     show(PlayerNamePopup, true);
     TempFlagIndex = SavedKeys::PlayerFlag.read();
+    showTempFlag();
+}
+
+void MainMenuController::SelectFlag(int index) {
+    const std::vector<Picture>* flags = flagSprites();
+    if (!flags || index < 0 || index >= static_cast<int>(flags->size())) {
+        Log::error("MainMenuController: there is no flag " + std::to_string(index));
+        return;
+    }
+    clickSound();
+    TempFlagIndex = index;
+    showTempFlag();
+}
+
+void MainMenuController::showTempFlag() {
+    const std::vector<Picture>* flags = flagSprites();
+    if (TempFlagImage && flags && TempFlagIndex >= 0 && TempFlagIndex < static_cast<int>(flags->size()))
+        TempFlagImage->picture = (*flags)[static_cast<size_t>(TempFlagIndex)];
 }
 
 const std::vector<Picture>* MainMenuController::flagSprites() const {
@@ -520,6 +569,17 @@ bool MainMenuController::grenadeMatchUnlocked() const { return SavedKeys::grenad
 void MainMenuController::unlockGrenadeMatch() {
     SavedKeys::grenadeMatchUnlocked().write(1);
     show(GrenadeLocked, false);
+    show(GrenadeUnlockPopup, false);
+}
+
+std::string MainMenuController::grenadeUnlockText() {
+    return std::to_string(kGrenadeUnlockPrice) + " MENU COINS OR " + std::to_string(kVideosToUnlock) + " VIDEOS";
+}
+
+void MainMenuController::ShowGrenadeUnlock() {
+    clickSound();
+    if (GrenadeUnlockText) GrenadeUnlockText->text = "UNLOCK WITH " + grenadeUnlockText();
+    show(GrenadeUnlockPopup, true);
 }
 
 void MainMenuController::UnlockGrenadeMode() {

@@ -68,6 +68,8 @@ public:
 
     void awake() override;
     void start() override;
+    // The Escape key is the menu's back key.
+    void update() override;
 
     // Page stack.
     void MainMenuNext_BtnClick();
@@ -79,6 +81,8 @@ public:
     void Back_BtnClick();
     // The mode page's team-match entries open the team-match panel one page deeper.
     void ShowTeamMatchPanel();
+    // The grenade match's entry: its team-match panel once unlocked, else what unlocks it.
+    void ShowGrenadeMatchPanel();
 
     // Overlays.
     void DailyRewardBTn_click();
@@ -98,6 +102,8 @@ public:
 
     // Name, flag and language.
     void ShowPlayerNamePopUp();
+    // A flag of the pop-up's flag list: held in `TempFlagIndex` until the name is applied.
+    void SelectFlag(int index);
     void ChangePlayerName();
     void setPlayerName();
     void ShowChangeLanguagePanel();
@@ -106,6 +112,10 @@ public:
     // Grenade match and rewarded grants.
     void UnlockGrenadeMode();
     void unlockmode();
+    // A press on the locked grenade-match entry: says what unlocks it.
+    void ShowGrenadeUnlock();
+    // What unlocks the grenade match, from its two rules ("40000 MENU COINS OR 10 VIDEOS").
+    static std::string grenadeUnlockText();
     void FreeGrenades();
     void FreeAdraneline();
     void FreeCash();
@@ -162,6 +172,14 @@ public:
     // The team-match roster: its flag list, and the start it drops when the player backs out.
     engine::Ref<TDMPlayersHandlerScript> tDMPlayersHandlerScript{"MainMenuController.tDMPlayersHandlerScript"};
     engine::Ref<engine::Text> watchedadss{"MainMenuController.watchedadss"};
+    // The pop-up a press on the grenade-match lock opens, and its text.
+    engine::Ref<engine::SceneObject> GrenadeUnlockPopup{"MainMenuController.GrenadeUnlockPopup"};
+    engine::Ref<engine::Text> GrenadeUnlockText{"MainMenuController.GrenadeUnlockText"};
+    // The name pop-up's picture of the flag held in `TempFlagIndex`.
+    engine::Ref<engine::Image> TempFlagImage{"MainMenuController.TempFlagImage"};
+    // The close control of each overlay, topmost first: the Escape key presses
+    // the first one that is shown, and is the back button when none is.
+    std::vector<engine::Ref<engine::Button>> overlayCloseButtons;
     // Kept for the scene author; the menu itself does not use them.
     engine::Ref<engine::SceneObject> GrenadeNotEnoughCash{"MainMenuController.GrenadeNotEnoughCash"};
     engine::Ref<engine::SceneObject> videoNotAvailible{"MainMenuController.videoNotAvailible"};
@@ -193,6 +211,7 @@ private:
     bool grenadeMatchUnlocked() const;
     const std::vector<engine::Picture>* flagSprites() const;
     void applyName(int flag);
+    void showTempFlag();
     engine::Sequence unlockModeButtons();
     engine::Sequence languageAfterName();
 };

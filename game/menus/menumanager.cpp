@@ -27,6 +27,7 @@ MenuManager::MenuManager() {
     field("goldPanel", goldPanel);
     field("canvasAnim", canvasAnim);
     field("selectedMode", selectedMode);
+    field("mapMarks", mapMarks);
     field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
     operation("GoldPanelShow", [this](const Value&) { GoldPanelShow(); });
@@ -58,6 +59,7 @@ void MenuManager::start() {
     if (totalKills) totalKills->text = std::to_string(TotalKills);
     if (totalMatches) totalMatches->text = std::to_string(TotalMatches);
     if (winingPercentage) winingPercentage->text = std::to_string(WiningPercentage) + "%";
+    showMapMarks();
 }
 
 void MenuManager::showTabs(bool gems, bool gold) {
@@ -84,4 +86,11 @@ std::string MenuManager::storePageOfThisGame() {
 
 void MenuManager::RateUsLink() { App::openURL(storePageOfThisGame()); }
 
-void MenuManager::ModeSelection(int index) { selectedMode = index; }
+void MenuManager::ModeSelection(int index) {
+    selectedMode = index;
+    showMapMarks();
+}
+
+void MenuManager::showMapMarks() {
+    for (size_t i = 0; i < mapMarks.size(); ++i) show(mapMarks[i], static_cast<int>(i) == selectedMode);
+}

@@ -4,6 +4,7 @@
 // writes into its wallet texts and cached values and plays its canvas animator.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
@@ -54,9 +55,12 @@ public:
     engine::Ref<engine::SceneObject> gemsPanel{"MenuManager.gemsPanel"};
     engine::Ref<engine::SceneObject> goldPanel{"MenuManager.goldPanel"};
     engine::Ref<engine::Animator> canvasAnim{"MenuManager.canvasAnim"};
+    // One mark per team-match map button; the chosen map's is shown.
+    std::vector<engine::Ref<engine::SceneObject>> mapMarks;
     // A setting: the store's app-details address, completed with "?id=<package>".
     std::string storeDetailsAddress;
 
 private:
     void showTabs(bool gems, bool gold);
+    void showMapMarks();
 };

@@ -102,8 +102,9 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     EXPECT_EQ(third.store["PLAYER_NAME"], "Ада 😀");
 
     // 4. From the splash again: the strip shows the saved coins, ten videos unlock the
-    //    grenade match, which is played to its end, home.
-    std::string videos;
+    //    grenade match (its locked entry opens the unlock pop-up), which is played
+    //    to its end, home.
+    std::string videos = "6.5 click GrenadeMatchEntry\n";
     for (int i = 0; i < 10; ++i) videos += std::to_string(7 + i) + ".0 click UnlockWithVideo\n";
     Start fourth = play("--scene 0",
                         "4.0 print MenuManager.numberOfCoins\n"

@@ -1,14 +1,17 @@
 // The in-match HUD on screens of four shapes (16:9, 19.5:9, 4:3, 21:9): no two
 // shown widgets that take presses overlap, nor two shown texts, with every
-// banner that may show at once shown, and every control on the screen.
+// banner that may show at once shown, and every control on the screen, the
+// stick and the look area among them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/pointerevents.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/selectable.h"
@@ -17,6 +20,7 @@
 #include "game/teammatch/spawnmanager.h"
 #include "render/uireader.h"
 #include "scenes/buildlist.h"
+#include "support/screenshapes.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -24,16 +28,17 @@ using testing_support::TestGame;
 
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-};
-constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 1080}};
+using Screen = testing_support::ScreenShape;
+using testing_support::overlap;
+using testing_support::screenRect;
+constexpr const auto& kScreens = testing_support::kScreenShapes;
 
 // What may show together in a fight besides what shows at its start.
 const char* const kSometimesShown[] = {"Headshot",         "Reloading",  "KillText NICE SHOT", "KillText GREAT",
                                        "KillText AWESOME", "DoubleKill", "TripleKill",         "VictoryPopUP",
                                        "WaveCompleted",    "EnemyInfo",  "RunButton"};
+// The pointer pads: the movement stick and the two parts of the look area.
+const char* const kPads[] = {"MoveStick", "LookArea", "LookAreaRight"};
 // Panels whose entries are texts that come and go.
 const char* const kTextPanels[] = {"KillfeedPanel", "LocalKillPanel"};
 
@@ -47,15 +52,6 @@ struct Widgets {
     std::vector<Placed> texts;
 };
 
-bool takesPresses(const SceneObject& o) {
-    for (const auto& c : o.components()) {
-        if (!c->alive()) continue;
-        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->usable()) return true;
-        if (auto* p = dynamic_cast<const PointerEvents*>(c.get()); p && p->isActiveAndEnabled()) return true;
-    }
-    return false;
-}
-
 bool isTextPanel(const SceneObject& o) {
     for (const char* n : kTextPanels)
         if (o.name == n) return true;
@@ -66,7 +62,7 @@ void collect(const SceneObject& o, const Rect& parent, Widgets& out) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return;
     Rect r = parent;
     if (auto* rt = o.getComponent<RectTransform>()) r = render::layoutRect(*rt, parent);
-    if (takesPresses(o)) out.pressable.push_back({&o, r});
+    if (engine::takesPresses(o)) out.pressable.push_back({&o, r});
     if (auto* t = o.getComponent<Text>(); t && t->enabled() && !t->text.empty()) out.texts.push_back({&o, r});
     if (isTextPanel(o)) {
         out.texts.push_back({&o, r});
@@ -87,10 +83,6 @@ Widgets widgetsOn(const Scene& scene, Screen s) {
         for (const Transform* ch : c->object().transform().children()) collect(ch->object(), root, out);
     }
     return out;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 bool related(const SceneObject& a, const SceneObject& b) {
@@ -124,10 +116,14 @@ protected:
         for (Screen s : kScreens) {
             const Widgets w = widgetsOn(g.scene(), s);
             EXPECT_GE(w.pressable.size(), 14u) << "the HUD's controls";
+            for (const char* pad : kPads)
+                EXPECT_EQ(std::count_if(w.pressable.begin(), w.pressable.end(),
+                                        [&](const Placed& p) { return p.object->name == pad; }),
+                          1)
+                    << pad << " at " << s.width << "x" << s.height;
             expectApart(w.pressable, "pressable", s);
             expectApart(w.texts, "text", s);
-            const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
-            const Rect screen{0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+            const Rect screen = screenRect(s);
             for (const Placed& p : w.pressable) {
                 const Rect& r = p.rect;
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height)

@@ -14,6 +14,7 @@
 #include "game/menus/levelsunlock.h"
 #include "render/uireader.h"
 #include "scenes/buildlist.h"
+#include "support/screenshapes.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -21,35 +22,12 @@ using testing_support::TestGame;
 
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-};
+using Screen = testing_support::ScreenShape;
+using testing_support::inside;
+using testing_support::onScreen;
+using testing_support::overlap;
+using testing_support::screenRect;
 constexpr Screen kScreens[] = {{1280, 720}, {1920, 1080}, {800, 600}, {2560, 1080}};
-
-// The whole window of `s`, in canvas units.
-Rect screenRect(Screen s) {
-    const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
-    return {0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
-}
-
-// The object's rectangle in canvas units of a window of `s`, laid out from
-// the canvas down as the renderer lays it out.
-Rect onScreen(const SceneObject& o, Screen s) {
-    const Transform* parent = o.transform().parent();
-    auto* rt = o.getComponent<RectTransform>();
-    if (!parent || !rt) return screenRect(s);
-    return render::layoutRect(*rt, onScreen(parent->object(), s));
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool inside(const Rect& r, const Rect& screen) {
-    return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
-           r.y + r.height <= screen.y + screen.height;
-}
 
 class ScreenLayout : public ::testing::Test {
 protected:
@@ -102,7 +80,7 @@ TEST_F(ScreenLayout, TheTeamMatchKillFeedKeepsClearOfThePauseButton) {
 
 TEST_F(ScreenLayout, TheLevelStripScrollsInsideAWindowThatFitsTheScreen) {
     load(SceneList::MainMenuIndex);
-    SceneObject& window = object("MenuCanvas", "LevelMap/Viewport");
+    SceneObject& window = object("MenuCanvas", "LevelMap/Window/Viewport");
     auto* scroll = window.getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_NE(LevelsUnlock::instance.get(), nullptr);

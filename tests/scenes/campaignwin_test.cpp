@@ -86,7 +86,7 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     // A HUD button, pressed as a finger would.
     auto press = [&](const char* name) {
         Transform* button = hud.find(name);
-        if (!button) button = hud.find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/" + name);
+        if (!button) button = hud.find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Window/" + name);
         return button && button->object().getComponent<Button>()->click();
     };
     bool tookMachineGun = false;

@@ -7,7 +7,10 @@
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointerrouter.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uilayout.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/levelsunlock.h"
 #include "game/menus/mainmenucontroller.h"
@@ -201,4 +204,25 @@ TEST(MainMenuScene, TheTeamMatchPanelOffersTheGrenadeStartOnlyOnceUnlocked) {
     EXPECT_TRUE(m.shown(c + "ModeSelection"));
     m.g.runFor(10.0);
     EXPECT_EQ(Scenes::activeIndex(), 1);
+}
+
+TEST(MainMenuScene, AFingerDraggedAlongTheLoadingBarLeavesItShowingTheLoad) {
+    MenuScene m;
+    m.open();
+    Transform* screen = m.object("LoadingCanvas")->transform().find("LoadingScreen");
+    ASSERT_NE(screen, nullptr);
+    screen->object().setActive(true);
+    auto* bar = screen->find("Content/LoadingBar")->object().getComponent<Slider>();
+    bar->setValue(0.25f);
+    PointerRouter& router = PointerRouter::current();
+    router.setScreen(1280, 720);
+    PixelRect r;
+    for (const UiNode& n : layoutUi(m.g.scene(), 1280, 720).nodes)
+        if (n.object == &bar->object()) r = n.visible();
+    ASSERT_FALSE(r.empty());
+    router.fingerDown(0, r.x + 2, r.centreY());
+    router.fingerMove(0, r.x + r.width - 2, r.centreY());
+    router.fingerUp(0, r.x + r.width - 2, r.centreY());
+    m.g.frame();
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
 }

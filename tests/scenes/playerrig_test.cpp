@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/camera/camera.h"
+#include "engine/controls/controls.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hittest.h"
+#include "engine/ui/pointerrouter.h"
 #include "engine/ui/text.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
@@ -200,7 +203,7 @@ TEST(PlayerRig, TheHudNamesTheGunInHandAfterEverySwitch) {
          [&] {
              g.press("Inventory");
              g.runFrames(2);
-             hud->find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Gun Knife")
+             hud->find(std::string(playerweapons::kWeaponsPanelName) + "/GunsPanel/Window/Gun Knife")
                  ->object()
                  .getComponent<Button>()
                  ->click();
@@ -213,4 +216,48 @@ TEST(PlayerRig, TheHudNamesTheGunInHandAfterEverySwitch) {
         g.frame();
         EXPECT_EQ(name->text, step.shows) << step.how;
     }
+}
+
+// The HUD at 1280 x 720: a finger on the stick pushes the move axes, a drag on the look area
+// turns the body, and a drag that starts on a button presses the button and never turns.
+TEST(PlayerRig, TheStickAndTheLookAreaTakeFingersAndAButtonKeepsItsOwn) {
+    TestGame g;
+    SceneObject* body = playerrig::placePlayerRig({0, 0, 0});
+    auto& router = g.engine().system<PointerRouter>();
+    router.setScreen(1280, 720);
+    g.frame();
+    auto centreOf = [&](const char* name) {
+        const auto shown = shownWidgetsNamed(layoutUi(g.scene(), 1280, 720), name);
+        EXPECT_EQ(shown.size(), 1u) << name;
+        return shown.empty() ? PixelRect{} : shown.front()->visible();
+    };
+    auto* yaw = body->getComponent<playerrotate>();
+    auto drag = [&](float x, float y, float dx, float dy) {
+        router.fingerDown(3, x, y);
+        for (int i = 1; i <= 10; ++i) {
+            router.fingerMove(3, x + dx * i / 10, y + dy * i / 10);
+            g.frame();
+        }
+        router.fingerUp(3, x + dx, y + dy);
+        g.runFrames(2);
+    };
+
+    EXPECT_EQ(hitTest(g.scene(), 1280, 720, 640, 360).object->name, "LookArea") << "the crosshair's place";
+    const PixelRect fire = centreOf("FireButton");
+    drag(fire.centreX(), fire.centreY(), -400, 0);
+    EXPECT_EQ(yaw->rotationX, 0) << "a drag from the fire button";
+    EXPECT_EQ(Controls::axisRaw("Mouse X"), 0);
+
+    // A third of the screen's width to the right: 427 pixels of 720, about 60 degrees at sensitivity 6.
+    drag(400, 300, 1280 / 3.0f, 0);
+    EXPECT_NEAR(yaw->rotationX, 60.5f, 0.5f);
+
+    const PixelRect stick = centreOf("MoveStick");
+    router.fingerDown(4, stick.centreX(), stick.centreY() - stick.height / 2 + 1);
+    g.frame();
+    EXPECT_NEAR(Controls::axisRaw("Vertical"), 1, 0.02f);
+    EXPECT_EQ(Controls::axisRaw("Horizontal"), 0);
+    router.fingerUp(4, stick.centreX(), stick.centreY());
+    g.frame();
+    EXPECT_EQ(Controls::axisRaw("Vertical"), 0);
 }

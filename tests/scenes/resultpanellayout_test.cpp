@@ -20,6 +20,7 @@
 #include "game/core/scenelist.h"
 #include "render/uireader.h"
 #include "scenes/buildlist.h"
+#include "support/screenshapes.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -27,34 +28,12 @@ using testing_support::TestGame;
 
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-};
-// 16:9, 19.5:9, 4:3 and 21:9.
-constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 1080}};
-
-Rect screenRect(Screen s) {
-    const float k = render::canvasScale(Canvas::kDefaultReferenceSize, s.width, s.height);
-    return {0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
-}
-
-// Laid out from the canvas down, as the renderer lays it out on a screen of `s`.
-Rect onScreen(const SceneObject& o, Screen s) {
-    const Transform* parent = o.transform().parent();
-    auto* rt = o.getComponent<RectTransform>();
-    if (!parent || !rt) return screenRect(s);
-    return render::layoutRect(*rt, onScreen(parent->object(), s));
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool inside(const Rect& r, const Rect& screen) {
-    return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
-           r.y + r.height <= screen.y + screen.height;
-}
+using Screen = testing_support::ScreenShape;
+using testing_support::inside;
+using testing_support::onScreen;
+using testing_support::overlap;
+using testing_support::screenRect;
+constexpr const auto& kScreens = testing_support::kScreenShapes;
 
 // WCAG relative luminance and contrast ratio; a caption is over its button,
 // the button over the panel's black.

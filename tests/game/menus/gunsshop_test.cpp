@@ -42,6 +42,13 @@ struct Shop : MenuScene {
         return -1;
     }
     bool equipFlag(int i) const { return shop->weaponButton.at(static_cast<size_t>(i))->animator()->getBool("equip"); }
+    // The text at `path` under the menu's canvas, shown or not.
+    const std::string& text(const std::string& path) const {
+        static const std::string kMissing = "(missing)";
+        Transform* t = object("MenuCanvas")->transform().find(path);
+        Text* x = t ? t->object().getComponent<Text>() : nullptr;
+        return x ? x->text : kMissing;
+    }
     std::string buyLabel() const {
         Text* label = shop->buyButton->getComponentInChildren<Text>(true);
         return label ? label->text : "(no label)";
@@ -109,17 +116,79 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
     SavedKeys::NumberOfCoins.write(s.gun(n)->price - 1);
     SavedKeys::NumberOfDaimonds.write(s.gun(n)->Daimond - 1);
     s.shop->ActiveCurrentWeapon(n);
-    for (const char* buy : {"UnlockCar", "UnlockCarForDaimond"}) {
-        (*s.shop->operations().find(buy))({});
-        EXPECT_TRUE(s.shop->enoughAmountPAnel->activeSelf()) << buy;
+    // The notice names the wallet that is short.
+    struct Case {
+        const char* buy;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"UnlockCar", "NOT ENOUGH SHOP COINS: THIS GUN COSTS " + std::to_string(s.gun(n)->price) +
+                          ", YOUR SHOP WALLET HOLDS " + std::to_string(s.gun(n)->price - 1)},
+        {"UnlockCarForDaimond", "NOT ENOUGH SHOP GEMS: THIS GUN COSTS " + std::to_string(s.gun(n)->Daimond) +
+                                    ", YOUR SHOP WALLET HOLDS " + std::to_string(s.gun(n)->Daimond - 1)},
+    };
+    for (const Case& c : cases) {
+        (*s.shop->operations().find(c.buy))({});
+        EXPECT_TRUE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
+        EXPECT_EQ(s.shop->enoughAmountText->text, c.notice);
         s.g.runFor(2.1);
-        EXPECT_FALSE(s.shop->enoughAmountPAnel->activeSelf()) << buy;
+        EXPECT_FALSE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
     }
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), s.gun(n)->price - 1);
     EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), s.gun(n)->Daimond - 1);
     EXPECT_FALSE(s.gun(n)->isUnlocked);
     EXPECT_FALSE(SavedKeys::weaponOwned("RPG").present());
     EXPECT_FALSE(SavedKeys::SelectedCar.present());
+}
+
+// Beside the buy buttons, which keep their price labels, the lines name the
+// shop wallet and what it holds; the top bar names both wallets apart.
+TEST(GunsShop, TheLinesBesideTheBuyButtonsNameTheShopWalletTheyCharge) {
+    Shop s;
+    SavedKeys::TotalCoins.write(40000);
+    s.openShop();
+    SavedKeys::NumberOfCoins.write(1200);
+    SavedKeys::NumberOfDaimonds.write(7);
+    const int n = s.gunNamed("Crossbow");
+    s.shop->ActiveCurrentWeapon(n);
+    s.g.frame();
+    EXPECT_EQ(s.buyLabel(), " " + std::to_string(s.gun(n)->price));
+    EXPECT_EQ(s.shop->coinWalletText->text, "SHOP COINS: 1200");
+    EXPECT_EQ(s.shop->diamondWalletText->text, "SHOP GEMS: 7");
+    EXPECT_EQ(s.text("GunsShop/PaidFrom"), "PAID FROM YOUR SHOP WALLET");
+    struct Figure {
+        const char* name;
+        const char* value;
+        const char* caption;
+    };
+    for (const Figure& f : {Figure{"MenuCoins", "40000", "MENU COINS"}, Figure{"ShopCoins", "1200", "SHOP COINS"},
+                            Figure{"ShopDiamonds", "7", "SHOP GEMS"}}) {
+        const std::string bar = std::string("TopBar/") + f.name;
+        EXPECT_EQ(s.text(bar), f.value) << f.name;
+        EXPECT_EQ(s.text(bar + "Caption"), f.caption) << f.name;
+    }
+    EXPECT_EQ(s.text("TopBar/MenuWalletTitle"), "MENU WALLET \u00B7 FOR MODES");
+    EXPECT_EQ(s.text("TopBar/ShopWalletTitle"), "SHOP WALLET \u00B7 FOR GUNS");
+}
+
+// The loadout page and the weapons page's gun slot name the gun equipped in the shop.
+TEST(GunsShop, TheLoadoutSlotsShowWhatTheyHold) {
+    Shop s;
+    s.openShop();
+    auto slot = [&](const std::string& path) { return s.text(path); };
+    const std::string loadout = "LoadoutPanel/", weapons = "WeaponSelection/";
+    s.g.frame();
+    EXPECT_EQ(slot(loadout + "Slot1/Holds"), "KNIFE");
+    EXPECT_EQ(slot(loadout + "Slot2/Holds"), "Pistol");
+    EXPECT_EQ(slot(loadout + "Slot3/Holds"), "GRENADES");
+    EXPECT_EQ(slot(weapons + "WeaponButton1/Holds"), "Pistol");
+    const int n = s.gunNamed("Dual Pistols");
+    SavedKeys::NumberOfCoins.write(s.gun(n)->price);
+    s.shop->ActiveCurrentWeapon(n);
+    s.shop->UnlockCar();
+    s.g.frame();
+    EXPECT_EQ(slot(loadout + "Slot2/Holds"), "Dual Pistols");
+    EXPECT_EQ(slot(weapons + "WeaponButton1/Holds"), "Dual Pistols");
 }
 
 TEST(GunsShop, DiamondsBuyToo) {

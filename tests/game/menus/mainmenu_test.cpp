@@ -8,12 +8,18 @@
 #include "engine/objects/transform.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputfield.h"
+#include "engine/ui/pointerrouter.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uilayout.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/menulinks.h"
 #include "game/core/savedkeys.h"
+#include "game/menus/gamesettings.h"
 #include "game/menus/mainmenucontroller.h"
+#include "game/menus/menumanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "support/menuscene.h"
 #include "support/testgame.h"
@@ -340,4 +346,210 @@ TEST(MainMenuAudio, TheSwitchesFollowTheirKeys) {
     m.open();  // the next start restores both
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
     EXPECT_FLOAT_EQ(m.find<MainMenuController>()->BGMusicSource->volume(), 0.0f);
+}
+
+TEST(MainMenuGrenadeMatch, TheLockedEntrySaysWhatUnlocksItAndOpensThePanelOnceUnlocked) {
+    OnModePage m;
+    m.openModePage();
+    EXPECT_EQ(m.object(kModes + "GrenadeMatchEntry/GrenadeLocked/Text")->getComponent<Text>()->text,
+              "LOCKED: 40000 MENU COINS OR 10 VIDEOS");
+    ASSERT_TRUE(m.press(kModes + "GrenadeMatchEntry"));
+    EXPECT_TRUE(m.menu->GrenadeUnlockPopup->activeSelf());
+    EXPECT_EQ(m.menu->GrenadeUnlockText->text, "UNLOCK WITH 40000 MENU COINS OR 10 VIDEOS");
+    EXPECT_FALSE(m.menu->TDM_Panel->activeSelf());
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+
+    // Paid on the pop-up: the lock and the pop-up go, and the entry opens the panel.
+    SavedKeys::TotalCoins.write(40000);
+    ASSERT_TRUE(m.press(kModes + "GrenadeUnlockPopup/Window/UnlockWithCoins"));
+    EXPECT_EQ(SavedKeys::grenadeMatchUnlocked().read(), 1);
+    EXPECT_FALSE(m.menu->GrenadeUnlockPopup->activeSelf());
+    EXPECT_FALSE(m.lockShown());
+    ASSERT_TRUE(m.press(kModes + "GrenadeMatchEntry"));
+    EXPECT_TRUE(m.menu->TDM_Panel->activeSelf());
+    EXPECT_EQ(m.menu->backBtnCounter, 3);
+}
+
+// Escape is the back key: the back decision, then the open overlay's own close control.
+TEST(MainMenuBackKey, EscapeClosesTheOpenOverlay) {
+    struct Case {
+        const char* opens;    // a button of the main page
+        const char* overlay;  // what it opens
+    };
+    for (const Case& c :
+         {Case{"MainMenuPanel/DailyRewardButton", "DailyReward"}, Case{"MainMenuPanel/ShopButton", "ShopPenel"},
+          Case{"MainMenuPanel/ArmoryButton", "PlayerArmoryPanel"},
+          Case{"MainMenuPanel/LeaderboardButton", "PlayerLeaderBoard"},
+          Case{"MainMenuPanel/SettingsButton", "Settings"}, Case{"MainMenuPanel/RateButton", "PopUpManager/Dialog"},
+          Case{"MainMenuPanel/CampaignButton", "LevelMap"}, Case{"TopBar/ChangeNameButton", "PlayerNamePopup"}}) {
+        SCOPED_TRACE(c.overlay);
+        MenuScene m;
+        SavedKeys::PlayerName.write("Ada");
+        m.open();
+        auto* menu = m.find<MainMenuController>();
+        ASSERT_TRUE(m.press(std::string("MenuCanvas/") + c.opens));
+        ASSERT_TRUE(m.shown(std::string("MenuCanvas/") + c.overlay));
+        m.g.press("Escape");
+        m.g.frame();
+        EXPECT_FALSE(m.shown(std::string("MenuCanvas/") + c.overlay));
+        EXPECT_TRUE(m.shown("MenuCanvas/MainMenuPanel"));
+        EXPECT_TRUE(menu->ExitBtn->activeSelf());
+        EXPECT_EQ(menu->backBtnCounter, 0);
+        EXPECT_EQ(SavedKeys::PlayerName.read(), "Ada");
+    }
+}
+
+TEST(MainMenuBackKey, EscapeUnwindsThePagesOneOverlayOrPageAtATime) {
+    OnModePage m;
+    m.openModePage();
+    auto escape = [&] {
+        m.g.press("Escape");
+        m.g.frame();
+    };
+    // The team-match panel: back to the mode page, and its start is dropped.
+    ASSERT_TRUE(m.press(kModes + "TeamDeathmatchEntry"));
+    ASSERT_TRUE(m.press("MenuCanvas/TDM_Panel/BtnStart"));
+    escape();
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+    EXPECT_FALSE(m.menu->TDM_Panel->activeSelf());
+    EXPECT_TRUE(m.menu->ModeSelection->activeSelf());
+
+    // Short of coins the unlock opens the offers shop over its pop-up: each
+    // Escape closes the topmost one, and the page stays.
+    SavedKeys::TotalCoins.write(39999);
+    ASSERT_TRUE(m.press(kModes + "GrenadeMatchEntry"));
+    ASSERT_TRUE(m.press(kModes + "GrenadeUnlockPopup/Window/UnlockWithCoins"));
+    ASSERT_TRUE(m.menu->ShopPenel->activeSelf());
+    escape();
+    EXPECT_FALSE(m.menu->ShopPenel->activeSelf());
+    EXPECT_TRUE(m.menu->GrenadeUnlockPopup->activeSelf());
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+    escape();
+    EXPECT_FALSE(m.menu->GrenadeUnlockPopup->activeSelf());
+    EXPECT_EQ(m.menu->backBtnCounter, 2);
+
+    // Then the pages.
+    escape();
+    EXPECT_EQ(m.menu->backBtnCounter, 1);
+    EXPECT_TRUE(m.menu->WeaponSelection->activeSelf());
+    escape();
+    EXPECT_EQ(m.menu->backBtnCounter, 0);
+    EXPECT_TRUE(m.menu->MainMenuPanel->activeSelf());
+    EXPECT_TRUE(m.menu->ExitBtn->activeSelf());
+    m.g.runFor(11.0);
+    EXPECT_EQ(Scenes::activeIndex(), 1);  // the dropped start loads nothing
+}
+
+TEST(MainMenuTeamMatch, TheMapButtonsChooseTheYardAndMarkIt) {
+    OnModePage m;
+    m.openModePage();
+    ASSERT_TRUE(m.press(kModes + "TeamDeathmatchEntry"));
+    auto marked = [&] {
+        std::string shown;
+        for (int yard = 1; yard <= 3; ++yard)
+            if (m.shown("MenuCanvas/TDM_Panel/Yard" + std::to_string(yard) + "/Chosen")) shown += std::to_string(yard);
+        return shown;
+    };
+    EXPECT_EQ(marked(), "1");
+    for (int yard : {3, 2, 1}) {
+        ASSERT_TRUE(m.press("MenuCanvas/TDM_Panel/Yard" + std::to_string(yard)));
+        EXPECT_EQ(CrossSceneState::teamMatchMap, yard - 1);
+        EXPECT_EQ(marked(), std::to_string(yard));
+    }
+}
+
+TEST(MainMenuName, TheFlagButtonOpensTheFlagListAndTheChosenFlagIsStoredWithTheName) {
+    MenuScene m;
+    SavedKeys::PlayerName.write("Ada");
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    const std::vector<Picture>& flags = menu->tDMPlayersHandlerScript->FlagSprites;
+    ASSERT_GT(flags.size(), 5u);
+    const std::string popup = "MenuCanvas/PlayerNamePopup/";
+    ASSERT_TRUE(m.press("MenuCanvas/TopBar/ChangeNameButton"));
+    EXPECT_EQ(menu->TempFlagImage->picture, flags[0]);
+    ASSERT_TRUE(m.press(popup + "Window/FlagButton"));
+    ASSERT_TRUE(m.shown(popup + "FlagList"));
+    ASSERT_TRUE(m.press(popup + "FlagList/Window/Flag5"));
+    EXPECT_FALSE(m.shown(popup + "FlagList"));
+    EXPECT_EQ(MainMenuController::TempFlagIndex, 5);
+    EXPECT_EQ(menu->TempFlagImage->picture, flags[5]);
+    EXPECT_FALSE(SavedKeys::PlayerFlag.present());  // held until the name is applied
+    ASSERT_TRUE(m.press(popup + "Window/ConfirmButton"));
+    EXPECT_EQ(SavedKeys::PlayerFlag.read(), 5);
+    EXPECT_EQ(menu->FlagImage->picture, flags[5]);
+}
+
+TEST(MainMenuLanguage, TheLanguageListOpensAndAChosenLanguageIsStoredInBothLists) {
+    MenuScene m;
+    SavedKeys::PlayerName.write("Ada");
+    m.open();
+    auto* menu = m.find<MainMenuController>();
+    ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/SettingsButton"));
+    ASSERT_TRUE(m.press("MenuCanvas/Settings/Window/LanguageButton"));
+    ASSERT_TRUE(m.shown("MenuCanvas/PlayerLanguagePopup"));
+    // By finger: the list, then its fourth option.
+    PointerRouter& fingers = PointerRouter::current();
+    fingers.setScreen(1280, 720);
+    auto tap = [&](float x, float y) {
+        fingers.fingerDown(0, x, y);
+        fingers.fingerUp(0, x, y);
+        m.g.frame();
+    };
+    const UiLayout closed = layoutUi(m.g.scene(), 1280, 720);
+    const UiNode* list = nullptr;
+    for (const UiNode& n : closed.nodes)
+        if (n.object == &menu->LanguageDropDown1->object()) list = &n;
+    ASSERT_NE(list, nullptr);
+    tap(list->rect.centreX(), list->rect.centreY());
+    ASSERT_TRUE(menu->LanguageDropDown1->expanded());
+    const UiLayout open = layoutUi(m.g.scene(), 1280, 720);
+    ASSERT_EQ(open.optionLists.size(), 1u);
+    ASSERT_EQ(open.optionLists[0].rows.size(), 5u);
+    const PixelRect deutsch = open.optionLists[0].rows[3];
+    tap(deutsch.centreX(), deutsch.centreY());
+    EXPECT_FALSE(menu->LanguageDropDown1->expanded());
+    EXPECT_EQ(menu->LanguageDropDown1->captionText(), "Deutsch");
+    EXPECT_EQ(SavedKeys::SelectedLanguage_Cus.read(), 3);
+    EXPECT_EQ(menu->LanguageDropDown2->value(), 3);
+}
+
+// The settings restore their switches before the first frame, so opening the
+// panel changes nothing, and the music keeps what the main page's switch says.
+TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpeningItKeepsTheMusic) {
+    struct Case {
+        bool musicMuteStored;
+        bool muteOnTheMainPage;
+        float volume;  // before and after the panel opens
+    };
+    for (const Case& c : {Case{false, false, 0.4f}, Case{false, true, 0.0f}, Case{true, false, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(c.musicMuteStored) + std::to_string(c.muteOnTheMainPage));
+        MenuScene m;
+        if (c.musicMuteStored) SavedKeys::IsMusicMute.write(1);
+        m.open();
+        auto* menu = m.find<MainMenuController>();
+        if (c.muteOnTheMainPage) {
+            ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/MusicSwitch"));
+        }
+        EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), c.volume);
+        ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/SettingsButton"));
+        m.g.frame();
+        EXPECT_FLOAT_EQ(menu->BGMusicSource->volume(), c.volume);
+    }
+
+    // Stored off, the panel shows off before it was ever opened.
+    MenuScene m;
+    SavedKeys::Sound.write(1);
+    SavedKeys::Music.write(1);
+    SavedKeys::Vibration.write(1);
+    m.open();
+    auto* settings = m.find<GameSettingS>();
+    EXPECT_FALSE(m.shown("MenuCanvas/Settings"));
+    EXPECT_TRUE(settings->isMusic);
+    EXPECT_TRUE(settings->vibration);
+    EXPECT_FLOAT_EQ(settings->ButtonAudioSource->volume(), 0.0f);
+    EXPECT_TRUE(settings->SoundOff->activeSelf());
+    EXPECT_FALSE(settings->SoundOn->activeSelf());
+    EXPECT_FALSE(settings->MusicTickSign->activeSelf());
+    EXPECT_EQ(GameSettingS::instance.get(), settings);
 }

@@ -68,6 +68,17 @@ TEST(PopUps, EachQuestionSetsItsTextsAndEachYesFiresOnce) {
     }
 }
 
+// The settings carry the links that need no question: this game's store page and the maker's other game.
+TEST(PopUps, TheSettingsOpenTheRateAndOtherGameLinks) {
+    PopUps m;
+    m.openMenu();
+    ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/SettingsButton"));
+    ASSERT_TRUE(m.press("MenuCanvas/Settings/Window/RateUsButton"));
+    ASSERT_TRUE(m.press("MenuCanvas/Settings/Window/OtherGameButton"));
+    EXPECT_EQ(m.opened(), (std::vector<std::string>{"https://store.test/details?id=com.studio.fps",
+                                                    "https://store.test/details?id=other.game"}));
+}
+
 TEST(PopUps, MoreAfterRateRebindsBothAnswers) {
     PopUps m;
     m.openMenu();
