@@ -34,10 +34,13 @@ bool visibleObject(const UiLayout& layout, const std::string& name) {
     return false;
 }
 
-// The number a label shows ("40000", "5000").
+// The first number a label shows ("5000", "PAY 40000 COINS").
 std::optional<long> figureOf(const engine::SceneObject& o) {
     const engine::Transform& t = o.transform();
-    if (const auto* text = o.getComponent<engine::Text>()) return std::strtol(text->text.c_str(), nullptr, 10);
+    if (const auto* text = o.getComponent<engine::Text>()) {
+        const std::size_t digit = text->text.find_first_of("0123456789");
+        if (digit != std::string::npos) return std::strtol(text->text.c_str() + digit, nullptr, 10);
+    }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto v = figureOf(t.child(i)->object())) return v;
     return std::nullopt;
@@ -98,7 +101,8 @@ std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout)
             break;
         case AutoplayMode::Grenade:
             if (tapNamed(layout, "BtnStart_GrenadeMode")) return "BtnStart_GrenadeMode";
-            if (visibleObject(layout, "GrenadeLocked")) return grenadeLockPress(layout);
+            // A press on the locked entry opens the pop-up that unlocks it.
+            if (visibleObject(layout, "GrenadeUnlockPopup")) return grenadeLockPress(layout);
             for (const char* name : {"GrenadeMatchEntry", "NextButton", "PlayButton"})
                 if (tapNamed(layout, name)) return name;
             break;
@@ -110,6 +114,10 @@ std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout)
 // The lock on the grenade match: paid from the menu wallet when it holds the price shown
 // on the button, else the free videos, else the reason it stays locked.
 std::optional<std::string> AutopilotMenus::grenadeLockPress(const UiLayout& layout) {
+    if (!visibleObject(layout, "GrenadeLocked")) {
+        if (tapNamed(layout, "CloseButton")) return "CloseButton";
+        return std::nullopt;
+    }
     const UiNode* coins = shown(layout, "UnlockWithCoins");
     const engine::SceneObject* wallet = eng_.scene().find("MenuCoins");
     const std::optional<long> price = coins ? figureOf(*coins->object) : std::nullopt;
