@@ -109,7 +109,9 @@ bool AutopilotFighter::step(double now, double dt) {
     }
 
     manageAmmo(hud, pick != nullptr);
-    if (pick && now - targetSeen_ >= skill_.reactionSeconds) fight(*pick, at, bodyForward, view, dt);
+    // With nothing left to fire there is no fight: the ammunition comes first.
+    const bool dry = hud.clip && hud.reserve && *hud.clip == 0 && *hud.reserve == 0;
+    if (pick && !dry && now - targetSeen_ >= skill_.reactionSeconds) fight(*pick, at, bodyForward, view, dt);
     else roam(at, bodyForward, view, dt);
     checkStuck(at);
     return true;
