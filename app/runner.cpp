@@ -427,7 +427,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     eng.system<engine::PointerRouter>().setScreen(o.width, o.height);
     ScriptFingers fingers(eng);
     std::optional<Autopilot> autopilot;
-    bool tablePrinted = false;
+    ResultWatch results;
     const nlohmann::json storeAtStart = storeAsJson(eng.store());
     if (o.autoplay)
         autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
@@ -453,11 +453,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
             });
         if (autopilot) {
             autopilot->step(t);
-            // A match played by the autopilot ends on its table, printed as the panel shows it.
-            const std::string table = resultTable(eng.scene());
-            if (table.empty()) tablePrinted = false;
-            else if (!tablePrinted) {
-                tablePrinted = true;
+            // A match played by the autopilot ends on its table.
+            if (const std::string table = results.step(eng.scene(), t); !table.empty()) {
                 out << table;
                 printRewards(storeAtStart, storeAsJson(eng.store()), storePath, out);
             }
