@@ -40,6 +40,9 @@ struct RunOptions {
     // --autoplay [campaign|match|grenade]: "" plays the scenes the run reaches, a mode also the menus.
     std::optional<std::string> autoplay;
     std::string recordPath;  // --record FILE: the session as an input script
+    // --frame-cap was given: it wins over the cap saved on the settings panel.
+    bool frameCapGiven = false;
+    std::string audioOutPath;  // --audio-out FILE.wav: the run's sound, rendered headless
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run

@@ -22,12 +22,15 @@
 #include "app/sessionrecorder.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
+#include "engine/audio/audiosystem.h"
+#include "engine/audio/wavwriter.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/reflection/fields.h"
 #include "engine/reflection/textvalue.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
+#include "engine/store/storefiles.h"
 #include "engine/ui/pointerrouter.h"
 #include "render/offscreenrenderer.h"
 #include "scenes/contentfolder.h"
@@ -138,6 +141,13 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
         }
     }
     return j;
+}
+
+// A folder, the store or another SQLite file is never overwritten with sound.
+std::string audioOutRefusal(const std::string& path, const std::string& storePath) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    return engine::storeFileRefusal(path, storePath);
 }
 
 // What the match paid into the two wallets, and where it is kept.
@@ -361,13 +371,30 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         }
     }
 
+    // Refused before the store opens or a frame plays, as a bad --log is.
+    engine::WavWriter wav;
+    if (!o.audioOutPath.empty()) {
+        std::string why = audioOutRefusal(o.audioOutPath, storePath);
+        std::error_code ec;
+        auto parent = std::filesystem::path(o.audioOutPath).parent_path();
+        if (why.empty() && !parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (why.empty() && !wav.open(o.audioOutPath, why)) why = "it cannot be written (" + why + ")";
+        if (why.empty() && !eng.system<engine::AudioSystem>().startLoopback(why)) why = "no sound can be mixed: " + why;
+        if (!why.empty()) {
+            err << "fps: cannot write the audio file '" << o.audioOutPath << "': " << why << "\n";
+            return 2;
+        }
+        eng.system<engine::AudioSystem>().setSink(
+            [&wav](const int16_t* samples, size_t frames) { wav.write(samples, frames); });
+    }
+
     eng.setStore(engine::SqliteStore::open(storePath, [&](const std::string& line) { eng.log().write(line, true); }));
 
     std::vector<std::string> problems;
     std::string contentDir = resolveContentDir(o.contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
-    const bool windowed = o.screenshots.empty() && !o.headless && hasDisplay();
+    const bool windowed = o.screenshots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay();
     RunOptions recorded = o;
     // A window's daily reward runs on the local clock: a recording fixes where it starts.
     const bool clockGiven = std::any_of(o.sets.begin(), o.sets.end(),
@@ -400,6 +427,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         }
         recorder->openGap(0);
     }
+    // The device is open before the first scene wakes, so its music is heard from the start.
+    if (windowed) eng.system<engine::AudioSystem>().openDevice();
     if (!loadStartScene(eng, o.scene)) {
         err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
         return 2;
@@ -474,7 +503,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
                              windowCode, true);
-        // No window could be opened: the run goes on headless.
+        // No window could be opened: the run goes on headless, and silent.
+        eng.system<engine::AudioSystem>().closeMixer();
     }
 
     double target = o.targetSeconds();
@@ -502,6 +532,13 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     }
     progress.end();
     if (recorder) recorder->finish(simTime);
+    if (!o.audioOutPath.empty()) {
+        std::string why;
+        if (!wav.close(why)) {
+            err << "fps: could not write the audio file '" << o.audioOutPath << "' (" << why << ")\n";
+            code = 2;
+        }
+    }
     if (!shots.empty()) {
         shots.afterRun(eng, err);
         if (!shots.allWritten(eng)) code = 1;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/loop/engine.h"
+#include "engine/store/storefiles.h"
 
 namespace engine {
 
@@ -137,49 +138,10 @@ int LogSink::errorCount() const {
     return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// The first bytes of every SQLite database file.
-constexpr char kSqliteHeader[] = "SQLite format 3";
-constexpr std::array<const char*, 4> kStoreFileSuffixes = {"", "-wal", "-shm", "-journal"};
-
-bool isSqliteFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char head[sizeof kSqliteHeader] = {};
-    const size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    return got == sizeof head && std::memcmp(head, kSqliteHeader, sizeof head) == 0;
-}
-
-// Whether the two names reach one file, also when neither exists yet.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    const fs::path ca = fs::weakly_canonical(a, ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(b, ec);
-    return !ec && ca == cb;
-}
-
-}  // namespace
 
 bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why) {
-    if (!storePath.empty())
-        for (const char* suffix : kStoreFileSuffixes)
-            if (sameFile(path, storePath + suffix)) {
-                why = "it is the saved-progress store" +
-                      std::string(*suffix ? " (its " + std::string(suffix + 1) + " file)" : "");
-                return false;
-            }
-    if (isSqliteFile(path)) {
-        why = "it is an SQLite database";
-        return false;
-    }
+    why = storeFileRefusal(path, storePath);
+    if (!why.empty()) return false;
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) why = std::strerror(errno);
