@@ -62,10 +62,7 @@ void AutopilotMenus::step(double now, bool inPlay) {
     }
     if (mode_ == AutoplayMode::Scenes || now < nextPressAt_) return;
     const UiLayout layout = engine::layoutUi(eng_.scene(), router.screenWidth(), router.screenHeight());
-    if (auto pressed = nextPress(layout, inPlay, now)) {
-        nextPressAt_ = now + kPressEvery;
-        (void)pressed;
-    }
+    if (nextPress(layout, inPlay, now)) nextPressAt_ = now + kPressEvery;
 }
 
 std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, bool inPlay, double now) {
