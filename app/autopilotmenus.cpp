@@ -79,6 +79,8 @@ std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, boo
 }
 
 std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout) {
+    // A question in the way (rate the game, leave it) is declined.
+    if (visibleObject(layout, "Dialog") && tapNamed(layout, "No")) return "No";
     // The daily reward first, once a run: claimed when it is there to claim.
     for (const char* name : {"CloseReward", "ClaimButton"})
         if (tapNamed(layout, name)) return name;
