@@ -1,8 +1,9 @@
 // The autopilot's way through the menus to the mode it was asked to play,
 // pressing the buttons it sees where they are on the screen, one press at a
-// player's pace: a question in the way declined, the daily reward claimed when it is offered, the grenade
-// match unlocked when the wallet allows (or with the free videos), the level
-// map's next level, the result panel's way home once the rewards are paid.
+// player's pace: a question in the way declined, the daily reward claimed
+// when it is offered, the grenade match unlocked when the wallet allows (or
+// with the free videos), the level map's next level, the result panel's way
+// home once the rewards are paid.
 #pragma once
 #include <functional>
 #include <optional>
