@@ -457,7 +457,9 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     ScriptFingers fingers(eng);
     std::optional<Autopilot> autopilot;
     ResultWatch results;
-    const nlohmann::json storeAtStart = storeAsJson(eng.store());
+    // The rewards of a match are what it paid since its scene began.
+    std::string resultScene;
+    nlohmann::json storeAtSceneStart;
     if (o.autoplay)
         autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
                           [&](const std::string& line) { err << "fps: autopilot: " << line << "\n"; });
@@ -481,11 +483,15 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
                 if (refusedCall.empty()) refuse(fingers.apply(c, t));
             });
         if (autopilot) {
+            if (eng.scene().name() != resultScene) {
+                resultScene = eng.scene().name();
+                storeAtSceneStart = storeAsJson(eng.store());
+            }
             autopilot->step(t);
             // A match played by the autopilot ends on its table.
             if (const std::string table = results.step(eng.scene(), t); !table.empty()) {
                 out << table;
-                printRewards(storeAtStart, storeAsJson(eng.store()), storePath, out);
+                printRewards(storeAtSceneStart, storeAsJson(eng.store()), storePath, out);
             }
         }
     };
