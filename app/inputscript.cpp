@@ -49,7 +49,13 @@ constexpr char kEscape = '\\';
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + text + "'" in release builds.
+std::string quoted(std::string_view s) {
+    std::string q = "'";
+    q += s;
+    q += "'";
+    return q;
+}
 
 // Splits a line into words and quoted strings, dropping any comment. Returns an error
 // message, empty when the line is well formed.
