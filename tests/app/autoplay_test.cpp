@@ -105,3 +105,18 @@ TEST(Autoplay, AReplayRecordedByAnotherBuildOrOnOtherContentIsRefused) {
         EXPECT_NE(fileText(dir.file("err.txt")).find("cannot be replayed exactly"), std::string::npos);
     }
 }
+
+TEST(Autoplay, AWindowSessionReplaysOnTheFramesItWasPlayedOn) {
+    const ScratchFolder dir{"fps-replay"};
+    runFps(fps() + "--scene 1 --seconds 1 --store " + dir.file("p.db") + " --record " + dir.file("s.script") + " 2>" +
+           dir.file("err.txt"));
+    // A window's frames: ten of 0.05 s, however long the header says the run was.
+    std::string script = fileText(dir.file("s.script"));
+    const size_t store = script.find("#! store ");
+    ASSERT_NE(store, std::string::npos);
+    script.insert(store, "#! frames vary\n");
+    for (int f = 0; f < 10; ++f) script += std::to_string(f * 0.05) + " frame 0.05\n";
+    std::ofstream(dir.file("w.script")) << script;
+    runFps(fps() + "--script " + dir.file("w.script") + " 2>" + dir.file("err.txt"));
+    EXPECT_NE(fileText(dir.file("err.txt")).find("[0.50 / "), std::string::npos) << fileText(dir.file("err.txt"));
+}
