@@ -419,8 +419,9 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     // The store as the session starts, before the first scene's components read or write it.
     std::unique_ptr<SessionRecorder> recorder;
     if (!o.recordPath.empty()) {
-        recorder =
-            std::make_unique<SessionRecorder>(eng, recorded, contentDir, storeAsJson(eng.store()).dump(), windowed);
+        recorder = std::make_unique<SessionRecorder>(
+            eng, recorded, contentDir,
+            storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), windowed);
         if (!recorder->ok()) {
             err << "fps: cannot write the recording '" << o.recordPath << "'\n";
             return 2;

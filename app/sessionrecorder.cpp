@@ -85,13 +85,14 @@ std::string buildIdentity() {
 }
 
 std::string contentIdentity(const std::string& contentDir) {
-    std::vector<std::filesystem::path> files;
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(contentDir, ec))
+    for (const auto& e : fs::recursive_directory_iterator(contentDir, ec))
         if (e.is_regular_file()) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     std::uint64_t h = 1469598103934665603ull;
-    for (const auto& f : files) h = fnv(fnv(h, f.filename().string()), fileBytes(f));
+    for (const auto& f : files) h = fnv(fnv(h, fs::relative(f, contentDir, ec).generic_string()), fileBytes(f));
     return hex(h);
 }
 
