@@ -25,6 +25,7 @@
 #include "engine/reflection/textvalue.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/store/sqlitestore.h"
+#include "engine/store/storefiles.h"
 #include "engine/ui/pointerrouter.h"
 #include "render/offscreenrenderer.h"
 #include "scenes/contentfolder.h"
@@ -178,6 +179,10 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     eng.store().flush();
     // A line still repeating gets its count now, while stderr still hears the error lines.
     eng.log().finish();
+    if (!eng.log().fileError().empty()) {
+        err << "fps: could not write the log file '" << eng.log().filePath() << "' (" << eng.log().fileError() << ")\n";
+        code = 2;
+    }
     if (!refusedCall.empty()) {
         err << o.scriptPath << ": " << refusedCall << "\n";
         return 2;
@@ -269,12 +274,20 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         err << "ERROR " << l.text << "\n";
     });
     std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
+    // A picture is renamed over its name: what is there must be a picture we may replace.
+    for (const ScreenshotRequest& shot : o.screenshots) {
+        std::string why = engine::protectedFileReason(shot.path, storePath, eventLogPathFor(storePath));
+        if (why.empty()) why = engine::ScreenCapture::refusalFor(shot.path);
+        if (why.empty()) continue;
+        err << "fps: --screenshot will not replace '" << shot.path << "': " << why << "\n";
+        return 2;
+    }
     if (!o.logPath.empty()) {
         std::error_code ec;
         auto parent = std::filesystem::path(o.logPath).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         std::string why;
-        if (!eng.log().openFile(o.logPath, storePath, why)) {
+        if (!eng.log().openFile(o.logPath, storePath, why, eventLogPathFor(storePath))) {
             err << "fps: cannot write the log file '" << o.logPath << "': " << why << "\n";
             return 2;
         }
@@ -372,7 +385,8 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     progress.end();
     if (!shots.empty()) {
         shots.afterRun(eng, err);
-        if (!shots.allWritten(eng)) code = 1;
+        // The reason of each picture not written is on its error line.
+        if (!shots.allWritten(eng)) code = 2;
     }
     return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }

@@ -1,14 +1,14 @@
 #include "engine/log/log.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
+
+#include <sys/stat.h>
 
 #include "engine/loop/engine.h"
+#include "engine/store/storefiles.h"
 
 namespace engine {
 
@@ -53,8 +53,14 @@ void LogSink::write(std::string_view raw, bool error) {
 
 void LogSink::emit(const LogLine& line) {
     if (file_) {
-        std::fprintf(file_, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
-        std::fflush(file_);
+        errno = 0;
+        if (std::fprintf(file_, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str()) < 0 ||
+            std::fflush(file_) != 0) {
+            // A full disk: the lines after this one would be lost as well, so the file is given up.
+            fileError_ = errno ? std::strerror(errno) : "write failed";
+            std::fclose(file_);
+            file_ = nullptr;
+        }
     }
     if (echo_) std::fprintf(stderr, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
     if (listener_) listener_(line);
@@ -137,51 +143,23 @@ int LogSink::errorCount() const {
     return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// The first bytes of every SQLite database file.
-constexpr char kSqliteHeader[] = "SQLite format 3";
-constexpr std::array<const char*, 4> kStoreFileSuffixes = {"", "-wal", "-shm", "-journal"};
-
-bool isSqliteFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char head[sizeof kSqliteHeader] = {};
-    const size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    return got == sizeof head && std::memcmp(head, kSqliteHeader, sizeof head) == 0;
-}
-
-// Whether the two names reach one file, also when neither exists yet.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    const fs::path ca = fs::weakly_canonical(a, ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(b, ec);
-    return !ec && ca == cb;
-}
-
-}  // namespace
-
-bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why) {
-    if (!storePath.empty())
-        for (const char* suffix : kStoreFileSuffixes)
-            if (sameFile(path, storePath + suffix)) {
-                why = "it is the saved-progress store" +
-                      std::string(*suffix ? " (its " + std::string(suffix + 1) + " file)" : "");
-                return false;
-            }
-    if (isSqliteFile(path)) {
-        why = "it is an SQLite database";
+bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why,
+                       const std::string& eventLogPath) {
+    why = protectedFileReason(path, storePath, eventLogPath);
+    if (!why.empty()) return false;
+    // A FIFO would hold the run until some program reads it, and a folder or
+    // socket takes no lines; a terminal or another character device is fine.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+        why = S_ISFIFO(st.st_mode)  ? "it is a FIFO (a named pipe), not a file"
+              : S_ISDIR(st.st_mode) ? "it is a folder, not a file"
+                                    : "it is not a regular file";
         return false;
     }
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
+    filePath_ = path;
+    fileError_.clear();
     if (!file_) why = std::strerror(errno);
     return file_ != nullptr;
 }

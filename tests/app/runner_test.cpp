@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,47 @@ TEST_F(RunnerTest, OptionsThatCannotBeHonouredExitWithCodeTwoAndLeaveTheStoreAlo
             ASSERT_EQ(entries.size(), 1u) << p;
             EXPECT_EQ(after->getInt("NumberOfCoins"), 1234) << p;
         }
+    }
+}
+
+// The log and the pictures never replace the progress, the event log, another
+// database, a device or a FIFO; a full device is a failed run, not a quiet one.
+TEST_F(RunnerTest, OutputsThatWouldDestroyAFileOrCannotBeWrittenExitWithCodeTwo) {
+    const std::string store = path("p.db");
+    const std::string events = path("p.events.log");
+    const std::string other = path("other.db");
+    const std::string fifo = path("fifo");
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--log " + events, "it is the store's analytics event log"},
+        {"--log " + fifo, "it is a FIFO (a named pipe), not a file"},
+        {"--log /dev/full", "could not write the log file '/dev/full' (No space left on device)"},
+        {"--screenshot " + store, "--screenshot will not replace '" + store + "': it is the saved-progress store"},
+        {"--screenshot " + store + "-wal", "it is the saved-progress store (its wal file)"},
+        {"--screenshot " + events, "it is the store's analytics event log"},
+        {"--screenshot " + other, "it is an SQLite database"},
+        {"--screenshot " + fifo, "it is not a regular file"},
+        {"--screenshot " + path("folder"), "it is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        for (const std::string& p : {store, other}) {
+            fs::remove(p);
+            engine::SqliteStore::open(p, nullptr)->setInt("NumberOfCoins", 1234);
+        }
+        std::ofstream(events) << "earlier_event\n";
+        Result r = run("--seconds 0.5 --store " + store + " " + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        for (const std::string& p : {store, other})
+            EXPECT_EQ(engine::SqliteStore::open(p, nullptr)->getInt("NumberOfCoins"), 1234) << p;
+        EXPECT_EQ(slurp(events), "earlier_event\n");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_TRUE(fs::is_directory(path("folder")));
     }
 }
 
