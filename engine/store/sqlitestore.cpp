@@ -455,7 +455,15 @@ void SqliteStore::flush() {
                  inQuotes(path_) + " (" + failReason_ + ")");
 }
 
+void SqliteStore::beginBatch() { ++batchDepth_; }
+
+void SqliteStore::endBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) commitPending();
+}
+
 void SqliteStore::commitPending() {
+    if (batchDepth_ > 0) return;
     const size_t waiting = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
     if (writePending()) {
         if (writeFailing_ && reportError_)

@@ -38,6 +38,8 @@ public:
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
     void flush() override;
+    void beginBatch() override;
+    void endBatch() override;
 
 protected:
     const StoreEntry* find(const std::string& key) const override;
@@ -96,6 +98,7 @@ private:
     // Changes the file has not taken yet, by key; an empty value is a deletion.
     std::map<std::string, std::optional<StoreEntry>> pending_;
     bool pendingDeleteAll_ = false;
+    int batchDepth_ = 0;  // open batches: writes wait for the outermost one to end
     bool writeFailing_ = false;
     bool flushGaveUp_ = false;
     std::string failReason_;

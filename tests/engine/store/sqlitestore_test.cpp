@@ -90,6 +90,26 @@ TEST_F(StoreSqlite, WritesAreCommittedAtOnceIntoAPlainTable) {
     EXPECT_TRUE(reports_.empty());
 }
 
+// A batch reaches the file whole when its outermost end is reached, and not before.
+TEST_F(StoreSqlite, ABatchOfWritesReachesTheFileInOneGoWhenItEnds) {
+    const std::string path = dir_.file("prefs.db");
+    auto store = open(path);
+    store->setInt("TotalMatch", 1);
+    OutsideView outside(path);
+    const std::string select = "SELECT count(*), sum(ivalue) FROM prefs";
+    store->beginBatch();
+    store->setInt("PlayerWinMatches", 2);
+    store->beginBatch();
+    store->setInt("TotalMatch", 2);
+    store->endBatch();
+    store->deleteKey("gone");
+    EXPECT_EQ(store->getInt("TotalMatch"), 2) << "the game reads its own writes at once";
+    EXPECT_EQ(outside.row(select), (std::vector<std::string>{"1", "1"}));
+    store->endBatch();
+    EXPECT_EQ(outside.row(select), (std::vector<std::string>{"2", "4"}));
+    EXPECT_TRUE(reports_.empty());
+}
+
 TEST_F(StoreSqlite, MissingFoldersAreCreated) {
     const std::string path = dir_.file("a/b/c/prefs.db");
     open(path)->setInt("LevelUnlock", 4);
