@@ -13,7 +13,11 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/store/damagedfile.h"
 
@@ -51,6 +55,9 @@ constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteEverySql = "DELETE FROM prefs";
 constexpr const char* kSelectAllSql = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
 constexpr const char* kSelectSchemaSql = "SELECT type, name FROM sqlite_schema";
+
+// The lock file's name is the store's with this added.
+constexpr const char* kLockSuffix = ".lock";
 
 constexpr const char* kNotSaved = "; progress will not be saved this run";
 
@@ -144,6 +151,35 @@ bool writableHere(const std::string& path) {
 
 }  // namespace
 
+SqliteStore::WriterLock& SqliteStore::WriterLock::operator=(WriterLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+SqliteStore::WriterLock::~WriterLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+// A lock file beside the store, locked with flock(): the lock goes with the
+// process however it ends, and it never meets SQLite's own fcntl() locks on
+// the store. Where no lock file can be made (a read-only folder) nobody can
+// write the store, so there is nothing to share.
+SqliteStore::LockState SqliteStore::lockForWriting(const std::string& path, WriterLock& lock) {
+    const std::string name = path + kLockSuffix;
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return LockState::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock = WriterLock(fd);
+        return LockState::Held;
+    }
+    const bool elsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return elsewhere ? LockState::HeldElsewhere : LockState::Unavailable;
+}
+
 void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -176,8 +212,19 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
 
     OpenFailure failure;
+    WriterLock lock;
+    if (lockForWriting(path, lock) == LockState::HeldElsewhere) {
+        if (!existed) {
+            report("Store: another copy of the game has the store " + file + kNotSaved);
+            return std::make_unique<MemoryStore>();
+        }
+        if (auto copy = readOnlyCopy(path, report, failure, true)) return copy;
+        report("Store: cannot read " + file + " (" + failure.reason + "); it is left as it is" + kNotSaved);
+        return std::make_unique<MemoryStore>();
+    }
     if (!existed || writableHere(path)) {
         if (auto store = tryOpen(path, report, failure)) {
+            store->lock_ = std::move(lock);
             store->reportClamped();
             return store;
         }
@@ -204,7 +251,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
     report("Store: " + file + what + failure.reason + "); moved it to " + inQuotes(aside.movedTo) +
            " and started a fresh store");
-    if (auto store = tryOpen(path, report, failure)) return store;
+    if (auto store = tryOpen(path, report, failure)) {
+        store->lock_ = std::move(lock);
+        return store;
+    }
     report("Store: cannot create a fresh store at " + file + " (" + failure.reason + ")" + kNotSaved);
     return std::make_unique<MemoryStore>();
 }
@@ -217,7 +267,7 @@ std::unique_ptr<SqliteStore> SqliteStore::tryOpen(const std::string& path, const
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::readOnlyCopy(const std::string& path, const ErrorReport& report,
-                                                         OpenFailure& failure) {
+                                                         OpenFailure& failure, bool heldElsewhere) {
     SqliteStore reader(path, report);
     if (!reader.connect(failure, true)) {
         if (!failure.fileDamaged) return nullptr;
@@ -227,7 +277,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::readOnlyCopy(const std::string& path
     }
     auto copy = std::make_unique<MemoryStore>();
     for (const StoreEntry& e : reader.entries()) copy->put(e);
-    report("Store: " + inQuotes(path) + " cannot be written; its progress is used for this run but will not be saved");
+    report(heldElsewhere ? "Store: another copy of the game has the store " + inQuotes(path) +
+                               "; its progress is used for this run but will not be saved"
+                         : "Store: " + inQuotes(path) +
+                               " cannot be written; its progress is used for this run but will not be saved");
     reader.reportClamped();
     return copy;
 }

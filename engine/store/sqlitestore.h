@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/store/memorystore.h"
 
@@ -29,7 +30,9 @@ public:
     // MemoryStore for the run, with one line saying so; when no file can be
     // used at all, that is reported and an empty MemoryStore comes back.
     // A failed write is reported once per outage, and once more when the
-    // file takes the waiting values again.
+    // file takes the waiting values again. While another copy of the game
+    // has the store open for writing, it is read for the run and not written,
+    // with one line saying so.
     static std::unique_ptr<KeyValueStore> open(const std::string& path, ErrorReport reportError);
 
     ~SqliteStore() override;
@@ -52,6 +55,22 @@ private:
     struct FinalizeStatement {
         void operator()(sqlite3_stmt* statement) const;
     };
+    // The store's own lock: held by the one copy of the game that writes the
+    // file, so a second copy reads it and leaves it alone.
+    class WriterLock {
+    public:
+        WriterLock() = default;
+        explicit WriterLock(int fd) : fd_(fd) {}
+        WriterLock(WriterLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+        WriterLock& operator=(WriterLock&& other) noexcept;
+        ~WriterLock();
+
+    private:
+        int fd_ = -1;
+    };
+    enum class LockState { Held, HeldElsewhere, Unavailable };
+    static LockState lockForWriting(const std::string& path, WriterLock& lock);
+
     using Db = std::unique_ptr<sqlite3, CloseDb>;
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
@@ -66,8 +85,9 @@ private:
     static std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const ErrorReport& report,
                                                 OpenFailure& failure);
     // Reads a store that cannot be written into a MemoryStore; null when it cannot be read either.
+    // `heldElsewhere`: another copy of the game writes the file.
     static std::unique_ptr<KeyValueStore> readOnlyCopy(const std::string& path, const ErrorReport& report,
-                                                       OpenFailure& failure);
+                                                       OpenFailure& failure, bool heldElsewhere = false);
 
     bool connect(OpenFailure& failure, bool readOnly);
     // All return false, for `return fail(...)`.
@@ -90,6 +110,7 @@ private:
 
     std::string path_;
     ErrorReport reportError_;
+    WriterLock lock_;  // released after the file is closed
     Db db_;
     Statement replace_;
     Statement deleteOne_;

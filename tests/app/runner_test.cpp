@@ -229,6 +229,36 @@ TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
 // A call argument is typed by the operation that reads it: a number where it
 // wants a number. NaN and the infinities are refused when the script is read,
 // before anything runs; what the operation cannot take, when it is called.
+// Two copies of the game on one store: the second reads what the first has
+// saved, says so in one line and saves nothing, so neither overwrites the other.
+TEST_F(RunnerTest, ASecondCopyOfTheGameOnTheStoreReadsItAndSavesNothing) {
+    const std::string store = path("p.db");
+    auto first = engine::SqliteStore::open(store, nullptr);
+    first->setInt("NumberOfCoins", 1234);
+    first->setInt("TotalMatch", 3);
+    const std::vector<engine::StoreEntry> saved = first->entries();
+
+    Result r = run("--scene MainMenu --seconds 1 --dump-store --store " + store);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string line = "Store: another copy of the game has the store \"" + store + "\"";
+    EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "said once";
+    const auto dumped = nlohmann::json::parse(r.out.substr(r.out.rfind('{')), nullptr, false);
+    EXPECT_EQ(dumped.value("NumberOfCoins", 0), 1234) << r.out;
+
+    first->setInt("TotalMatch", 4);
+    first.reset();
+    auto after = engine::SqliteStore::open(store, nullptr);
+    EXPECT_EQ(after->getInt("TotalMatch"), 4);
+    EXPECT_EQ(after->entries().size(), saved.size()) << "the second copy wrote nothing";
+    after.reset();
+
+    // Once the first copy has ended, the next run saves as usual.
+    Result alone = run("--scene MainMenu --seconds 1 --store " + store);
+    EXPECT_EQ(alone.code, 0) << alone.err;
+    EXPECT_EQ(alone.err.find("another copy"), std::string::npos) << alone.err;
+}
+
 TEST_F(RunnerTest, ScriptArgumentsAnOperationCannotTakeEndTheRunWithCodeTwo) {
     const struct {
         std::string line;
