@@ -362,6 +362,52 @@ TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhil
     EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not valid JSON"), std::string::npos) << r.err;
 }
 
+// Counts in range but absurd are capped with one line and never built: the
+// run ends on time with every other table as shipped.
+TEST_F(RunnerTest, AbsurdCountsInTheTablesAndFieldsAreCappedWithOneLine) {
+    auto repeated = [](const std::string& item, int times) {
+        std::string list = "[";
+        for (int i = 0; i < times; ++i) list += (i ? "," : "") + item;
+        return list + "]";
+    };
+    std::ofstream(path("fire.script")) << "1.0 hold Fire1\n1.5 release Fire1\n";
+    const struct {
+        std::string table, text, args, said;
+    } cases[] = {
+        {"campaign.json", R"({ "waves": [ { "name": "Horde", "count": 2147483647, "rate": 1 } ] })", "--scene 3",
+         "campaign.json: waves[0]: count 2147483647 is more than the 100 soldiers a wave holds; 100 are used"},
+        {"campaign.json", R"({ "waves": [ { "name": "Horde", "count": 1000000, "rate": 1 } ] })", "--scene 3",
+         "waves[0]: count 1000000 is more than the 100 soldiers a wave holds"},
+        {"campaign.json", "{ \"waves\": " + repeated(R"({ "name": "W", "count": 1, "rate": 1 })", 1000) + " }",
+         "--scene 3", "campaign.json: waves holds 1000 waves; the first 100 are used"},
+        {"campaign.json", "{ \"killTexts\": " + repeated("\"NICE\"", 1000000) + " }", "--scene 3",
+         "campaign.json: killTexts holds 1000000 texts; the first 100 are used"},
+        {"shop.json", "{ \"weapons\": " + repeated(R"({"name":"G","price":0,"Daimond":0})", 1000000) + " }",
+         "--scene MainMenu", "shop.json lists 1000000 weapons; the first 100 are read"},
+        {"gameplay.json",
+         R"({ "projectiles": { "kinds": [ { "name": "Shell", "min": 800, "max": 1200, "pellets": 100000 } ] } })",
+         "--scene corridors", "projectiles.kinds[0]: pellets 100000 is more than the 32 a launch throws; 32 are used"},
+        {"", "", "--scene MainMenu --set LevelsUnlock.ButtonInstaintitateCount=2147483647",
+         "LevelsUnlock: ButtonInstaintitateCount 2147483647 is more than the 499 levels of the campaign; 499 "
+         "buttons are made"},
+        {"", "",
+         "--scene corridors --script " + path("fire.script") + " --set genericShooter.projectilecount=2147483647",
+         "raycastfire: projectilecount 2147483647 is more than the 100 pellets a shot fires; 100 are fired"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        fs::remove_all(path("content"));
+        fs::copy(std::string(FPS_SOURCE_DIR) + "/content", path("content"));
+        if (!c.table.empty()) std::ofstream(path("content/" + c.table), std::ios::trunc) << c.text;
+        Result r = run("--seconds 2 --store " + path("p.db") + " --content " + path("content") + " " + c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err.substr(0, 2000);
+        size_t errors = 0;
+        for (size_t at = r.err.find("ERROR "); at != std::string::npos; at = r.err.find("ERROR ", at + 1)) ++errors;
+        EXPECT_EQ(errors, 1u) << r.err.substr(0, 2000);
+    }
+}
+
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {
     std::ofstream(path("quit.script")) << "0.1 quit\n";
     Result r =
