@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -14,10 +16,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "engine/store/damagedfile.h"
 
@@ -54,7 +55,7 @@ constexpr const char* kReplaceSql = "REPLACE INTO prefs(key, kind, ivalue, fvalu
 constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteEverySql = "DELETE FROM prefs";
 constexpr const char* kSelectAllSql = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
-constexpr const char* kSelectSchemaSql = "SELECT type, name FROM sqlite_schema";
+constexpr const char* kSelectSchemaSql = "SELECT type, name, sql FROM sqlite_schema";
 
 // The lock file's name is the store's with this added.
 constexpr const char* kLockSuffix = ".lock";
@@ -141,6 +142,18 @@ std::string immutableUri(const std::string& absolutePath) {
         }
     }
     return uri + "?mode=ro&immutable=1";
+}
+
+// Whether the word CHECK stands in a CREATE TABLE statement (in any case).
+bool hasCheckConstraint(const std::string& sql) {
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = 0; at + 5 <= sql.size(); ++at) {
+        if (strncasecmp(sql.c_str() + at, "check", 5) != 0) continue;
+        const bool startsWord = at == 0 || !wordChar(sql[at - 1]);
+        const bool endsWord = at + 5 == sql.size() || !wordChar(sql[at + 5]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
 }
 
 bool writableHere(const std::string& path) {
@@ -364,7 +377,12 @@ bool SqliteStore::checkSchema(bool& tableExists, OpenFailure& failure) {
     while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
         const std::string type = columnText(schema.get(), 0);
         const std::string name = columnText(schema.get(), 1);
-        if (type == "table" && name == kTable) continue;
+        if (type == "table" && name == kTable) {
+            // Another program's CHECK would refuse values the game saves.
+            if (!hasCheckConstraint(columnText(schema.get(), 2))) continue;
+            failure = {.fileDamaged = true, .foreign = true, .reason = "its table prefs has a CHECK constraint"};
+            return refuse();
+        }
         if (type == "index" && name.rfind(kOwnIndexPrefix, 0) == 0) continue;
         failure = {.fileDamaged = true, .foreign = true, .reason = "it holds the " + type + " " + inQuotes(name)};
         return refuse();
@@ -532,6 +550,21 @@ void SqliteStore::commitPending() {
 }
 
 bool SqliteStore::writePending() {
+    // A value the file refuses for good (a constraint or trigger another
+    // program laid on the table) is left out, with one line, so that it does
+    // not hold back every later write; the running game still reads it.
+    for (;;) {
+        std::string refusedKey;
+        if (writePendingOnce(refusedKey)) return true;
+        if (refusedKey.empty()) return false;
+        pending_.erase(refusedKey);
+        if (reportError_)
+            reportError_("Store: " + inQuotes(path_) + " refuses the value of " + inQuotes(refusedKey) + " (" +
+                         failReason_ + "); it is used for this run but not saved");
+    }
+}
+
+bool SqliteStore::writePendingOnce(std::string& refusedKey) {
     if (pending_.empty() && !pendingDeleteAll_) return true;
     if (execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
     bool ok = !pendingDeleteAll_ || step(deleteEvery_.get());
@@ -539,6 +572,7 @@ bool SqliteStore::writePending() {
         if (!it->second) {
             bindText(deleteOne_.get(), 1, it->first);
             ok = step(deleteOne_.get());
+            if (!ok && refusedForGood()) refusedKey = it->first;
             continue;
         }
         const StoreEntry& entry = *it->second;
@@ -554,6 +588,7 @@ bool SqliteStore::writePending() {
             case StoreKind::String: bindText(s, 5, entry.s); break;
         }
         ok = step(s);
+        if (!ok && refusedForGood()) refusedKey = entry.key;
     }
     if (ok && execute("COMMIT") == SQLITE_OK) {
         pending_.clear();
@@ -564,8 +599,14 @@ bool SqliteStore::writePending() {
     return false;
 }
 
+bool SqliteStore::refusedForGood() const {
+    // A trigger's RAISE(ABORT) and RAISE(FAIL) are constraint errors too.
+    return (lastStepCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
 bool SqliteStore::step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
+    lastStepCode_ = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_.get());
     if (rc != SQLITE_DONE) failReason_ = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

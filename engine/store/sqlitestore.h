@@ -105,6 +105,9 @@ private:
     // stay pending. One report per outage, one when it ends.
     void commitPending();
     bool writePending();
+    // One try; `refusedKey` names the change a constraint refused, if one did.
+    bool writePendingOnce(std::string& refusedKey);
+    bool refusedForGood() const;
     bool step(sqlite3_stmt* statement);
     int execute(const char* sql);
 
@@ -122,6 +125,7 @@ private:
     int batchDepth_ = 0;  // open batches: writes wait for the outermost one to end
     bool writeFailing_ = false;
     bool flushGaveUp_ = false;
+    int lastStepCode_ = 0;  // SQLITE_OK, or the extended code of the last step that failed
     std::string failReason_;
     std::vector<std::string> clamped_;     // integers read outside 32 bits, for the one report at open
     std::vector<std::string> notNumbers_;  // number rows holding text or a fraction, for the same report

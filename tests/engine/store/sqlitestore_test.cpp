@@ -303,6 +303,10 @@ TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER, fvalue, svalue TEXT, "
          "extra);",
          "its table prefs has other columns"},
+        {"prefs with a CHECK",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER Check(ivalue < 100), "
+         "fvalue, svalue TEXT);",
+         "its table prefs has a CHECK constraint"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -323,6 +327,34 @@ TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
         store.reset();
         EXPECT_EQ(open(path)->getInt("NumberOfCoins"), 600);
     }
+}
+
+// A value the file refuses for good (here a trigger another program added
+// while the game runs) is said once and left out; it neither holds the write
+// lock nor holds back the writes after it.
+TEST_F(StoreSqlite, AValueTheFileRefusesIsLeftOutWithOneLineAndLaterWritesAreSaved) {
+    const std::string path = dir_.file("prefs.db");
+    auto store = open(path);
+    store->setInt("NumberOfCoins", 10);
+    OutsideView other(path);
+    ASSERT_EQ(other.exec("CREATE TRIGGER guard BEFORE INSERT ON prefs WHEN NEW.key = 'PLAYER_NAME' "
+                         "BEGIN SELECT RAISE(ABORT, 'names are kept elsewhere'); END;"),
+              SQLITE_OK);
+    store->setString("PLAYER_NAME", "Ann");
+    store->setInt("NumberOfCoins", 20);
+    store->setInt("TotalMatch", 1);
+
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0], "Store: \"" + path +
+                               "\" refuses the value of \"PLAYER_NAME\" (names are kept elsewhere); "
+                               "it is used for this run but not saved");
+    EXPECT_EQ(store->getString("PLAYER_NAME"), "Ann");
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'NumberOfCoins'"), std::vector<std::string>{"20"});
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'TotalMatch'"), std::vector<std::string>{"1"});
+    EXPECT_EQ(other.exec("BEGIN IMMEDIATE; DELETE FROM prefs WHERE key = 'TotalMatch'; COMMIT;"), SQLITE_OK)
+        << "the game holds the write lock";
+    store->flush();
+    EXPECT_EQ(reports_.size(), 1u);
 }
 
 TEST_F(StoreSqlite, IntegersBeyond32BitsAreClampedWithOneLineAndLeftInTheFile) {
