@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -203,9 +205,17 @@ SqliteStore::SqliteStore(std::string path, ErrorReport reportError)
 SqliteStore::~SqliteStore() {
     // The owner asks for a reported flush() before it closes; this last try
     // reports nothing, as whatever took the reports may be gone by now.
-    if (!db_ || flushGaveUp_ || (pending_.empty() && !pendingDeleteAll_)) return;
-    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
-    writePending();
+    if (db_ && !flushGaveUp_ && (!pending_.empty() || pendingDeleteAll_)) {
+        sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+        writePending();
+    }
+    if (scratchCopy_.empty()) return;
+    replace_.reset();
+    deleteOne_.reset();
+    deleteEvery_.reset();
+    db_.reset();
+    std::error_code ec;
+    fs::remove_all(scratchCopy_, ec);
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError) {
@@ -325,9 +335,19 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
         if (!readOnly || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY)) return false;
         db_.reset();
         raw = nullptr;
-        rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        db_.reset(raw);
         failure = {};
+        // Its -wal may hold saves not yet folded into the file, which an
+        // immutable open would not see: the two are read from a copy of both.
+        std::error_code walError;
+        const std::uintmax_t walBytes = fs::file_size(name + "-wal", walError);
+        if (!walError && walBytes > 0) {
+            const std::string copy = copyWithWal(name, failure);
+            if (copy.empty()) return refuse();
+            rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        } else {
+            rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        }
+        db_.reset(raw);
         if (rc != SQLITE_OK) return fail(failure, rc);
         if (!passesQuickCheck(failure)) return false;
     }
@@ -342,6 +362,24 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     }
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     return prepareStatements(failure) && loadMirror(failure);
+}
+
+std::string SqliteStore::copyWithWal(const std::string& name, OpenFailure& failure) {
+    std::string folder = (fs::temp_directory_path() / "fps-store-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        failure.reason = std::string("cannot copy it with its -wal: ") + std::strerror(errno);
+        return {};
+    }
+    scratchCopy_ = folder;
+    const std::string copy = folder + "/store.db";
+    std::error_code ec;
+    fs::copy_file(name, copy, ec);
+    if (!ec) fs::copy_file(name + "-wal", copy + "-wal", ec);
+    if (ec) {
+        failure.reason = "cannot copy it with its -wal: " + ec.message();
+        return {};
+    }
+    return copy;
 }
 
 bool SqliteStore::fail(OpenFailure& failure, int code) {

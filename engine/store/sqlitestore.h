@@ -92,6 +92,9 @@ private:
     bool connect(OpenFailure& failure, bool readOnly);
     // All return false, for `return fail(...)`.
     bool fail(OpenFailure& failure, int code);
+    // Copies the file `name` and its -wal into a folder of this reader's own;
+    // returns the copy's name, or empty with the reason in `failure`.
+    std::string copyWithWal(const std::string& name, OpenFailure& failure);
     bool refuse();
     bool passesQuickCheck(OpenFailure& failure);
     bool checkSchema(bool& tableExists, OpenFailure& failure);
@@ -127,6 +130,7 @@ private:
     bool flushGaveUp_ = false;
     int lastStepCode_ = 0;  // SQLITE_OK, or the extended code of the last step that failed
     std::string failReason_;
+    std::string scratchCopy_;              // the folder of a read-only store's copy, removed at close
     std::vector<std::string> clamped_;     // integers read outside 32 bits, for the one report at open
     std::vector<std::string> notNumbers_;  // number rows holding text or a fraction, for the same report
 };

@@ -33,6 +33,8 @@ public:
     OutsideView& operator=(const OutsideView&) = delete;
 
     int exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    // Closing then leaves the -wal as it is, as a kill would.
+    void keepWalAtClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
     // The columns of the first row of `sql` as text, "NULL" for NULL; empty when no row.
     std::vector<std::string> row(const std::string& sql, const std::string& param = "") {
@@ -472,4 +474,39 @@ TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, folderNames);
     fs::permissions(roFile, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Saves still in the -wal of a store in a folder that cannot be written are
+// read with the file, not left behind; both are left as they were.
+TEST_F(StoreSqlite, AReadOnlyFolderStoreIsReadWithTheSavesInItsWal) {
+    const std::string folder = dir_.file("folder");
+    const std::string path = folder + "/prefs.db";
+    fs::create_directories(folder);
+    open(path)->setInt("CurrentLevel", 1);
+    {
+        OutsideView writer(path);
+        ASSERT_EQ(writer.exec("PRAGMA journal_mode=WAL; UPDATE prefs SET ivalue = 2 WHERE key = 'CurrentLevel';"),
+                  SQLITE_OK);
+        writer.keepWalAtClose();
+    }
+    fs::remove(path + "-shm");
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+    const std::string fileBytes = StoreTestDir::read(path);
+    const std::string walBytes = StoreTestDir::read(path + "-wal");
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const std::string& p : {path, folder}) fs::permissions(p, writable, fs::perm_options::remove);
+    if (!testing_support::fileModesHold(path)) {
+        for (const std::string& p : {folder, path}) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+        GTEST_SKIP() << "a read-only file is written here all the same";
+    }
+    EXPECT_EXIT(
+        {
+            if (!testing_support::obeyFileModes()) std::_Exit(9);
+            auto store = SqliteStore::open(path, nullptr);
+            std::_Exit(store->getInt("CurrentLevel") == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    for (const std::string& p : {folder, path}) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(StoreTestDir::read(path) == fileBytes);
+    EXPECT_TRUE(StoreTestDir::read(path + "-wal") == walBytes);
 }
