@@ -199,8 +199,16 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     }
     // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
     // U+FFFD rather than ending the run with an exception.
-    if (o.dumpStore)
+    if (o.dumpStore) {
         out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        // The dump shows what the game holds; what the file lacks of it is said beside it.
+        const std::vector<std::string> unsaved = eng.store().unsavedKeys();
+        if (!unsaved.empty()) {
+            err << "fps: --dump-store: these values are not in " << storePath << ", as saving them failed: ";
+            for (size_t i = 0; i < unsaved.size(); ++i) err << (i ? ", " : "") << "\"" << unsaved[i] << "\"";
+            err << "\n";
+        }
+    }
     if (o.events)
         for (const auto& name : services.events()) out << name << "\n";
     for (const auto& ov : eng.fieldOverrides())

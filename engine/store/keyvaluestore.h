@@ -52,6 +52,10 @@ public:
     virtual void beginBatch() {}
     virtual void endBatch() {}
 
+    // Keys whose value (or deletion) the file has not taken yet, sorted; empty
+    // for a store that never fails a write.
+    virtual std::vector<std::string> unsavedKeys() const { return {}; }
+
 protected:
     // The typed reads and writes above are written once, here; a backend
     // supplies lookup and replace. The pointer stays valid until the next write.

@@ -564,6 +564,14 @@ void SqliteStore::flush() {
                  inQuotes(path_) + " (" + failReason_ + ")");
 }
 
+std::vector<std::string> SqliteStore::unsavedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, change] : pending_) keys.push_back(key);
+    // After a deletion of every key, every key the file still holds is one the game no longer has.
+    if (pendingDeleteAll_) keys.insert(keys.begin(), "(every key deleted)");
+    return keys;
+}
+
 void SqliteStore::beginBatch() { ++batchDepth_; }
 
 void SqliteStore::endBatch() {

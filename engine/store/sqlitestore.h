@@ -43,6 +43,7 @@ public:
     void flush() override;
     void beginBatch() override;
     void endBatch() override;
+    std::vector<std::string> unsavedKeys() const override;
 
 protected:
     const StoreEntry* find(const std::string& key) const override;

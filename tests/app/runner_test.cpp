@@ -226,9 +226,26 @@ TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
     EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << err;
 }
 
-// A call argument is typed by the operation that reads it: a number where it
-// wants a number. NaN and the infinities are refused when the script is read,
-// before anything runs; what the operation cannot take, when it is called.
+// A dump after a save that failed says which values shown the file does not hold.
+TEST_F(RunnerTest, ADumpAfterAFailedSaveMarksTheValuesTheFileDoesNotHold) {
+    const std::string store = path("p.db");
+    engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Result r = run("--scene MainMenu --seconds 0.5 --dump-store --store " + store);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto dumped = nlohmann::json::parse(r.out.substr(r.out.rfind('{')), nullptr, false);
+    EXPECT_EQ(dumped.value("PLAYER_NAME", ""), "『47』乛Vornik") << r.out;
+    const std::string mark = "fps: --dump-store: these values are not in " + store + ", as saving them failed: ";
+    const size_t at = r.err.find(mark);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string listed = r.err.substr(at, r.err.find('\n', at) - at);
+    EXPECT_NE(listed.find("\"PLAYER_NAME\""), std::string::npos) << listed;
+}
+
 // Two copies of the game on one store: the second reads what the first has
 // saved, says so in one line and saves nothing, so neither overwrites the other.
 TEST_F(RunnerTest, ASecondCopyOfTheGameOnTheStoreReadsItAndSavesNothing) {
@@ -259,6 +276,9 @@ TEST_F(RunnerTest, ASecondCopyOfTheGameOnTheStoreReadsItAndSavesNothing) {
     EXPECT_EQ(alone.err.find("another copy"), std::string::npos) << alone.err;
 }
 
+// A call argument is typed by the operation that reads it: a number where it
+// wants a number. NaN and the infinities are refused when the script is read,
+// before anything runs; what the operation cannot take, when it is called.
 TEST_F(RunnerTest, ScriptArgumentsAnOperationCannotTakeEndTheRunWithCodeTwo) {
     const struct {
         std::string line;
