@@ -14,6 +14,7 @@
 
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
+#include "app/keymap.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
 #include "app/scriptfingers.h"
@@ -267,6 +268,14 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         InputScript script = parseInputScript(text);
         if (!script.ok()) {
             for (const auto& e : script.errors) err << o.scriptPath << ": " << e.text() << "\n";
+            return 2;
+        }
+        // A button the game never reads would be held without a word, and the run would prove nothing.
+        for (const ScriptCommand& c : script.commands) {
+            const bool button =
+                c.verb == ScriptVerb::Hold || c.verb == ScriptVerb::Release || c.verb == ScriptVerb::Press;
+            if (!button || keymap::isButton(c.name)) continue;
+            err << o.scriptPath << ": line " << c.line << ": the game has no button \"" << c.name << "\"\n";
             return 2;
         }
         commands = std::move(script.commands);

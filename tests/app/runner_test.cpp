@@ -326,6 +326,21 @@ TEST_F(RunnerTest, AQuotedLookAxisTurnsTheView) {
     EXPECT_NE(turned.out, still.out);
 }
 
+// A button the game never reads is a typing mistake, said before anything runs.
+TEST_F(RunnerTest, AScriptThatHoldsAButtonTheGameHasNotEndsWithCodeTwo) {
+    const std::string store = path("p.db");
+    engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 1234);
+    for (const std::string verb : {"hold", "release", "press"}) {
+        SCOPED_TRACE(verb);
+        std::ofstream(path("b.script"), std::ios::trunc) << "0.1 hold Fire1\n0.2 " << verb << " Fire9\n";
+        Result r = run("--seconds 1 --script " + path("b.script") + " --store " + store);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(path("b.script") + ": line 2: the game has no button \"Fire9\""), std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->entries().size(), 1u);
+}
+
 TEST_F(RunnerTest, MalformedScriptIsReportedWithItsLineBeforeAnythingRuns) {
     std::ofstream(path("bad.script")) << "0.5 hold Fire1\n# fine\n1.0 jmp Fire1\n";
     Result r = run("--script " + path("bad.script") + " --store " + path("p.db") + " --log " + path("run.log"));
