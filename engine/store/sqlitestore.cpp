@@ -315,6 +315,20 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     const std::string absolute = fs::absolute(path_, ec).string();
     const std::string name = ec ? path_ : absolute;
     sqlite3* raw = nullptr;
+    // SQLite rolls a -journal back into its file, or deletes one it cannot
+    // read, as soon as it reads the file; a file to be set aside must go with
+    // its journal as found, so such a file is first checked as it lies.
+    std::error_code journalError;
+    if (!readOnly && fs::exists(fs::symlink_status(name + "-journal", journalError))) {
+        int rcLying =
+            sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        raw = nullptr;
+        if (rcLying != SQLITE_OK) return fail(failure, rcLying);
+        bool exists = false;
+        if (!passesQuickCheck(failure) || !checkSchema(exists, failure)) return false;
+        db_.reset();
+    }
     int rc = sqlite3_open_v2(name.c_str(), &raw,
                              readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);

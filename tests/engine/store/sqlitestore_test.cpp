@@ -202,13 +202,57 @@ TEST(StoreDamagedFile, AnEarlierDamagedCopyIsNeverOverwritten) {
     StoreTestDir::write(path, "first");
     const engine::SetAsideResult first = engine::moveDamagedFileAside(path, sameSecond);
     StoreTestDir::write(path, "second");
+    StoreTestDir::write(path + "-wal", "second's wal");
+    // The next free name's companion is taken by a stray file: that name is passed over.
+    const std::string stray = first.movedTo + "-2-journal";
+    StoreTestDir::write(stray, "a stray journal");
     const engine::SetAsideResult second = engine::moveDamagedFileAside(path, sameSecond);
 
     ASSERT_TRUE(first.moved && second.moved) << first.error << second.error;
-    EXPECT_NE(first.movedTo, second.movedTo);
+    EXPECT_EQ(second.movedTo, first.movedTo + "-3");
     EXPECT_EQ(StoreTestDir::read(first.movedTo), "first");
     EXPECT_EQ(StoreTestDir::read(second.movedTo), "second");
+    EXPECT_EQ(StoreTestDir::read(second.movedTo + "-wal"), "second's wal");
+    EXPECT_EQ(StoreTestDir::read(stray), "a stray journal");
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+}
+
+// SQLite deletes a -journal it cannot read, or rolls it into its file, as
+// soon as it reads that file: a file set aside still takes its journal along
+// as it was found.
+TEST_F(StoreSqlite, AFileSetAsideTakesItsJournalAlongAsFound) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"damaged", [](const std::string& p) { StoreTestDir::write(p, kGarbage); }},
+        {"another program's",
+         [](const std::string& p) {
+             OutsideView(p).exec(
+                 "PRAGMA journal_mode=DELETE; CREATE TABLE notes(body TEXT); INSERT INTO notes "
+                 "VALUES('x');");
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.file("journal" + std::to_string(n++) + ".db");
+        c.make(path);
+        const std::string journal(600, 'j');
+        StoreTestDir::write(path + "-journal", journal);
+        const std::string original = StoreTestDir::read(path);
+
+        open(path)->setInt("NumberOfCoins", 600);
+
+        const std::vector<std::string> aside = dir_.namesStartingWith(fs::path(path).filename().string() + ".damaged-");
+        ASSERT_EQ(aside.size(), 2u);
+        EXPECT_TRUE(StoreTestDir::read(dir_.file(aside[0])) == original);
+        EXPECT_EQ(aside[1], aside[0] + "-journal");
+        EXPECT_TRUE(StoreTestDir::read(dir_.file(aside[1])) == journal);
+        EXPECT_FALSE(fs::exists(path + "-journal"));
+        EXPECT_EQ(open(path)->getInt("NumberOfCoins"), 600);
+    }
 }
 
 TEST_F(StoreSqlite, UnusableLocationFallsBackToMemoryAndLeavesItAlone) {
