@@ -9,13 +9,15 @@
 #include <optional>
 
 #include "engine/reflection/textvalue.h"
+#include "game/core/savedkeys.h"
 
 namespace app {
 
 const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
-           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] [--help]";
+           "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
+           "[--audio-out FILE.wav] [--help]";
 }
 
 std::string helpText() {
@@ -39,7 +41,8 @@ std::string helpText() {
            "  --screenshot FILE[@S] write the frame at S simulated seconds (default: the last) as PNG;\n"
            "                        drawn offscreen, so no display is needed\n"
            "  --size WxH            window or picture size (default 1280x720)\n"
-           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n";
+           "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n"
+           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
 }
 
 std::string defaultStorePath() {
@@ -60,7 +63,6 @@ std::string eventLogPathFor(const std::string& storePath) {
 namespace {
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
-constexpr int kFrameCaps[] = {30, 60, 120};
 
 // Summed frame times fall a hair short of a whole count: 0.1 s at 60 frames a
 // second is 6 frames, not 5.
@@ -153,6 +155,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(o.logPath)) break;
         } else if (a == "--script") {
             if (!value(o.scriptPath)) break;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutPath)) break;
         } else if (a == "--seconds" || a == "--fps") {
             if (!value(v)) break;
             const std::optional<double> given = engine::parseDouble(v);
@@ -208,11 +212,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frame-cap") {
             if (!value(v)) break;
             const std::optional<int> cap = engine::parseInt(v);
-            if (!cap || std::find(std::begin(kFrameCaps), std::end(kFrameCaps), *cap) == std::end(kFrameCaps)) {
+            if (!cap || std::find(std::begin(SavedKeys::kFrameRateCaps), std::end(SavedKeys::kFrameRateCaps), *cap) ==
+                            std::end(SavedKeys::kFrameRateCaps)) {
                 out.error = "option --frame-cap needs 30, 60 or 120, not '" + v + "'";
                 break;
             }
             o.frameCap = *cap;
+            o.frameCapGiven = true;
         } else {
             out.error = "unknown option '" + a + "'";
             break;

@@ -37,6 +37,9 @@ struct RunOptions {
     int width = 1280;                            // --size WxH: window or offscreen picture
     int height = 720;
     int frameCap = 60;  // --frame-cap 30|60|120 (window only)
+    // --frame-cap was given: it wins over the cap saved on the settings panel.
+    bool frameCapGiven = false;
+    std::string audioOutPath;  // --audio-out FILE.wav: the run's sound, rendered headless
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run

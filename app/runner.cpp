@@ -20,6 +20,8 @@
 #include "app/scriptfingers.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
+#include "engine/audio/audiosystem.h"
+#include "engine/audio/wavwriter.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/componenttypes.h"
 #include "engine/reflection/fields.h"
@@ -137,6 +139,13 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
         }
     }
     return j;
+}
+
+// A folder, the store or another SQLite file is never overwritten with sound.
+std::string audioOutRefusal(const std::string& path, const std::string& storePath) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    return engine::storeFileRefusal(path, storePath, eventLogPathFor(storePath));
 }
 
 bool loadStartScene(engine::Engine& eng, const std::string& scene) {
@@ -293,7 +302,7 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
     // A picture is renamed over its name: what is there must be a picture we may replace.
     for (const ScreenshotRequest& shot : o.screenshots) {
-        std::string why = engine::protectedFileReason(shot.path, storePath, eventLogPathFor(storePath));
+        std::string why = engine::storeFileRefusal(shot.path, storePath, eventLogPathFor(storePath));
         if (why.empty()) why = engine::ScreenCapture::refusalFor(shot.path);
         if (why.empty()) continue;
         err << "fps: --screenshot will not replace '" << shot.path << "': " << why << "\n";
@@ -310,6 +319,23 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
 
+    // Refused before the store opens or a frame plays, as a bad --log is.
+    engine::WavWriter wav;
+    if (!o.audioOutPath.empty()) {
+        std::string why = audioOutRefusal(o.audioOutPath, storePath);
+        std::error_code ec;
+        auto parent = std::filesystem::path(o.audioOutPath).parent_path();
+        if (why.empty() && !parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (why.empty() && !wav.open(o.audioOutPath, why)) why = "it cannot be written (" + why + ")";
+        if (why.empty() && !eng.system<engine::AudioSystem>().startLoopback(why)) why = "no sound can be mixed: " + why;
+        if (!why.empty()) {
+            err << "fps: cannot write the audio file '" << o.audioOutPath << "': " << why << "\n";
+            return 2;
+        }
+        eng.system<engine::AudioSystem>().setSink(
+            [&wav](const int16_t* samples, size_t frames) { wav.write(samples, frames); });
+    }
+
     eng.setStore(engine::SqliteStore::open(storePath, [&](const std::string& line) { eng.log().write(line, true); }));
 
     std::vector<std::string> problems;
@@ -324,6 +350,9 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     SceneServices services(eng, storePath, contentDir);
+    // The device is open before the first scene wakes, so its music is heard from the start.
+    const bool windowed = o.screenshots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay();
+    if (windowed) eng.system<engine::AudioSystem>().openDevice();
     if (!loadStartScene(eng, o.scene)) {
         err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
         return 2;
@@ -372,13 +401,14 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
 
-    if (shots.empty() && !o.headless && hasDisplay()) {
+    if (windowed) {
         WindowRun window{o, eng, playScript};
         int windowCode = runWindow(window, err);
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
                              windowCode, true);
-        // No window could be opened: the run goes on headless.
+        // No window could be opened: the run goes on headless, and silent.
+        eng.system<engine::AudioSystem>().closeMixer();
     }
 
     double target = o.targetSeconds();
@@ -400,6 +430,13 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    if (!o.audioOutPath.empty()) {
+        std::string why;
+        if (!wav.close(why)) {
+            err << "fps: could not write the audio file '" << o.audioOutPath << "' (" << why << ")\n";
+            code = 2;
+        }
+    }
     if (!shots.empty()) {
         shots.afterRun(eng, err);
         // The reason of each picture not written is on its error line.

@@ -5,18 +5,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "app/keymap.h"
+#include "app/padcontrols.h"
+#include "app/touchfingers.h"
 #include "app/windowfocus.h"
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
+#include "engine/audio/audiosystem.h"
 #include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
+#include "engine/ui/focusnavigator.h"
 #include "engine/ui/pointerrouter.h"
+#include "game/core/savedkeys.h"
 #include "render/window.h"
 
 namespace app {
@@ -44,9 +50,10 @@ public:
             controls_.submitAxis(a->axis, plus_[a->axis] - minus_[a->axis]);
         }
     }
-    void look(float dx, float dy) {
-        controls_.submitAxis("Mouse X", dx * kMouseLook);
-        controls_.submitAxis("Mouse Y", -dy * kMouseLook);
+    // The mouse's pixels and the controller's turn (already in axis units) in one look.
+    void look(float dx, float dy, float padX, float padY) {
+        controls_.submitAxis("Mouse X", dx * kMouseLook + padX);
+        controls_.submitAxis("Mouse Y", -dy * kMouseLook + padY);
     }
     void fire(bool down) { controls_.submitButton("Fire1", down); }
     // Keys let go while the window was away never report their release: let go of everything.
@@ -64,6 +71,25 @@ private:
     engine::ControlState& controls_;
     std::unordered_map<std::string, float> plus_, minus_;
 };
+
+// The cap the settings panel saved, unless the command line names one.
+int frameCap(const RunOptions& o) {
+    if (o.frameCapGiven) return o.frameCap;
+    const int saved = SavedKeys::FrameRateCap.read();
+    int best = o.frameCap;
+    for (int cap : SavedKeys::kFrameRateCaps)
+        if (std::abs(cap - saved) < std::abs(best - saved)) best = cap;
+    return best;
+}
+
+float renderScale() { return static_cast<float>(SavedKeys::RenderScale.read()) / 100.0f; }
+
+// Vibration is on unless the settings panel's switch turned it off.
+void playVibration(engine::Application& app, render::Window& window) {
+    const engine::Application::Vibration v = app.takeVibration();
+    if (v.strength <= 0 || SavedKeys::Vibration.read() == 1) return;
+    window.rumble(v.strength, static_cast<int>(v.seconds * 1000));
+}
 
 }  // namespace
 
@@ -88,9 +114,12 @@ int runWindow(WindowRun& run, std::ostream& err) {
         err << "fps: no window (" << why << "); running headless\n";
         return -1;
     }
+    int cap = frameCap(o);
     eng.log().write("Window open: " + window->description() + (window->hasVsync() ? ", vsync" : ", no vsync") +
-                        ", frame cap " + std::to_string(o.frameCap),
+                        ", frame cap " + std::to_string(cap),
                     false);
+    auto& app = eng.system<engine::Application>();
+    app.displayDpi = window->displayDpi();
     auto& capture = eng.system<engine::ScreenCapture>();
     capture.source = [&] {
         engine::ScreenFrame frame;
@@ -98,13 +127,14 @@ int runWindow(WindowRun& run, std::ostream& err) {
         window->read(frame);
         return frame;
     };
-    eng.system<engine::Application>().launchPages = true;
-    eng.system<engine::Application>().wallClock = true;
+    app.launchPages = true;
+    app.wallClock = true;
 
     DesktopControls desk(eng.controls());
     auto& router = eng.system<engine::PointerRouter>();
+    TouchFingers touches(router);
+    PadControls pad(eng.controls(), eng.system<engine::FocusNavigator>());
     bool firing = false;  // the left button went down on no widget, so it pulls the trigger
-    const auto frameBudget = std::chrono::duration<double>(1.0 / o.frameCap);
     WindowFocus focus;
     const auto opened = Clock::now();
     long long drawn = 0;
@@ -113,10 +143,14 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto frameStart = Clock::now();
         render::WindowInput in = window->poll(focus.paused() ? kPausedWaitMs : 0);
         if (in.quit) break;
+        for (const std::string& line : window->takePadLog()) eng.log().write(line, false);
         if (std::string line = focus.apply(in); !line.empty()) {
             eng.log().write(line, false);
+            eng.system<engine::AudioSystem>().pauseOutput(focus.paused());
             if (focus.paused()) {
                 desk.releaseAll();
+                pad.releaseAll();
+                touches.liftAll();
                 if (router.fingerIsDown(kMouseFinger)) router.fingerUp(kMouseFinger, in.mouseX, in.mouseY);
                 firing = false;
             }
@@ -153,7 +187,8 @@ int runWindow(WindowRun& run, std::ostream& err) {
                 firing = false;
             }
         }
-        desk.look(captured ? in.mouseDx : 0, captured ? in.mouseDy : 0);
+        touches.apply(in.fingers);
+        pad.apply(in, captured);
         if (captured) router.hoverNone();
         else if (in.mouseLeft) router.hoverNone();
         else if (in.mouseMoved) {
@@ -164,6 +199,8 @@ int runWindow(WindowRun& run, std::ostream& err) {
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
+        desk.look(captured ? in.mouseDx : 0, captured ? in.mouseDy : 0, pad.lookX(static_cast<float>(dt)),
+                  pad.lookY(static_cast<float>(dt)));
         run.playScript(run.simulatedSeconds);
         if (eng.quitRequested()) break;
         shapeCameras(eng.scene(), w, h);
@@ -173,9 +210,14 @@ int runWindow(WindowRun& run, std::ostream& err) {
 
         window->setCursor(eng.controls().cursorLock() == engine::CursorLock::Locked, eng.controls().cursorVisible());
         window->setTextInput(router.focused() != nullptr);
+        playVibration(app, *window);
+        window->setRenderScale(renderScale());
         window->draw(eng.scene(), eng.time().time);
         window->present();
         ++drawn;
+        // The settings panel may change the cap while the game runs.
+        cap = frameCap(o);
+        const auto frameBudget = std::chrono::duration<double>(1.0 / cap);
         auto spent = Clock::now() - frameStart;
         if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
     }

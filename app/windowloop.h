@@ -1,7 +1,8 @@
 // The desktop front-end: the game in a window at real time, drawn every
 // frame, with the frame rate capped (30, 60 or 120) and vsync where the
-// display offers it. Keyboard and mouse feed the virtual controls; a click
-// reaches the UI widget under it. While the window has no focus or is
+// display offers it (the settings panel's cap unless --frame-cap names one),
+// at the saved render scale. Keyboard, mouse, fingers and game controllers
+// feed the virtual controls; a click or a finger reaches the UI widget under it. While the window has no focus or is
 // minimised the game does not advance: it is paused.
 #pragma once
 #include <functional>

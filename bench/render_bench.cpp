@@ -2,7 +2,8 @@
 // campaign level where the match is not in the build) drawn offscreen at 1280x720 on whatever GL EGL
 // gives here (Mesa's software renderer on a machine without a GPU), with the
 // frame's draw calls. BM_RenderTeamMatch is the picture alone (drawing and
-// waiting for it to finish); BM_FrameTeamMatch adds the game's own frame.
+// waiting for it to finish); BM_FrameTeamMatch adds the game's own frame. Both
+// run at the render scales 100 % and 50 % (a quarter of the pixels shaded).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -70,19 +71,21 @@ void report(benchmark::State& state, const Match& m) {
     state.SetLabel(m.eng->scene().name() + " on " + m.gl->description());
 }
 
+// The argument is the render scale in percent of the screen's pixels (the settings panel's).
 void BM_RenderTeamMatch(benchmark::State& state) {
     Match m = startMatch();
     if (!m.gl) {
         state.SkipWithError(("no offscreen GL context: " + m.error).c_str());
         return;
     }
+    m.gl->setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
     for (auto _ : state) {
         m.gl->draw(m.eng->scene(), m.eng->time().time);
         glFinish();
     }
     report(state, m);
 }
-BENCHMARK(BM_RenderTeamMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTeamMatch)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_FrameTeamMatch(benchmark::State& state) {
     Match m = startMatch();
@@ -90,6 +93,7 @@ void BM_FrameTeamMatch(benchmark::State& state) {
         state.SkipWithError(("no offscreen GL context: " + m.error).c_str());
         return;
     }
+    m.gl->setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
     for (auto _ : state) {
         m.eng->frame(kFrame);
         m.gl->draw(m.eng->scene(), m.eng->time().time);
@@ -97,7 +101,7 @@ void BM_FrameTeamMatch(benchmark::State& state) {
     }
     report(state, m);
 }
-BENCHMARK(BM_FrameTeamMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTeamMatch)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // A field of crates: the draw calls stay the same from 100 to 2000 of them,
 // the time grows with what the pixels cost.

@@ -25,6 +25,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
 OffscreenRenderer::~OffscreenRenderer() {
     if (!context_) return;
     context_->makeCurrent();
+    scaled_.reset();
     renderer_.reset();
     freeTarget();
 }
@@ -62,8 +63,7 @@ void OffscreenRenderer::makeTarget() {
 
 void OffscreenRenderer::draw(const engine::Scene& scene, double now) {
     context_->makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    renderer_->draw(scene, width_, height_, now);
+    scaled_->draw(*renderer_, scene, width_, height_, renderScale_, now, framebuffer_);
 }
 
 bool OffscreenRenderer::read(engine::ScreenFrame& out) {

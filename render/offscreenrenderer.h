@@ -9,6 +9,7 @@
 #include "engine/objects/scene.h"
 #include "render/offscreencontext.h"
 #include "render/renderer.h"
+#include "render/scaledtarget.h"
 
 namespace render {
 
@@ -24,6 +25,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // The fraction of the picture's width and height drawn before it is scaled up to fill it
+    // (see ScaledTarget).
+    void setRenderScale(float scale) { renderScale_ = scale; }
+    const ScaledTarget& scaledTarget() const { return *scaled_; }
     void draw(const engine::Scene& scene, double now);
     // Waits for the drawing to end and reads the picture back (rows top down).
     bool read(engine::ScreenFrame& out);
@@ -38,6 +43,8 @@ private:
 
     std::unique_ptr<OffscreenContext> context_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ScaledTarget> scaled_ = std::make_unique<ScaledTarget>();
+    float renderScale_ = 1;
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
 };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace render {
 
@@ -47,12 +49,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     if (!win->renderer_) return nullptr;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     win->description_ = std::string(driver) + ", " + (renderer ? renderer : "?");
+    // Controllers are a second source of input; a window without them still runs.
+    win->padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // SDL starts with text input on; it is on only while a text input has the focus.
     SDL_StopTextInput();
     return win;
 }
 
 Window::~Window() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    scaled_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -63,47 +70,57 @@ WindowInput Window::poll(int waitMs) {
     WindowInput in;
     SDL_Event e;
     bool any = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
-    int dw = 0, dh = 0, ww = 0, wh = 0;
-    drawableSize(dw, dh);
+    EventScale scale;
+    int ww = 0, wh = 0;
+    drawableSize(scale.drawableWidth, scale.drawableHeight);
     SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
-    float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-    float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+    if (ww > 0) scale.pointsToPixelsX = static_cast<float>(scale.drawableWidth) / static_cast<float>(ww);
+    if (wh > 0) scale.pointsToPixelsY = static_cast<float>(scale.drawableHeight) / static_cast<float>(wh);
     while (any) {
-        switch (e.type) {
-            case SDL_QUIT: in.quit = true; break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: in.resized = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: in.focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: in.focusGained = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: in.minimised = true; break;
-                    case SDL_WINDOWEVENT_RESTORED: in.restored = true; break;
-                    case SDL_WINDOWEVENT_LEAVE: in.mouseLeft = true; break;
-                    default: break;
-                }
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (!e.key.repeat) in.keys.push_back({SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN});
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                in.clicks.push_back({e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
-                                     static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
-                break;
-            case SDL_TEXTINPUT: in.text += e.text.text; break;
-            case SDL_MOUSEMOTION:
-                in.mouseDx += static_cast<float>(e.motion.xrel);
-                in.mouseDy += static_cast<float>(e.motion.yrel);
-                in.mouseMoved = true;
-                in.mouseX = static_cast<float>(e.motion.x) * sx;
-                in.mouseY = static_cast<float>(e.motion.y) * sy;
-                break;
-            default: break;
-        }
+        translateEvent(e, scale, in);
         any = SDL_PollEvent(&e) != 0;
     }
+    for (int device : in.padsAdded) openPad(device);
+    for (int instance : in.padsRemoved) closePad(instance);
     return in;
+}
+
+void Window::openPad(int device) {
+    SDL_GameController* pad = SDL_GameControllerOpen(device);
+    if (!pad) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    // SDL reports a controller present at start once more as added; it opens the same one.
+    if (pads_.count(id)) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    pads_[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    padLog_.push_back(std::string("Controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Window::closePad(int instance) {
+    auto it = pads_.find(instance);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    pads_.erase(it);
+    padLog_.push_back("Controller disconnected");
+}
+
+std::vector<std::string> Window::takePadLog() { return std::exchange(padLog_, {}); }
+
+void Window::rumble(float strength, int milliseconds) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerRumble(static_cast<SDL_GameController*>(pad), level, level,
+                                 static_cast<Uint32>(std::max(0, milliseconds)));
+}
+
+float Window::displayDpi() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(window_));
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+    return diagonal > 0 ? diagonal : 0;
 }
 
 void Window::drawableSize(int& width, int& height) const {
@@ -114,8 +131,7 @@ void Window::draw(const engine::Scene& scene, double now) {
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
     int w = 0, h = 0;
     drawableSize(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer_->draw(scene, w, h, now);
+    scaled_->draw(*renderer_, scene, w, h, renderScale_, now, 0);
 }
 
 bool Window::read(engine::ScreenFrame& out) {

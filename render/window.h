@@ -1,7 +1,9 @@
 // The desktop window: SDL2 with a GL 3.3 core context, drawn by the renderer.
 // It reports what happened to it (close, resize, focus, minimise) and the raw
-// keyboard and mouse; the front-end decides what they mean to the game.
+// keyboard, mouse, fingers and game controllers; the front-end decides what they
+// mean to the game.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,33 +11,10 @@
 #include "engine/app/screencapture.h"
 #include "engine/objects/scene.h"
 #include "render/renderer.h"
+#include "render/scaledtarget.h"
+#include "render/sdlinput.h"
 
 namespace render {
-
-struct WindowInput {
-    struct Key {
-        std::string name;  // as SDL names keys: "W", "Space", "Left Shift", "Escape"
-        bool down;
-    };
-    struct Click {
-        int button;  // 1 left, 2 middle, 3 right
-        bool down;
-        float x, y;  // pixels of the drawable, origin top left
-    };
-    bool quit = false;
-    bool resized = false;
-    bool focusLost = false;
-    bool focusGained = false;
-    bool minimised = false;
-    bool restored = false;
-    std::vector<Key> keys;
-    std::vector<Click> clicks;
-    float mouseDx = 0, mouseDy = 0;
-    bool mouseMoved = false;
-    float mouseX = 0, mouseY = 0;  // where the pointer ended, pixels of the drawable
-    bool mouseLeft = false;        // the pointer left the window
-    std::string text;              // typed text (UTF-8), while text input is on
-};
 
 class Window {
 public:
@@ -62,9 +41,23 @@ public:
     // Typed text is reported (and an on-screen keyboard shown where there is one) while on.
     void setTextInput(bool on);
     Renderer& renderer() { return *renderer_; }
+    // The fraction of the drawable's width and height drawn before the picture is scaled up
+    // to fill it (see ScaledTarget).
+    void setRenderScale(float scale) { renderScale_ = scale; }
+    // Shakes every attached controller that can rumble, `strength` from 0 to 1.
+    void rumble(float strength, int milliseconds);
+    int padCount() const { return static_cast<int>(pads_.size()); }
+    // Lines saying which controllers came and went since the last call.
+    std::vector<std::string> takePadLog();
+    // The density of the display the window is on, in dots per inch; 0 when SDL does not know.
+    float displayDpi() const;
 
 private:
     Window() = default;
+    // Controllers plugged in at start or while the game runs are opened when SDL reports
+    // them, and closed when they are pulled out.
+    void openPad(int device);
+    void closePad(int instance);
     void* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
@@ -73,6 +66,11 @@ private:
     bool cursorVisible_ = true;
     bool textInput_ = false;
     std::string description_;
+    std::unique_ptr<ScaledTarget> scaled_ = std::make_unique<ScaledTarget>();
+    float renderScale_ = 1;
+    bool padsReady_ = false;
+    std::map<int, void*> pads_;  // instance id -> SDL_GameController
+    std::vector<std::string> padLog_;
 };
 
 }  // namespace render

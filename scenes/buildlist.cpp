@@ -3,9 +3,12 @@
 #include "game/core/prefkey.h"
 #include "game/core/scenelist.h"
 #include "scenes/scenebuilders.h"
+#include "scenes/soundtable.h"
 #include "scenes/trainingground.h"
 
 void registerScenes(engine::SceneDirector& director) {
+    // The characters of the enemy package take their sounds from the bank too.
+    soundtable::useForTheBank();
     director.add(SceneList::SplashIndex, SceneList::SplashSceneName, buildSplashScene);
     director.add(SceneList::MainMenuIndex, PrefKey::MainMenuSceneName, buildMainMenuScene);
     director.add(SceneList::UnusedIndex, SceneList::UnusedSceneName, buildUnusedScene);

@@ -34,6 +34,7 @@
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/sceneprops.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 using namespace campaignscene;
@@ -437,7 +438,8 @@ void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& h
     source->playOnAwake = false;
     auto* picker = sound->addComponent<RandomKillingSound>();
     picker->source = source;
-    picker->clips = {AudioClip("kill 1", 0.6f), AudioClip("kill 2", 0.6f), AudioClip("kill 3", 0.6f)};
+    picker->clips = {soundtable::clip("RandomKillingSound clips 1"), soundtable::clip("RandomKillingSound clips 2"),
+                     soundtable::clip("RandomKillingSound clips 3")};
     sound->setActive(false);
     effects->randomKillingSound = sound;
 }

@@ -17,6 +17,7 @@
 #include "game/weapons/throwngrenade.h"
 #include "scenes/looks.h"
 #include "scenes/playerrig.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 
@@ -90,9 +91,13 @@ const Template& explosion() {
     static const Template t("Explosion", [](SceneObject& root) {
         auto* source = root.addComponent<AudioSource>();
         source->playOnAwake = false;
+        // A blast carries far, and from its side.
+        source->spatial = true;
+        source->nearDistance = 6.0f;
+        source->farDistance = 150.0f;
         auto* blast = root.addComponent<explosionForce>();
-        blast->explodeSounds = {AudioClip("explosion 1", 1.8f), AudioClip("explosion 2", 1.6f),
-                                AudioClip("explosion 3", 2.0f)};
+        blast->explodeSounds = {soundtable::clip("explodeSounds 1"), soundtable::clip("explodeSounds 2"),
+                                soundtable::clip("explodeSounds 3")};
         root.addComponent<ParticleEmitter>()->emit(40);
         // The fireball spans the blast's reach.
         looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * blast->radius), looks::kFlash.withAlpha(0.6f), {},

@@ -25,6 +25,7 @@
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/scenecamera.h"
+#include "scenes/soundtable.h"
 #include "scenes/teammatchpanel.h"
 
 using namespace engine;
@@ -42,8 +43,6 @@ const char* const kSlotHolds[kWeaponButtons] = {"KNIFE", "", "GRENADES", "PICKUP
 constexpr int kEquippedGunSlot = 1;
 constexpr int kYards = 3;
 constexpr int kFlagColumns = 8;
-constexpr float kMenuMusicLength = 120.0f;
-constexpr float kClickLength = 0.1f;
 // The main-menu sensitivity slider's range.
 constexpr float kSensitivityMin = 1.0f;
 constexpr float kSensitivityMax = 10.0f;
@@ -88,14 +87,14 @@ Audio addAudio(Scene& scene, MainMenuController& menu) {
     Audio a;
     SceneObject* music = scene.createObject("MenuMusic");
     a.music = music->addComponent<AudioSource>();
-    a.music->clip = AudioClip("menu theme", kMenuMusicLength);
+    a.music->clip = soundtable::clip("BGMusicSource");
     a.music->setLoop(true);
     SceneObject* effects = scene.createObject("MenuEffects");
     a.effects = effects->addComponent<AudioSource>();
     a.effects->playOnAwake = false;
     menu.BGMusicSource = a.music;
     menu.MainAudioSource = a.effects;
-    menu.BtnClickAudio = AudioClip("button click", kClickLength);
+    menu.BtnClickAudio = soundtable::clip("BtnClickAudio");
     return a;
 }
 

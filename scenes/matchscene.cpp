@@ -45,6 +45,7 @@
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 #include "scenes/sceneprops.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 using levelbuilders::block;
@@ -670,7 +671,7 @@ void build(Scene& scene, Yards yards) {
     m->_SelectedGuns = guns;
     SceneObject* music = scene.createObject("BgMusic");
     auto* source = music->addComponent<AudioSource>();
-    source->clip = AudioClip("match music", 120.0f);
+    source->clip = soundtable::clip("BgMusice");
     source->setLoop(true);
     m->BgMusice = source;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/scrollrect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/menus/dailyrewardpanel.h"
 #include "game/menus/dailyrewards.h"
@@ -18,8 +19,12 @@
 #include "game/menus/playername.h"
 #include "game/menus/popupmanager.h"
 #include "game/menus/soundmanager.h"
+#include "game/menus/touchlayouteditor.h"
+#include "scenes/hudpreview.h"
+#include "scenes/levelbuilders.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 using namespace menuwidgets;
@@ -31,8 +36,6 @@ constexpr Colour kClaimedColour = Colour::fromBytes(30, 160, 60, 200);
 constexpr Vec2 kTileSize{200, 240};
 constexpr Vec2 kLevelButtonSize{160, 160};
 constexpr float kLevelButtonSpacing = 180.0f;
-constexpr int kVoiceClips = 3;
-constexpr float kVoiceClipLength = 2.0f;
 constexpr const char* kOtherGameButtonName = "OtherGameButton";
 
 // The level strip's window: its height, and its margin to either side of the screen.
@@ -73,6 +76,64 @@ Template levelButtonTemplate() {
         open->setActive(false);
         SceneObject* label = createObject("Label", &root.transform());
         createObject("Text", &label->transform())->addComponent<Text>()->fontSize = 48;
+    });
+}
+
+// The settings panel: three columns of switches over two rows of sliders.
+constexpr Vec2 kSettingsSize{1640, 800};
+constexpr float kColumnSpacing = 540.0f;
+constexpr float kRowSpacing = 125.0f;
+constexpr Vec2 kSwitchSize{380, 100};
+constexpr float kSliderCaptionHeight = 44.0f;
+constexpr float kSliderHeight = 40.0f;
+
+Place cell(int column, int row) {
+    return at(0.5f, 0.5f, (static_cast<float>(column) - 1) * kColumnSpacing,
+              220 - kRowSpacing * static_cast<float>(row), kSwitchSize.x, kSwitchSize.y);
+}
+
+// Slider rows under the switches: the caption above its slider.
+float sliderRowTop(int row) { return -160 - 130 * static_cast<float>(row); }
+Place captionRow(int row) { return at(0.5f, 0.5f, 0, sliderRowTop(row), 1000, kSliderCaptionHeight); }
+Place sliderRow(int row) { return at(0.5f, 0.5f, 0, sliderRowTop(row) - 50, 1000, kSliderHeight); }
+
+Slider* slider(Scene& scene, const std::string& name, Transform* parent, Place place) {
+    return panel(scene, name, parent, place, kTileColour)->addComponent<Slider>();
+}
+
+// The touch layout editor: the HUD's controls over the whole screen, to be dragged, and a tool
+// strip with the size and opacity sliders, the reset, the left-handed mirror and the way back.
+void addTouchLayoutEditor(Scene& scene, Transform* canvas, Transform& settingsWindow, MainMenuController& menu) {
+    const Overlay o = overlay(scene, "TouchLayoutEditor", canvas, {980, 330}, kOverlayColour);
+    SceneObject* editorObj = o.backdrop;
+    o.window->getComponent<RectTransform>()->setAnchoredPosition({0, 230});
+    Transform* w = &o.window->transform();
+    auto* editor = editorObj->addComponent<TouchLayoutEditor>();
+    label(scene, "Title", w, at(0.5f, 1, 0, -16, 900, 50), "DRAG A CONTROL; TAP IT TO SIZE AND FADE IT", 30);
+    editor->selectedName = label(scene, "Selected", w, at(0.5f, 1, 0, -66, 900, 44), "", 30);
+    label(scene, "SizeCaption", w, at(0, 1, 40, -120, 180, 44), "SIZE", 30);
+    editor->sizeSlider = slider(scene, "SizeSlider", w, at(0, 1, 240, -120, 680, 40));
+    label(scene, "OpacityCaption", w, at(0, 1, 40, -180, 180, 44), "OPACITY", 30);
+    editor->opacitySlider = slider(scene, "OpacitySlider", w, at(0, 1, 240, -180, 680, 40));
+    button(scene, "ResetLayoutButton", w, at(0, 0, 30, 25, 280, 80), "RESET", *editor, "ResetLayout");
+    Button* left =
+        button(scene, "LeftHandedButton", w, at(0.5f, 0, 0, 25, 320, 80), "LEFT-HANDED", *editor, "LeftHandedButton");
+    editor->leftHandedTick =
+        panel(scene, "LeftHandedTick", &left->object().transform(), at(1, 0.5f, -16, 0, 36, 36), kMarkColour);
+    Button* done = plainButton(scene, "DoneButton", w, at(1, 0, -30, 25, 280, 80), "DONE");
+    hideOnClick(done, editorObj);
+    mainmenuparts::closeKey(menu, done);
+    // Over the tool strip, so a control dragged across it stays in sight.
+    SceneObject* preview = box(scene, "Preview", &editorObj->transform(), kCentred);
+    stretch(preview);
+    hudpreview::addControls(*preview);
+    editor->preview = preview;
+    editorObj->setActive(false);
+
+    Button* open = plainButton(scene, "TouchLayoutButton", &settingsWindow, cell(2, 1), "TOUCH LAYOUT");
+    Ref<SceneObject> editorRef(editorObj);
+    open->addListener([editorRef] {
+        if (editorRef) editorRef->setActive(true);
     });
 }
 
@@ -199,35 +260,44 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
 
 void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuController& menu,
                          GameSettingS& settings) {
-    const Overlay o = overlay(scene, kSettingsName, canvas, {1000, 680}, kOverlayColour, kTopBarHeight);
+    const Overlay o = overlay(scene, kSettingsName, canvas, kSettingsSize, kOverlayColour, kTopBarHeight);
     SceneObject* panelObj = o.backdrop;
     Transform* p = &o.window->transform();
     label(scene, "Title", p, at(0.5f, 1, 0, -30, 600, 80), "SETTINGS", 48);
     // The sound switch is two buttons shown in turn: the one shown says the
     // state, and pressing it turns the sound the other way.
-    Button* on = button(scene, "SoundOnButton", p, at(0.5f, 0.5f, -230, 130, 380, 100), "SOUND ON", settings,
-                        "SoundOnOff", GameSettingS::kOff);
+    Button* on = button(scene, "SoundOnButton", p, cell(0, 0), "SOUND ON", settings, "SoundOnOff", GameSettingS::kOff);
     settings.SoundOn = &on->object();
-    Button* off = button(scene, "SoundOffButton", p, at(0.5f, 0.5f, -230, 130, 380, 100), "SOUND OFF", settings,
-                         "SoundOnOff", GameSettingS::kOn);
+    Button* off =
+        button(scene, "SoundOffButton", p, cell(0, 0), "SOUND OFF", settings, "SoundOnOff", GameSettingS::kOn);
     settings.SoundOff = &off->object();
-    Button* music =
-        button(scene, "MusicButton", p, at(0.5f, 0.5f, -230, 0, 380, 100), "MUSIC", settings, "MusicButton");
+    Button* music = button(scene, "MusicButton", p, cell(0, 1), "MUSIC", settings, "MusicButton");
     settings.MusicTickSign =
         panel(scene, "MusicTick", &music->object().transform(), at(1, 0.5f, -20, 0, 44, 44), kMarkColour);
-    Button* vib = button(scene, "VibrationButton", p, at(0.5f, 0.5f, -230, -130, 380, 100), "VIBRATION", settings,
-                         "vibrationButton");
+    Button* vib = button(scene, "VibrationButton", p, cell(0, 2), "VIBRATION", settings, "vibrationButton");
     settings.vibrationTickSign =
         panel(scene, "VibrationTick", &vib->object().transform(), at(1, 0.5f, -20, 0, 44, 44), kMarkColour);
     settings.ButtonAudioSource = menu.MainAudioSource;
     settings.BGAudioSource = menu.BGMusicSource;
 
     // The language and the links.
-    button(scene, "LanguageButton", p, at(0.5f, 0.5f, 230, 130, 380, 100), "LANGUAGE", menu, "ShowChangeLanguagePanel");
+    button(scene, "LanguageButton", p, cell(1, 0), "LANGUAGE", menu, "ShowChangeLanguagePanel");
     if (MenuManager* strip = scene.findObjectOfType<MenuManager>(true))
-        button(scene, "RateUsButton", p, at(0.5f, 0.5f, 230, 0, 380, 100), "RATE US", *strip, "RateUsLink");
+        button(scene, "RateUsButton", p, cell(1, 1), "RATE US", *strip, "RateUsLink");
     // The pop-ups bind it: they are built after the settings, over them.
-    plainButton(scene, kOtherGameButtonName, p, at(0.5f, 0.5f, 230, -130, 380, 100), "OUR OTHER GAME");
+    plainButton(scene, kOtherGameButtonName, p, cell(1, 2), "OUR OTHER GAME");
+
+    // For weak phones and for the player's hands.
+    Button* cap = button(scene, "FrameRateButton", p, cell(2, 0), "", settings, "FrameRateButton");
+    settings.frameRateText = caption(scene, "Caption", cap->object(), "FRAME CAP 60");
+    settings.renderScaleText = label(scene, "RenderScaleCaption", p, captionRow(0), "", 32);
+    settings.renderScaleSlider = slider(scene, "RenderScaleSlider", p, sliderRow(0));
+    label(scene, "SensitivityCaption", p, captionRow(1), "LOOK SENSITIVITY", 32);
+    Slider* look = slider(scene, "SensitivitySlider", p, sliderRow(1));
+    const levelbuilders::SliderRange range = levelbuilders::sensitivityRange();
+    look->setRange(range.min, range.max);
+    settings.sensitivitySlider = look;
+    addTouchLayoutEditor(scene, canvas, *p, menu);
 
     Button* close = plainButton(scene, "CloseButton", p, at(1, 1, -20, -20, 100, 80), "X");
     hideOnClick(close, panelObj);
@@ -246,8 +316,7 @@ void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage,
     voiceSource->playOnAwake = false;
     auto* voiceOver = voice->addComponent<SoundManager>();
     voiceOver->audioSource = voiceSource;
-    for (int i = 1; i <= kVoiceClips; ++i)
-        voiceOver->clips.emplace_back("voice " + std::to_string(i), kVoiceClipLength);
+    voiceOver->clips = soundtable::numbered("SoundManager clips");
 
     // The main page's character wears a random name on its tag.
     if (SceneObject* character = scene.find("Character")) {

@@ -24,11 +24,13 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
+#include "game/player/touchcontrollayout.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
 #include "scenes/sceneprops.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 
@@ -96,13 +98,14 @@ void addSounds(Body& b) {
     playercontroller& c = *b.controller;
     c.myAudioSource = quietSource(*b.root, "Footsteps");
     c.myAudioSource2 = quietSource(*b.root, "Voice");
-    c.walkloop = AudioClip("walk loop", 0.8f);
-    c.runloop = AudioClip("run loop", 0.6f);
-    c.crouchloop = AudioClip("crouch loop", 1.0f);
-    c.climbloop = AudioClip("climb loop", 1.0f);
-    c.jumpclip = AudioClip("jump", 0.3f);
-    c.landclip = AudioClip("land", 0.3f);
-    c.hurtsounds = {AudioClip("hurt 1", 0.5f), AudioClip("hurt 2", 0.5f), AudioClip("hurt 3", 0.6f)};
+    c.walkloop = soundtable::clip("walkloop");
+    c.runloop = soundtable::clip("runloop");
+    c.crouchloop = soundtable::clip("crouchloop");
+    c.climbloop = soundtable::clip("climbloop");
+    c.jumpclip = soundtable::clip("jumpclip");
+    c.landclip = soundtable::clip("landclip");
+    c.hurtsounds = {soundtable::clip("hurtsounds 1"), soundtable::clip("hurtsounds 2"),
+                    soundtable::clip("hurtsounds 3")};
 }
 
 // Head (its animator bobs the view) -> view camera -> weapon camera and weapon holder.
@@ -266,9 +269,9 @@ void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
     w.AIM = crosshair;
     w.myaudioSource = quietSource(root, "WeaponSwitch");
     w.myaudio = quietSource(root, "InventorySounds");
-    w.switchsound = AudioClip("weapon switch", 0.4f);
-    w.uiswitchsound = AudioClip("inventory row", 0.2f);
-    w.uiswitchsound2 = AudioClip("inventory column", 0.2f);
+    w.switchsound = soundtable::clip("switchsound");
+    w.uiswitchsound = soundtable::clip("uiswitchsound");
+    w.uiswitchsound2 = soundtable::clip("uiswitchsound2");
 }
 
 void addHud(Body& b, weaponselector& weapons) {
@@ -279,6 +282,8 @@ void addHud(Body& b, weaponselector& weapons) {
     addStanceIcons(*b.controller, *hud);
     addControls(*b.controller, *hud);
     addWeaponHud(weapons, *b.root, *hud);
+    // Last, so it finds every control the rig and the scene put on the HUD.
+    hud->addComponent<TouchControlLayout>();
 }
 
 void buildRig(SceneObject& root) {

@@ -44,6 +44,7 @@
 #include "scenes/looks.h"
 #include "scenes/playerrig.h"
 #include "scenes/shopcatalogue.h"
+#include "scenes/soundtable.h"
 #include "scenes/weapontable.h"
 
 using namespace engine;
@@ -154,7 +155,7 @@ void addHitResolution(Rig& rig, SceneObject& hud) {
     fire->theObject = &rig.view;
     fire->BossDamage.amount = kBossDamagePerHit;
     fire->audioSource = quietSource(rig.view, "KillSound");
-    fire->die = AudioClip("enemy dying", 1.2f);
+    fire->die = soundtable::clip("die");
     SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {96, 96});
     marker->addComponent<Image>()->picture = Picture("hit marker");
     marker->setActive(false);
@@ -216,12 +217,12 @@ void wireShared(GunBase& gun, Rig& rig, const std::string& name) {
     gun.meleeweapon = rig.meleeArm;
     gun.myAudioSource = quietSource(o, "Sounds");
     gun.fireAudioSource = quietSource(o, "FireSounds");
-    gun.readySound = AudioClip(name + " draw", 0.5f);
-    gun.reloadSound = AudioClip(name + " reload", 1.0f);
-    gun.emptySound = AudioClip(name + " empty", 0.2f);
-    gun.fireSound = AudioClip(name + " fire", 0.4f);
-    gun.zoomIn = AudioClip("zoom in", 0.2f);
-    gun.zoomOut = AudioClip("zoom out", 0.2f);
+    gun.readySound = soundtable::clip(name + " readySound");
+    gun.reloadSound = soundtable::clip(name + " reloadSound");
+    gun.emptySound = soundtable::clip(name + " emptySound");
+    gun.fireSound = soundtable::clip(name + " fireSound");
+    gun.zoomIn = soundtable::clip("zoomIn");
+    gun.zoomOut = soundtable::clip("zoomOut");
     gun.shell = effecttemplates::spentCase();
 }
 
@@ -264,7 +265,7 @@ GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
     SceneObject* belt = child(o, "Belt", {0.05f, -0.05f, 0.1f});
     for (int i = 0; i < machinegun::kBelt; ++i)
         gun->bullets[static_cast<size_t>(i)] = child(*belt, "bullet" + std::to_string(i + 1), {0, 0, 0.02f * i});
-    gun->reload2Sound = AudioClip("machine gun short reload", 1.0f);
+    gun->reload2Sound = soundtable::clip("Machine Gun reload2Sound");
     gun->Aim = rig.weaponAim;
     return gun;
 }
@@ -272,9 +273,9 @@ GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
 GunBase* buildShotgun(SceneObject& o, Rig&) {
     auto* gun = o.addComponent<shotgun>();
     wireBarrel(*gun, barrel(o, "", {}));
-    gun->pumpSound = AudioClip("shotgun pump", 0.5f);
-    gun->reloadonceSound = AudioClip("shotgun shell in", 0.4f);
-    gun->reloadlastSound = AudioClip("shotgun close", 0.5f);
+    gun->pumpSound = soundtable::clip("pumpSound");
+    gun->reloadonceSound = soundtable::clip("reloadonceSound");
+    gun->reloadlastSound = soundtable::clip("reloadlastSound");
     gun->handshell = hidden(o, "HandShell", {0.1f, -0.1f, 0.1f});
     return gun;
 }
@@ -322,7 +323,7 @@ GunBase* buildThumper(SceneObject& o, Rig& rig) {
     gun->muzzleRight = right.muzzle;
     gun->muzzlesmokeright = right.smoke;
     gun->shellPos = left.shellPort;
-    gun->reload2Sound = AudioClip("thumper one barrel", 0.8f);
+    gun->reload2Sound = soundtable::clip("Thumper reload2Sound");
     gun->Aim = rig.weaponAim;
     return gun;
 }

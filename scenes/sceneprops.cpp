@@ -24,6 +24,7 @@
 #include "scenes/levelbuilders.h"
 #include "scenes/matchscene.h"
 #include "scenes/playerrig.h"
+#include "scenes/soundtable.h"
 
 using namespace engine;
 
@@ -55,7 +56,6 @@ constexpr int kHeadshotMarkSeconds = 1;
 
 constexpr const char* kEntranceClip = "Show";
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kFanfareSeconds = 2.5f;
 
 // The crates hold the weapons no layer pickup hands out.
 constexpr int kCrossbow = 8;
@@ -66,7 +66,7 @@ constexpr Vec3 kYardCrateAt{-16, 0, 0};
 void addFootsteps(SceneObject& head) {
     auto* source = head.addComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = AudioClip("footstep", 0.25f);
+    source->clip = soundtable::clip("FootStepSoundLOOP source");
     head.addComponent<FootStepSoundLOOP>()->source = source;
 
     AnimationClip stride(kFootstepClip, kStrideSeconds, 1.0f, true);
@@ -123,8 +123,12 @@ void addHudMarks(Scene& scene) {
         mark->setActive(false);
         mark->addComponent<disableobj>()->dissabletime = kHeadshotMarkSeconds;
         headshot->addComponent<OnEnableFunction>()->AssetPaste = mark;
+        // Its stinger sounds each time the mark comes up.
+        auto* stinger = mark->addComponent<AudioSource>();
+        stinger->clip = soundtable::clip("HeadshotMark");
     }
 }
+
 
 // The panel's entrance clip plays its fanfare: the clip's event calls the sound.
 void addVictorySound(Scene& scene, SceneObject* panel) {
@@ -132,7 +136,7 @@ void addVictorySound(Scene& scene, SceneObject* panel) {
     SceneObject* o = scene.createObject(kVictorySoundName, &panel->transform());
     auto* source = o->addComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = AudioClip("victory fanfare", kFanfareSeconds);
+    source->clip = soundtable::clip("VictorySoundScript source");
     AnimationClip entrance(kEntranceClip, kEntranceSeconds);
     entrance.events.push_back({0.0f, "playSound"});
     auto* clips = o->addComponent<ClipPlayer>();
@@ -142,6 +146,16 @@ void addVictorySound(Scene& scene, SceneObject* panel) {
 }
 
 }  // namespace
+
+// The weapon pickups play the manager's pickup sound on its source.
+void addPickupSound(Scene& scene) {
+    GameManager* gm = scene.findObjectOfType<GameManager>(true);
+    if (!gm) return;
+    auto* source = gm->object().addComponent<AudioSource>();
+    source->playOnAwake = false;
+    gm->GameManagerSource = source;
+    gm->pickup = soundtable::clip("pickup");
+}
 
 void addPlayerProps(SceneObject& body) {
     Transform* head = body.transform().find(playerrig::kHeadName);
@@ -159,6 +173,7 @@ SceneObject* placeWeaponCrate(Scene& scene, const char* name, int weaponNumber, 
 
 void placeCampaignProps(Scene& scene) {
     addHudMarks(scene);
+    addPickupSound(scene);
     if (CampaignModeManager* m = scene.findObjectOfType<CampaignModeManager>(true))
         addVictorySound(scene, m->completePanel.get());
     placeWeaponCrate(scene, "CrossbowCrate", kCrossbow, kCampaignCrateAt);
@@ -166,6 +181,7 @@ void placeCampaignProps(Scene& scene) {
 
 void placeMatchProps(Scene& scene) {
     addHudMarks(scene);
+    addPickupSound(scene);
     if (SpawnManager* m = scene.findObjectOfType<SpawnManager>(true)) {
         addVictorySound(scene, m->victoryPanel.get());
         // "MATCH OVER" gives way to the result panel as it comes.

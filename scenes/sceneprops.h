@@ -27,6 +27,8 @@ void addPlayerProps(engine::SceneObject& body);
 // A weapon crate: walking into it marks weapon `weaponNumber` as the player's own.
 engine::SceneObject* placeWeaponCrate(engine::Scene& scene, const char* name, int weaponNumber, engine::Vec3 at);
 
+// On the gameplay manager: the source its weapon pickups play their sound on.
+void addPickupSound(engine::Scene& scene);
 // After the campaign scene's managers are built.
 void placeCampaignProps(engine::Scene& scene);
 // After a team-match scene's managers are built.

@@ -14,6 +14,7 @@
 #include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/playerrig.h"
+#include "scenes/sceneprops.h"
 
 using namespace engine;
 using namespace trainingground;
@@ -113,6 +114,7 @@ void buildTrainingGround(Scene& scene) {
     buildLadder(scene);
     SceneObject* player = playerrig::placePlayerRig(kSpawn);
     buildGameManager(scene, *player);
+    sceneprops::addPickupSound(scene);
     combatprops::placeProjectileLauncher(scene, *player);
     // Along the walls, beside the walking line, so the course can be run past them.
     combatprops::placeAmmoPickup(scene, "PistolAmmo", 1, 24, {1.9f, 0, 2.5f});

@@ -5,6 +5,7 @@
 #include "engine/animation/clipplayer.h"
 #include "engine/animation/frameclock.h"
 #include "engine/math/quat.h"
+#include "engine/objects/sceneobject.h"
 
 namespace engine {
 

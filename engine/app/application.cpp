@@ -3,12 +3,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/app/screencapture.h"
 #include "engine/controls/controls.h"
@@ -159,6 +162,23 @@ std::string App::temporaryCachePath() {
 bool App::wallClock() {
     Application* a = settings();
     return a && a->wallClock;
+}
+
+void Application::vibrate(float strength, float seconds) {
+    if (!std::isfinite(strength) || !std::isfinite(seconds) || strength <= 0 || seconds <= 0) return;
+    vibration_.strength = std::max(vibration_.strength, std::min(strength, 1.0f));
+    vibration_.seconds = std::max(vibration_.seconds, seconds);
+}
+
+Application::Vibration Application::takeVibration() { return std::exchange(vibration_, {}); }
+
+float App::displayDpi() {
+    Application* a = settings();
+    return a && a->displayDpi > 0 ? a->displayDpi : Application::kUnknownDpi;
+}
+
+void App::vibrate(float strength, float seconds) {
+    if (Application* a = settings()) a->vibrate(strength, seconds);
 }
 
 bool App::screenNeverSleeps() {

@@ -31,6 +31,20 @@ public:
     // this is on (the window front-end turns it on); headless runs and tests
     // start from a fixed date, so they repeat exactly.
     bool wallClock = false;
+    // The screen's density in dots per inch as the window front-end reads it; 0 when it is
+    // not known (headless runs, a display that does not say).
+    float displayDpi = 0;
+    static constexpr float kUnknownDpi = 160;
+
+    // A shake of the attached controller, `strength` 0 to 1 for `seconds`; the window
+    // front-end plays the strongest one asked for in a frame and nothing plays it elsewhere.
+    struct Vibration {
+        float strength = 0;
+        float seconds = 0;
+    };
+    void vibrate(float strength, float seconds);
+    // What was asked for since the last call (strength 0 when nothing was).
+    Vibration takeVibration();
 
     // Only http and https addresses open; anything else is refused with a log line.
     bool openURL(const std::string& url);
@@ -44,6 +58,7 @@ public:
 private:
     bool launch(const std::string& url);
     std::vector<std::string> opened_;
+    Vibration vibration_;
     bool cacheReported_ = false;
 };
 
@@ -60,6 +75,9 @@ struct App {
     static void setScreenNeverSleeps(bool never);
     // Off with no engine running.
     static bool wallClock();
+    // The density the touch controls are sized by: the display's, or kUnknownDpi.
+    static float displayDpi();
+    static void vibrate(float strength, float seconds);
     // The cursor flags are the controls' own; these reach the same ones.
     static bool cursorVisible();
     static void setCursorVisible(bool visible);

@@ -1,6 +1,7 @@
 #include "engine/audio/audioclip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -27,10 +28,30 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     data_ = std::move(d);
 }
 
+AudioClip::AudioClip(std::string name, float lengthSeconds, int sampleRate, Render render) {
+    auto d = std::make_shared<Data>();
+    d->name = std::move(name);
+    d->length = std::isfinite(lengthSeconds) ? std::max(0.0f, lengthSeconds) : 0.0f;
+    d->sampleRate = std::max(1, sampleRate);
+    d->channels = 1;
+    d->render = std::move(render);
+    data_ = std::move(d);
+}
+
 const std::string& AudioClip::name() const { return data_ ? data_->name : kNoName; }
 float AudioClip::length() const { return data_ ? data_->length : 0.0f; }
-bool AudioClip::hasSamples() const { return data_ && !data_->samples.empty(); }
-const std::vector<float>& AudioClip::samples() const { return data_ ? data_->samples : kNoSamples; }
+bool AudioClip::hasSamples() const { return data_ && (data_->render || !data_->samples.empty()); }
+
+const std::vector<float>& AudioClip::samples() const {
+    if (!data_) return kNoSamples;
+    if (data_->render) {
+        Render render = std::move(data_->render);
+        data_->render = nullptr;
+        data_->samples = render(data_->sampleRate);
+    }
+    return data_->samples;
+}
+
 int AudioClip::sampleRate() const { return data_ ? data_->sampleRate : 0; }
 int AudioClip::channels() const { return data_ ? data_->channels : 0; }
 

@@ -5,6 +5,9 @@
 
 #include "engine/animation/frameclock.h"
 #include "engine/audio/audiolistener.h"
+#include "engine/audio/audiosystem.h"
+#include "engine/loop/engine.h"
+#include "engine/objects/sceneobject.h"
 
 namespace engine {
 
@@ -14,6 +17,9 @@ AudioSource::AudioSource() {
     field("loop", loop_);
     field("volume", volume_);
     field("pitch", pitch_);
+    field("spatial", spatial);
+    field("nearDistance", nearDistance);
+    field("farDistance", farDistance);
 }
 
 void AudioSource::setLoop(bool on) {
@@ -37,7 +43,8 @@ void AudioSource::play() {
     if (!isActiveAndEnabled() || clip.empty()) return;
     restartClocks();
     paused_ = false;
-    main_ = {clip, 1.0f, FrameClock::unscaledTime(*this), 0.0};
+    unmix(main_);
+    main_ = {clip, 1.0f, FrameClock::unscaledTime(*this), 0.0, mix(clip, 1.0f, true)};
     mainPlaying_ = true;
     recordPlay(clip, volume_, false);
 }
@@ -47,11 +54,13 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
     dropEndedOneShots();
     restartClocks();
     paused_ = false;
-    oneShots_.push_back({c, volumeScale, FrameClock::unscaledTime(*this), 0.0});
+    oneShots_.push_back({c, volumeScale, FrameClock::unscaledTime(*this), 0.0, mix(c, volumeScale, false)});
     recordPlay(c, volumeScale, true);
 }
 
 void AudioSource::stop() {
+    unmix(main_);
+    for (Voice& v : oneShots_) unmix(v);
     mainPlaying_ = false;
     oneShots_.clear();
     paused_ = false;
@@ -136,6 +145,17 @@ void AudioSource::dropEndedOneShots() {
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
                                    [this](const Voice& v) { return ended(v, false); }),
                     oneShots_.end());
+}
+
+int AudioSource::mix(const AudioClip& c, float volumeScale, bool main) {
+    AudioSystem* audio = object().scene().engine().findSystem<AudioSystem>();
+    return audio ? audio->startVoice(*this, c, volumeScale, main) : 0;
+}
+
+void AudioSource::unmix(Voice& v) {
+    if (!v.mixed) return;
+    if (AudioSystem* audio = object().scene().engine().findSystem<AudioSystem>()) audio->stopVoice(v.mixed);
+    v.mixed = 0;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 // A sound emitter on a scene object: one main clip (play, loop, pause, stop)
-// plus any number of one-shots that play over it without replacing it. With no
-// sound device the source still knows what it plays: "is playing" follows the
+// plus any number of one-shots that play over it without replacing it. The
+// source itself knows what it plays, mixer or not: "is playing" follows the
 // clip length and pitch on unscaled time, as sound keeps going while the game
-// is frozen. Every play is recorded for tests.
+// is frozen. When the engine mixes (audio/audiosystem.h) each play is also a
+// voice there. Every play is recorded for tests.
 #pragma once
 #include <deque>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     AudioClip clip;
     bool playOnAwake = true;  // plays `clip` when the object is enabled
     bool ignoresListenerVolume = false;
+    // Heard from where it stands: fainter with distance from the listener and
+    // panned to its side. Off, it plays straight into both ears (music, menus,
+    // the player's own gun).
+    bool spatial = false;
+    float nearDistance = 2.0f;  // full loudness within it
+    float farDistance = 60.0f;  // no fainter beyond it
 
     bool loop() const { return loop_; }
     void setLoop(bool on);
@@ -72,6 +79,7 @@ private:
         float volumeScale = 1.0f;
         double anchorTime = 0;
         double playedAtAnchor = 0;
+        int mixed = 0;  // its voice in the mixer, 0 for none
     };
     double played(const Voice& v) const;
     bool ended(const Voice& v, bool looping) const;
@@ -79,6 +87,8 @@ private:
     void restartClocks();
     void recordPlay(const AudioClip& c, float volume, bool oneShot);
     void dropEndedOneShots();
+    int mix(const AudioClip& c, float volumeScale, bool main);
+    void unmix(Voice& v);
 
     bool loop_ = false;
     float volume_ = 1.0f;

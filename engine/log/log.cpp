@@ -143,9 +143,10 @@ int LogSink::errorCount() const {
     return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
+
 bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why,
                        const std::string& eventLogPath) {
-    why = protectedFileReason(path, storePath, eventLogPath);
+    why = storeFileRefusal(path, storePath, eventLogPath);
     if (!why.empty()) return false;
     // A FIFO would hold the run until some program reads it, and a folder or
     // socket takes no lines; a terminal or another character device is fine.

@@ -39,8 +39,7 @@ bool isSqliteFile(const std::string& path) {
     return got == sizeof head && std::memcmp(head, kSqliteHeader, sizeof head) == 0;
 }
 
-std::string protectedFileReason(const std::string& path, const std::string& storePath,
-                                const std::string& eventLogPath) {
+std::string storeFileRefusal(const std::string& path, const std::string& storePath, const std::string& eventLogPath) {
     if (!storePath.empty())
         for (const char* suffix : kStoreFileSuffixes)
             if (sameFile(path, storePath + suffix))

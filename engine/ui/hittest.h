@@ -35,5 +35,7 @@ UiHit hitTest(const Scene& scene, int width, int height, float x, float y);
 
 // The shown widgets of that name (active, laid out, some of them visible), topmost last.
 std::vector<const UiNode*> shownWidgetsNamed(const UiLayout& layout, const std::string& name);
+// The nodes point into the layout: it must outlive them.
+std::vector<const UiNode*> shownWidgetsNamed(UiLayout&& layout, const std::string& name) = delete;
 
 }  // namespace engine

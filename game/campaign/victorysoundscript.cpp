@@ -1,6 +1,7 @@
 #include "game/campaign/victorysoundscript.h"
 
 #include "engine/audio/audiosource.h"
+#include "engine/objects/sceneobject.h"
 
 using namespace engine;
 

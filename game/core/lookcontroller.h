@@ -6,5 +6,6 @@
 
 class LookController : public engine::Component {
 public:
-    float normalSens = 6.0f;
+    static constexpr float kDefaultSens = 6.0f;
+    float normalSens = kDefaultSens;
 };

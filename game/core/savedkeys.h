@@ -45,10 +45,39 @@ inline const SavedKey<int> Music{"Music", 0};                     // 1 = backgro
 inline const SavedKey<int> Vibration{"Vibration", 0};             // 1 = vibration off
 inline const SavedKey<int> AutoFire{"AutoFire", 0};               // 1 = auto fire off
 
-// Read with readOr(the camera's current normal sensitivity).
+// Read with readOr(the camera's current normal sensitivity). The sliders that write them keep
+// them within the look-sensitivity slider's range (content/gameplay.json).
 inline const SavedKey<float> CameraSensitivityY{"CameraSensitivityY", 0.0f};
 // Written beside CameraSensitivityY; nothing reads it back.
 inline const SavedKey<float> CameraSensitivityX{"CameraSensitivityX", 0.0f};
+
+// Settings for weak phones and for players.
+// The window's frame-rate cap, one of kFrameRateCaps (another stored value reads as the
+// nearest of them); `--frame-cap` overrides it for one run.
+inline constexpr int kFrameRateCaps[] = {30, 60, 120};
+inline const RangedKey<int> FrameRateCap{"FrameRateCap", 60, 30, 120};
+// Percent of the screen's width and height drawn before the picture is scaled up to it.
+inline const RangedKey<int> RenderScale{"RenderScale", 100, 50, 100};
+// 1 = the HUD's controls mirrored for a left-handed player.
+inline const RangedKey<int> LeftHanded{"LeftHanded", 0, 0, 1};
+
+// The touch layout: one group of keys per HUD control, named after the control's object
+// ("TouchLayout.FireButton.x"). Absent keys leave the control where the scene puts it.
+// Its centre, as fractions of the screen's width and height from the bottom left.
+inline RangedKey<float> touchControlX(const std::string& control) {
+    return {"TouchLayout." + control + ".x", 0.5f, 0.0f, 1.0f};
+}
+inline RangedKey<float> touchControlY(const std::string& control) {
+    return {"TouchLayout." + control + ".y", 0.5f, 0.0f, 1.0f};
+}
+// Its size as a multiple of the scene's size (never under 10 mm on the screen, whatever this says).
+inline RangedKey<float> touchControlSize(const std::string& control) {
+    return {"TouchLayout." + control + ".size", 1.0f, 0.5f, 2.0f};
+}
+// How opaque its picture is.
+inline RangedKey<float> touchControlOpacity(const std::string& control) {
+    return {"TouchLayout." + control + ".opacity", 1.0f, 0.2f, 1.0f};
+}
 
 // Team-match statistics.
 inline const SavedKey<int> TotalKills{"TotalKills", 0};

@@ -1,10 +1,17 @@
 #include "game/menus/gamesettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/core/menulinks.h"
 
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/lookcontroller.h"
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 
@@ -31,6 +38,13 @@ GameSettingS::GameSettingS() {
     operation("SoundOnOff", [this](const Value& v) { SoundOnOff(v.asInt()); });
     operation("MusicButton", [this](const Value&) { MusicButton(); });
     operation("vibrationButton", [this](const Value&) { vibrationButton(); });
+    field("frameRateText", frameRateText);
+    field("renderScaleSlider", renderScaleSlider);
+    field("renderScaleText", renderScaleText);
+    field("sensitivitySlider", sensitivitySlider);
+    operation("FrameRateButton", [this](const Value&) { FrameRateButton(); });
+    operation("SetRenderScale", [this](const Value& v) { SetRenderScale(v.asFloat()); });
+    operation("SetLookSensitivity", [this](const Value& v) { SetLookSensitivity(v.asFloat()); });
 }
 
 void GameSettingS::awake() {
@@ -55,6 +69,53 @@ void GameSettingS::start() {
         isMusic = music == kOff;
         showMusic(!isMusic);
     }
+    showFrameRate();
+    if (Slider* s = renderScaleSlider.get()) {
+        s->wholeNumbers = true;
+        s->setRange(static_cast<float>(SavedKeys::RenderScale.lowest),
+                    static_cast<float>(SavedKeys::RenderScale.highest));
+        s->setValueWithoutNotify(static_cast<float>(SavedKeys::RenderScale.read()));
+        s->addListener([this](float v) { SetRenderScale(v); });
+    }
+    showRenderScale();
+    if (Slider* s = sensitivitySlider.get()) {
+        s->setValueWithoutNotify(SavedKeys::CameraSensitivityY.readOr(LookController::kDefaultSens));
+        s->addListener([this](float v) { SetLookSensitivity(v); });
+    }
+}
+
+void GameSettingS::FrameRateButton() {
+    const int now = SavedKeys::FrameRateCap.read();
+    int next = SavedKeys::kFrameRateCaps[0];
+    for (int cap : SavedKeys::kFrameRateCaps)
+        if (cap > now) {
+            next = cap;
+            break;
+        }
+    SavedKeys::FrameRateCap.write(next);
+    showFrameRate();
+}
+
+void GameSettingS::SetRenderScale(float percent) {
+    if (!std::isfinite(percent)) return;
+    SavedKeys::RenderScale.write(static_cast<int>(std::lround(percent)));
+    showRenderScale();
+}
+
+void GameSettingS::SetLookSensitivity(float sensitivity) {
+    if (!std::isfinite(sensitivity)) return;
+    if (Slider* s = sensitivitySlider.get()) sensitivity = std::clamp(sensitivity, s->minValue(), s->maxValue());
+    SavedKeys::CameraSensitivityY.write(sensitivity);
+    SavedKeys::CameraSensitivityX.write(sensitivity);
+}
+
+void GameSettingS::showFrameRate() {
+    if (Text* t = frameRateText.get()) t->text = "FRAME CAP " + std::to_string(SavedKeys::FrameRateCap.read());
+}
+
+void GameSettingS::showRenderScale() {
+    if (Text* t = renderScaleText.get())
+        t->text = "RENDER SCALE " + std::to_string(SavedKeys::RenderScale.read()) + "%";
 }
 
 void GameSettingS::SoundOnOff(int i) {

@@ -1,6 +1,8 @@
 // The settings panel: button sounds, background music and vibration, each
 // saved under its own key (1 = off) and restored before the first frame.
-// Nothing on the device vibrates yet; the switch only keeps the choice.
+// Vibration shakes an attached game controller (the window front-end plays
+// it). Beside them the settings for weak phones and for players, saved the
+// same way: the frame-rate cap, the render scale and the look sensitivity.
 #pragma once
 
 #include "engine/objects/component.h"
@@ -9,6 +11,8 @@
 namespace engine {
 class AudioSource;
 class SceneObject;
+class Slider;
+class Text;
 }  // namespace engine
 
 class GameSettingS : public engine::Component {
@@ -31,6 +35,12 @@ public:
     void SoundOnOff(int i);
     void MusicButton();
     void vibrationButton();
+    // Steps the frame-rate cap through 30, 60 and 120 frames a second.
+    void FrameRateButton();
+    // Percent of the screen's pixels drawn, 50 to 100.
+    void SetRenderScale(float percent);
+    // The look sensitivity of both look controllers in every gameplay scene.
+    void SetLookSensitivity(float sensitivity);
 
     engine::Ref<engine::AudioSource> ButtonAudioSource;
     engine::Ref<engine::SceneObject> SoundOn;
@@ -40,9 +50,15 @@ public:
     engine::Ref<engine::AudioSource> BGAudioSource;
     bool isMusic = false;  // true = music off
     engine::Ref<engine::SceneObject> MusicTickSign;
+    engine::Ref<engine::Text> frameRateText;
+    engine::Ref<engine::Slider> renderScaleSlider;
+    engine::Ref<engine::Text> renderScaleText;
+    engine::Ref<engine::Slider> sensitivitySlider;
 
 private:
     void showSound(bool on);
     void showMusic(bool on);
     void showVibration(bool on);
+    void showFrameRate();
+    void showRenderScale();
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/app/application.h"
 #include "engine/audio/audiosource.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/focusblur.h"
@@ -40,6 +41,9 @@ using playernames::kJump;
 using playernames::kRun;
 
 // Parameters of the weapon and head animators.
+// A hit shakes an attached controller, harder the more it takes, at most for a full health bar.
+constexpr float kHurtRumblePerDamage = 0.02f;
+constexpr float kHurtRumbleSeconds = 0.25f;
 constexpr const char* kJumpParam = "jump";
 constexpr const char* kGroundedParam = "grounded";
 constexpr const char* kSpeedParam = "speed";
@@ -474,6 +478,7 @@ void playercontroller::Damage(float damage) {
     const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
     if (!footstepsPlaying && hitpoints >= 0) playHurtSound();
     hitpoints -= damage;
+    if (damage > 0) App::vibrate(damage * kHurtRumblePerDamage, kHurtRumbleSeconds);
 }
 
 void playercontroller::playHurtSound() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audiosource.h"
+#include "engine/audio/soundbank.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -105,8 +106,10 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     gun->muzzleFlash = muzzle.addComponent<engine::ParticleEmitter>();
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
+    // Heard from where the character stands: the player can tell where the shots come from.
+    audio->spatial = true;
     gun->audioSource = audio;
-    gun->fireSound = engine::AudioClip(kind.boss ? "boss_fire" : "enemy_fire", 0.3f);
+    gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
     root.addComponent<engine::Animator>();
 

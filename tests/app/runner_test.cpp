@@ -121,6 +121,11 @@ TEST_F(RunnerTest, OptionsThatCannotBeHonouredExitWithCodeTwoAndLeaveTheStoreAlo
         {"--log " + store, "it is the saved-progress store"},
         {"--log " + store + "-wal", "it is the saved-progress store"},
         {"--log " + other, "it is an SQLite database"},
+        {"--audio-out ''", "not an empty one"},
+        {"--audio-out " + store, "it is the saved-progress store"},
+        {"--audio-out " + store + "-wal", "it is the saved-progress store"},
+        {"--audio-out " + other, "it is an SQLite database"},
+        {"--audio-out " + dir_.path().string(), "it is a folder"},
         {"--dump-store >/dev/full", "could not write the output"},
         {"--print SplashScreenManager.time >/dev/full", "could not write the output"},
     };
@@ -181,6 +186,34 @@ TEST_F(RunnerTest, OutputsThatWouldDestroyAFileOrCannotBeWrittenExitWithCodeTwo)
         EXPECT_TRUE(fs::is_fifo(fifo));
         EXPECT_TRUE(fs::is_directory(path("folder")));
     }
+}
+
+// The header of a 16-bit stereo 48 kHz WAV, read back field by field.
+TEST_F(RunnerTest, AudioOutWritesAWavOfTheRunsLength) {
+    Result r = run("--scene MainMenu --seconds 1.5 --store " + path("p.db") + " --audio-out " + path("out/run.wav"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string wav = slurp(path("out/run.wav"));
+    ASSERT_GE(wav.size(), 44u);
+    auto u32 = [&](size_t at) {
+        return uint32_t(uint8_t(wav[at])) | uint32_t(uint8_t(wav[at + 1])) << 8 | uint32_t(uint8_t(wav[at + 2])) << 16 |
+               uint32_t(uint8_t(wav[at + 3])) << 24;
+    };
+    auto u16 = [&](size_t at) { return uint16_t(uint8_t(wav[at]) | uint8_t(wav[at + 1]) << 8); };
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(u32(4), wav.size() - 8);
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 2);
+    EXPECT_EQ(u32(24), 48000u);
+    EXPECT_EQ(u16(34), 16);
+    EXPECT_EQ(wav.substr(36, 4), "data");
+    // 1.5 s of stereo 16-bit frames at 48 kHz.
+    EXPECT_EQ(u32(40), 72000u * 4);
+    EXPECT_EQ(wav.size(), 44u + 72000u * 4);
+    // The menu's music plays.
+    bool sounding = false;
+    for (size_t i = 44; i + 1 < wav.size() && !sounding; i += 2) sounding = u16(i) != 0;
+    EXPECT_TRUE(sounding);
 }
 
 TEST_F(RunnerTest, ASetWhoseTypeNeverAppearsIsReportedAtTheEnd) {
@@ -432,7 +465,7 @@ TEST_F(RunnerTest, AbsurdCountsInTheTablesAndFieldsAreCappedWithOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         fs::remove_all(path("content"));
-        fs::copy(std::string(FPS_SOURCE_DIR) + "/content", path("content"));
+        fs::copy(std::string(FPS_SOURCE_DIR) + "/content", path("content"), fs::copy_options::recursive);
         if (!c.table.empty()) std::ofstream(path("content/" + c.table), std::ios::trunc) << c.text;
         Result r = run("--seconds 2 --store " + path("p.db") + " --content " + path("content") + " " + c.args);
         EXPECT_EQ(r.code, 0) << r.err;

@@ -227,7 +227,8 @@ TEST(PlayerRig, TheStickAndTheLookAreaTakeFingersAndAButtonKeepsItsOwn) {
     router.setScreen(1280, 720);
     g.frame();
     auto centreOf = [&](const char* name) {
-        const auto shown = shownWidgetsNamed(layoutUi(g.scene(), 1280, 720), name);
+        const UiLayout layout = layoutUi(g.scene(), 1280, 720);
+        const auto shown = shownWidgetsNamed(layout, name);
         EXPECT_EQ(shown.size(), 1u) << name;
         return shown.empty() ? PixelRect{} : shown.front()->visible();
     };

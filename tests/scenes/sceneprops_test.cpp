@@ -187,3 +187,27 @@ TEST_F(ScenePieces, WalkingIntoAWeaponCrateMakesTheWeaponThePlayersOwn) {
         EXPECT_EQ(named(c.crate), nullptr);
     }
 }
+
+// A weapon pickup has its sound on the manager, and the head-shot mark its
+// stinger each time the banner shows it.
+TEST_F(ScenePieces, PickupsAndHeadShotsAreHeard) {
+    for (bool match : {false, true}) {
+        SCOPED_TRACE(match ? "team match" : "campaign");
+        if (match) loadMatch();
+        else loadCampaign();
+        GameManager* gm = g.scene().findObjectOfType<GameManager>();
+        ASSERT_NE(gm, nullptr);
+        EXPECT_TRUE(gm->GameManagerSource);
+        EXPECT_EQ(gm->pickup.name(), "pickup");
+        for (int shown = 1; shown <= 2; ++shown) {
+            gm->headshot->setActive(true);
+            g.runFrames(2);
+            AudioSource* stinger = named(sceneprops::kHeadshotMarkName)->getComponent<AudioSource>();
+            ASSERT_NE(stinger->lastPlay(), nullptr);
+            EXPECT_EQ(stinger->lastPlay()->clip.name(), "HeadshotMark");
+            EXPECT_EQ(stinger->playCount(), shown);
+            gm->headshot->setActive(false);
+            g.runFor(1.5);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -100,4 +101,22 @@ TEST(AppFacade, IdentifierCacheFolderAndPlainFlags) {
     App::setCursorLock(CursorLock::Locked);
     EXPECT_EQ(Controls::cursorLock(), CursorLock::Locked);
     EXPECT_EQ(App::cursorLock(), CursorLock::Locked);
+}
+
+TEST(AppFacade, TheDisplayDensityIs160DpiWhenUnknownAndTheStrongestShakeOfAFrameIsKept) {
+    TestGame g;
+    EXPECT_EQ(App::displayDpi(), 160);
+    g.engine().system<Application>().displayDpi = 401;
+    EXPECT_EQ(App::displayDpi(), 401);
+
+    App::vibrate(0.3f, 0.5f);
+    App::vibrate(0.8f, 0.1f);
+    App::vibrate(5, -1);  // no time: nothing
+    App::vibrate(std::numeric_limits<float>::quiet_NaN(), 1);
+    Application::Vibration v = g.engine().system<Application>().takeVibration();
+    EXPECT_EQ(v.strength, 0.8f);
+    EXPECT_EQ(v.seconds, 0.5f);
+    App::vibrate(3, 1);
+    EXPECT_EQ(g.engine().system<Application>().takeVibration().strength, 1) << "at most full strength";
+    EXPECT_EQ(g.engine().system<Application>().takeVibration().strength, 0) << "taken once";
 }

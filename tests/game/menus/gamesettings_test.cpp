@@ -6,8 +6,12 @@
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
+#include "engine/store/store.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/gamesettings.h"
+#include "support/menuscene.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -166,6 +170,59 @@ TEST(SettingsPanelUnwired, SwitchesStillSaveWithoutSourcesOrPictures) {
     EXPECT_EQ(SavedKeys::Sound.read(), 1);
     EXPECT_EQ(SavedKeys::Music.read(), 0);
     EXPECT_EQ(SavedKeys::Vibration.read(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings for weak phones and for players, on the menu's own settings panel.
+class PlayerSettings : public ::testing::Test {
+protected:
+    void open() {
+        m.open();
+        ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/SettingsButton"));
+        ASSERT_TRUE(m.shown("MenuCanvas/Settings"));
+    }
+    std::string window(const std::string& name) const { return "MenuCanvas/Settings/Window/" + name; }
+    Slider& slider(const std::string& name) const { return *m.object(window(name))->getComponent<Slider>(); }
+    std::string text(const std::string& path) const { return m.object(path)->getComponent<Text>()->text; }
+
+    testing_support::MenuScene m;
+};
+
+TEST_F(PlayerSettings, TheFrameCapStepsThroughThirtySixtyAndAHundredAndTwenty) {
+    open();
+    EXPECT_EQ(text(window("FrameRateButton/Caption")), "FRAME CAP 60");
+    const struct {
+        int saved;
+        const char* shows;
+    } steps[] = {{120, "FRAME CAP 120"}, {30, "FRAME CAP 30"}, {60, "FRAME CAP 60"}};
+    for (const auto& s : steps) {
+        ASSERT_TRUE(m.press(window("FrameRateButton")));
+        EXPECT_EQ(Store::getInt("FrameRateCap"), s.saved);
+        EXPECT_EQ(text(window("FrameRateButton/Caption")), s.shows);
+    }
+}
+
+TEST_F(PlayerSettings, TheRenderScaleIsSavedInWholePercentsFromFiftyToAHundred) {
+    Store::setInt("RenderScale", 20);  // below the range: read as its lowest
+    open();
+    EXPECT_EQ(slider("RenderScaleSlider").value(), 50);
+    EXPECT_EQ(text(window("RenderScaleCaption")), "RENDER SCALE 50%");
+    slider("RenderScaleSlider").setValue(74.6f);
+    EXPECT_EQ(Store::getInt("RenderScale"), 75);
+    EXPECT_EQ(text(window("RenderScaleCaption")), "RENDER SCALE 75%");
+}
+
+TEST_F(PlayerSettings, TheLookSensitivityIsSavedForBothAxesAndShownAgainNextTime) {
+    open();
+    EXPECT_EQ(slider("SensitivitySlider").value(), 6) << "the look controllers' own with nothing saved";
+    slider("SensitivitySlider").setValue(8.5f);
+    EXPECT_EQ(Store::getFloat("CameraSensitivityY"), 8.5f);
+    EXPECT_EQ(Store::getFloat("CameraSensitivityX"), 8.5f);
+    open();
+    EXPECT_EQ(slider("SensitivitySlider").value(), 8.5f);
 }
 
 }  // namespace

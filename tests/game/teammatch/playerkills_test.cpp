@@ -111,15 +111,16 @@ protected:
 TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     PlayerInfo& me = *match.roster->myInfo;
     const int feedBefore = killfeed::KillFeedHub::instance->weaponKillsReceived;
+    // The victim's record outlives its body, which the match removes a few seconds on.
     struct Kill {
         const char* name;
-        tdmAI* bot;
+        PlayerInfoPtr victim;
     };
     std::vector<Kill> made;
     auto expectCredited = [&](const char* name, tdmAI* bot, bool byBullet, int streak) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
-        made.push_back({name, bot});
+        made.push_back({name, bot->currentInfo});
         EXPECT_EQ(me.playerKills, static_cast<int>(made.size()));
         EXPECT_EQ(match.m->PlayerTeamKillsCounter, static_cast<int>(made.size()));
         EXPECT_EQ(lastFeedKiller(), "Me");
@@ -166,7 +167,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     expectCredited("grenade", grenadeTarget, false, 5);
 
     EXPECT_EQ(killfeed::KillFeedHub::instance->weaponKillsReceived - feedBefore, 4);
-    for (const Kill& k : made) EXPECT_EQ(k.bot->currentInfo->playerDeaths, 1) << k.name;
+    for (const Kill& k : made) EXPECT_EQ(k.victim->playerDeaths, 1) << k.name;
 }
 
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
