@@ -379,7 +379,9 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
 }
 
 std::string SqliteStore::copyWithWal(const std::string& name, OpenFailure& failure) {
-    std::string folder = (fs::temp_directory_path() / "fps-store-XXXXXX").string();
+    std::error_code tempError;
+    const fs::path temp = fs::temp_directory_path(tempError);
+    std::string folder = ((tempError ? fs::path("/tmp") : temp) / "fps-store-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
         failure.reason = std::string("cannot copy it with its -wal: ") + std::strerror(errno);
         return {};
