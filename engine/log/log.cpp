@@ -5,7 +5,9 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/loop/engine.h"
 #include "engine/store/storefiles.h"
@@ -148,17 +150,30 @@ bool LogSink::openFile(const std::string& path, const std::string& storePath, st
                        const std::string& eventLogPath) {
     why = storeFileRefusal(path, storePath, eventLogPath);
     if (!why.empty()) return false;
-    // A FIFO would hold the run until some program reads it, and a folder or
-    // socket takes no lines; a terminal or another character device is fine.
+    // A folder or socket takes no lines; a terminal or another character device is fine. A
+    // pipe is fine while a program reads it (`--log /dev/stderr` into a pager): opened without
+    // waiting, one nobody reads is refused instead of holding the run until somebody does.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
-        why = S_ISFIFO(st.st_mode)  ? "it is a FIFO (a named pipe), not a file"
-              : S_ISDIR(st.st_mode) ? "it is a folder, not a file"
-                                    : "it is not a regular file";
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
         return false;
     }
+    std::FILE* opened = nullptr;
+    if (exists && S_ISFIFO(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            why = errno == ENXIO ? "it is a FIFO (a named pipe) that no program reads" : std::strerror(errno);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        opened = ::fdopen(fd, "w");
+        if (!opened) ::close(fd);
+    } else {
+        opened = std::fopen(path.c_str(), "w");
+    }
     if (file_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = opened;
     filePath_ = path;
     fileError_.clear();
     if (!file_) why = std::strerror(errno);

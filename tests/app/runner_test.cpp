@@ -161,7 +161,7 @@ TEST_F(RunnerTest, OutputsThatWouldDestroyAFileOrCannotBeWrittenExitWithCodeTwo)
         std::string said;
     } cases[] = {
         {"--log " + events, "it is the store's analytics event log"},
-        {"--log " + fifo, "it is a FIFO (a named pipe), not a file"},
+        {"--log " + fifo, "it is a FIFO (a named pipe) that no program reads"},
         {"--log /dev/full", "could not write the log file '/dev/full' (No space left on device)"},
         {"--screenshot " + store, "--screenshot will not replace '" + store + "': it is the saved-progress store"},
         {"--screenshot " + store + "-wal", "it is the saved-progress store (its wal file)"},
@@ -186,6 +186,22 @@ TEST_F(RunnerTest, OutputsThatWouldDestroyAFileOrCannotBeWrittenExitWithCodeTwo)
         EXPECT_TRUE(fs::is_fifo(fifo));
         EXPECT_TRUE(fs::is_directory(path("folder")));
     }
+}
+
+// A pipe some program reads takes the log (`--log /dev/stderr` into a pager does this).
+TEST_F(RunnerTest, ALogIntoAPipeThatIsReadIsWritten) {
+    const std::string fifo = path("read-fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // The reading end is open before the game starts; the pipe holds the short log until read.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Result r = run("--scene MainMenu --seconds 0.5 --store " + path("p.db") + " --log " + fifo);
+    std::string heard;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) heard.append(buffer, static_cast<size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(heard.find("Loaded scene \"MainMenu\""), std::string::npos) << heard;
 }
 
 // The header of a 16-bit stereo 48 kHz WAV, read back field by field.
