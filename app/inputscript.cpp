@@ -29,6 +29,7 @@ constexpr VerbWord kVerbs[] = {
     {"axis", ScriptVerb::Axis},   {"call", ScriptVerb::Call},       {"quit", ScriptVerb::Quit},
     {"click", ScriptVerb::Click}, {"print", ScriptVerb::Print},     {"finger", ScriptVerb::Finger},
     {"tap", ScriptVerb::Tap},     {"drag", ScriptVerb::Drag},       {"type", ScriptVerb::Type},
+    {"text", ScriptVerb::Text},   {"key", ScriptVerb::Key},         {"frame", ScriptVerb::Frame},
 };
 
 struct PhaseWord {
@@ -48,7 +49,13 @@ constexpr char kEscape = '\\';
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + text + "'" in release builds.
+std::string quoted(std::string_view s) {
+    std::string q = "'";
+    q += s;
+    q += "'";
+    return q;
+}
 
 // Splits a line into words and quoted strings, dropping any comment. Returns an error
 // message, empty when the line is well formed.
@@ -121,7 +128,10 @@ public:
             case ScriptVerb::Finger: return parseFinger();
             case ScriptVerb::Tap: return parseTap();
             case ScriptVerb::Drag: return parseDrag();
-            case ScriptVerb::Type: return parseType();
+            case ScriptVerb::Type:
+            case ScriptVerb::Text: return parseType();
+            case ScriptVerb::Key: return parseKey();
+            case ScriptVerb::Frame: return parseFrame();
         }
         return {};
     }
@@ -242,6 +252,27 @@ private:
         return expectEnd(3);
     }
 
+    // "frame SECONDS": how long a recorded window frame lasted.
+    std::string parseFrame() {
+        if (tokens_.size() < 3) return verbName() + " needs the frame's seconds";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        const Number<double> s = readNumber<double>(tokens_[2].text);
+        if (s.status != NumberStatus::Ok || !(s.value > 0))
+            return "the seconds of " + verbName() + " must be a finite number above 0, got " + quoted(tokens_[2].text);
+        command_.frameSeconds = s.value;
+        return expectEnd(3);
+    }
+
+    // "key Enter|Backspace": the keys a text input answers.
+    std::string parseKey() {
+        if (tokens_.size() < 3) return verbName() + " needs Enter or Backspace";
+        if (std::string e = bareWord(2); !e.empty()) return e;
+        if (tokens_[2].text != "Enter" && tokens_[2].text != "Backspace")
+            return verbName() + " needs Enter or Backspace, got " + quoted(tokens_[2].text);
+        command_.name = tokens_[2].text;
+        return expectEnd(3);
+    }
+
     // A position on the screen: a finite fraction from 0 to 1.
     std::string fraction(std::size_t index, float& out) {
         if (std::string e = bareWord(index); !e.empty()) return e;
@@ -352,6 +383,8 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
             case ScriptVerb::Tap:
             case ScriptVerb::Drag:
             case ScriptVerb::Type:
+            case ScriptVerb::Text:
+            case ScriptVerb::Key:
                 if (onScreen) onScreen(command);
                 break;
             case ScriptVerb::Print:
@@ -360,6 +393,8 @@ void InputScriptPlayer::advance(double simTime, engine::ControlState& controls,
             case ScriptVerb::Quit:
                 if (onQuit) onQuit();
                 break;
+            // The runner plays the recorded frame lengths; nothing is due at their times.
+            case ScriptVerb::Frame: break;
         }
     }
 }

@@ -22,7 +22,23 @@ struct ScriptCall {
     bool click = false;
 };
 
-enum class ScriptVerb { Hold, Release, Press, Axis, Call, Click, Print, Quit, Finger, Tap, Drag, Type };
+enum class ScriptVerb {
+    Hold,
+    Release,
+    Press,
+    Axis,
+    Call,
+    Click,
+    Print,
+    Quit,
+    Finger,
+    Tap,
+    Drag,
+    Type,
+    Text,
+    Key,
+    Frame
+};
 
 enum class FingerPhase { Down, Move, Up };
 
@@ -41,10 +57,11 @@ struct ScriptCommand {
     double time = 0;
     int line = 0;
     ScriptVerb verb = ScriptVerb::Quit;
-    std::string name;       // the control of hold, release, press and axis; the TYPE.FIELD of print; typed text
-    float value = 0;        // the value of axis
-    ScriptCall call;        // the call of call, the name of click
-    ScriptPointer pointer;  // finger, tap and drag
+    std::string name;         // the control of hold, release, press and axis; the TYPE.FIELD of print; typed text; key
+    float value = 0;          // the value of axis
+    double frameSeconds = 0;  // how long a recorded window frame lasted
+    ScriptCall call;          // the call of call, the name of click
+    ScriptPointer pointer;    // finger, tap and drag
 };
 
 struct ScriptError {

@@ -17,7 +17,7 @@ const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
            "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
-           "[--audio-out FILE.wav] [--help]";
+           "[--autoplay [campaign|match|grenade]] [--record FILE] [--audio-out FILE.wav] [--help]";
 }
 
 std::string helpText() {
@@ -42,6 +42,9 @@ std::string helpText() {
            "                        drawn offscreen, so no display is needed\n"
            "  --size WxH            window or picture size (default 1280x720)\n"
            "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n"
+           "  --autoplay [MODE]     the autopilot plays every match and level; with campaign, match or\n"
+           "                        grenade it also presses through the menus to that mode\n"
+           "  --record FILE         write the session as an input script that replays it exactly\n"
            "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
 }
 
@@ -209,6 +212,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 out.error = "option --size needs WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
                 break;
             }
+        } else if (a == "--autoplay") {
+            // The mode is optional: a following word that is no option is taken as it.
+            o.autoplay = std::string();
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string& mode = args[++i];
+                if (mode != "campaign" && mode != "match" && mode != "grenade") {
+                    out.error = "option --autoplay takes campaign, match or grenade, not '" + mode + "'";
+                    break;
+                }
+                o.autoplay = mode;
+            }
+        } else if (a == "--record") {
+            if (!value(o.recordPath)) break;
         } else if (a == "--frame-cap") {
             if (!value(v)) break;
             const std::optional<int> cap = engine::parseInt(v);

@@ -37,6 +37,9 @@ struct RunOptions {
     int width = 1280;                            // --size WxH: window or offscreen picture
     int height = 720;
     int frameCap = 60;  // --frame-cap 30|60|120 (window only)
+    // --autoplay [campaign|match|grenade]: "" plays the scenes the run reaches, a mode also the menus.
+    std::optional<std::string> autoplay;
+    std::string recordPath;  // --record FILE: the session as an input script
     // --frame-cap was given: it wins over the cap saved on the settings panel.
     bool frameCapGiven = false;
     std::string audioOutPath;  // --audio-out FILE.wav: the run's sound, rendered headless

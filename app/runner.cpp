@@ -12,11 +12,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/autopilot.h"
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
+#include "app/keymap.h"
+#include "app/resulttable.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
 #include "app/scriptfingers.h"
+#include "app/sessionrecorder.h"
 #include "app/windowloop.h"
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosystem.h"
@@ -144,7 +148,17 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
 std::string audioOutRefusal(const std::string& path, const std::string& storePath) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    return engine::storeFileRefusal(path, storePath);
+    return engine::storeFileRefusal(path, storePath, eventLogPathFor(storePath));
+}
+
+// What the match paid into the two wallets, and where it is kept.
+void printRewards(const nlohmann::json& before, const nlohmann::json& after, const std::string& storePath,
+                  std::ostream& out) {
+    for (const char* key : {"NumberOfCoins", "NumberOfDaimonds", "TOTAL_COINS", "TOTAL_DIAMONDS"}) {
+        const long long was = before.value(key, 0LL), now = after.value(key, 0LL);
+        out << "Rewards " << key << ": " << (now - was >= 0 ? "+" : "") << (now - was) << " (now " << now << ")\n";
+    }
+    out << "Progress saved in " << storePath << "\n";
 }
 
 bool loadStartScene(engine::Engine& eng, const std::string& scene) {
@@ -188,6 +202,10 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     eng.store().flush();
     // A line still repeating gets its count now, while stderr still hears the error lines.
     eng.log().finish();
+    if (!eng.log().fileError().empty()) {
+        err << "fps: could not write the log file '" << eng.log().filePath() << "' (" << eng.log().fileError() << ")\n";
+        code = 2;
+    }
     if (!refusedCall.empty()) {
         err << o.scriptPath << ": " << refusedCall << "\n";
         return 2;
@@ -204,8 +222,16 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     }
     // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
     // U+FFFD rather than ending the run with an exception.
-    if (o.dumpStore)
+    if (o.dumpStore) {
         out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        // The dump shows what the game holds; what the file lacks of it is said beside it.
+        const std::vector<std::string> unsaved = eng.store().unsavedKeys();
+        if (!unsaved.empty()) {
+            err << "fps: --dump-store: these values are not in " << storePath << ", as saving them failed: ";
+            for (size_t i = 0; i < unsaved.size(); ++i) err << (i ? ", " : "") << "\"" << unsaved[i] << "\"";
+            err << "\n";
+        }
+    }
     if (o.events)
         for (const auto& name : services.events()) out << name << "\n";
     for (const auto& ov : eng.fieldOverrides())
@@ -230,9 +256,74 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     return code;
 }
 
+int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, std::ostream& out, std::ostream& err);
+
+// A recorded session's script: its header says what the run starts from. One recorded by
+// another build or on other content cannot replay the same play, so it is refused.
+int applySession(const RunOptions& given, RunOptions& o, std::optional<SessionHeader>& session, std::ostream& err) {
+    std::string text, problem;
+    if (given.scriptPath.empty() || !contentfolder::readFile(given.scriptPath, text, problem)) return 0;
+    session = readSessionHeader(text, problem);
+    const std::string where = "fps: " + given.scriptPath + ": ";
+    if (!problem.empty()) {
+        err << where << "cannot be replayed: " << problem << "\n";
+        return 2;
+    }
+    if (!session) return 0;
+    if (session->build != buildIdentity()) {
+        err << where << "recorded by another build of the game (" << session->build << ", this one is "
+            << buildIdentity() << "); it cannot be replayed exactly\n";
+        return 2;
+    }
+    const std::string content = contentIdentity(resolveContentDir(given.contentDir));
+    if (session->content != content) {
+        err << where << "recorded on other content tables (" << session->content << ", these are " << content
+            << "); it cannot be replayed exactly\n";
+        return 2;
+    }
+    o.seed = session->seed;
+    o.fps = session->fps;
+    if (!given.seconds) o.seconds = session->seconds;
+    o.width = session->width;
+    o.height = session->height;
+    o.scene = session->scene;
+    o.sets = session->sets;
+    for (const auto& s : given.sets) o.sets.push_back(s);
+    o.noOptions = false;
+    o.headless = true;
+    return 0;
+}
+
+// A replay plays into a store of its own unless --store names one: the player's is never touched.
+std::string scratchStorePath() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("fps-replay-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    return (dir / "progress.db").string();
+}
+
 }  // namespace
 
-int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
+int run(const RunOptions& given, std::ostream& out, std::ostream& err) {
+    RunOptions o = given;
+    std::optional<SessionHeader> session;
+    if (int code = applySession(given, o, session, err); code != 0) return code;
+    const bool scratchStore = session && given.storePath.empty();
+    if (scratchStore) o.storePath = scratchStorePath();
+    const int code = runGame(o, session, out, err);
+    if (scratchStore) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(o.storePath).parent_path(), ec);
+    }
+    return code;
+}
+
+namespace {
+
+// One run of the game with its options settled.
+int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, std::ostream& out, std::ostream& err) {
     if (o.help) {
         out << helpText();
         return 0;
@@ -266,8 +357,19 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
             for (const auto& e : script.errors) err << o.scriptPath << ": " << e.text() << "\n";
             return 2;
         }
+        // A button the game never reads would be held without a word, and the run would prove nothing.
+        for (const ScriptCommand& c : script.commands) {
+            const bool button =
+                c.verb == ScriptVerb::Hold || c.verb == ScriptVerb::Release || c.verb == ScriptVerb::Press;
+            if (!button || keymap::isButton(c.name)) continue;
+            err << o.scriptPath << ": line " << c.line << ": the game has no button \"" << c.name << "\"\n";
+            return 2;
+        }
         commands = std::move(script.commands);
     }
+    std::vector<double> frameLengths;
+    for (const ScriptCommand& c : commands)
+        if (c.verb == ScriptVerb::Frame) frameLengths.push_back(c.frameSeconds);
 
     engine::Engine eng;
     eng.rand().reseed(o.seed);
@@ -279,12 +381,20 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         err << "ERROR " << l.text << "\n";
     });
     std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
+    // A picture is renamed over its name: what is there must be a picture we may replace.
+    for (const ScreenshotRequest& shot : o.screenshots) {
+        std::string why = engine::storeFileRefusal(shot.path, storePath, eventLogPathFor(storePath));
+        if (why.empty()) why = engine::ScreenCapture::refusalFor(shot.path);
+        if (why.empty()) continue;
+        err << "fps: --screenshot will not replace '" << shot.path << "': " << why << "\n";
+        return 2;
+    }
     if (!o.logPath.empty()) {
         std::error_code ec;
         auto parent = std::filesystem::path(o.logPath).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         std::string why;
-        if (!eng.log().openFile(o.logPath, storePath, why)) {
+        if (!eng.log().openFile(o.logPath, storePath, why, eventLogPathFor(storePath))) {
             err << "fps: cannot write the log file '" << o.logPath << "': " << why << "\n";
             return 2;
         }
@@ -313,7 +423,14 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::string contentDir = resolveContentDir(o.contentDir);
     for (auto& ov : readTunables(contentDir, problems)) eng.fieldOverrides().push_back(ov);
     for (const auto& p : problems) eng.log().write(p, true);
-    for (const auto& s : o.sets) {
+    const bool windowed = o.screenshots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay();
+    RunOptions recorded = o;
+    // A window's daily reward runs on the local clock: a recording fixes where it starts.
+    const bool clockGiven = std::any_of(o.sets.begin(), o.sets.end(),
+                                        [](const std::string& s) { return s.starts_with("DailyRewards.clock="); });
+    if (!o.recordPath.empty() && windowed && !clockGiven)
+        recorded.sets.push_back("DailyRewards.clock=" + localClockNow());
+    for (const auto& s : recorded.sets) {
         auto eq = s.find('=');
         std::string type, field;
         splitTypeField(s.substr(0, eq), type, field);
@@ -321,8 +438,26 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
 
     SceneServices services(eng, storePath, contentDir);
+    if (session) {
+        std::string why;
+        if (!restoreStore(*session, eng.store(), why)) {
+            err << "fps: " << o.scriptPath << ": cannot be replayed: " << why << "\n";
+            return 2;
+        }
+    }
+    // The store as the session starts, before the first scene's components read or write it.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!o.recordPath.empty()) {
+        recorder = std::make_unique<SessionRecorder>(
+            eng, recorded, contentDir,
+            storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), windowed);
+        if (!recorder->ok()) {
+            err << "fps: cannot write the recording '" << o.recordPath << "'\n";
+            return 2;
+        }
+        recorder->openGap(0);
+    }
     // The device is open before the first scene wakes, so its music is heard from the start.
-    const bool windowed = o.screenshots.empty() && o.audioOutPath.empty() && !o.headless && hasDisplay();
     if (windowed) eng.system<engine::AudioSystem>().openDevice();
     if (!loadStartScene(eng, o.scene)) {
         err << "fps: no scene '" << o.scene << "' in the build; scenes: " << sceneList(eng.director()) << "\n";
@@ -350,6 +485,14 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     // The headless screen is as large as the pictures; a window sets its own size each frame.
     eng.system<engine::PointerRouter>().setScreen(o.width, o.height);
     ScriptFingers fingers(eng);
+    std::optional<Autopilot> autopilot;
+    ResultWatch results;
+    // The rewards of a match are what it paid since its scene began.
+    std::string resultScene;
+    nlohmann::json storeAtSceneStart;
+    if (o.autoplay)
+        autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
+                          [&](const std::string& line) { err << "fps: autopilot: " << line << "\n"; });
     // A call whose argument its operation refused, or a click with nothing to press, ends the run.
     std::string refusedCall;
     auto refuse = [&](std::string why) {
@@ -362,19 +505,37 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
         player.advance(
             t, eng.controls(),
             [&](const ScriptCall& c) {
+                if (recorder) recorder->call(c, t);
                 if (refusedCall.empty()) refuse(runCall(eng, c));
             },
             [&] { eng.requestQuit(); }, [&](const std::string& what) { printField(eng, what, t, out, err); },
             [&](const ScriptCommand& c) {
                 if (refusedCall.empty()) refuse(fingers.apply(c, t));
             });
+        if (autopilot) {
+            if (eng.scene().name() != resultScene) {
+                resultScene = eng.scene().name();
+                storeAtSceneStart = storeAsJson(eng.store());
+            }
+            autopilot->step(t);
+            // A match played by the autopilot ends on its table.
+            if (const std::string table = results.step(eng.scene(), t); !table.empty()) {
+                out << table;
+                printRewards(storeAtSceneStart, storeAsJson(eng.store()), storePath, out);
+            }
+        }
     };
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
 
     if (windowed) {
-        WindowRun window{o, eng, playScript};
+        WindowRun window{o, eng, playScript, {}, {}};
+        if (recorder) {
+            window.beforeFrame = [&](double frameLength) { recorder->closeGap(frameLength); };
+            window.afterFrame = [&] { recorder->openGap(window.simulatedSeconds); };
+        }
         int windowCode = runWindow(window, err);
+        if (recorder) recorder->finish(window.simulatedSeconds);
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
                              windowCode, true);
@@ -388,19 +549,25 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     RunOptions timed = o;
     timed.seconds = target;
     const double dt = 1.0 / o.fps;
-    const long long frames = timed.frames();
+    // A window's session replays on the frames it was played on.
+    const std::vector<double> windowFrames = session && session->framesVary ? frameLengths : std::vector<double>{};
+    const long long frames = windowFrames.empty() ? timed.frames() : static_cast<long long>(windowFrames.size());
     for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
-        simTime = static_cast<double>(f) * dt;
+        const double frameLength = windowFrames.empty() ? dt : windowFrames[static_cast<size_t>(f)];
+        if (windowFrames.empty()) simTime = static_cast<double>(f) * dt;
         playScript(simTime);
         if (eng.quitRequested()) break;
-        shots.beforeFrame(eng, static_cast<double>(f + 1) * dt);
+        shots.beforeFrame(eng, windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength);
         if (offscreen) shapeCameras(eng.scene(), o.width, o.height);
-        eng.frame(dt);
-        simTime = static_cast<double>(f + 1) * dt;
+        if (recorder) recorder->closeGap();
+        eng.frame(frameLength);
+        simTime = windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength;
+        if (recorder) recorder->openGap(simTime);
         if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    if (recorder) recorder->finish(simTime);
     if (!o.audioOutPath.empty()) {
         std::string why;
         if (!wav.close(why)) {
@@ -410,10 +577,13 @@ int run(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
     if (!shots.empty()) {
         shots.afterRun(eng, err);
-        if (!shots.allWritten(eng)) code = 1;
+        // The reason of each picture not written is on its error line.
+        if (!shots.allWritten(eng)) code = 2;
     }
     return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }
+
+}  // namespace
 
 int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

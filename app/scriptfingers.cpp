@@ -22,6 +22,11 @@ std::string ScriptFingers::apply(const ScriptCommand& c, double t) {
             router_.typeText(c.name);
             router_.enter();
             break;
+        case ScriptVerb::Text: router_.typeText(c.name); break;
+        case ScriptVerb::Key:
+            if (c.name == "Enter") router_.enter();
+            else router_.backspace();
+            break;
         default: break;
     }
     return {};

@@ -203,8 +203,10 @@ int runWindow(WindowRun& run, std::ostream& err) {
         run.playScript(run.simulatedSeconds);
         if (eng.quitRequested()) break;
         shapeCameras(eng.scene(), w, h);
+        if (run.beforeFrame) run.beforeFrame(dt);
         eng.frame(dt);
         run.simulatedSeconds += dt;
+        if (run.afterFrame) run.afterFrame();
         if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
 
         window->setCursor(eng.controls().cursorLock() == engine::CursorLock::Locked, eng.controls().cursorVisible());

@@ -18,6 +18,9 @@ struct WindowRun {
     engine::Engine& eng;
     // Plays the input script up to a simulated time.
     std::function<void(double)> playScript;
+    // Around every frame, with its length (a recording hears the input between frames).
+    std::function<void(double dt)> beforeFrame;
+    std::function<void()> afterFrame;
     double simulatedSeconds = 0;
 };
 

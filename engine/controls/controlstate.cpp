@@ -138,10 +138,14 @@ void ControlState::setAxisRate(std::string_view name, float unitsPerSecond) {
 }
 
 void ControlState::submitButton(std::string_view name, bool held) {
+    if (submitListener_) submitListener_(name, false, held ? 1.0f : 0.0f);
     buttonEvents_.push_back({std::string(name), held});
 }
 
-void ControlState::submitAxis(std::string_view name, float value) { axisEvents_.push_back({std::string(name), value}); }
+void ControlState::submitAxis(std::string_view name, float value) {
+    if (submitListener_) submitListener_(name, true, value);
+    axisEvents_.push_back({std::string(name), value});
+}
 
 void ControlState::submitTouchBegin(int id, float x, float y) {
     touchEvents_.push_back({TouchEventKind::Begin, id, x, y});

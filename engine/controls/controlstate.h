@@ -3,6 +3,7 @@
 // the autopilot) submit changes at any time; the engine calls beginFrame once at the start of
 // every frame, so every component reads the same values for the whole frame.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ public:
     // released in the next; the same holds for a touch that begins and ends in one frame.
     void submitButton(std::string_view name, bool held);
     void submitAxis(std::string_view name, float value);
+    // Hears every button and axis change a source submits, as it is submitted (a recording).
+    void setSubmitListener(std::function<void(std::string_view name, bool isAxis, float value)> listener) {
+        submitListener_ = std::move(listener);
+    }
     void submitTouchBegin(int id, float x, float y);
     void submitTouchMove(int id, float x, float y);
     void submitTouchEnd(int id);
@@ -110,6 +115,7 @@ private:
     std::vector<AxisEvent> axisEvents_;
     std::vector<TouchEvent> touchEvents_;
 
+    std::function<void(std::string_view, bool, float)> submitListener_;
     CursorLock cursorLock_ = kDefaultCursorLock;
     bool cursorVisible_ = kDefaultCursorVisible;
     ScriptedControls scripted_{*this};

@@ -58,6 +58,7 @@ bool PointerRouter::fingerOnUi(int id) const {
 }
 
 bool PointerRouter::fingerDown(int id, float x, float y) {
+    const Handling handling(*this, {PointerInput::Kind::Down, id, x, y, {}});
     if (auto old = fingers_.find(id); old != fingers_.end()) fingerUp(id, old->second.x, old->second.y);
     Finger f;
     f.startX = f.x = x;
@@ -103,6 +104,7 @@ void PointerRouter::grab(Finger& f, SceneObject& o) {
 }
 
 void PointerRouter::fingerMove(int id, float x, float y) {
+    const Handling handling(*this, {PointerInput::Kind::Move, id, x, y, {}});
     auto it = fingers_.find(id);
     if (it == fingers_.end()) return;
     Finger& f = it->second;
@@ -131,6 +133,7 @@ void PointerRouter::drag(Finger& f, float x, float y, float dx, float dy) {
 }
 
 void PointerRouter::fingerUp(int id, float x, float y) {
+    const Handling handling(*this, {PointerInput::Kind::Up, id, x, y, {}});
     auto it = fingers_.find(id);
     if (it == fingers_.end()) return;
     Finger f = std::move(it->second);
@@ -192,12 +195,14 @@ void PointerRouter::setHovered(SceneObject* o) {
 }
 
 void PointerRouter::typeText(const std::string& utf8) {
+    const Handling handling(*this, {PointerInput::Kind::Text, 0, 0, 0, utf8});
     InputField* f = focused_.get();
     if (!f || !f->usable()) return;
     f->setText(f->text() + utf8);
 }
 
 void PointerRouter::backspace() {
+    const Handling handling(*this, {PointerInput::Kind::Backspace, 0, 0, 0, {}});
     InputField* f = focused_.get();
     if (!f || !f->usable() || f->text().empty()) return;
     std::string t = f->text();
@@ -208,6 +213,9 @@ void PointerRouter::backspace() {
     f->setText(t);
 }
 
-void PointerRouter::enter() { focus(nullptr); }
+void PointerRouter::enter() {
+    const Handling handling(*this, {PointerInput::Kind::Enter, 0, 0, 0, {}});
+    focus(nullptr);
+}
 
 }  // namespace engine

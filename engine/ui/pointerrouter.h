@@ -7,6 +7,7 @@
 // text inputs take the focus and then the typed text. The mouse marks the widget under it
 // hovered.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,6 +19,15 @@ namespace engine {
 
 class Dropdown;
 class InputField;
+
+// One press of the screen or key of text as it reached the router, for a recording.
+struct PointerInput {
+    enum class Kind { Down, Move, Up, Text, Backspace, Enter };
+    Kind kind = Kind::Down;
+    int id = 0;
+    float x = 0, y = 0;
+    std::string text;
+};
 
 class PointerRouter : public EngineSystem {
 public:
@@ -55,6 +65,12 @@ public:
     void enter();
     InputField* focused() const { return focused_.get(); }
 
+    // Hears every finger and key of text given to the router from outside (not the ones it
+    // makes itself, as when a finger that is already down is lifted first).
+    void setListener(std::function<void(const PointerInput&)> listener) { listener_ = std::move(listener); }
+    // True while the router handles a finger or a key: what widgets do then is its doing.
+    bool dispatching() const { return depth_ > 0; }
+
 private:
     enum class Grab { Touch, Widget, Option, Taken };
     struct Finger {
@@ -75,7 +91,23 @@ private:
     bool closeOptionLists(const UiLayout& layout);
     void setHovered(SceneObject* o);
 
+    // Tells the listener of an outside input and counts the router as busy until it is handled.
+    class Handling {
+    public:
+        Handling(PointerRouter& r, const PointerInput& in) : r_(r) {
+            if (r_.depth_++ == 0 && r_.listener_) r_.listener_(in);
+        }
+        ~Handling() { --r_.depth_; }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+
+    private:
+        PointerRouter& r_;
+    };
+
     Engine& engine_;
+    std::function<void(const PointerInput&)> listener_;
+    int depth_ = 0;
     int width_ = 0, height_ = 0;
     std::map<int, Finger> fingers_;
     Ref<InputField> focused_;

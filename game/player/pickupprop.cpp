@@ -20,11 +20,17 @@ void PickupProp::start() {
     if (player) return;
     player = object().scene().find(kPlayerBodyName);
     if (player) inventory = player->getComponent<weaponselector>();
-    else Log::error(object().name + ": no \"" + std::string(kPlayerBodyName) + "\" in the scene");
 }
 
 void PickupProp::onTriggerEnter(Collider& other) {
     if (other.object().tag != playernames::kPlayerTag) return;
+    // A prop placed while the body was hidden (a cut scene, a respawn) did not find it at its
+    // start; the body that walks in is there now.
+    if (!player) {
+        player = object().scene().find(kPlayerBodyName);
+        if (player) inventory = player->getComponent<weaponselector>();
+        else Log::error(object().name + ": no \"" + std::string(kPlayerBodyName) + "\" in the scene");
+    }
     // Without an inventory there is nothing to give; the prop stays where it is.
     if (!inventory) {
         Log::error(object().name + ": the player has no weapon inventory; pickup left in place");

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"7 call Menu SetName hello", ScriptVerb::Call, 7, "", 0, "Menu", "SetName", std::string("hello")},
         GoodLine{"8 quit", ScriptVerb::Quit, 8},
         GoodLine{"0 axis \"Mouse X\" 0.5", ScriptVerb::Axis, 0, "Mouse X", 0.5f},
-        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"}, GoodLine{"9 quit#done", ScriptVerb::Quit, 9}));
+        GoodLine{"0 hold \"Fire1\"", ScriptVerb::Hold, 0, "Fire1"}, GoodLine{"9 quit#done", ScriptVerb::Quit, 9},
+        GoodLine{"3 text \"Ад\"", ScriptVerb::Text, 3, "Ад"}, GoodLine{"3 key Enter", ScriptVerb::Key, 3, "Enter"},
+        GoodLine{"3 key Backspace", ScriptVerb::Key, 3, "Backspace"},
+        GoodLine{"0.5 frame 0.016", ScriptVerb::Frame, 0.5}));
 
 struct BadLine {
     std::string text;
@@ -130,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"2 drag 0.1 0.5 0.9 0.5 -1", "the seconds of 'drag' must be a finite number of at least 0, got '-1'"},
         BadLine{"2 drag 0.1 0.5 0.9 0.5 inf", "the seconds of 'drag' must be a finite number of at least 0, got 'inf'"},
         BadLine{"2 type", "'type' needs the text to type"},
-        BadLine{"2 type \"a\" \"b\"", "unexpected 'b' after the arguments of 'type'"}));
+        BadLine{"2 type \"a\" \"b\"", "unexpected 'b' after the arguments of 'type'"},
+        BadLine{"2 key", "'key' needs Enter or Backspace"},
+        BadLine{"2 key Escape", "'key' needs Enter or Backspace, got 'Escape'"},
+        BadLine{"2 frame", "'frame' needs the frame's seconds"},
+        BadLine{"2 frame 0", "the seconds of 'frame' must be a finite number above 0, got '0'"},
+        BadLine{"2 frame inf", "the seconds of 'frame' must be a finite number above 0, got 'inf'"}));
 
 TEST(InputScriptParse, ScreenPressesKeepTheirFingersPlacesAndTimes) {
     const InputScript script = parseInputScript(

@@ -59,13 +59,10 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     const int menuCoins = first.store["TOTAL_COINS"];
     EXPECT_EQ(first.store.value("LevelUnlock", 0), 0);
 
-    // 2. Level 1 won (the recorded play of the campaign demo), home once the
-    //    panel's reward has counted up.
-    std::ifstream demo(std::string(FPS_SOURCE_DIR) + "/scripts/demo/campaign.script");
-    const std::string won((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
-    Start second = play("--scene FpsGamePlay --seed 0",
-                        won + "\n70.0 print CampaignModeManager.totalRewardOnCompletion\n71.0 click HomeButton\n", 73);
-    const int levelReward = second.printedInt("70.00 s: CampaignModeManager.totalRewardOnCompletion");
+    // 2. Level 1 won by the autopilot, home once the panel's reward has counted up.
+    Start second = play("--scene FpsGamePlay --seed 0 --autoplay",
+                        "200.0 print CampaignModeManager.totalRewardOnCompletion\n201.0 click HomeButton\n", 203);
+    const int levelReward = second.printedInt("200.00 s: CampaignModeManager.totalRewardOnCompletion");
     ASSERT_GE(levelReward, 500) << second.out;
     EXPECT_EQ(second.store["LevelUnlock"], 1);
     EXPECT_EQ(second.store["NumberOfCoins"], 1500 + levelReward);

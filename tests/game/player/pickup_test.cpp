@@ -132,3 +132,19 @@ TEST_F(PickupWalk, PropIgnoresOthersAndSurvivesBadSceneData) {
     weaponProp->onTriggerEnter(mover());
     EXPECT_TRUE(g.log().contains("TriggerWeapon: there is no weapon 99"));
 }
+
+TEST_F(PickupWalk, APropPlacedWhileTheBodyIsHiddenStillFeedsItWhenItWalksIn) {
+    settleWeapons();
+    body->setActive(false);
+    SceneObject* o = placeVolume("Clip");
+    auto* clip = o->addComponent<TriggerClip>();
+    clip->weaponNumber = 3;
+    clip->ammo = 30;
+    g.runFrames(2);
+    body->setActive(true);
+    body->transform().setPosition(playertest::kSpawn);
+    g.runFrames(2);
+    EXPECT_TRUE(walkInto(o));
+    EXPECT_EQ(ws->WeaponsAmmo[3], 30);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}

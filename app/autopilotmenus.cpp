@@ -1,0 +1,165 @@
+#include "app/autopilotmenus.h"
+
+#include <cstdlib>
+
+#include "engine/ui/hittest.h"
+#include "engine/ui/pointerrouter.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+namespace {
+
+using engine::UiLayout;
+using engine::UiNode;
+
+// A player's pace through the menus.
+constexpr double kPressEvery = 0.6;
+// A new scene settles (its panels slide in) before the first press.
+constexpr double kSettleSeconds = 1.0;
+// The result panel counts its reward up before the way home is taken.
+constexpr double kResultSeconds = 4.0;
+// The grenade match's lock gives way after this many videos.
+constexpr int kMostVideos = 12;
+
+const UiNode* shown(const UiLayout& layout, const std::string& name) {
+    for (const UiNode* n : engine::shownWidgetsNamed(layout, name))
+        if (engine::takesPresses(*n->object)) return n;
+    return nullptr;
+}
+
+bool visibleObject(const UiLayout& layout, const std::string& name) {
+    for (const UiNode& n : layout.nodes)
+        if (n.object->name == name && n.object->activeInHierarchy() && !n.visible().empty()) return true;
+    return false;
+}
+
+// The first number a label shows ("5000", "PAY 40000 COINS").
+std::optional<long> figureOf(const engine::SceneObject& o) {
+    const engine::Transform& t = o.transform();
+    if (const auto* text = o.getComponent<engine::Text>()) {
+        const std::size_t digit = text->text.find_first_of("0123456789");
+        if (digit != std::string::npos) return std::strtol(text->text.c_str() + digit, nullptr, 10);
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+        if (auto v = figureOf(t.child(i)->object())) return v;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AutopilotMenus::sceneChanged(double now) {
+    nextPressAt_ = now + kSettleSeconds;
+    resultSince_ = -1;
+}
+
+void AutopilotMenus::step(double now, bool inPlay) {
+    auto& router = eng_.system<engine::PointerRouter>();
+    if (fingerDown_) {
+        router.fingerUp(kFinger, fingerX_, fingerY_);
+        fingerDown_ = false;
+        return;
+    }
+    if (mode_ == AutoplayMode::Scenes || now < nextPressAt_) return;
+    const UiLayout layout = engine::layoutUi(eng_.scene(), router.screenWidth(), router.screenHeight());
+    if (nextPress(layout, inPlay, now)) nextPressAt_ = now + kPressEvery;
+}
+
+std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, bool inPlay, double now) {
+    // A level or a match over: its result panel offers the way home.
+    if (shown(layout, "HomeButton")) {
+        if (resultSince_ < 0) resultSince_ = now;
+        if (now - resultSince_ < kResultSeconds) return std::nullopt;
+        if (tapNamed(layout, "HomeButton")) return "HomeButton";
+        return std::nullopt;
+    }
+    resultSince_ = -1;
+    if (inPlay) return std::nullopt;
+    return mainMenuPress(layout);
+}
+
+std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout) {
+    // A question in the way (rate the game, leave it) is declined.
+    if (visibleObject(layout, "Dialog") && tapNamed(layout, "No")) return "No";
+    // The daily reward first, once a run: claimed when it is there to claim.
+    for (const char* name : {"CloseReward", "ClaimButton"})
+        if (tapNamed(layout, name)) return name;
+    if (visibleObject(layout, "DailyReward") && tapNamed(layout, "CloseButton")) return "CloseButton";
+    if (!rewardLooked_ && shown(layout, "DailyRewardButton")) {
+        rewardLooked_ = true;
+        if (tapNamed(layout, "DailyRewardButton")) return "DailyRewardButton";
+    }
+    switch (mode_) {
+        case AutoplayMode::Campaign:
+            if (tapCurrentLevel(layout)) return "LevelButton";
+            if (tapNamed(layout, "CampaignButton")) return "CampaignButton";
+            break;
+        case AutoplayMode::Match:
+            for (const char* name : {"BtnStart", "TeamDeathmatchEntry", "NextButton", "PlayButton"})
+                if (tapNamed(layout, name)) return name;
+            break;
+        case AutoplayMode::Grenade:
+            if (tapNamed(layout, "BtnStart_GrenadeMode")) return "BtnStart_GrenadeMode";
+            // A press on the locked entry opens the pop-up that unlocks it.
+            if (visibleObject(layout, "GrenadeUnlockPopup")) return grenadeLockPress(layout);
+            for (const char* name : {"GrenadeMatchEntry", "NextButton", "PlayButton"})
+                if (tapNamed(layout, name)) return name;
+            break;
+        case AutoplayMode::Scenes: break;
+    }
+    return std::nullopt;
+}
+
+// The lock on the grenade match: paid from the menu wallet when it holds the price shown
+// on the button, else the free videos, else the reason it stays locked.
+std::optional<std::string> AutopilotMenus::grenadeLockPress(const UiLayout& layout) {
+    if (!visibleObject(layout, "GrenadeLocked")) {
+        if (tapNamed(layout, "CloseButton")) return "CloseButton";
+        return std::nullopt;
+    }
+    const UiNode* coins = shown(layout, "UnlockWithCoins");
+    const engine::SceneObject* wallet = eng_.scene().find("MenuCoins");
+    const std::optional<long> price = coins ? figureOf(*coins->object) : std::nullopt;
+    const std::optional<long> balance = wallet ? figureOf(*wallet) : std::nullopt;
+    if (price && balance && *balance >= *price && tapNamed(layout, "UnlockWithCoins")) return "UnlockWithCoins";
+    if (videos_ < kMostVideos && tapNamed(layout, "UnlockWithVideo")) {
+        ++videos_;
+        return "UnlockWithVideo";
+    }
+    if (!saidLocked_) {
+        saidLocked_ = true;
+        say_("the grenade match stays locked: the menu wallet holds " + std::to_string(balance.value_or(0)) +
+             " coins of the " + std::to_string(price.value_or(0)) + " it costs, and the videos did not unlock it");
+    }
+    return std::nullopt;
+}
+
+bool AutopilotMenus::tapNamed(const UiLayout& layout, const std::string& name) {
+    const UiNode* n = shown(layout, name);
+    if (!n) return false;
+    const engine::PixelRect r = n->visible();
+    tapAt(r.centreX(), r.centreY());
+    return true;
+}
+
+// The level map marks the level to play next; a locked one shows its lock.
+bool AutopilotMenus::tapCurrentLevel(const UiLayout& layout) {
+    const UiNode* best = nullptr;
+    for (const UiNode* n : engine::shownWidgetsNamed(layout, "LevelButton")) {
+        const engine::Transform* current = n->object->transform().find("Current");
+        if (current && current->object().activeInHierarchy() && engine::takesPresses(*n->object)) best = n;
+    }
+    if (!best) return false;
+    const engine::PixelRect r = best->visible();
+    tapAt(r.centreX(), r.centreY());
+    return true;
+}
+
+void AutopilotMenus::tapAt(float x, float y) {
+    eng_.system<engine::PointerRouter>().fingerDown(kFinger, x, y);
+    fingerDown_ = true;
+    fingerX_ = x;
+    fingerY_ = y;
+}
+
+}  // namespace app

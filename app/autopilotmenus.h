@@ -1,0 +1,53 @@
+// The autopilot's way through the menus to the mode it was asked to play,
+// pressing the buttons it sees where they are on the screen, one press at a
+// player's pace: a question in the way declined, the daily reward claimed
+// when it is offered, the grenade match unlocked when the wallet allows (or
+// with the free videos), the level map's next level, the result panel's way
+// home once the rewards are paid.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/loop/engine.h"
+#include "engine/ui/uilayout.h"
+
+namespace app {
+
+enum class AutoplayMode { Scenes, Campaign, Match, Grenade };
+
+class AutopilotMenus {
+public:
+    // The autopilot's own finger, apart from the script's and the window's.
+    static constexpr int kFinger = 30;
+
+    AutopilotMenus(engine::Engine& eng, AutoplayMode mode, std::function<void(const std::string&)> say)
+        : eng_(eng), mode_(mode), say_(std::move(say)) {}
+
+    // Before a frame at game time `now`: lifts the last press and makes the next one when one
+    // is due. `inPlay` is true while the player is in a match or a level.
+    void step(double now, bool inPlay);
+    // A new scene: the first press waits for it to settle.
+    void sceneChanged(double now);
+
+private:
+    std::optional<std::string> nextPress(const engine::UiLayout& layout, bool inPlay, double now);
+    std::optional<std::string> mainMenuPress(const engine::UiLayout& layout);
+    std::optional<std::string> grenadeLockPress(const engine::UiLayout& layout);
+    bool tapNamed(const engine::UiLayout& layout, const std::string& name);
+    bool tapCurrentLevel(const engine::UiLayout& layout);
+    void tapAt(float x, float y);
+
+    engine::Engine& eng_;
+    AutoplayMode mode_;
+    std::function<void(const std::string&)> say_;
+    double nextPressAt_ = 0;
+    double resultSince_ = -1;
+    bool fingerDown_ = false;
+    float fingerX_ = 0, fingerY_ = 0;
+    bool rewardLooked_ = false;
+    int videos_ = 0;
+    bool saidLocked_ = false;
+};
+
+}  // namespace app
