@@ -12,8 +12,8 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/log/storefiles.h"
 #include "engine/loop/engine.h"
-#include "engine/store/storefiles.h"
 
 namespace engine {
 

@@ -387,7 +387,7 @@ std::string SqliteStore::copyWithWal(const std::string& name, OpenFailure& failu
         return {};
     }
     scratchCopy_ = folder;
-    const std::string copy = folder + "/store.db";
+    std::string copy = folder + "/store.db";
     std::error_code ec;
     fs::copy_file(name, copy, ec);
     if (!ec) fs::copy_file(name + "-wal", copy + "-wal", ec);
