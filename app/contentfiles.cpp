@@ -12,6 +12,10 @@
 
 namespace app {
 
+namespace {
+constexpr unsigned long long kLargestSigned = 9223372036854775807ULL;
+}  // namespace
+
 std::string resolveContentDir(const std::string& given) {
     if (!given.empty()) return given;
     if (std::filesystem::is_directory("content")) return "content";
@@ -47,6 +51,12 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
         }
         for (const auto& [field, value] : fields.items()) {
             std::string text;
+            if (value.is_number_unsigned() && value.get<unsigned long long>() > kLargestSigned) {
+                // Read as a signed number it would wrap round (18446744073709551615 to -1).
+                problems.push_back(file.string() + ": " + type + "." + field + " " + value.dump() +
+                                   " is past the range of whole numbers; the built-in value is used");
+                continue;
+            }
             if (value.is_boolean()) text = value.get<bool>() ? "true" : "false";
             else if (value.is_number_integer()) text = std::to_string(value.get<long long>());
             else if (value.is_number()) text = engine::formatFloat(value.get<float>());

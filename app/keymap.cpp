@@ -51,4 +51,11 @@ const AxisKey* axisFor(std::string_view key) {
     return nullptr;
 }
 
+bool isButton(std::string_view name) {
+    if (name == GunBase::kFire || name == GunBase::kAim) return true;
+    for (const KeyButton& k : kKeyButtons)
+        if (name == k.button) return true;
+    return false;
+}
+
 }  // namespace app::keymap

@@ -25,5 +25,7 @@ std::span<const AxisKey> axisKeys();
 const char* buttonFor(std::string_view key);
 // The axis end `key` pushes to, or null.
 const AxisKey* axisFor(std::string_view key);
+// Whether the game reads a button of this name: a key's, or the mouse's "Fire1" and "Aim".
+bool isButton(std::string_view name);
 
 }  // namespace app::keymap

@@ -15,6 +15,7 @@
 #include "app/autopilot.h"
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
+#include "app/keymap.h"
 #include "app/resulttable.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
@@ -147,7 +148,7 @@ nlohmann::json storeAsJson(const engine::KeyValueStore& store) {
 std::string audioOutRefusal(const std::string& path, const std::string& storePath) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    return engine::storeFileRefusal(path, storePath);
+    return engine::storeFileRefusal(path, storePath, eventLogPathFor(storePath));
 }
 
 // What the match paid into the two wallets, and where it is kept.
@@ -201,6 +202,10 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     eng.store().flush();
     // A line still repeating gets its count now, while stderr still hears the error lines.
     eng.log().finish();
+    if (!eng.log().fileError().empty()) {
+        err << "fps: could not write the log file '" << eng.log().filePath() << "' (" << eng.log().fileError() << ")\n";
+        code = 2;
+    }
     if (!refusedCall.empty()) {
         err << o.scriptPath << ": " << refusedCall << "\n";
         return 2;
@@ -217,8 +222,16 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
     }
     // A text saved by an older build or edited by hand may not be UTF-8; such bytes dump as
     // U+FFFD rather than ending the run with an exception.
-    if (o.dumpStore)
+    if (o.dumpStore) {
         out << storeAsJson(eng.store()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        // The dump shows what the game holds; what the file lacks of it is said beside it.
+        const std::vector<std::string> unsaved = eng.store().unsavedKeys();
+        if (!unsaved.empty()) {
+            err << "fps: --dump-store: these values are not in " << storePath << ", as saving them failed: ";
+            for (size_t i = 0; i < unsaved.size(); ++i) err << (i ? ", " : "") << "\"" << unsaved[i] << "\"";
+            err << "\n";
+        }
+    }
     if (o.events)
         for (const auto& name : services.events()) out << name << "\n";
     for (const auto& ov : eng.fieldOverrides())
@@ -344,6 +357,14 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
             for (const auto& e : script.errors) err << o.scriptPath << ": " << e.text() << "\n";
             return 2;
         }
+        // A button the game never reads would be held without a word, and the run would prove nothing.
+        for (const ScriptCommand& c : script.commands) {
+            const bool button =
+                c.verb == ScriptVerb::Hold || c.verb == ScriptVerb::Release || c.verb == ScriptVerb::Press;
+            if (!button || keymap::isButton(c.name)) continue;
+            err << o.scriptPath << ": line " << c.line << ": the game has no button \"" << c.name << "\"\n";
+            return 2;
+        }
         commands = std::move(script.commands);
     }
     std::vector<double> frameLengths;
@@ -360,12 +381,20 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         err << "ERROR " << l.text << "\n";
     });
     std::string storePath = o.storePath.empty() ? defaultStorePath() : o.storePath;
+    // A picture is renamed over its name: what is there must be a picture we may replace.
+    for (const ScreenshotRequest& shot : o.screenshots) {
+        std::string why = engine::storeFileRefusal(shot.path, storePath, eventLogPathFor(storePath));
+        if (why.empty()) why = engine::ScreenCapture::refusalFor(shot.path);
+        if (why.empty()) continue;
+        err << "fps: --screenshot will not replace '" << shot.path << "': " << why << "\n";
+        return 2;
+    }
     if (!o.logPath.empty()) {
         std::error_code ec;
         auto parent = std::filesystem::path(o.logPath).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         std::string why;
-        if (!eng.log().openFile(o.logPath, storePath, why)) {
+        if (!eng.log().openFile(o.logPath, storePath, why, eventLogPathFor(storePath))) {
             err << "fps: cannot write the log file '" << o.logPath << "': " << why << "\n";
             return 2;
         }
@@ -548,7 +577,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     }
     if (!shots.empty()) {
         shots.afterRun(eng, err);
-        if (!shots.allWritten(eng)) code = 1;
+        // The reason of each picture not written is on its error line.
+        if (!shots.allWritten(eng)) code = 2;
     }
     return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }

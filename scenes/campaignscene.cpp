@@ -71,12 +71,24 @@ struct CampaignNumbers {
     std::vector<std::string> killTexts{"NICE SHOT", "GREAT", "AWESOME"};
 };
 
+// Each wave's soldiers get spawn points of their own and the HUD a text per
+// kill text, so a table may ask for no more than these; beyond them a level
+// would never finish building.
+constexpr int kMostWaves = 100;
+constexpr int kMostSoldiersPerWave = 100;
+constexpr size_t kMostKillTexts = 100;
+
 // A row that does not make a wave is reported and left out; a list with no
 // good row keeps the built-in waves.
 std::vector<WavePlan> readWaves(const ContentTable& table, const std::vector<WavePlan>& builtIn) {
     if (!table.has("waves")) return builtIn;
     std::vector<WavePlan> out;
-    for (const ContentTable& row : table.list("waves")) {
+    const std::vector<ContentTable> rows = table.list("waves");
+    if (rows.size() > kMostWaves)
+        table.report("waves holds " + std::to_string(rows.size()) + " waves; the first " + std::to_string(kMostWaves) +
+                     " are used");
+    for (const ContentTable& row : rows) {
+        if (out.size() == kMostWaves) break;
         if (!row.has("name") || !row.has("count") || !row.has("rate")) {
             row.report("a wave needs a name, a count and a rate; it is left out");
             continue;
@@ -85,6 +97,12 @@ std::vector<WavePlan> readWaves(const ContentTable& table, const std::vector<Wav
         if (plan.count < 0 || !(plan.rate > 0.0f)) {
             row.report("a wave needs a count of 0 or more and a rate above 0; it is left out");
             continue;
+        }
+        if (plan.count > kMostSoldiersPerWave) {
+            row.report("count " + std::to_string(plan.count) + " is more than the " +
+                       std::to_string(kMostSoldiersPerWave) + " soldiers a wave holds; " +
+                       std::to_string(kMostSoldiersPerWave) + " are used");
+            plan.count = kMostSoldiersPerWave;
         }
         out.push_back(std::move(plan));
     }
@@ -104,6 +122,11 @@ CampaignNumbers campaignNumbers() {
     n.map1Sky = skies.text("map1", n.map1Sky);
     n.map2Sky = skies.text("map2", n.map2Sky);
     n.killTexts = table.texts("killTexts", n.killTexts);
+    if (n.killTexts.size() > kMostKillTexts) {
+        table.report("killTexts holds " + std::to_string(n.killTexts.size()) + " texts; the first " +
+                     std::to_string(kMostKillTexts) + " are used");
+        n.killTexts.resize(kMostKillTexts);
+    }
     return n;
 }
 

@@ -40,6 +40,9 @@ struct LauncherNumbers {
     std::vector<ProjectilePlan> kinds{{"Grenade", 300.0f, 500.0f, 0}, {"Shell", 800.0f, 1200.0f, 6}};
 };
 
+// Every pellet is a body of the physics world: a launch of thousands would stall the frame.
+constexpr int kMostPellets = 32;
+
 // A kind that does not make sense is reported and left out; a list with no
 // good kind keeps the built-in ones.
 LauncherNumbers launcherNumbers() {
@@ -56,6 +59,11 @@ LauncherNumbers launcherNumbers() {
         if (plan.name.empty() || plan.min < 0.0f || plan.max < plan.min || plan.pellets < 0) {
             row.report("a projectile kind needs a name, 0 <= min <= max and pellets of 0 or more; it is left out");
             continue;
+        }
+        if (plan.pellets > kMostPellets) {
+            row.report("pellets " + std::to_string(plan.pellets) + " is more than the " + std::to_string(kMostPellets) +
+                       " a launch throws; " + std::to_string(kMostPellets) + " are used");
+            plan.pellets = kMostPellets;
         }
         kinds.push_back(std::move(plan));
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
@@ -12,6 +13,8 @@
 
 struct ContentNode {
     nlohmann::json value;
+    // Entries read as tables that are no object, each reported once.
+    mutable std::set<const void*> notTables;
 };
 
 namespace {
@@ -23,7 +26,15 @@ const nlohmann::json& json(const void* node) { return *static_cast<const nlohman
 ContentTable ContentTable::named(const std::string& name) { return ContentTables::current().table(name); }
 
 const void* ContentTable::entry(const std::string& key) const {
-    if (!node_ || !json(node_).is_object()) return nullptr;
+    if (!node_) return nullptr;
+    if (!json(node_).is_object()) {
+        // A number, a text, null or a list where a table of values goes: each
+        // of its values is the built-in one, said once for the whole table.
+        if (doc_->notTables.insert(node_).second)
+            report("should be an object of values, not " + std::string(json(node_).type_name()) +
+                   "; the built-in values are used");
+        return nullptr;
+    }
     auto it = json(node_).find(key);
     return it == json(node_).end() ? nullptr : &*it;
 }
@@ -78,7 +89,8 @@ int ContentTable::integer(const std::string& key, int builtIn) const {
     const void* e = entry(key);
     if (!e) return builtIn;
     const nlohmann::json& v = json(e);
-    if (v.is_number_integer()) {
+    // A number past the signed 64-bit range is held unsigned; read as signed it would wrap.
+    if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<unsigned long long>() > 0x7fffffffffffffffULL)) {
         const long long n = v.get<long long>();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
     }

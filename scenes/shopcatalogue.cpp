@@ -34,8 +34,15 @@ std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems
         problems.push_back(file + " should be an object with a \"weapons\" list; the guns shop has no weapons");
         return rows;
     }
+    // Shop gun n is weapon n + 1 of the rig, which has far fewer; a page of a
+    // million rows would never finish building.
+    constexpr size_t kMostRows = 100;
+    if (doc["weapons"].size() > kMostRows)
+        problems.push_back(file + " lists " + std::to_string(doc["weapons"].size()) + " weapons; the first " +
+                           std::to_string(kMostRows) + " are read");
     int n = 0;
     for (const auto& row : doc["weapons"]) {
+        if (static_cast<size_t>(n) == kMostRows) break;
         Row r;
         const bool named = row.is_object() && row.contains("name") && row["name"].is_string() &&
                            !row["name"].get<std::string>().empty();

@@ -16,6 +16,8 @@ constexpr const char* kFileName = "weapons.json";
 
 std::string asText(const nlohmann::json& v) {
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    // Past the signed range a number is held unsigned: its own digits, for the field to refuse.
+    if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
     if (v.is_number()) return engine::formatFloat(v.get<float>());
     if (v.is_string()) return v.get<std::string>();

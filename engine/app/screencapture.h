@@ -48,9 +48,12 @@ public:
 
     void endOfFrame() override;
 
-    // Replaces any file at `path` (missing folders are made); false, with a
-    // log line, when it cannot be written.
+    // Replaces a regular file at `path` (missing folders are made); false,
+    // with a log line, when it cannot be written or `path` is refused.
     static bool writePng(const ScreenFrame& frame, const std::string& path);
+    // Why a picture must not replace what is at `path` (a device, a FIFO, a
+    // folder, an SQLite file), or an empty text when it may.
+    static std::string refusalFor(const std::string& path);
 
 private:
     std::vector<std::string> pending_;

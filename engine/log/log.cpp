@@ -1,12 +1,13 @@
 #include "engine/log/log.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/loop/engine.h"
 #include "engine/store/storefiles.h"
@@ -54,8 +55,14 @@ void LogSink::write(std::string_view raw, bool error) {
 
 void LogSink::emit(const LogLine& line) {
     if (file_) {
-        std::fprintf(file_, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
-        std::fflush(file_);
+        errno = 0;
+        if (std::fprintf(file_, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str()) < 0 ||
+            std::fflush(file_) != 0) {
+            // A full disk: the lines after this one would be lost as well, so the file is given up.
+            fileError_ = errno ? std::strerror(errno) : "write failed";
+            std::fclose(file_);
+            file_ = nullptr;
+        }
     }
     if (echo_) std::fprintf(stderr, "%s%s\n", line.error ? "ERROR " : "", line.text.c_str());
     if (listener_) listener_(line);
@@ -139,11 +146,36 @@ int LogSink::errorCount() const {
 }
 
 
-bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why) {
-    why = storeFileRefusal(path, storePath);
+bool LogSink::openFile(const std::string& path, const std::string& storePath, std::string& why,
+                       const std::string& eventLogPath) {
+    why = storeFileRefusal(path, storePath, eventLogPath);
     if (!why.empty()) return false;
+    // A folder or socket takes no lines; a terminal or another character device is fine. A
+    // pipe is fine while a program reads it (`--log /dev/stderr` into a pager): opened without
+    // waiting, one nobody reads is refused instead of holding the run until somebody does.
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return false;
+    }
+    std::FILE* opened = nullptr;
+    if (exists && S_ISFIFO(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            why = errno == ENXIO ? "it is a FIFO (a named pipe) that no program reads" : std::strerror(errno);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        opened = ::fdopen(fd, "w");
+        if (!opened) ::close(fd);
+    } else {
+        opened = std::fopen(path.c_str(), "w");
+    }
     if (file_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = opened;
+    filePath_ = path;
+    fileError_.clear();
     if (!file_) why = std::strerror(errno);
     return file_ != nullptr;
 }

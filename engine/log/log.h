@@ -47,10 +47,15 @@ public:
     static constexpr size_t kMaxFoldedCycle = 8;
 
     // Copies every line to this file as it is written (the `--log` option).
-    // Refuses, with the reason in `why`, the store file `storePath` and its
-    // companions, and any other SQLite file: opening one for writing would
-    // empty it, and an empty file is a valid empty database.
-    bool openFile(const std::string& path, const std::string& storePath, std::string& why);
+    // Refuses, with the reason in `why`, the store file `storePath`, its
+    // companions and its event log `eventLogPath`, and any other SQLite file:
+    // opening one for writing would empty it, and an empty file is a valid
+    // empty database. A FIFO, a folder or a socket is refused too.
+    bool openFile(const std::string& path, const std::string& storePath, std::string& why,
+                  const std::string& eventLogPath = "");
+    // Why the file stopped taking lines (a full disk), or empty while it takes them.
+    const std::string& fileError() const { return fileError_; }
+    const std::string& filePath() const { return filePath_; }
     // Also echo every line to stderr (off by default; tests keep quiet).
     void setEcho(bool on) { echo_ = on; }
     // Called for every line after it is recorded (the runner uses it to keep its progress line tidy).
@@ -73,6 +78,8 @@ private:
     size_t foldPeriod_ = 0;  // 0: no fold
     size_t foldPhase_ = 0;
     std::FILE* file_ = nullptr;
+    std::string filePath_;
+    std::string fileError_;
     bool echo_ = false;
     std::function<void(const LogLine&)> listener_;
 };

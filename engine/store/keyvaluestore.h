@@ -46,6 +46,16 @@ public:
     // file. Nothing to do for a store that never fails a write.
     virtual void flush() {}
 
+    // Writes between beginBatch and the matching endBatch reach the file in one
+    // transaction when the outermost batch ends, so a kill never leaves some of
+    // them saved and the rest lost. Batches nest. Reads see every write at once.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+
+    // Keys whose value (or deletion) the file has not taken yet, sorted; empty
+    // for a store that never fails a write.
+    virtual std::vector<std::string> unsavedKeys() const { return {}; }
+
 protected:
     // The typed reads and writes above are written once, here; a backend
     // supplies lookup and replace. The pointer stays valid until the next write.

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -13,6 +17,9 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/store/damagedfile.h"
@@ -50,7 +57,10 @@ constexpr const char* kReplaceSql = "REPLACE INTO prefs(key, kind, ivalue, fvalu
 constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteEverySql = "DELETE FROM prefs";
 constexpr const char* kSelectAllSql = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
-constexpr const char* kSelectSchemaSql = "SELECT type, name FROM sqlite_schema";
+constexpr const char* kSelectSchemaSql = "SELECT type, name, sql FROM sqlite_schema";
+
+// The lock file's name is the store's with this added.
+constexpr const char* kLockSuffix = ".lock";
 
 constexpr const char* kNotSaved = "; progress will not be saved this run";
 
@@ -136,6 +146,18 @@ std::string immutableUri(const std::string& absolutePath) {
     return uri + "?mode=ro&immutable=1";
 }
 
+// Whether the word CHECK stands in a CREATE TABLE statement (in any case).
+bool hasCheckConstraint(const std::string& sql) {
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = 0; at + 5 <= sql.size(); ++at) {
+        if (strncasecmp(sql.c_str() + at, "check", 5) != 0) continue;
+        const bool startsWord = at == 0 || !wordChar(sql[at - 1]);
+        const bool endsWord = at + 5 == sql.size() || !wordChar(sql[at + 5]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
 bool writableHere(const std::string& path) {
     std::error_code ec;
     const fs::path folder = fs::absolute(path, ec).parent_path();
@@ -143,6 +165,35 @@ bool writableHere(const std::string& path) {
 }
 
 }  // namespace
+
+SqliteStore::WriterLock& SqliteStore::WriterLock::operator=(WriterLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+SqliteStore::WriterLock::~WriterLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+// A lock file beside the store, locked with flock(): the lock goes with the
+// process however it ends, and it never meets SQLite's own fcntl() locks on
+// the store. Where no lock file can be made (a read-only folder) nobody can
+// write the store, so there is nothing to share.
+SqliteStore::LockState SqliteStore::lockForWriting(const std::string& path, WriterLock& lock) {
+    const std::string name = path + kLockSuffix;
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return LockState::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock = WriterLock(fd);
+        return LockState::Held;
+    }
+    const bool elsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return elsewhere ? LockState::HeldElsewhere : LockState::Unavailable;
+}
 
 void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
@@ -154,9 +205,17 @@ SqliteStore::SqliteStore(std::string path, ErrorReport reportError)
 SqliteStore::~SqliteStore() {
     // The owner asks for a reported flush() before it closes; this last try
     // reports nothing, as whatever took the reports may be gone by now.
-    if (!db_ || flushGaveUp_ || (pending_.empty() && !pendingDeleteAll_)) return;
-    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
-    writePending();
+    if (db_ && !flushGaveUp_ && (!pending_.empty() || pendingDeleteAll_)) {
+        sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+        writePending();
+    }
+    if (scratchCopy_.empty()) return;
+    replace_.reset();
+    deleteOne_.reset();
+    deleteEvery_.reset();
+    db_.reset();
+    std::error_code ec;
+    fs::remove_all(scratchCopy_, ec);
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError) {
@@ -176,8 +235,19 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
 
     OpenFailure failure;
+    WriterLock lock;
+    if (lockForWriting(path, lock) == LockState::HeldElsewhere) {
+        if (!existed) {
+            report("Store: another copy of the game has the store " + file + kNotSaved);
+            return std::make_unique<MemoryStore>();
+        }
+        if (auto copy = readOnlyCopy(path, report, failure, true)) return copy;
+        report("Store: cannot read " + file + " (" + failure.reason + "); it is left as it is" + kNotSaved);
+        return std::make_unique<MemoryStore>();
+    }
     if (!existed || writableHere(path)) {
         if (auto store = tryOpen(path, report, failure)) {
+            store->lock_ = std::move(lock);
             store->reportClamped();
             return store;
         }
@@ -204,7 +274,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
     report("Store: " + file + what + failure.reason + "); moved it to " + inQuotes(aside.movedTo) +
            " and started a fresh store");
-    if (auto store = tryOpen(path, report, failure)) return store;
+    if (auto store = tryOpen(path, report, failure)) {
+        store->lock_ = std::move(lock);
+        return store;
+    }
     report("Store: cannot create a fresh store at " + file + " (" + failure.reason + ")" + kNotSaved);
     return std::make_unique<MemoryStore>();
 }
@@ -217,7 +290,7 @@ std::unique_ptr<SqliteStore> SqliteStore::tryOpen(const std::string& path, const
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::readOnlyCopy(const std::string& path, const ErrorReport& report,
-                                                         OpenFailure& failure) {
+                                                         OpenFailure& failure, bool heldElsewhere) {
     SqliteStore reader(path, report);
     if (!reader.connect(failure, true)) {
         if (!failure.fileDamaged) return nullptr;
@@ -227,7 +300,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::readOnlyCopy(const std::string& path
     }
     auto copy = std::make_unique<MemoryStore>();
     for (const StoreEntry& e : reader.entries()) copy->put(e);
-    report("Store: " + inQuotes(path) + " cannot be written; its progress is used for this run but will not be saved");
+    report(heldElsewhere ? "Store: another copy of the game has the store " + inQuotes(path) +
+                               "; its progress is used for this run but will not be saved"
+                         : "Store: " + inQuotes(path) +
+                               " cannot be written; its progress is used for this run but will not be saved");
     reader.reportClamped();
     return copy;
 }
@@ -239,6 +315,20 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     const std::string absolute = fs::absolute(path_, ec).string();
     const std::string name = ec ? path_ : absolute;
     sqlite3* raw = nullptr;
+    // SQLite rolls a -journal back into its file, or deletes one it cannot
+    // read, as soon as it reads the file; a file to be set aside must go with
+    // its journal as found, so such a file is first checked as it lies.
+    std::error_code journalError;
+    if (!readOnly && fs::exists(fs::symlink_status(name + "-journal", journalError))) {
+        int rcLying =
+            sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        raw = nullptr;
+        if (rcLying != SQLITE_OK) return fail(failure, rcLying);
+        bool exists = false;
+        if (!passesQuickCheck(failure) || !checkSchema(exists, failure)) return false;
+        db_.reset();
+    }
     int rc = sqlite3_open_v2(name.c_str(), &raw,
                              readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
@@ -259,9 +349,19 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
         if (!readOnly || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY)) return false;
         db_.reset();
         raw = nullptr;
-        rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        db_.reset(raw);
         failure = {};
+        // Its -wal may hold saves not yet folded into the file, which an
+        // immutable open would not see: the two are read from a copy of both.
+        std::error_code walError;
+        const std::uintmax_t walBytes = fs::file_size(name + "-wal", walError);
+        if (!walError && walBytes > 0) {
+            const std::string copy = copyWithWal(name, failure);
+            if (copy.empty()) return refuse();
+            rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        } else {
+            rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        }
+        db_.reset(raw);
         if (rc != SQLITE_OK) return fail(failure, rc);
         if (!passesQuickCheck(failure)) return false;
     }
@@ -276,6 +376,26 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     }
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     return prepareStatements(failure) && loadMirror(failure);
+}
+
+std::string SqliteStore::copyWithWal(const std::string& name, OpenFailure& failure) {
+    std::error_code tempError;
+    const fs::path temp = fs::temp_directory_path(tempError);
+    std::string folder = ((tempError ? fs::path("/tmp") : temp) / "fps-store-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        failure.reason = std::string("cannot copy it with its -wal: ") + std::strerror(errno);
+        return {};
+    }
+    scratchCopy_ = folder;
+    const std::string copy = folder + "/store.db";
+    std::error_code ec;
+    fs::copy_file(name, copy, ec);
+    if (!ec) fs::copy_file(name + "-wal", copy + "-wal", ec);
+    if (ec) {
+        failure.reason = "cannot copy it with its -wal: " + ec.message();
+        return {};
+    }
+    return copy;
 }
 
 bool SqliteStore::fail(OpenFailure& failure, int code) {
@@ -311,7 +431,12 @@ bool SqliteStore::checkSchema(bool& tableExists, OpenFailure& failure) {
     while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
         const std::string type = columnText(schema.get(), 0);
         const std::string name = columnText(schema.get(), 1);
-        if (type == "table" && name == kTable) continue;
+        if (type == "table" && name == kTable) {
+            // Another program's CHECK would refuse values the game saves.
+            if (!hasCheckConstraint(columnText(schema.get(), 2))) continue;
+            failure = {.fileDamaged = true, .foreign = true, .reason = "its table prefs has a CHECK constraint"};
+            return refuse();
+        }
         if (type == "index" && name.rfind(kOwnIndexPrefix, 0) == 0) continue;
         failure = {.fileDamaged = true, .foreign = true, .reason = "it holds the " + type + " " + inQuotes(name)};
         return refuse();
@@ -455,7 +580,23 @@ void SqliteStore::flush() {
                  inQuotes(path_) + " (" + failReason_ + ")");
 }
 
+std::vector<std::string> SqliteStore::unsavedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, change] : pending_) keys.push_back(key);
+    // After a deletion of every key, every key the file still holds is one the game no longer has.
+    if (pendingDeleteAll_) keys.insert(keys.begin(), "(every key deleted)");
+    return keys;
+}
+
+void SqliteStore::beginBatch() { ++batchDepth_; }
+
+void SqliteStore::endBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) commitPending();
+}
+
 void SqliteStore::commitPending() {
+    if (batchDepth_ > 0) return;
     const size_t waiting = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
     if (writePending()) {
         if (writeFailing_ && reportError_)
@@ -471,6 +612,21 @@ void SqliteStore::commitPending() {
 }
 
 bool SqliteStore::writePending() {
+    // A value the file refuses for good (a constraint or trigger another
+    // program laid on the table) is left out, with one line, so that it does
+    // not hold back every later write; the running game still reads it.
+    for (;;) {
+        std::string refusedKey;
+        if (writePendingOnce(refusedKey)) return true;
+        if (refusedKey.empty()) return false;
+        pending_.erase(refusedKey);
+        if (reportError_)
+            reportError_("Store: " + inQuotes(path_) + " refuses the value of " + inQuotes(refusedKey) + " (" +
+                         failReason_ + "); it is used for this run but not saved");
+    }
+}
+
+bool SqliteStore::writePendingOnce(std::string& refusedKey) {
     if (pending_.empty() && !pendingDeleteAll_) return true;
     if (execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
     bool ok = !pendingDeleteAll_ || step(deleteEvery_.get());
@@ -478,6 +634,7 @@ bool SqliteStore::writePending() {
         if (!it->second) {
             bindText(deleteOne_.get(), 1, it->first);
             ok = step(deleteOne_.get());
+            if (!ok && refusedForGood()) refusedKey = it->first;
             continue;
         }
         const StoreEntry& entry = *it->second;
@@ -493,6 +650,7 @@ bool SqliteStore::writePending() {
             case StoreKind::String: bindText(s, 5, entry.s); break;
         }
         ok = step(s);
+        if (!ok && refusedForGood()) refusedKey = entry.key;
     }
     if (ok && execute("COMMIT") == SQLITE_OK) {
         pending_.clear();
@@ -503,8 +661,14 @@ bool SqliteStore::writePending() {
     return false;
 }
 
+bool SqliteStore::refusedForGood() const {
+    // A trigger's RAISE(ABORT) and RAISE(FAIL) are constraint errors too.
+    return (lastStepCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
 bool SqliteStore::step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
+    lastStepCode_ = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_.get());
     if (rc != SQLITE_DONE) failReason_ = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

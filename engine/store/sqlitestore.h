@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/store/memorystore.h"
 
@@ -29,7 +30,9 @@ public:
     // MemoryStore for the run, with one line saying so; when no file can be
     // used at all, that is reported and an empty MemoryStore comes back.
     // A failed write is reported once per outage, and once more when the
-    // file takes the waiting values again.
+    // file takes the waiting values again. While another copy of the game
+    // has the store open for writing, it is read for the run and not written,
+    // with one line saying so.
     static std::unique_ptr<KeyValueStore> open(const std::string& path, ErrorReport reportError);
 
     ~SqliteStore() override;
@@ -38,6 +41,9 @@ public:
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
     void flush() override;
+    void beginBatch() override;
+    void endBatch() override;
+    std::vector<std::string> unsavedKeys() const override;
 
 protected:
     const StoreEntry* find(const std::string& key) const override;
@@ -50,6 +56,22 @@ private:
     struct FinalizeStatement {
         void operator()(sqlite3_stmt* statement) const;
     };
+    // The store's own lock: held by the one copy of the game that writes the
+    // file, so a second copy reads it and leaves it alone.
+    class WriterLock {
+    public:
+        WriterLock() = default;
+        explicit WriterLock(int fd) : fd_(fd) {}
+        WriterLock(WriterLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+        WriterLock& operator=(WriterLock&& other) noexcept;
+        ~WriterLock();
+
+    private:
+        int fd_ = -1;
+    };
+    enum class LockState { Held, HeldElsewhere, Unavailable };
+    static LockState lockForWriting(const std::string& path, WriterLock& lock);
+
     using Db = std::unique_ptr<sqlite3, CloseDb>;
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
@@ -64,12 +86,16 @@ private:
     static std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const ErrorReport& report,
                                                 OpenFailure& failure);
     // Reads a store that cannot be written into a MemoryStore; null when it cannot be read either.
+    // `heldElsewhere`: another copy of the game writes the file.
     static std::unique_ptr<KeyValueStore> readOnlyCopy(const std::string& path, const ErrorReport& report,
-                                                       OpenFailure& failure);
+                                                       OpenFailure& failure, bool heldElsewhere = false);
 
     bool connect(OpenFailure& failure, bool readOnly);
     // All return false, for `return fail(...)`.
     bool fail(OpenFailure& failure, int code);
+    // Copies the file `name` and its -wal into a folder of this reader's own;
+    // returns the copy's name, or empty with the reason in `failure`.
+    std::string copyWithWal(const std::string& name, OpenFailure& failure);
     bool refuse();
     bool passesQuickCheck(OpenFailure& failure);
     bool checkSchema(bool& tableExists, OpenFailure& failure);
@@ -83,11 +109,15 @@ private:
     // stay pending. One report per outage, one when it ends.
     void commitPending();
     bool writePending();
+    // One try; `refusedKey` names the change a constraint refused, if one did.
+    bool writePendingOnce(std::string& refusedKey);
+    bool refusedForGood() const;
     bool step(sqlite3_stmt* statement);
     int execute(const char* sql);
 
     std::string path_;
     ErrorReport reportError_;
+    WriterLock lock_;  // released after the file is closed
     Db db_;
     Statement replace_;
     Statement deleteOne_;
@@ -96,9 +126,12 @@ private:
     // Changes the file has not taken yet, by key; an empty value is a deletion.
     std::map<std::string, std::optional<StoreEntry>> pending_;
     bool pendingDeleteAll_ = false;
+    int batchDepth_ = 0;  // open batches: writes wait for the outermost one to end
     bool writeFailing_ = false;
     bool flushGaveUp_ = false;
+    int lastStepCode_ = 0;  // SQLITE_OK, or the extended code of the last step that failed
     std::string failReason_;
+    std::string scratchCopy_;              // the folder of a read-only store's copy, removed at close
     std::vector<std::string> clamped_;     // integers read outside 32 bits, for the one report at open
     std::vector<std::string> notNumbers_;  // number rows holding text or a fraction, for the same report
 };

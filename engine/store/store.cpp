@@ -50,4 +50,12 @@ void Store::deleteKey(const std::string& key) {
     if (KeyValueStore* s = runningStore()) s->deleteKey(key);
 }
 
+StoreBatch::StoreBatch() : store_(runningStore()) {
+    if (store_) store_->beginBatch();
+}
+
+StoreBatch::~StoreBatch() {
+    if (store_) store_->endBatch();
+}
+
 }  // namespace engine

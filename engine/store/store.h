@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class KeyValueStore;
+
 struct Store {
     static int getInt(const std::string& key, int def = 0);
     static float getFloat(const std::string& key, float def = 0.0f);
@@ -14,6 +16,19 @@ struct Store {
     static void setString(const std::string& key, const std::string& value);
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
+};
+
+// The running store's writes from its making until it ends are saved as one:
+// all of them or, after a kill, none (`KeyValueStore::beginBatch`).
+class StoreBatch {
+public:
+    StoreBatch();
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+private:
+    KeyValueStore* store_;
 };
 
 }  // namespace engine

@@ -47,6 +47,14 @@ LevelsUnlock::LevelsUnlock() {
 
 void LevelsUnlock::start() {
     instance = this;
+    // The campaign has kLevelCount levels; a button past the last would open no
+    // level, and millions of them would never finish building.
+    if (ButtonInstaintitateCount > kLevelCount) {
+        Log::error("LevelsUnlock: ButtonInstaintitateCount " + std::to_string(ButtonInstaintitateCount) +
+                   " is more than the " + std::to_string(kLevelCount) + " levels of the campaign; " +
+                   std::to_string(kLevelCount) + " buttons are made");
+        ButtonInstaintitateCount = kLevelCount;
+    }
     CampaignLength::offeredBy(*this, ButtonInstaintitateCount);
     buildButtons();
     levelUnlock = SavedKeys::LevelUnlock.read();

@@ -156,7 +156,7 @@ void MainMenuController::awake() {
     MenuLinks::offerTeamMatchPage(*this, [this] {
         if (visible(TDM_Panel)) return;
         show(TDM_Panel, true);
-        ++backBtnCounter;
+        backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
     });
     // The settings panel offers the same source once it is opened; until then
     // a team-match start still finds the music to pause.
@@ -207,14 +207,14 @@ void MainMenuController::MainMenuNext_BtnClick() {
     clickSound();
     show(MainMenuPanel, false);
     show(WeaponSelection, true);
-    ++backBtnCounter;
+    backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
 }
 
 void MainMenuController::WeaponsNext_BtnClick() {
     clickSound();
     show(ModeSelection, true);
     show(WeaponSelection, false);
-    ++backBtnCounter;
+    backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
 }
 
 void MainMenuController::weaponBtn_click(int index) {
@@ -262,7 +262,7 @@ void MainMenuController::openLevelList(int mode) {
         else show(childOf(b, kSelectionMarkChild), true);
     }
     if (LevelNextBTn) show(&LevelNextBTn->object(), true);
-    ++backBtnCounter;
+    backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
     ModeSelected = mode;
 }
 
@@ -272,7 +272,7 @@ void MainMenuController::closeLevelList() {
         show(childOf(ref.get(), kSelectionMarkChild), false);
     }
     if (LevelNextBTn) show(&LevelNextBTn->object(), false);
-    --backBtnCounter;
+    backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
     ModeSelected = -1;
 }
 
@@ -309,7 +309,7 @@ void MainMenuController::rebuildLevelList() {
         Button* b = LevelBtns[static_cast<size_t>(i)].get();
         if (!b) continue;
         if (Text* label = b->getComponentInChildren<Text>(true))
-            label->text = std::to_string(mode + 1) + "-" + std::to_string(i + 1);
+            label->text = std::to_string(engine::saturatingAdd(mode, 1)) + "-" + std::to_string(i + 1);
         show(childOf(b, kLevelLockChild), false);
         setInteractable(b, true);
     }
@@ -360,7 +360,7 @@ void MainMenuController::Back_BtnClick() {
         show(PlayerLeaderBoard, false);
     } else if (depth == 3 && visible(TDM_Panel)) {
         show(TDM_Panel, false);
-        --backBtnCounter;
+        backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
         show(ModeSelection, true);
         if (tDMPlayersHandlerScript) tDMPlayersHandlerScript->GameStartBack();
     } else if (depth == 3) {
@@ -371,12 +371,12 @@ void MainMenuController::Back_BtnClick() {
         showBackButton();
         show(ModeSelection, false);
         show(WeaponSelection, true);
-        --backBtnCounter;
+        backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
     } else if (depth == 1) {
         showExitButton();
         show(MainMenuPanel, true);
         show(WeaponSelection, false);
-        --backBtnCounter;
+        backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
     }
 }
 
@@ -389,7 +389,7 @@ void MainMenuController::ShowTeamMatchPanel() {
     // Both entries open the same panel: its grenade-match start is offered only
     // once the grenade match is unlocked, or the lock would be one press deep.
     if (tDMPlayersHandlerScript) show(tDMPlayersHandlerScript->btnStart_GrenadeMode, grenadeMatchUnlocked());
-    ++backBtnCounter;
+    backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
 }
 
 void MainMenuController::ShowGrenadeMatchPanel() {

@@ -469,6 +469,11 @@ void playercontroller::wait() {
 }
 
 void playercontroller::Damage(float damage) {
+    // Damage below zero would heal past any health there is.
+    if (damage < 0.0f) {
+        Log::error("playercontroller: damage " + formatFloat(damage) + " is below 0; it is ignored");
+        return;
+    }
     paintrue = true;
     const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
     if (!footstepsPlaying && hitpoints >= 0) playHurtSound();

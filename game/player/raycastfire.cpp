@@ -1,8 +1,10 @@
 #include "game/player/raycastfire.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audiosource.h"
+#include "engine/log/log.h"
 #include "engine/math/quat.h"
 #include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
@@ -121,7 +123,14 @@ enemyai::AttackerRecordPtr raycastfire::shooterRecord() {
 }
 
 void raycastfire::fire() {
-    for (int i = 0; i < projectilecount; ++i) firebullet();
+    if (projectilecount > kMostPellets && projectilecount != reportedPellets_) {
+        Log::error("raycastfire: projectilecount " + std::to_string(projectilecount) + " is more than the " +
+                   std::to_string(kMostPellets) + " pellets a shot fires; " + std::to_string(kMostPellets) +
+                   " are fired");
+        reportedPellets_ = projectilecount;
+    }
+    const int pellets = std::min(projectilecount, kMostPellets);
+    for (int i = 0; i < pellets; ++i) firebullet();
 }
 
 Vec3 raycastfire::aimDirection(float spread) const {

@@ -32,8 +32,11 @@ class raycastfire : public engine::Component {
 public:
     raycastfire();
 
-    // `projectilecount` pellets.
+    // `projectilecount` pellets, at most kMostPellets.
     void fire();
+    // Every pellet is a ray, a decal and an impact effect: a shot of millions
+    // would never end its frame.
+    static constexpr int kMostPellets = 100;
     void firebullet();
     void fireMelee();
 
@@ -85,6 +88,8 @@ public:
     enemyai::BossDamage BossDamage;
 
 private:
+    // The count last reported as too many, so each is said once.
+    int reportedPellets_ = 0;
     // The player's own record, under an identifier no bot has.
     static PlayerInfoPtr ownRecord();
     // A hit of the player's, on `struck`, with weapon number `weapon`.

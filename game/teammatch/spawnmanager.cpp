@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "engine/rand/rand.h"
 #include "engine/scenes/scenedirector.h"
+#include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -511,6 +512,9 @@ Sequence SpawnManager::respawnSequence() {
 // ---- the end of the match ----------------------------------------------------------------
 
 void SpawnManager::TimeOver() {
+    // The match's rewards and statistics are saved together: a kill half-way
+    // through must not leave a win counted in a match that is not.
+    engine::StoreBatch rewards;
     matchOver_ = true;
     services::Analytics::logEvent(AnalyticsEvents::TDM_Mode_Completed);
     if (BgMusice) BgMusice->object().setActive(false);

@@ -36,9 +36,11 @@ void Timer::start() { Begin(); }
 
 void Timer::Begin() {
     if (isCountingDown) return;
-    if (!std::isfinite(durationInMinutes)) {
-        Log::error("Timer: durationInMinutes is not a number of minutes; the match runs " + twoDigits(kDefaultMinutes) +
-                   " minutes");
+    // A length below zero would end the match at once, as a paid loss.
+    if (!std::isfinite(durationInMinutes) || durationInMinutes < 0.0f) {
+        Log::error("Timer: durationInMinutes " +
+                   std::string(std::isfinite(durationInMinutes) ? "is below 0" : "is not a number of minutes") +
+                   "; the match runs " + twoDigits(kDefaultMinutes) + " minutes");
         durationInMinutes = kDefaultMinutes;
     }
     isCountingDown = true;

@@ -21,6 +21,9 @@ TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
     std::ofstream(dir / "damaged" / "tunables.json") << "{ \"SplashScreenManager\": ";
     fs::create_directories(dir / "good");
     std::ofstream(dir / "good" / "tunables.json") << "{ \"SplashScreenManager\": { \"time\": 1.5 } }";
+    fs::create_directories(dir / "past");
+    std::ofstream(dir / "past" / "tunables.json")
+        << "{ \"GameManager\": { \"coins\": 18446744073709551615, \"lives\": 9223372036854775807 } }";
 
     const struct {
         std::string folder;
@@ -28,6 +31,7 @@ TEST(TunablesFile, WhatIsMissingOrDamagedIsReportedAndTheBuiltInValuesStand) {
         std::string problem;  // empty: none
     } cases[] = {
         {"good", 1, ""},
+        {"past", 1, "GameManager.coins 18446744073709551615 is past the range of whole numbers"},
         {"empty", 0, ""},  // other tables, no tunables
         {"damaged", 0, "is not a JSON object"},
         {"missing", 0, "not found"},

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +147,63 @@ TEST_F(RunnerTest, OptionsThatCannotBeHonouredExitWithCodeTwoAndLeaveTheStoreAlo
     }
 }
 
+// The log and the pictures never replace the progress, the event log, another
+// database, a device or a FIFO; a full device is a failed run, not a quiet one.
+TEST_F(RunnerTest, OutputsThatWouldDestroyAFileOrCannotBeWrittenExitWithCodeTwo) {
+    const std::string store = path("p.db");
+    const std::string events = path("p.events.log");
+    const std::string other = path("other.db");
+    const std::string fifo = path("fifo");
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--log " + events, "it is the store's analytics event log"},
+        {"--log " + fifo, "it is a FIFO (a named pipe) that no program reads"},
+        {"--log /dev/full", "could not write the log file '/dev/full' (No space left on device)"},
+        {"--screenshot " + store, "--screenshot will not replace '" + store + "': it is the saved-progress store"},
+        {"--screenshot " + store + "-wal", "it is the saved-progress store (its wal file)"},
+        {"--screenshot " + events, "it is the store's analytics event log"},
+        {"--screenshot " + other, "it is an SQLite database"},
+        {"--screenshot " + fifo, "it is not a regular file"},
+        {"--screenshot " + path("folder"), "it is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        for (const std::string& p : {store, other}) {
+            fs::remove(p);
+            engine::SqliteStore::open(p, nullptr)->setInt("NumberOfCoins", 1234);
+        }
+        std::ofstream(events) << "earlier_event\n";
+        Result r = run("--seconds 0.5 --store " + store + " " + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        for (const std::string& p : {store, other})
+            EXPECT_EQ(engine::SqliteStore::open(p, nullptr)->getInt("NumberOfCoins"), 1234) << p;
+        EXPECT_EQ(slurp(events), "earlier_event\n");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_TRUE(fs::is_directory(path("folder")));
+    }
+}
+
+// A pipe some program reads takes the log (`--log /dev/stderr` into a pager does this).
+TEST_F(RunnerTest, ALogIntoAPipeThatIsReadIsWritten) {
+    const std::string fifo = path("read-fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // The reading end is open before the game starts; the pipe holds the short log until read.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Result r = run("--scene MainMenu --seconds 0.5 --store " + path("p.db") + " --log " + fifo);
+    std::string heard;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) heard.append(buffer, static_cast<size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(heard.find("Loaded scene \"MainMenu\""), std::string::npos) << heard;
+}
+
 // The header of a 16-bit stereo 48 kHz WAV, read back field by field.
 TEST_F(RunnerTest, AudioOutWritesAWavOfTheRunsLength) {
     Result r = run("--scene MainMenu --seconds 1.5 --store " + path("p.db") + " --audio-out " + path("out/run.wav"));
@@ -217,6 +275,56 @@ TEST_F(RunnerTest, AStoreLockedByAnotherProcessGetsTheRunsWritesOnceItIsFree) {
     EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->getInt("NumberOfCoins"), 600) << err;
 }
 
+// A dump after a save that failed says which values shown the file does not hold.
+TEST_F(RunnerTest, ADumpAfterAFailedSaveMarksTheValuesTheFileDoesNotHold) {
+    const std::string store = path("p.db");
+    engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Result r = run("--scene MainMenu --seconds 0.5 --dump-store --store " + store);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto dumped = nlohmann::json::parse(r.out.substr(r.out.rfind('{')), nullptr, false);
+    EXPECT_EQ(dumped.value("PLAYER_NAME", ""), "『47』乛Vornik") << r.out;
+    const std::string mark = "fps: --dump-store: these values are not in " + store + ", as saving them failed: ";
+    const size_t at = r.err.find(mark);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string listed = r.err.substr(at, r.err.find('\n', at) - at);
+    EXPECT_NE(listed.find("\"PLAYER_NAME\""), std::string::npos) << listed;
+}
+
+// Two copies of the game on one store: the second reads what the first has
+// saved, says so in one line and saves nothing, so neither overwrites the other.
+TEST_F(RunnerTest, ASecondCopyOfTheGameOnTheStoreReadsItAndSavesNothing) {
+    const std::string store = path("p.db");
+    auto first = engine::SqliteStore::open(store, nullptr);
+    first->setInt("NumberOfCoins", 1234);
+    first->setInt("TotalMatch", 3);
+    const std::vector<engine::StoreEntry> saved = first->entries();
+
+    Result r = run("--scene MainMenu --seconds 1 --dump-store --store " + store);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string line = "Store: another copy of the game has the store \"" + store + "\"";
+    EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "said once";
+    const auto dumped = nlohmann::json::parse(r.out.substr(r.out.rfind('{')), nullptr, false);
+    EXPECT_EQ(dumped.value("NumberOfCoins", 0), 1234) << r.out;
+
+    first->setInt("TotalMatch", 4);
+    first.reset();
+    auto after = engine::SqliteStore::open(store, nullptr);
+    EXPECT_EQ(after->getInt("TotalMatch"), 4);
+    EXPECT_EQ(after->entries().size(), saved.size()) << "the second copy wrote nothing";
+    after.reset();
+
+    // Once the first copy has ended, the next run saves as usual.
+    Result alone = run("--scene MainMenu --seconds 1 --store " + store);
+    EXPECT_EQ(alone.code, 0) << alone.err;
+    EXPECT_EQ(alone.err.find("another copy"), std::string::npos) << alone.err;
+}
+
 // A call argument is typed by the operation that reads it: a number where it
 // wants a number. NaN and the infinities are refused when the script is read,
 // before anything runs; what the operation cannot take, when it is called.
@@ -265,6 +373,21 @@ TEST_F(RunnerTest, AQuotedLookAxisTurnsTheView) {
     ASSERT_EQ(turned.code, 0) << turned.err;
     EXPECT_EQ(still.out, "playerrotate.rotationX=0\n");
     EXPECT_NE(turned.out, still.out);
+}
+
+// A button the game never reads is a typing mistake, said before anything runs.
+TEST_F(RunnerTest, AScriptThatHoldsAButtonTheGameHasNotEndsWithCodeTwo) {
+    const std::string store = path("p.db");
+    engine::SqliteStore::open(store, nullptr)->setInt("NumberOfCoins", 1234);
+    for (const std::string verb : {"hold", "release", "press"}) {
+        SCOPED_TRACE(verb);
+        std::ofstream(path("b.script"), std::ios::trunc) << "0.1 hold Fire1\n0.2 " << verb << " Fire9\n";
+        Result r = run("--seconds 1 --script " + path("b.script") + " --store " + store);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(path("b.script") + ": line 2: the game has no button \"Fire9\""), std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(engine::SqliteStore::open(store, nullptr)->entries().size(), 1u);
 }
 
 TEST_F(RunnerTest, MalformedScriptIsReportedWithItsLineBeforeAnythingRuns) {
@@ -321,6 +444,52 @@ TEST_F(RunnerTest, TheContentFolderSetsTheCampaignAndADamagedTableIsReportedWhil
     EXPECT_NE(r.out.find("WaveSpawner.waves=Drill\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("CampaignModeManager.sky=day sky\n"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(path("content/gameplay.json") + " is not valid JSON"), std::string::npos) << r.err;
+}
+
+// Counts in range but absurd are capped with one line and never built: the
+// run ends on time with every other table as shipped.
+TEST_F(RunnerTest, AbsurdCountsInTheTablesAndFieldsAreCappedWithOneLine) {
+    auto repeated = [](const std::string& item, int times) {
+        std::string list = "[";
+        for (int i = 0; i < times; ++i) list += (i ? "," : "") + item;
+        return list + "]";
+    };
+    std::ofstream(path("fire.script")) << "1.0 hold Fire1\n1.5 release Fire1\n";
+    const struct {
+        std::string table, text, args, said;
+    } cases[] = {
+        {"campaign.json", R"({ "waves": [ { "name": "Horde", "count": 2147483647, "rate": 1 } ] })", "--scene 3",
+         "campaign.json: waves[0]: count 2147483647 is more than the 100 soldiers a wave holds; 100 are used"},
+        {"campaign.json", R"({ "waves": [ { "name": "Horde", "count": 1000000, "rate": 1 } ] })", "--scene 3",
+         "waves[0]: count 1000000 is more than the 100 soldiers a wave holds"},
+        {"campaign.json", "{ \"waves\": " + repeated(R"({ "name": "W", "count": 1, "rate": 1 })", 1000) + " }",
+         "--scene 3", "campaign.json: waves holds 1000 waves; the first 100 are used"},
+        {"campaign.json", "{ \"killTexts\": " + repeated("\"NICE\"", 1000000) + " }", "--scene 3",
+         "campaign.json: killTexts holds 1000000 texts; the first 100 are used"},
+        {"shop.json", "{ \"weapons\": " + repeated(R"({"name":"G","price":0,"Daimond":0})", 1000000) + " }",
+         "--scene MainMenu", "shop.json lists 1000000 weapons; the first 100 are read"},
+        {"gameplay.json",
+         R"({ "projectiles": { "kinds": [ { "name": "Shell", "min": 800, "max": 1200, "pellets": 100000 } ] } })",
+         "--scene corridors", "projectiles.kinds[0]: pellets 100000 is more than the 32 a launch throws; 32 are used"},
+        {"", "", "--scene MainMenu --set LevelsUnlock.ButtonInstaintitateCount=2147483647",
+         "LevelsUnlock: ButtonInstaintitateCount 2147483647 is more than the 499 levels of the campaign; 499 "
+         "buttons are made"},
+        {"", "",
+         "--scene corridors --script " + path("fire.script") + " --set genericShooter.projectilecount=2147483647",
+         "raycastfire: projectilecount 2147483647 is more than the 100 pellets a shot fires; 100 are fired"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        fs::remove_all(path("content"));
+        fs::copy(std::string(FPS_SOURCE_DIR) + "/content", path("content"), fs::copy_options::recursive);
+        if (!c.table.empty()) std::ofstream(path("content/" + c.table), std::ios::trunc) << c.text;
+        Result r = run("--seconds 2 --store " + path("p.db") + " --content " + path("content") + " " + c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err.substr(0, 2000);
+        size_t errors = 0;
+        for (size_t at = r.err.find("ERROR "); at != std::string::npos; at = r.err.find("ERROR ", at + 1)) ++errors;
+        EXPECT_EQ(errors, 1u) << r.err.substr(0, 2000);
+    }
 }
 
 TEST_F(RunnerTest, ScriptedQuitEndsTheRunEarly) {

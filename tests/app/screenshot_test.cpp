@@ -25,10 +25,11 @@ class ScreenshotOption : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
-    Result run(const std::string& args) const {
+    // `shell` runs first in the same shell ("ulimit -f 20;").
+    Result run(const std::string& args, const std::string& shell = "") const {
         std::string errFile = path("stderr.txt");
         std::string cmd =
-            std::string(FPS_BINARY) + " --store " + path("p.db") + " " + args + " >/dev/null 2>" + errFile;
+            shell + std::string(FPS_BINARY) + " --store " + path("p.db") + " " + args + " >/dev/null 2>" + errFile;
         Result r;
         int status = std::system(cmd.c_str());
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -72,6 +73,31 @@ TEST_F(ScreenshotOption, BadValuesExitWithCodeTwoAndSayWhy) {
         Result r = run(c.args + " --seconds 0");
         EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+// A picture that cannot be written fails the run with the README's code for
+// an output that cannot be written, and an older picture is left as it was.
+TEST_F(ScreenshotOption, APictureThatCannotBeWrittenExitsWithCodeTwoAndKeepsTheOlderOne) {
+    std::string why;
+    if (!offscreenWorks(why)) GTEST_SKIP() << "no offscreen GL context on this machine: " << why;
+    std::ofstream(path("afile")) << "x";
+    const struct {
+        std::string target, shell, said;
+    } cases[] = {
+        {path("afile") + "/shot.png", "", "Screen capture: cannot write " + path("afile") + "/shot.png"},
+        // The file size limit stands in for a full disk; its signal is ignored, so writes fail instead.
+        {path("old.png"), "trap '' XFSZ; ulimit -f 20; ", "Screen capture: cannot write " + path("old.png")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::ofstream(path("old.png"), std::ios::trunc) << "an older picture";
+        Result r = run("--scene MainMenu --size 640x360 --seconds 0.5 --screenshot " + c.target, c.shell);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        std::stringstream kept;
+        kept << std::ifstream(path("old.png")).rdbuf();
+        EXPECT_EQ(kept.str(), "an older picture");
     }
 }
 

@@ -58,7 +58,8 @@ protected:
 
 TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreReportedByWhereTheyAre) {
     provide("numbers", R"({ "speed": 2.5, "lives": 3, "loud": true, "title": "Range", "names": ["a", "b"],
-                            "inner": { "speed": "fast" }, "rows": [ { "lives": 1.5 } ] })");
+                            "inner": { "speed": "fast" }, "rows": [ { "lives": 1.5 } ],
+                            "huge": 18446744073709551615 })");
     const ContentTable t = ContentTable::named("numbers");
     ASSERT_TRUE(t.present());
     EXPECT_FLOAT_EQ(t.number("speed", 1.0f), 2.5f);
@@ -90,6 +91,8 @@ TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreRepo
          [](const ContentTable& c) { return c.at("inner").number("speed", 4.0f) == 4.0f; }},
         {"numbers.json: rows[0].lives should be a whole number",
          [](const ContentTable& c) { return c.list("rows").at(0).integer("lives", 4) == 4; }},
+        {"numbers.json: huge should be a whole number",
+         [](const ContentTable& c) { return c.integer("huge", 4) == 4; }},
         {"numbers.json: title should be a list of texts",
          [](const ContentTable& c) { return c.texts("title", {"z"}) == std::vector<std::string>{"z"}; }},
     };
@@ -99,6 +102,25 @@ TEST_F(ContentTableTest, ValuesAreReadWithTheBuiltInValueInHandAndMisfitsAreRepo
         EXPECT_TRUE(m.read(t));
         EXPECT_EQ(g.log().errorCount(), ++errors);
         EXPECT_TRUE(g.log().contains(m.where));
+    }
+}
+
+// A table that is valid JSON but no object gives its built-in values, with one line.
+TEST_F(ContentTableTest, ATableThatIsNoObjectIsReportedOnceAndGivesTheBuiltInValues) {
+    const struct {
+        const char* text;
+        const char* kind;
+    } cases[] = {{"5", "number"}, {"\"waves\"", "string"}, {"null", "null"}, {"[1, 2]", "array"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.log().clear();
+        provide("campaign", c.text);
+        const ContentTable t = ContentTable::named("campaign");
+        EXPECT_EQ(t.integer("count", 7), 7);
+        EXPECT_FLOAT_EQ(t.at("skies").number("rate", 0.5f), 0.5f);
+        EXPECT_EQ(g.log().errorCount(), 1);
+        EXPECT_TRUE(g.log().contains(std::string("campaign.json: should be an object of values, not ") + c.kind +
+                                     "; the built-in values are used"));
     }
 }
 

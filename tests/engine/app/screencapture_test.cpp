@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/app/application.h"
 #include "support/scratchfolder.h"
@@ -115,6 +120,63 @@ TEST_F(ScreenCaptureTest, AnUnwritablePathIsLoggedAndCountsAsNotWritten) {
     EXPECT_TRUE(g.log().contains("Screen capture: cannot write " + path));
     EXPECT_EQ(g.engine().system<ScreenCapture>().writtenCount(), 0);
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A disk that fills while the picture is written: the older picture stays as
+// it was, and no side file is left. The file size limit stands in for the disk.
+TEST_F(ScreenCaptureTest, AFullDiskLeavesTheOlderPictureUntouched) {
+    ScreenFrame noisy{128, 128, std::vector<std::uint8_t>(128 * 128 * 3)};
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : noisy.rgb)
+        byte = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    const std::string path = (dir / "shot.png").string();
+    std::ofstream(path) << "an older picture";
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ScreenCapture::writePng(noisy, path);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(g.log().contains("Screen capture: cannot write " + path + ": File too large"));
+    std::stringstream kept;
+    kept << std::ifstream(path).rdbuf();
+    EXPECT_EQ(kept.str(), "an older picture");
+    EXPECT_FALSE(fs::exists(path + ".part"));
+}
+
+// What is not a picture we may replace is left as it is, with a line.
+TEST_F(ScreenCaptureTest, WhatIsNotARegularFileOrIsADatabaseIsNotReplaced) {
+    const std::string folder = (dir / "folder").string();
+    const std::string fifo = (dir / "fifo").string();
+    const std::string database = (dir / "saves.db").string();
+    fs::create_directory(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::ofstream(database, std::ios::binary) << std::string("SQLite format 3\0", 16) << "rest of the file";
+    const struct {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {folder, "it is a folder, not a file"},
+        {fifo, "it is not a regular file"},
+        {database, "it is an SQLite database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        g.log().clear();
+        EXPECT_FALSE(ScreenCapture::writePng(testPicture(), c.path));
+        EXPECT_TRUE(g.log().contains("Screen capture: will not replace " + c.path + ": " + c.said));
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    std::stringstream kept;
+    kept << std::ifstream(database, std::ios::binary).rdbuf();
+    EXPECT_EQ(kept.str(), std::string("SQLite format 3\0", 16) + "rest of the file");
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     OutsideView& operator=(const OutsideView&) = delete;
 
     int exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    // Closing then leaves the -wal as it is, as a kill would.
+    void keepWalAtClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
     // The columns of the first row of `sql` as text, "NULL" for NULL; empty when no row.
     std::vector<std::string> row(const std::string& sql, const std::string& param = "") {
@@ -87,6 +89,26 @@ TEST_F(StoreSqlite, WritesAreCommittedAtOnceIntoAPlainTable) {
               (std::vector<std::string>{"string", "NULL", "NULL", "『47』乛Vornik"}));
     EXPECT_TRUE(outside.row(select, "gone").empty());
     EXPECT_EQ(outside.row("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_TRUE(reports_.empty());
+}
+
+// A batch reaches the file whole when its outermost end is reached, and not before.
+TEST_F(StoreSqlite, ABatchOfWritesReachesTheFileInOneGoWhenItEnds) {
+    const std::string path = dir_.file("prefs.db");
+    auto store = open(path);
+    store->setInt("TotalMatch", 1);
+    OutsideView outside(path);
+    const std::string select = "SELECT count(*), sum(ivalue) FROM prefs";
+    store->beginBatch();
+    store->setInt("PlayerWinMatches", 2);
+    store->beginBatch();
+    store->setInt("TotalMatch", 2);
+    store->endBatch();
+    store->deleteKey("gone");
+    EXPECT_EQ(store->getInt("TotalMatch"), 2) << "the game reads its own writes at once";
+    EXPECT_EQ(outside.row(select), (std::vector<std::string>{"1", "1"}));
+    store->endBatch();
+    EXPECT_EQ(outside.row(select), (std::vector<std::string>{"2", "4"}));
     EXPECT_TRUE(reports_.empty());
 }
 
@@ -180,13 +202,57 @@ TEST(StoreDamagedFile, AnEarlierDamagedCopyIsNeverOverwritten) {
     StoreTestDir::write(path, "first");
     const engine::SetAsideResult first = engine::moveDamagedFileAside(path, sameSecond);
     StoreTestDir::write(path, "second");
+    StoreTestDir::write(path + "-wal", "second's wal");
+    // The next free name's companion is taken by a stray file: that name is passed over.
+    const std::string stray = first.movedTo + "-2-journal";
+    StoreTestDir::write(stray, "a stray journal");
     const engine::SetAsideResult second = engine::moveDamagedFileAside(path, sameSecond);
 
     ASSERT_TRUE(first.moved && second.moved) << first.error << second.error;
-    EXPECT_NE(first.movedTo, second.movedTo);
+    EXPECT_EQ(second.movedTo, first.movedTo + "-3");
     EXPECT_EQ(StoreTestDir::read(first.movedTo), "first");
     EXPECT_EQ(StoreTestDir::read(second.movedTo), "second");
+    EXPECT_EQ(StoreTestDir::read(second.movedTo + "-wal"), "second's wal");
+    EXPECT_EQ(StoreTestDir::read(stray), "a stray journal");
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+}
+
+// SQLite deletes a -journal it cannot read, or rolls it into its file, as
+// soon as it reads that file: a file set aside still takes its journal along
+// as it was found.
+TEST_F(StoreSqlite, AFileSetAsideTakesItsJournalAlongAsFound) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"damaged", [](const std::string& p) { StoreTestDir::write(p, kGarbage); }},
+        {"another program's",
+         [](const std::string& p) {
+             OutsideView(p).exec(
+                 "PRAGMA journal_mode=DELETE; CREATE TABLE notes(body TEXT); INSERT INTO notes "
+                 "VALUES('x');");
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.file("journal" + std::to_string(n++) + ".db");
+        c.make(path);
+        const std::string journal(600, 'j');
+        StoreTestDir::write(path + "-journal", journal);
+        const std::string original = StoreTestDir::read(path);
+
+        open(path)->setInt("NumberOfCoins", 600);
+
+        const std::vector<std::string> aside = dir_.namesStartingWith(fs::path(path).filename().string() + ".damaged-");
+        ASSERT_EQ(aside.size(), 2u);
+        EXPECT_TRUE(StoreTestDir::read(dir_.file(aside[0])) == original);
+        EXPECT_EQ(aside[1], aside[0] + "-journal");
+        EXPECT_TRUE(StoreTestDir::read(dir_.file(aside[1])) == journal);
+        EXPECT_FALSE(fs::exists(path + "-journal"));
+        EXPECT_EQ(open(path)->getInt("NumberOfCoins"), 600);
+    }
 }
 
 TEST_F(StoreSqlite, UnusableLocationFallsBackToMemoryAndLeavesItAlone) {
@@ -283,6 +349,10 @@ TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER, fvalue, svalue TEXT, "
          "extra);",
          "its table prefs has other columns"},
+        {"prefs with a CHECK",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, ivalue INTEGER Check(ivalue < 100), "
+         "fvalue, svalue TEXT);",
+         "its table prefs has a CHECK constraint"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -303,6 +373,34 @@ TEST_F(StoreSqlite, AnotherProgramsFileIsSetAsideUntouched) {
         store.reset();
         EXPECT_EQ(open(path)->getInt("NumberOfCoins"), 600);
     }
+}
+
+// A value the file refuses for good (here a trigger another program added
+// while the game runs) is said once and left out; it neither holds the write
+// lock nor holds back the writes after it.
+TEST_F(StoreSqlite, AValueTheFileRefusesIsLeftOutWithOneLineAndLaterWritesAreSaved) {
+    const std::string path = dir_.file("prefs.db");
+    auto store = open(path);
+    store->setInt("NumberOfCoins", 10);
+    OutsideView other(path);
+    ASSERT_EQ(other.exec("CREATE TRIGGER guard BEFORE INSERT ON prefs WHEN NEW.key = 'PLAYER_NAME' "
+                         "BEGIN SELECT RAISE(ABORT, 'names are kept elsewhere'); END;"),
+              SQLITE_OK);
+    store->setString("PLAYER_NAME", "Ann");
+    store->setInt("NumberOfCoins", 20);
+    store->setInt("TotalMatch", 1);
+
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0], "Store: \"" + path +
+                               "\" refuses the value of \"PLAYER_NAME\" (names are kept elsewhere); "
+                               "it is used for this run but not saved");
+    EXPECT_EQ(store->getString("PLAYER_NAME"), "Ann");
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'NumberOfCoins'"), std::vector<std::string>{"20"});
+    EXPECT_EQ(other.row("SELECT ivalue FROM prefs WHERE key = 'TotalMatch'"), std::vector<std::string>{"1"});
+    EXPECT_EQ(other.exec("BEGIN IMMEDIATE; DELETE FROM prefs WHERE key = 'TotalMatch'; COMMIT;"), SQLITE_OK)
+        << "the game holds the write lock";
+    store->flush();
+    EXPECT_EQ(reports_.size(), 1u);
 }
 
 TEST_F(StoreSqlite, IntegersBeyond32BitsAreClampedWithOneLineAndLeftInTheFile) {
@@ -420,4 +518,39 @@ TEST_F(StoreSqlite, AStoreThatCannotBeWrittenIsReadForTheRunAndLeftAsItIs) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, folderNames);
     fs::permissions(roFile, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Saves still in the -wal of a store in a folder that cannot be written are
+// read with the file, not left behind; both are left as they were.
+TEST_F(StoreSqlite, AReadOnlyFolderStoreIsReadWithTheSavesInItsWal) {
+    const std::string folder = dir_.file("folder");
+    const std::string path = folder + "/prefs.db";
+    fs::create_directories(folder);
+    open(path)->setInt("CurrentLevel", 1);
+    {
+        OutsideView writer(path);
+        ASSERT_EQ(writer.exec("PRAGMA journal_mode=WAL; UPDATE prefs SET ivalue = 2 WHERE key = 'CurrentLevel';"),
+                  SQLITE_OK);
+        writer.keepWalAtClose();
+    }
+    fs::remove(path + "-shm");
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+    const std::string fileBytes = StoreTestDir::read(path);
+    const std::string walBytes = StoreTestDir::read(path + "-wal");
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const std::string& p : {path, folder}) fs::permissions(p, writable, fs::perm_options::remove);
+    if (!testing_support::fileModesHold(path)) {
+        for (const std::string& p : {folder, path}) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+        GTEST_SKIP() << "a read-only file is written here all the same";
+    }
+    EXPECT_EXIT(
+        {
+            if (!testing_support::obeyFileModes()) std::_Exit(9);
+            auto store = SqliteStore::open(path, nullptr);
+            std::_Exit(store->getInt("CurrentLevel") == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    for (const std::string& p : {folder, path}) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(StoreTestDir::read(path) == fileBytes);
+    EXPECT_TRUE(StoreTestDir::read(path + "-wal") == walBytes);
 }

@@ -191,6 +191,33 @@ TEST(MainMenuModes, TheFourthModeSaysComingSoon) {
     EXPECT_EQ(m.menu->backBtnCounter, 2);
 }
 
+// Numbers at the limits of int stop there: no mode past the last wraps round
+// in its labels, and the page depth neither wraps to a debt nor back.
+TEST(MainMenuModes, AModeAndAPageDepthAtTheIntegerLimitsStopThere) {
+    const int most = 2147483647;
+    OnModePage m;
+    m.openModePage();
+    m.menu->Mode_BtnClick(most);
+    EXPECT_EQ(MainMenuController::SelectedMode, most);
+    EXPECT_EQ(m.label(0), "2147483647-1");
+
+    // Each press waits out the mode buttons' lock.
+    m.g.runFor(1.5);
+    m.menu->backBtnCounter = most;
+    m.menu->Mode_BtnClick(2);  // opens the level list: one page more
+    EXPECT_EQ(m.menu->backBtnCounter, most);
+    m.g.runFor(1.5);
+    m.menu->Mode_BtnClick(2);  // closes it again: one page less
+    EXPECT_EQ(m.menu->backBtnCounter, most - 1);
+
+    m.g.runFor(1.5);
+    m.menu->Mode_BtnClick(1);
+    m.menu->backBtnCounter = -most - 1;
+    m.g.runFor(1.5);
+    m.menu->Mode_BtnClick(1);
+    EXPECT_EQ(m.menu->backBtnCounter, -most - 1);
+}
+
 TEST(MainMenuModes, StartStoresThePickedEntryAsTheCampaignLevelAndLoadsBehindTheBar) {
     OnModePage m;
     SavedKeys::levelsCompleted(0).write(3);

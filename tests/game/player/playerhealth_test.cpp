@@ -50,6 +50,21 @@ TEST_F(PlayerHealth, TheHudShowsATenthRoundedHalfToEven) {
     }
 }
 
+// Damage below zero is no damage: it heals nobody and flashes nothing.
+TEST_F(PlayerDamage, DamageBelowZeroIsRefusedWithOneLine) {
+    settle();
+    const float before = pc->hitpoints;
+    for (const float damage : {-1.0f, -3.4e38f}) {
+        SCOPED_TRACE(damage);
+        g.log().clear();
+        EXPECT_TRUE(sendMessageUpwards(pc->object(), "Damage", Value(damage)));
+        EXPECT_FLOAT_EQ(pc->hitpoints, before);
+        EXPECT_FALSE(pc->paintrue);
+        EXPECT_EQ(g.log().errorCount(), 1);
+        EXPECT_TRUE(g.log().contains("playercontroller: damage -"));
+    }
+}
+
 TEST_F(PlayerDamage, TheDamageMessageHurtsAndFlashesForAMoment) {
     settle();
     SceneObject* flash = &pc->painflashtexture->object();

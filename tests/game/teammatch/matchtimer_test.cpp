@@ -141,11 +141,27 @@ TEST_F(MatchTimer, WithoutAMatchManagerTheClockStillRunsOut) {
     EXPECT_EQ(g.log().errorCount(), 0);
 }
 
-TEST_F(MatchTimer, AMatchLengthThatIsNotANumberRunsTheDefaultLength) {
-    begin(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(timer->minutesRemaining, 60.0f);
-    EXPECT_TRUE(g.log().contains("durationInMinutes"));
-    EXPECT_EQ(shown(), "60:00");
+// Neither ends the match at once as a paid loss.
+TEST_F(MatchTimer, AMatchLengthThatIsNotANumberOrBelowZeroRunsTheDefaultLength) {
+    const struct {
+        float minutes;
+        const char* said;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(),
+         "Timer: durationInMinutes is not a number of minutes; the match runs "
+         "60 minutes"},
+        {-5.0f, "Timer: durationInMinutes is below 0; the match runs 60 minutes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        g.log().clear();
+        begin(c.minutes);
+        EXPECT_EQ(timer->minutesRemaining, 60.0f);
+        EXPECT_TRUE(g.log().contains(c.said));
+        EXPECT_EQ(shown(), "60:00");
+        runTo(1.5);
+        EXPECT_EQ(match->timeOvers, 0);
+    }
 }
 
 TEST(MatchTimerText, WholeNumbersWithTwoDigitsAndASign) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
+#include "engine/store/memorystore.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/core/crossscenestate.h"
@@ -267,6 +269,60 @@ TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
         }
         EXPECT_EQ(SavedKeys::TotalMatch.read(), c.matchesAfter);
         EXPECT_EQ(SavedKeys::WiningPercentage.read(), c.percent);
+    }
+}
+
+namespace {
+
+// A memory store that notes every write made outside a batch.
+class BatchWatchingStore final : public KeyValueStore {
+public:
+    void deleteKey(const std::string& key) override { note(key), inner_.deleteKey(key); }
+    void deleteAll() override { note("(every key)"), inner_.deleteAll(); }
+    std::vector<StoreEntry> entries() const override { return inner_.entries(); }
+    void beginBatch() override { ++depth; }
+    void endBatch() override { --depth; }
+
+    int depth = 0;
+    std::vector<std::string> written, outsideBatch;
+
+protected:
+    const StoreEntry* find(const std::string& key) const override { return inner_.find(key); }
+    void put(const StoreEntry& e) override { note(e.key), inner_.put(e); }
+
+private:
+    void note(const std::string& key) {
+        written.push_back(key);
+        if (depth == 0) outsideBatch.push_back(key);
+    }
+    MemoryStore inner_;
+};
+
+}  // namespace
+
+// A kill while the match pays out leaves every reward and statistic saved, or none.
+TEST_F(MatchFlow, TheRewardsAndStatisticsOfAMatchAreSavedAsOneBatch) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "win" : "loss");
+        TestGame fresh{1, 20.0};
+        auto owned = std::make_unique<BatchWatchingStore>();
+        BatchWatchingStore* store = owned.get();
+        fresh.engine().setStore(std::move(owned));
+        matchfixture::Match m{fresh};
+        CrossSceneState::SelectedMode = 2;
+        m.build();
+        fresh.frame();
+        m.m->PlayerScore = won ? 120 : 10;
+        m.m->EnemiesScore = 50;
+        store->written.clear();
+        store->outsideBatch.clear();
+        m.m->TimeOver();
+        const std::vector<std::string>& w = store->written;
+        for (const char* key : {won ? "PlayerWinMatches" : "PlayerLossMatches", "TotalMatch", "WiningPercentage",
+                                "NumberOfCoins", "NumberOfDaimonds", "TotalKills"})
+            EXPECT_NE(std::find(w.begin(), w.end(), key), w.end()) << key;
+        EXPECT_EQ(store->outsideBatch, std::vector<std::string>{});
+        EXPECT_EQ(store->depth, 0);
     }
 }
 
