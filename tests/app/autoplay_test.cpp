@@ -50,7 +50,8 @@ TEST(Autoplay, WinsCampaignLevelOneWithinTenMinutesOnTwoSeeds) {
 }
 
 // About 36 s of wall time in the dev build: half an hour of play, every level from the menu.
-TEST(Autoplay, WinsTenCampaignLevelsInARowFromTheLevelMap) {
+// Half an hour of play: the suite gives the long runs more time (tests/CMakeLists.txt).
+TEST(AutoplayLong, WinsTenCampaignLevelsInARowFromTheLevelMap) {
     const ScratchFolder dir{"fps-autoplay"};
     const FpsRun r = runFps(fps() + "--scene MainMenu --autoplay campaign --seconds 1800 --seed 1 --store " +
                             dir.file("p.db") + " --dump-store 2>" + dir.file("err.txt"));
