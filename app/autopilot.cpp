@@ -43,7 +43,7 @@ void Autopilot::step(double t) {
     const bool inPlay = !frozen && fighter_.step(now, dt);
     if (playing_ && !inPlay) hands_.letGo();
     playing_ = inPlay;
-    menus_.step(now, inPlay);
+    menus_.step(now, inPlay, inPlay && fighter_.wantsShopGun(), [this] { fighter_.shopGunAsked(); });
 }
 
 }  // namespace app

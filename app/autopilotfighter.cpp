@@ -25,14 +25,17 @@ constexpr float kScanDegrees = 35;      // the sweep of the view while walking
 constexpr float kWalkTurnShare = 0.5f;  // walking looks round slower than a fight turns
 // A clip down to this share of the fullest one seen is worth topping up between fights.
 constexpr float kTopUpShare = 0.5f;
-// Short of ammunition: less than this many full clips left in all.
-constexpr float kShortClips = 1.0f;
+// Short of ammunition: less than this many full clips left in all. A fight against a
+// full wave takes about that many, so the boxes are fetched before it.
+constexpr float kShortClips = 3.0f;
 // The last place an enemy was seen is worth walking to for this long.
 constexpr double kMemorySeconds = 6;
 // A boss is worth a grenade this often.
 constexpr double kBossGrenadeEvery = 3;
 // A gun that scatters its pellets is fought with from close by.
 constexpr float kScatterDistance = 6;
+// Hit by someone out of sight: the view turns round to find them for this long.
+constexpr double kLookBehindSeconds = 2;
 
 std::optional<int> number(const std::string& s) {
     int v = 0;
@@ -45,6 +48,12 @@ const std::string* shownText(const engine::Scene& scene, const char* name) {
     if (!o || !o->activeInHierarchy()) return nullptr;
     const auto* t = o->getComponent<engine::Text>();
     return t ? &t->text : nullptr;
+}
+
+// The HUD names the gun in hand.
+std::string gunInHand(const engine::Scene& scene) {
+    const std::string* name = shownText(scene, "GunName");
+    return name ? *name : std::string();
 }
 
 }  // namespace
@@ -71,7 +80,11 @@ void AutopilotFighter::reset() {
     lastSeenEnemy_ = -1;
     lastEnemyEye_.reset();
     largestClip_ = 0;
-    fetching_ = inCover_ = false;
+    gunName_.clear();
+    lastHealth_.reset();
+    hurtUnseenAt_ = -100;
+    fetching_ = inCover_ = dry_ = false;
+    dryGuns_.clear();
     nextGrenade_ = now_ + skill_.grenadeEverySeconds * 0.5;
 }
 
@@ -89,6 +102,11 @@ bool AutopilotFighter::step(double now, double dt) {
     aim_.setSensitivity(eng_.store().getFloat("CameraSensitivityX", 6), eng_.store().getFloat("CameraSensitivityY", 6));
 
     const HudNumbers hud = readHud(scene);
+    // Another gun in hand: its clip is its own.
+    if (std::string gun = gunInHand(scene); gun != gunName_) {
+        gunName_ = std::move(gun);
+        largestClip_ = 0;
+    }
     if (hud.clip && *hud.clip > largestClip_) largestClip_ = *hud.clip;
     sight_.notePickups(scene, view, body);
     const std::vector<SeenEnemy> seen = sight_.enemies(scene, view, body);
@@ -108,9 +126,12 @@ bool AutopilotFighter::step(double now, double dt) {
         lastEnemyEye_ = pick->aimPoint;
     }
 
+    noteHurt(hud, view, pick != nullptr);
     manageAmmo(hud, pick != nullptr);
     // With nothing left to fire there is no fight: the ammunition comes first.
     const bool dry = hud.clip && hud.reserve && *hud.clip == 0 && *hud.reserve == 0;
+    dry_ = dry;
+    if (!dry) dryGuns_.clear();
     if (pick && !dry && now - targetSeen_ >= skill_.reactionSeconds) fight(*pick, at, bodyForward, view, dt);
     else roam(at, bodyForward, view, dt);
     checkStuck(at);
@@ -131,11 +152,17 @@ void AutopilotFighter::manageAmmo(const HudNumbers& hud, bool enemyInSight) {
     fetching_ = largestClip_ > 0 && clip + reserve < largestClip_ * kShortClips;
 }
 
-// The HUD names the gun in hand.
+// The health on the HUD fell with nobody in sight: the shot came from behind.
+void AutopilotFighter::noteHurt(const HudNumbers& hud, const View& view, bool enemyInSight) {
+    const bool hurt = hud.health && lastHealth_ && *hud.health < *lastHealth_;
+    if (hud.health) lastHealth_ = hud.health;
+    if (!hurt || enemyInSight || now_ - hurtUnseenAt_ < kLookBehindSeconds) return;
+    hurtUnseenAt_ = now_;
+    lookBackYaw_ = yawOf(view.forward) + 180;
+}
+
 float AutopilotFighter::fightingDistance() const {
-    const engine::SceneObject* name = eng_.scene().find("GunName");
-    const auto* text = name ? name->getComponent<engine::Text>() : nullptr;
-    if (text && text->text.find("Shotgun") != std::string::npos) return kScatterDistance;
+    if (gunName_.find("Shotgun") != std::string::npos) return kScatterDistance;
     return skill_.fightingDistance;
 }
 
@@ -189,15 +216,17 @@ void AutopilotFighter::roam(Vec3 at, Vec3 bodyForward, const View& view, double 
         if (fetching_) goal = sight_.nearestPickup(at);
         if (!goal && recent) goal = *lastEnemyEye_;
         if (goal && moves_.walking() && moves_.goal() && (*moves_.goal() - *goal).magnitude() < 1.0f) goal.reset();
-        if (goal) moves_.goTo(at, *goal);
-        else if (!moves_.walking())
+        // A box it cannot walk to is no use to it.
+        if (goal && !moves_.goTo(at, *goal) && fetching_) sight_.forgetPickup(*goal);
+        if (!moves_.walking())
             if (auto p = AutopilotMoves::somewhere(at, random_)) moves_.goTo(at, *p);
         nextPlan_ = now_ + kPlanEvery * 3;
     }
     if (fetching_)
         if (auto p = sight_.nearestPickup(at); p && (*p - at).magnitude() < 1.0f) sight_.forgetPickup(*p);
     walk(at, bodyForward);
-    lookAlong(view, at, dt);
+    if (now_ - hurtUnseenAt_ < kLookBehindSeconds) lookBehind(view, dt);
+    else lookAlong(view, at, dt);
 }
 
 void AutopilotFighter::walk(Vec3 at, Vec3 bodyForward) {
@@ -216,6 +245,15 @@ void AutopilotFighter::lookAlong(const View& view, Vec3 at, double dt) {
     const float r = yaw / 57.2957795f;
     const Vec3 point = view.eye + Vec3{std::sin(r), 0, std::cos(r)} * 10.0f;
     const LookAxes look = aim_.toward(view.eye, view.forward, point, dt, skill_.turnDegreesPerSecond * kWalkTurnShare);
+    hands_.axis("Mouse X", look.x);
+    hands_.axis("Mouse Y", look.y);
+}
+
+// At the full turn rate of a fight: whoever shoots is somewhere behind.
+void AutopilotFighter::lookBehind(const View& view, double dt) {
+    const float r = lookBackYaw_ / 57.2957795f;
+    const Vec3 point = view.eye + Vec3{std::sin(r), 0, std::cos(r)} * 10.0f;
+    const LookAxes look = aim_.toward(view.eye, view.forward, point, dt, skill_.turnDegreesPerSecond);
     hands_.axis("Mouse X", look.x);
     hands_.axis("Mouse Y", look.y);
 }

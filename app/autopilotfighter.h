@@ -5,6 +5,7 @@
 // and walks the map when nobody is in sight.
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/autopilotaim.h"
@@ -33,12 +34,19 @@ public:
     bool step(double now, double dt);
     // A new scene: nothing of the old one is remembered.
     void reset();
+    // The gun in hand has nothing left to fire, and the shop gun has not been taken up
+    // for it yet: the weapons panel is worth a press.
+    bool wantsShopGun() const { return dry_ && !dryGuns_.contains(gunName_); }
+    // The shop gun has been asked for in place of the gun in hand.
+    void shopGunAsked() { dryGuns_.insert(gunName_); }
 
 private:
     void fight(const SeenEnemy& enemy, engine::Vec3 at, engine::Vec3 bodyForward, const View& view, double dt);
     void roam(engine::Vec3 at, engine::Vec3 bodyForward, const View& view, double dt);
     void walk(engine::Vec3 at, engine::Vec3 bodyForward);
     void lookAlong(const View& view, engine::Vec3 at, double dt);
+    void lookBehind(const View& view, double dt);
+    void noteHurt(const HudNumbers& hud, const View& view, bool enemyInSight);
     void manageAmmo(const HudNumbers& hud, bool enemyInSight);
     void checkStuck(engine::Vec3 at);
     float fightingDistance() const;
@@ -65,7 +73,13 @@ private:
     double stuckSince_ = 0;
     engine::Vec3 stuckAt_{};
     int largestClip_ = 0;
+    std::string gunName_;
+    std::optional<int> lastHealth_;
+    double hurtUnseenAt_ = -100;  // when a hit came from nobody in sight
+    float lookBackYaw_ = 0;
     bool fetching_ = false;
+    bool dry_ = false;
+    std::set<std::string> dryGuns_;  // guns left dry for the shop gun
     bool inCover_ = false;
     float scan_ = 0;
 };

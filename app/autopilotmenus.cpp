@@ -1,5 +1,6 @@
 #include "app/autopilotmenus.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ui/hittest.h"
@@ -53,15 +54,27 @@ void AutopilotMenus::sceneChanged(double now) {
     resultSince_ = -1;
 }
 
-void AutopilotMenus::step(double now, bool inPlay) {
+void AutopilotMenus::step(double now, bool inPlay, bool wantsShopGun, const std::function<void()>& shopGunAsked) {
     auto& router = eng_.system<engine::PointerRouter>();
+    if (fingerDown_ && dragToX_) {
+        fingerX_ = *dragToX_;
+        dragToX_.reset();
+        router.fingerMove(kFinger, fingerX_, fingerY_);
+        return;
+    }
     if (fingerDown_) {
         router.fingerUp(kFinger, fingerX_, fingerY_);
         fingerDown_ = false;
         return;
     }
-    if (mode_ == AutoplayMode::Scenes || now < nextPressAt_) return;
+    if (now < nextPressAt_) return;
+    const bool weapons = inPlay && wantsShopGun;
+    if (mode_ == AutoplayMode::Scenes && !weapons) return;
     const UiLayout layout = engine::layoutUi(eng_.scene(), router.screenWidth(), router.screenHeight());
+    if (weapons) {
+        if (shopGunPress(layout, shopGunAsked)) nextPressAt_ = now + kPressEvery;
+        return;
+    }
     if (nextPress(layout, inPlay, now)) nextPressAt_ = now + kPressEvery;
 }
 
@@ -92,6 +105,7 @@ std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout)
     switch (mode_) {
         case AutoplayMode::Campaign:
             if (tapCurrentLevel(layout)) return "LevelButton";
+            if (swipeToCurrentLevel(layout)) return "Content";
             if (tapNamed(layout, "CampaignButton")) return "CampaignButton";
             break;
         case AutoplayMode::Match:
@@ -107,6 +121,16 @@ std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout)
             break;
         case AutoplayMode::Scenes: break;
     }
+    return std::nullopt;
+}
+
+// An empty gun in a fight: the weapons panel's shop gun, which keeps ammunition of its own.
+std::optional<std::string> AutopilotMenus::shopGunPress(const UiLayout& layout, const std::function<void()>& asked) {
+    if (tapNamed(layout, "PrimaryButton")) {
+        if (asked) asked();
+        return "PrimaryButton";
+    }
+    if (tapNamed(layout, "WeaponsButton")) return "WeaponsButton";
     return std::nullopt;
 }
 
@@ -152,6 +176,29 @@ bool AutopilotMenus::tapCurrentLevel(const UiLayout& layout) {
     if (!best) return false;
     const engine::PixelRect r = best->visible();
     tapAt(r.centreX(), r.centreY());
+    return true;
+}
+
+// The marked level lies off the strip's window: the buttons in view show on which side (a
+// locked one lies past it). Half a window's swipe brings it nearer.
+bool AutopilotMenus::swipeToCurrentLevel(const UiLayout& layout) {
+    const UiNode* first = nullptr;
+    const UiNode* last = nullptr;
+    for (const UiNode* n : engine::shownWidgetsNamed(layout, "LevelButton")) {
+        const engine::PixelRect r = n->visible();
+        if (r.empty()) continue;
+        if (!first || r.centreX() < first->visible().centreX()) first = n;
+        if (!last || r.centreX() > last->visible().centreX()) last = n;
+    }
+    if (!first) return false;
+    const engine::Transform* lock = first->object->transform().find("Lock");
+    const bool pastIt = lock && lock->object().activeInHierarchy();
+    const engine::PixelRect from = first->visible(), to = last->visible();
+    // At least the width of a button or two, however few are in view.
+    const float half = std::max((to.centreX() - from.centreX()) * 0.5f, from.width * 2);
+    const float startX = (from.centreX() + to.centreX()) * 0.5f;
+    tapAt(startX, from.centreY());
+    dragToX_ = startX + (pastIt ? half : -half);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/store/sqlitestore.h"
 #include "support/fpsrun.h"
 #include "support/scratchfolder.h"
 
@@ -46,6 +47,30 @@ TEST(Autoplay, WinsCampaignLevelOneWithinTenMinutesOnTwoSeeds) {
         EXPECT_EQ(r.store.value("LevelUnlock", 0), 1);
         EXPECT_GE(r.store.value("NumberOfCoins", 0), 500 + 4 * 10);
     }
+}
+
+// About 36 s of wall time in the dev build: half an hour of play, every level from the menu.
+// Half an hour of play: the suite gives the long runs more time (tests/CMakeLists.txt).
+TEST(AutoplayLong, WinsTenCampaignLevelsInARowFromTheLevelMap) {
+    const ScratchFolder dir{"fps-autoplay"};
+    const FpsRun r = runFps(fps() + "--scene MainMenu --autoplay campaign --seconds 1800 --seed 1 --store " +
+                            dir.file("p.db") + " --dump-store 2>" + dir.file("err.txt"));
+    ASSERT_TRUE(r.store.is_object()) << r.out;
+    EXPECT_GE(r.store.value("LevelUnlock", 0), 10);
+    // Each won level paid (kills + head-shots) x 10 + 500 coins, the kills at least its
+    // quota: 4, 8, 12 and 16, then 13 a level.
+    const int quotaKills = 4 + 8 + 12 + 16 + 6 * 13;
+    EXPECT_GE(r.store.value("NumberOfCoins", 0), 10 * 500 + quotaKills * 10);
+}
+
+// Past level 9 the map's strip scrolls on by ten, so the marked level lies out of view.
+TEST(Autoplay, SwipesTheLevelMapBackToTheMarkedLevel) {
+    const ScratchFolder dir{"fps-autoplay"};
+    engine::SqliteStore::open(dir.file("p.db"), nullptr)->setInt("LevelUnlock", 9);
+    const FpsRun r = runFps(fps() + "--scene MainMenu --autoplay campaign --seconds 20 --store " + dir.file("p.db") +
+                            " --dump-store 2>" + dir.file("err.txt"));
+    ASSERT_TRUE(r.store.is_object()) << r.out;
+    EXPECT_EQ(r.store.value("CurrentLevel", -1), 9);
 }
 
 TEST(Autoplay, PressesFromTheMenuToTheResultPanelOfAMatchWithAKill) {
