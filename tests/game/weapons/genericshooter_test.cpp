@@ -240,6 +240,38 @@ TEST_F(Shooter, HoldingTheGrenadeButtonThrowsAtMostOneASecond) {
     EXPECT_EQ(ws->grenade, carried - static_cast<int>(throws.size()));
 }
 
+TEST_F(WeaponTest, TheGrenadeButtonThrowsOnlyWhileGrenadesAreLeft) {
+    const struct {
+        const char* name;
+        int weapon;
+        int carried;
+        int wantThrows;
+    } cases[] = {{"shooter, none", Pistol, 0, 0},
+                 {"shooter, one", Pistol, 1, 1},
+                 {"machine gun, none", MachineGun, 0, 0},
+                 {"machine gun, one", MachineGun, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GunBase& gun = draw(c.weapon);
+        g.runFor(1.5);  // past the one-a-second wait of any earlier throw
+        ws->grenade = c.carried;
+        const float last = ws->lastGrenade;
+        bool retracted = false;
+        bool thrower = false;
+        g.hold("ThrowGrenade");
+        for (int i = 0; i < 60; ++i) {
+            g.frame();
+            retracted = retracted || gun.retract;
+            thrower = thrower || gun.grenadethrower->activeSelf();
+        }
+        g.release("ThrowGrenade");
+        EXPECT_EQ(ws->lastGrenade != last, c.wantThrows > 0);
+        EXPECT_EQ(retracted, c.wantThrows > 0);
+        EXPECT_EQ(thrower, c.wantThrows > 0);
+        EXPECT_TRUE(gun.canfire || c.wantThrows > 0) << "a refused throw leaves the gun ready";
+        g.runFor(2.0);
+    }
+}
 
 // Put away in the aimed stance, a gun comes back at the hip: no aim marker,
 // no aimed fire clip, and the peek tilt is there again.

@@ -134,7 +134,7 @@ TEST_F(WeaponTest, TheMachineGunsShortReloadIsForALowClipOrALowReserve) {
     const struct {
         int left, reserve;
         bool shortReload;
-    } cases[] = {{3, 100, true}, {10, 4, true}, {10, 50, false}};
+    } cases[] = {{3, 100, true}, {6, 100, true}, {7, 100, false}, {10, 4, true}, {10, 6, false}, {10, 50, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " left, reserve " << c.reserve);
         auto& gun = draw<machinegun>(MachineGun);
@@ -146,6 +146,31 @@ TEST_F(WeaponTest, TheMachineGunsShortReloadIsForALowClipOrALowReserve) {
         EXPECT_EQ(plays(gun, gun.reload2Anim) - shortBefore, c.shortReload ? 1 : 0);
         EXPECT_EQ(plays(gun, gun.reloadAnim) - longBefore, c.shortReload ? 0 : 1);
         ASSERT_TRUE(reloadThrough(gun));
+    }
+}
+
+// The refill comes at 0.35 of the chosen clip; the gun stays busy to its end.
+TEST_F(WeaponTest, TheMachineGunsReloadLastsItsWholeClip) {
+    const struct {
+        const char* name;
+        int left;
+        float longClip, shortClip, wantLength;
+    } cases[] = {{"long reload", 10, 1.0f, 0.4f, 1.0f}, {"short reload", 3, 0.4f, 2.0f, 2.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& gun = draw<machinegun>(MachineGun);
+        gun.myanimation->addClip(AnimationClip(gun.reloadAnim, c.longClip));
+        gun.myanimation->addClip(AnimationClip(gun.reload2Anim, c.shortClip));
+        gun.currentammo = c.left;
+        gun.ammo = ws->WeaponsAmmo[MachineGun] = 100;
+        tap("Reload");
+        ASSERT_TRUE(gun.isreloading);
+        const double start = engine::Time::time();
+        ASSERT_TRUE(g.runUntil([&] { return gun.currentammo == gun.clipSize; }, 5.0));
+        EXPECT_NEAR(engine::Time::time() - start, 0.35 * c.wantLength, kFrame + 1e-6) << "the refill";
+        ASSERT_TRUE(g.runUntil([&] { return !gun.isreloading; }, 5.0));
+        EXPECT_NEAR(engine::Time::time() - start, c.wantLength, kFrame + 1e-6) << "the end";
+        g.runFor(0.5);
     }
 }
 
@@ -217,8 +242,14 @@ TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
     const struct {
         const char* name;
         int weapon;
+        int given;
         int wantClip, wantReserve;
-    } guns[] = {{"shooter", Pistol, 10, 0}, {"machine gun", MachineGun, 10, 0}, {"shotgun", Shotgun, 8, 2}};
+    } guns[] = {{"shooter", Pistol, 10, 10, 0},
+                {"machine gun", MachineGun, 10, 10, 0},
+                {"shotgun", Shotgun, 10, 8, 2},
+                {"shooter given one", Pistol, 1, 1, 0},
+                {"machine gun given one", MachineGun, 1, 1, 0},
+                {"shotgun given one", Shotgun, 1, 1, 0}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -226,7 +257,7 @@ TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
         gun.ammo = ws->WeaponsAmmo[static_cast<size_t>(w.weapon)] = 0;
         g.axis("Fire1", 1);
         ASSERT_TRUE(g.runUntil([&] { return !gun.canreload; }, 2.0)) << "the click";
-        ws->PickAmmo(w.weapon, 10);
+        ws->PickAmmo(w.weapon, w.given);
         int lowest = gun.currentammo;
         ASSERT_TRUE(g.runUntil(
             [&] {
