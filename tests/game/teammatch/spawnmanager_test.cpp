@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/app/application.h"
@@ -218,6 +219,24 @@ TEST_F(MatchFlow, TimeOverDecidesPaysAndFreezes) {
         EXPECT_EQ(services::AdsService::current().interstitialRequests(),
                   (std::vector<std::string>{"PlaceHolder_MainMenu"}));
     }
+}
+
+// Every match pays the shop wallet 5 to 9 diamonds; over enough seeds each
+// amount, both ends included, comes up.
+TEST(MatchReward, TheDiamondRewardDrawsFiveToNineInclusive) {
+    std::set<int> seen;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        TestGame fresh{seed, 20.0};
+        matchfixture::Match m{fresh};
+        m.build();
+        fresh.frame();
+        m.m->TimeOver();
+        const int paid = SavedKeys::NumberOfDaimonds.read();
+        EXPECT_GE(paid, 5) << "seed " << seed;
+        EXPECT_LE(paid, 9) << "seed " << seed;
+        seen.insert(paid);
+    }
+    EXPECT_EQ(seen, (std::set<int>{5, 6, 7, 8, 9}));
 }
 
 TEST_F(MatchFlow, TheWinningPercentageIsWholePercentOfMatchesWon) {

@@ -6,6 +6,7 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
+#include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "packages/killfeed/killfeedentry.h"
 #include "packages/killfeed/localkillentry.h"
@@ -89,4 +90,44 @@ TEST(KillFeedHub, AWeaponNumberWithoutANameShowsAsHashAndNumberWithOrWithoutAHub
         const char* shown;
     } cases[] = {{0, "Knife"}, {1, "#1"}, {4, "#4"}, {-1, "#-1"}};
     for (const auto& c : cases) EXPECT_EQ(hub->weaponName(c.gun), c.shown) << c.gun;
+}
+
+TEST(KillFeedHub, AFeedEntryShowsTheKillersAndTheVictimsNames) {
+    TestGame g;
+    SceneObject* line = createObject("Line");
+    auto* entry = line->addComponent<KillFeedEntry>();
+    entry->killerText = createObject("Killer", &line->transform())->addComponent<Text>();
+    entry->killedText = createObject("Killed", &line->transform())->addComponent<Text>();
+    KillFeed feed;
+    feed.Killer = "Ann";
+    feed.Killed = "Bob";
+    feed.TimeToShow = 3;
+    entry->Initialise(feed);
+    EXPECT_EQ(entry->killerText->text, "Ann");
+    EXPECT_EQ(entry->killedText->text, "Bob");
+}
+
+// Rows go down from the panel's top edge, one spacing apart; a hidden row
+// takes no place.
+TEST(KillFeedHub, TheFeedsRowsStackDownwardByItsSpacing) {
+    TestGame g;
+    SceneObject* panel = createObject("Feed");
+    panel->addComponent<RectTransform>()->sizeDelta = {300, 200};
+    auto* stack = panel->addComponent<StackedEntries>();
+    stack->spacing = 30;
+    std::vector<RectTransform*> rows;
+    for (const char* name : {"Newest", "Hidden", "Older", "Oldest"}) {
+        SceneObject* row = createObject(name, &panel->transform());
+        rows.push_back(row->addComponent<RectTransform>());
+    }
+    rows[1]->object().setActive(false);
+    g.frame();
+    const struct {
+        size_t row;
+        float y;
+    } cases[] = {{0, 85}, {2, 55}, {3, 25}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(rows[c.row]->anchoredPosition().y, c.y) << rows[c.row]->object().name;
+        EXPECT_FLOAT_EQ(rows[c.row]->anchoredPosition().x, 0) << rows[c.row]->object().name;
+    }
 }
