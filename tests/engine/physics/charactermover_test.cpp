@@ -51,6 +51,29 @@ TEST_F(PhysicsMover, StandsGroundedOnFlatGround) {
     EXPECT_NEAR(feet().z, 2.0f, 1e-3f);
 }
 
+// Only a walker that stood on the ground is held to it; one in the air a
+// little above the ground that asks for no vertical move stays where it is.
+TEST_F(PhysicsMover, AWalkerInTheAirAskingForNoVerticalMoveIsNotSnappedDown) {
+    const struct {
+        const char* name;
+        Vec3 step;
+    } cases[] = {{"standing still", {0, 0, 0}}, {"walking level", {0.1f, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->move({0, -0.1f, 0});
+        ASSERT_TRUE(m->isGrounded());
+        const float onGround = feet().y;
+        m->move({0, 0.03f, 0});  // a small hop, still within the ground's reach
+        ASSERT_FALSE(m->isGrounded());
+        const float height = feet().y;
+        ASSERT_NEAR(height - onGround, 0.03f, 1e-3f);
+        const unsigned flags = m->move(c.step);
+        EXPECT_FALSE(m->isGrounded());
+        EXPECT_FALSE(flags & kCollidedBelow);
+        EXPECT_NEAR(feet().y, height, 1e-4f);
+    }
+}
+
 TEST_F(PhysicsMover, ReportsItsVelocityOverTheFrame) {
     g.runFrames(1);
     m->move({0.1f, 0, 0});
