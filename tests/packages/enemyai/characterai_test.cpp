@@ -48,6 +48,33 @@ TEST(EnemyAiPerception, SeesThePlayerOnlyInViewAndInLineOfSight) {
     }
 }
 
+// `fieldOfView` is the whole cone: half of it to each side of the bot's facing.
+TEST(EnemyAiPerception, TheViewConeIsFieldOfViewWide) {
+    struct Case {
+        float fieldOfView;
+        float degreesOff;
+        bool seen;
+    };
+    const Case cases[] = {
+        {90, 38, true}, {90, 52, false}, {90, -38, true}, {90, -52, false}, {140, 62, true}, {140, 78, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cone " << c.fieldOfView << ", " << c.degreesOff << " degrees off");
+        TestGame g;
+        floorOnly(40, 40);
+        bake();
+        const float a = c.degreesOff * 3.14159265f / 180.0f;
+        PlayerStub* p = player({10 * std::sin(a), 0, -5 + 10 * std::cos(a)});
+        auto* ai = spawn(EnemyTemplates::soldier(), {0, 0, -5})->getComponent<CharacterAI>();
+        ai->fieldOfView = c.fieldOfView;
+        ai->moveSpeed = 0;
+        ai->turnSpeed = 0;
+        g.runFor(0.5);
+        EXPECT_EQ(ai->seesTarget(), c.seen);
+        EXPECT_EQ(ai->target(), c.seen ? &p->object() : nullptr);
+    }
+}
+
 TEST(EnemyAiPerception, TeamBotsFightTheNearestOfTheOtherSideThePlayerIncluded) {
     enum class Kind { Player, Friendly, Enemy };
     struct Other {
