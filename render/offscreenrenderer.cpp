@@ -27,48 +27,26 @@ OffscreenRenderer::~OffscreenRenderer() {
     context_->makeCurrent();
     scaled_.reset();
     renderer_.reset();
-    freeTarget();
-}
-
-void OffscreenRenderer::freeTarget() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_) glDeleteRenderbuffers(1, &colour_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    target_.reset();
 }
 
 void OffscreenRenderer::resize(int width, int height) {
     width = std::clamp(width, 1, kLargestSide);
     height = std::clamp(height, 1, kLargestSide);
-    if (framebuffer_ && width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
     context_->makeCurrent();
-    freeTarget();
-    makeTarget();
-}
-
-void OffscreenRenderer::makeTarget() {
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    target_->resize(width, height);
 }
 
 void OffscreenRenderer::draw(const engine::Scene& scene, double now) {
     context_->makeCurrent();
-    scaled_->draw(*renderer_, scene, width_, height_, renderScale_, now, framebuffer_);
+    scaled_->draw(*renderer_, scene, width_, height_, renderScale_, now, target_->framebuffer());
 }
 
 bool OffscreenRenderer::read(engine::ScreenFrame& out) {
     context_->makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer());
     out.width = width_;
     out.height = height_;
     auto row = static_cast<size_t>(width_) * 3;

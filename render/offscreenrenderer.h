@@ -7,6 +7,7 @@
 
 #include "engine/app/screencapture.h"
 #include "engine/objects/scene.h"
+#include "render/framebuffertarget.h"
 #include "render/offscreencontext.h"
 #include "render/renderer.h"
 #include "render/scaledtarget.h"
@@ -38,14 +39,12 @@ public:
 
 private:
     OffscreenRenderer() = default;
-    void makeTarget();
-    void freeTarget();
 
     std::unique_ptr<OffscreenContext> context_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ScaledTarget> scaled_ = std::make_unique<ScaledTarget>();
     float renderScale_ = 1;
-    unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    std::unique_ptr<FramebufferTarget> target_ = std::make_unique<FramebufferTarget>();
     int width_ = 0, height_ = 0;
 };
 

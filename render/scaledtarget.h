@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/objects/scene.h"
+#include "render/framebuffertarget.h"
 #include "render/renderer.h"
 
 namespace render {
@@ -14,11 +15,6 @@ public:
     // The smallest and largest fraction of the screen's width (and height) drawn.
     static constexpr float kSmallestScale = 0.5f;
     static constexpr float kLargestScale = 1.0f;
-
-    ScaledTarget() = default;
-    ~ScaledTarget();
-    ScaledTarget(const ScaledTarget&) = delete;
-    ScaledTarget& operator=(const ScaledTarget&) = delete;
 
     // Draws into the framebuffer `destination` of width x height pixels; `scale` is kept within
     // the range above (a value that is no number draws at full size). Needs the renderer's
@@ -30,11 +26,7 @@ public:
     int drawnHeight() const { return drawnHeight_; }
 
 private:
-    void resize(int width, int height);
-    void free();
-
-    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0;
+    FramebufferTarget smaller_;
     int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 

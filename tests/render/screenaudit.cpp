@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/uilayout.h"
 #include "render/textlayout.h"
+#include "support/contrast.h"
 
 namespace screenaudit {
 
@@ -55,13 +56,7 @@ const SceneObject* overlayOver(const SceneObject* hit, const SceneObject* o) {
     return nullptr;
 }
 
-double luminance(Colour c) {
-    auto lin = [](float v) {
-        double x = std::clamp(static_cast<double>(v), 0.0, 1.0);
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
+using testing_support::relativeLuminance;
 
 Colour pixel(const engine::ScreenFrame& f, float fx, float fy) {
     int x = std::clamp(static_cast<int>(fx), 0, f.width - 1), y = std::clamp(static_cast<int>(fy), 0, f.height - 1);
@@ -74,7 +69,8 @@ Colour backgroundOf(const engine::ScreenFrame& f, const PixelRect& r) {
     const float ix = r.width * 0.12f, iy = r.height * 0.18f;
     Colour s[4] = {pixel(f, r.x + ix, r.y + iy), pixel(f, r.x + r.width - ix, r.y + iy),
                    pixel(f, r.x + ix, r.y + r.height - iy), pixel(f, r.x + r.width - ix, r.y + r.height - iy)};
-    std::sort(std::begin(s), std::end(s), [](Colour a, Colour b) { return luminance(a) < luminance(b); });
+    std::sort(std::begin(s), std::end(s),
+              [](Colour a, Colour b) { return relativeLuminance(a) < relativeLuminance(b); });
     return s[1];
 }
 
@@ -91,11 +87,6 @@ struct ShownText {
 
 }  // namespace
 
-double contrastRatio(Colour a, Colour b) {
-    double la = luminance(a), lb = luminance(b);
-    if (la < lb) std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
-}
 
 Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const engine::ScreenFrame& frame,
                  const render::UiList& ui) {
@@ -162,7 +153,8 @@ Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const eng
             const engine::Text* text = label.source->getComponent<engine::Text>();
             if (!text) continue;
             const Colour back = backgroundOf(frame, t->rect);
-            const double ratio = contrastRatio(over(text->colour.withAlpha(text->visibleAlpha()), back), back);
+            const double ratio =
+                testing_support::contrastRatio(over(text->colour.withAlpha(text->visibleAlpha()), back), back);
             if (ratio < kLeastContrast) {
                 char b[32];
                 std::snprintf(b, sizeof b, "%.2f", ratio);

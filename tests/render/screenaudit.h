@@ -24,7 +24,4 @@ struct Findings {
 Findings inspect(const engine::Scene& scene, render::FontAtlas& atlas, const engine::ScreenFrame& frame,
                  const render::UiList& ui);
 
-// The contrast ratio of two colours (1 to 21), from their relative luminance.
-double contrastRatio(engine::Colour a, engine::Colour b);
-
 }  // namespace screenaudit

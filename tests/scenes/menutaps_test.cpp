@@ -13,6 +13,7 @@
 #include "engine/ui/uilayout.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/gunsselection.h"
+#include "support/contrast.h"
 #include "support/menuscene.h"
 
 using namespace engine;
@@ -53,16 +54,7 @@ bool tap(MenuScene& m, const std::string& path, Screen s) {
 
 bool overlap(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
 
-double luminance(Colour c) {
-    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-
-double contrast(Colour a, Colour b) {
-    double la = luminance(a), lb = luminance(b);
-    if (la < lb) std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
-}
+using testing_support::contrastRatio;
 
 }  // namespace
 
@@ -114,7 +106,7 @@ TEST(MenuTaps, TheTeamSlotsShowAvatarNameAndFlagApartAndTheStartButtonsAreLegibl
             ASSERT_NE(t, nullptr) << start;
             SceneObject* b = &t->object();
             const Colour label = b->getComponentInChildren<Text>(true)->colour;
-            EXPECT_GE(contrast(label, b->getComponent<Image>()->colour), 3.0) << start;
+            EXPECT_GE(contrastRatio(label, b->getComponent<Image>()->colour), 3.0) << start;
         }
         ASSERT_TRUE(tap(m, c + "TDM_Panel/BtnStart", s)) << named(s);
         m.g.runFor(5.5);

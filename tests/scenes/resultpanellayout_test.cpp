@@ -20,6 +20,7 @@
 #include "game/core/scenelist.h"
 #include "render/uireader.h"
 #include "scenes/buildlist.h"
+#include "support/contrast.h"
 #include "support/screenshapes.h"
 #include "support/testgame.h"
 
@@ -35,19 +36,9 @@ using testing_support::overlap;
 using testing_support::screenRect;
 constexpr const auto& kScreens = testing_support::kScreenShapes;
 
-// WCAG relative luminance and contrast ratio; a caption is over its button,
-// the button over the panel's black.
-float luminance(Colour c) {
-    auto channel = [&](float v) {
-        v = v * c.a;
-        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-float contrast(Colour a, Colour b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+// A caption is over its button, the button over the panel's black.
+using testing_support::contrastRatio;
+using testing_support::overBlack;
 
 void collect(SceneObject& o, std::vector<SceneObject*>& texts, std::vector<SceneObject*>& buttons) {
     if (!o.activeInHierarchy()) return;
@@ -100,7 +91,7 @@ protected:
             ASSERT_NE(caption, nullptr) << b->name;
             captions.push_back(caption->text);
             const Colour face = b->getComponent<Image>()->colour;
-            EXPECT_GE(contrast(caption->colour, face), 4.5f) << caption->text;
+            EXPECT_GE(contrastRatio(overBlack(caption->colour), overBlack(face)), 4.5) << caption->text;
         }
         EXPECT_EQ(captions, p.buttons);
 
