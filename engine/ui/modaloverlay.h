@@ -11,6 +11,12 @@ class ModalOverlay : public Component {
     FPS_COMPONENT(ModalOverlay)
 public:
     bool dimBehind = true;
+
+    void onEnable() override;
+    void onDisable() override;
+    // Some overlay shows in the running game. Overlays count themselves in as they show and
+    // out as they hide, so the question costs no walk through the scene each frame.
+    static bool anyShown();
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ constexpr float kFullTurn = 360.0f;
 
 // A frozen game (paused, or a result panel's freeze) and an open overlay want
 // the pointer; so does a body that is away, which is onDisable's.
-bool playing(const Scene& scene) { return Time::timeScale() > 0 && !scene.findObjectOfType<ModalOverlay>(); }
+bool playing() { return Time::timeScale() > 0 && !ModalOverlay::anyShown(); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void playerrotate::onDisable() {
 
 void playerrotate::update() {
     const float dt = Time::deltaTime();
-    stop = !playing(object().scene());
+    stop = !playing();
     look::holdCursor(!stop);
 
     sensitivityX = look::sensitivity(aimSens, normalSens);
