@@ -22,7 +22,6 @@
 #include "game/core/wallet.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
-#include "packages/enemyai/deathsteps.h"
 #include "packages/services/adsservice.h"
 
 using namespace engine;
@@ -91,25 +90,19 @@ CampaignModeManager::CampaignModeManager() {
 }
 
 void CampaignModeManager::awake() {
-    deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
-    deathStepAdded_ = true;
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
+    events.characterDied.listen(*this, [this](const CharacterDeath& death) { enemyDied(death.record); });
     events.playerLost.listen(*this, [this](PlayerDeath&) {
         if (instance.get() == this) CheckDead = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) HeadShotAddition();
+        if (kill.byBullet && kill.record.headShot && instance.get() == this) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
         if (instance.get() == this) checkCompletor = true;
     });
-}
-
-void CampaignModeManager::onDestroy() {
-    if (deathStepAdded_) enemyai::DeathSteps::current().remove(deathStep_);
-    deathStepAdded_ = false;
 }
 
 // The scene's references are set after creation, so the map is chosen here.
@@ -204,17 +197,19 @@ void CampaignModeManager::lateUpdate() {
     deadSeen_ = CheckDead;
 }
 
-void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
-    // A boss dies through the same steps; it is not part of the quota.
-    if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
+void CampaignModeManager::enemyDied(const enemyai::HitRecord& death) {
+    if (!death.victim) return;
+    auto* body = death.victim->getComponent<enemyai::DeadBody>();
+    // A boss dies the same way; it is not part of the quota.
+    if (!body || body->getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
     enemyCounter = saturatingSub(enemyCounter, 1);
     KilledEnemy();
     if (enemyCounter != 0) return;
     if (waveManager) waveManager->setEnabled(false);
-    if (!body.tempSpawnBoss) {
+    if (!body->tempSpawnBoss) {
         if (bossSpawn) bossSpawn->BossSpawn();
         else Log::error("CampaignModeManager: no boss encounter is set; the level has no boss");
-        body.tempSpawnBoss = true;
+        body->tempSpawnBoss = true;
     }
 }
 

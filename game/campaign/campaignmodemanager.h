@@ -21,7 +21,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 namespace enemyai {
-class DeadBody;
+struct HitRecord;
 }
 class BossSpawning;
 class WaveSpawner;
@@ -61,7 +61,6 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
-    void onDestroy() override;
 
     void KilledEnemy();
     void HeadShotAddition();
@@ -116,15 +115,13 @@ private:
     void fillQuotaTable();
     int quotaOf(int level) const;
     static int levelCount();
-    void enemyDied(enemyai::DeadBody& body);
+    void enemyDied(const enemyai::HitRecord& death);
     // Fills the result numbers and pays the reward.
     void settle(const engine::Ref<engine::Text>& kills, const engine::Ref<engine::Text>& headShots,
                 const engine::Ref<engine::Text>& levelRewardText, const engine::Ref<engine::Text>& totalRewardText);
     void hidePlayerAndHud();
     static void freezeBehindAdvert();
 
-    engine::ListenerId deathStep_ = 0;
-    bool deathStepAdded_ = false;
     // A report is acted on in the frame after it was first seen whole, so the
     // outcome does not depend on the order the scene's objects update in.
     bool completeSeen_ = false;

@@ -78,7 +78,7 @@ void GameManager::awake() {
         show(reloading, false);
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) startSequence(HeadshotShow());
+        if (kill.byBullet && kill.record.headShot && instance.get() == this) startSequence(HeadshotShow());
     });
 }
 

@@ -397,7 +397,6 @@ void playercontroller::deathHandOff() {
     PlayerDeath death{object()};
     events.playerDied.raise(death);
     raycastfire* fire = raycastfire::instance.get();
-    if (fire) fire->playerkillAmount = 0;
 
     if (death.respawns) {
         playerDie = true;

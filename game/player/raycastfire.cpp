@@ -16,6 +16,7 @@
 #include "game/core/gameevents.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
+#include "game/player/hitresolution.h"
 #include "game/player/tracerline.h"
 #include "game/player/weaponselector.h"
 #include "packages/enemyai/bodypart.h"
@@ -24,7 +25,6 @@
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
-#include "packages/enemyai/hitrecord.h"
 #include "packages/enemyai/playerhooks.h"
 
 using namespace engine;
@@ -111,6 +111,18 @@ raycastfire::raycastfire() {
     operation("DyingSound", [this](const Value&) { startSequence(DyingSound()); });
 }
 
+// The streak counts the team match's bots the player brings down, and starts
+// again with each life.
+void raycastfire::awake() {
+    GameEvents& events = GameEvents::current();
+    events.botDown.listen(*this, [this](const BotDown& down) {
+        if (down.byPlayer && instance.get() == this) playerkillAmount = saturatingAdd(playerkillAmount, 1);
+    });
+    events.playerDied.listen(*this, [this](PlayerDeath&) {
+        if (instance.get() == this) playerkillAmount = 0;
+    });
+}
+
 PlayerInfoPtr raycastfire::ownRecord() {
     auto record = std::make_shared<PlayerInfo>();
     record->playerID = PlayerInfo::kOwnPlayerID;
@@ -169,8 +181,7 @@ void raycastfire::firebullet() {
                               : box       ? box->owner()
                               : boss      ? boss->owner()
                                           : nullptr;
-    std::optional<enemyai::HitReport> report;
-    if (victim) report.emplace(*victim, record(struck, currentWeapon()));
+    HitResolution landing(victim, struck, killerinfo, currentWeapon(), HitResolution::Kind::Bullet);
 
     if (box) box->ApplyDamage(damage);
     if (partTakesIt) part->ApplyDamage(damage, Vec3{}, transform().position(), &transform(), true, false);
@@ -178,22 +189,11 @@ void raycastfire::firebullet() {
         BossDamage.sender = &transform();
         boss->TakeDamage(BossDamage);
     }
-    const bool killedHere = report && report->send().kill;
+    const enemyai::HitRecord* sent = landing.send();
 
     drawTracer(*hit);
-    impact(*hit, killedHere);
+    impact(*hit, sent && sent->kill ? sent : nullptr);
 }
-
-enemyai::HitRecord raycastfire::record(SceneObject& struck, int weapon) const {
-    enemyai::HitRecord r;
-    r.attacker = killerinfo;
-    r.weapon = weapon;
-    r.bodyPart = &struck;
-    // The head is known by its part's name; its tag is the body's.
-    r.headShot = struck.name == EnemyNames::kHeadPartName;
-    return r;
-}
-
 int raycastfire::currentWeapon() const {
     const weaponselector* selector = getComponentInParent<weaponselector>();
     return selector ? selector->currentweapon : enemyai::HitRecord::kNoWeapon;
@@ -207,7 +207,7 @@ void raycastfire::drawTracer(const RaycastHit& hit) {
     }
 }
 
-void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
+void raycastfire::impact(const RaycastHit& hit, const enemyai::HitRecord* kill) {
     SceneObject& struck = hit.transform->object();
     const std::string& tag = struck.tag;
     if (tag == kUntaggedTag) {
@@ -227,7 +227,7 @@ void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
     } else if (tag == EnemyNames::kFleshTag && hostileAI(struck.getComponent<BodyPart>())) {
         GameEvents::current().enemyHit.raise(EnemyHit{struck});
         placeDecal(impactblood, hit);
-        if (killedHere) killFeedback(hit);
+        if (kill) killFeedback(*kill);
     } else {
         show(PlusParticlesObject, false);
     }
@@ -241,7 +241,7 @@ void raycastfire::placeDecal(const Template& decal, const RaycastHit& hit) {
     if (copy) copy->transform().setParent(hit.transform);
 }
 
-void raycastfire::killFeedback(const RaycastHit& hit) {
+void raycastfire::killFeedback(const enemyai::HitRecord& kill) {
     if (AutoAiming* aim = AutoAiming::instance.get()) {
         aim->target = nullptr;
         aim->targetNull = true;
@@ -249,12 +249,9 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     startSequence(HitEffect());
     startSequence(DyingSound());
 
-    // The head is known by its part's name; its tag is the body's. In a team
-    // match the streak already holds this kill: the struck bot counted its
-    // death when this pellet's record reached it.
-    SceneObject& part = hit.transform->object();
-    GameEvents::current().enemyKilled.raise(
-        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount, true});
+    // In a team match the streak already holds this kill: the struck bot's
+    // death was credited when this pellet's record went round.
+    HitResolution::announceKill(kill, true);
     // Past the triple count, so the triple banner shows once per streak.
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
@@ -266,12 +263,10 @@ void raycastfire::fireMelee() {
     SceneObject& struck = hit->transform->object();
     // A blow's damage goes up to whichever health answers it; a character
     // that does hears the record, but a blow shows no kill feedback.
-    std::optional<enemyai::HitReport> report;
-    if (auto* victim = struck.getComponentInParent<CharacterDamage>())
-        report.emplace(*victim, record(struck, kMeleeWeapon));
+    HitResolution landing(struck, killerinfo, kMeleeWeapon, HitResolution::Kind::Blow);
     sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage),
                        SendOptions::DontRequireReceiver);
-    if (report) report->send();
+    landing.send();
     placeDecal(struck.tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 

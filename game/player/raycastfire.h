@@ -32,6 +32,8 @@ class raycastfire : public engine::Component {
 public:
     raycastfire();
 
+    void awake() override;
+
     // `projectilecount` pellets, at most kMostPellets.
     void fire();
     // Every pellet is a ray, a decal and an impact effect: a shot of millions
@@ -67,8 +69,8 @@ public:
     engine::Template impactmelee, impactnodecal;
     // Kill hit marker on the HUD.
     engine::Ref<engine::SceneObject> hitEffect;
-    // Kill streak for the multi-kill banners: the team match's bot logic
-    // raises it per player kill, the player's death resets it.
+    // Kill streak for the multi-kill banners: raised per team-match bot the
+    // player brings down (BotDown), reset by the player's death.
     int playerkillAmount = 0;
     engine::Ref<engine::AudioSource> audioSource;
     // Sound of a killed enemy.
@@ -92,15 +94,13 @@ private:
     int reportedPellets_ = 0;
     // The player's own record, under an identifier no bot has.
     static PlayerInfoPtr ownRecord();
-    // A hit of the player's, on `struck`, with weapon number `weapon`.
-    enemyai::HitRecord record(engine::SceneObject& struck, int weapon) const;
     // The number of the weapon in hand; none without a selector above the view.
     int currentWeapon() const;
     engine::Vec3 aimDirection(float spread) const;
     std::optional<engine::RaycastHit> cast(float spread, float length) const;
     void drawTracer(const engine::RaycastHit& hit);
-    // `killedHere`: this pellet used up the last hit points of the struck character.
-    void impact(const engine::RaycastHit& hit, bool killedHere);
+    // `kill`: the record of this pellet when it used up the last hit points of the struck character.
+    void impact(const engine::RaycastHit& hit, const enemyai::HitRecord* kill);
     void placeDecal(const engine::Template& decal, const engine::RaycastHit& hit);
-    void killFeedback(const engine::RaycastHit& hit);
+    void killFeedback(const enemyai::HitRecord& kill);
 };

@@ -233,6 +233,28 @@ void SpawnManager::awake() {
         show(camera, true);
         ReSpawnPlayer();
     });
+    // A bot down is replaced and scored for the other side.
+    events.botDown.listen(*this, [this](const BotDown& down) {
+        if (instance.get() != this) return;
+        if (down.enemy) {
+            SpawnEnemyBots();
+            AddPlayerKills();
+        } else {
+            SpawnFriendlyBot();
+            AddEnemieKills();
+        }
+    });
+    listenToClock();
+}
+
+void SpawnManager::listenToClock() {
+    GameEvents& events = GameEvents::current();
+    events.matchClockShown.listen(*this, [this](const MatchClock& clock) {
+        if (instance.get() == this && TimerText) TimerText->text = clock.text;
+    });
+    events.matchTimeOver.listen(*this, [this] {
+        if (instance.get() == this) TimeOver();
+    });
 }
 
 void SpawnManager::onEnable() {

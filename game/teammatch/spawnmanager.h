@@ -53,6 +53,8 @@ public:
     static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};
 
     void awake() override;
+    // The match clock's time goes to `TimerText`, and its end ends the match.
+    void listenToClock();
     void onEnable() override;
     void start() override;
     void update() override;

@@ -8,10 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/showobject.h"
-#include "game/player/raycastfire.h"
+#include "game/core/gameevents.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/profilefields.h"
-#include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
@@ -61,6 +60,12 @@ tdmAI::tdmAI() {
     field("gunScript", gunScript);
     operation("Dead", [this](const Value&) { Dead(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
+}
+
+void tdmAI::awake() {
+    GameEvents::current().characterDied.listen(*this, [this](const CharacterDeath& death) {
+        if (death.record.victim == &object()) died(death.record);
+    });
 }
 
 void tdmAI::start() {
@@ -121,15 +126,14 @@ void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     otherInfo = std::move(named);
 }
 
-// The killing hit is counted here rather than at the package's health check
-// at the end of the frame: its attacker is recorded first, so the kill goes
-// to whoever landed this hit, and the player's streak already holds the kill
-// when the shot's own kill feedback reads it (the multi-kill banners).
-void tdmAI::hitTaken(const enemyai::HitRecord& hit) {
-    if (hit.attacker) rememberAttacker(hit.attacker);
-    // A kill by a shooter without a record is nobody's, not the last attacker's.
-    else if (hit.kill) otherInfo = std::make_shared<PlayerInfo>();
-    if (hit.kill) Dead();
+// A killing hit's record arrives as the hit lands, before the shot's own kill
+// feedback: the player's streak already holds the kill when the multi-kill
+// banners read it.
+void tdmAI::died(const enemyai::HitRecord& death) {
+    if (death.attacker) rememberAttacker(death.attacker);
+    // A kill by a shooter without a record is nobody's.
+    else otherInfo = std::make_shared<PlayerInfo>();
+    Dead();
 }
 
 void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {
@@ -147,19 +151,12 @@ void tdmAI::Dead() {
     show(healthCanvas, false);
     isDead = true;
 
-    if (SpawnManager* match = SpawnManager::instance.get()) {
-        if (isEnemy) {
-            match->SpawnEnemyBots();
-            match->AddPlayerKills();
-        } else {
-            match->SpawnFriendlyBot();
-            match->AddEnemieKills();
-        }
-    }
-
     KillFeed feed;
     TDMPlayersHandlerScript* roster = playerStatsHolder.get();
     if (!roster) roster = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
+    // The match replaces the bot and scores it first; the credit names the player's kills after.
+    BotDown down{isEnemy, roster && creditsPlayer(*roster)};
+    GameEvents::current().botDown.raise(down);
     if (roster) credit(feed, *roster);
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
@@ -167,17 +164,20 @@ void tdmAI::Dead() {
     if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
 }
 
+bool tdmAI::creditsPlayer(const TDMPlayersHandlerScript& roster) const {
+    return healthScript && otherInfo && otherInfo->playerName == roster.ownPlayerName;
+}
+
 void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
     if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
     if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
-    if (healthScript && otherInfo->playerName == roster.ownPlayerName) {
+    if (creditsPlayer(roster)) {
         feed.Killer = roster.ownPlayerName;
         roster.AddDeathForEnemy(*currentInfo);
         if (roster.myInfo) {
             roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
-        if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;
         raisePlayerKillNotice(roster);
         return;
     }

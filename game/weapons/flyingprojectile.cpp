@@ -8,7 +8,7 @@
 #include "engine/time/time.h"
 #include "game/player/raycastfire.h"
 #include "game/weapons/explosionforce.h"
-#include "game/weapons/launchedhit.h"
+#include "game/player/hitresolution.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -69,7 +69,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
     if (auto* part = struck.getComponent<enemyai::BodyPart>()) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
-            LaunchedHit landing(struck, attacker, weapon, true);
+            HitResolution landing(struck, attacker, weapon, HitResolution::Kind::Bolt);
             raycastfire* shooter = raycastfire::instance.get();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
@@ -77,7 +77,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
         }
         return;
     }
-    LaunchedHit landing(struck, attacker, weapon, true);
+    HitResolution landing(struck, attacker, weapon, HitResolution::Kind::Bolt);
     if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
         boss->TakeDamage(enemyai::BossDamage{damage, &transform()});
     } else {

@@ -20,7 +20,10 @@ namespace {
 // The clock alone: the manager runs no match flow of its own.
 class CountingSpawnManager : public SpawnManager {
 public:
-    void awake() override { instance = this; }
+    void awake() override {
+        instance = this;
+        listenToClock();
+    }
     void start() override {}
     void TimeOver() override {
         ++timeOvers;

@@ -109,10 +109,11 @@ TEST(EnemyAiDamage, DeathHooksRunOnceThoughDeathIsReportedTwice) {
     auto* adapter = s->addComponent<BotAdapterStub>();
     auto tally = adapter->tally;
     int quotaSteps = 0;
-    DeathSteps::current().add([&](DeadBody& body) {
+    DeathSteps::current().add([&](const HitRecord& death) {
         ++quotaSteps;
-        EXPECT_FALSE(body.tempSpawnBoss);
-        body.tempSpawnBoss = true;
+        auto* dead = death.victim->getComponent<DeadBody>();
+        EXPECT_FALSE(dead->tempSpawnBoss);
+        dead->tempSpawnBoss = true;
     });
     auto* health = s->getComponent<CharacterDamage>();
     auto* body = s->getComponent<DeadBody>();
