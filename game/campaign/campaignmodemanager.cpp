@@ -92,7 +92,16 @@ CampaignModeManager::CampaignModeManager() {
 void CampaignModeManager::awake() {
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
-    events.characterDied.listen(*this, [this](const CharacterDeath& death) { enemyDied(death.record); });
+    // The quota counts a death as the body falls, at the end of the frame its
+    // hit points ran out; a killing hit's record comes earlier in that frame
+    // and waits for it. One moment for both, so the boss is called at the
+    // same point of a frame however the last enemy died.
+    events.characterDied.listen(*this, [this](const CharacterDeath& death) {
+        if (!death.record.victim) return;
+        const auto* body = death.record.victim->getComponent<enemyai::DeadBody>();
+        if (body && body->isDead()) enemyDied(*death.record.victim);
+        else deathsThisFrame_.emplace_back(death.record.victim);
+    });
     events.playerLost.listen(*this, [this](PlayerDeath&) {
         if (instance.get() == this) CheckDead = true;
     });
@@ -193,13 +202,16 @@ void CampaignModeManager::update() {
 }
 
 void CampaignModeManager::lateUpdate() {
+    std::vector<Ref<SceneObject>> deaths;
+    deaths.swap(deathsThisFrame_);
+    for (const Ref<SceneObject>& victim : deaths)
+        if (victim) enemyDied(*victim);
     completeSeen_ = checkCompletor;
     deadSeen_ = CheckDead;
 }
 
-void CampaignModeManager::enemyDied(const enemyai::HitRecord& death) {
-    if (!death.victim) return;
-    auto* body = death.victim->getComponent<enemyai::DeadBody>();
+void CampaignModeManager::enemyDied(SceneObject& victim) {
+    auto* body = victim.getComponent<enemyai::DeadBody>();
     // A boss dies the same way; it is not part of the quota.
     if (!body || body->getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
     enemyCounter = saturatingSub(enemyCounter, 1);
