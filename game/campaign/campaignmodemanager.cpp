@@ -102,7 +102,7 @@ void CampaignModeManager::awake() {
         if (body && body->isDead()) enemyDied(*death.record.victim);
         else deathsThisFrame_.emplace_back(death.record.victim);
     });
-    events.playerLost.listen(*this, [this](PlayerDeath&) {
+    events.playerLost.listen(*this, [this](const PlayerDeath&) {
         if (instance.get() == this) CheckDead = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {

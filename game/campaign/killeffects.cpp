@@ -42,7 +42,7 @@ void killEffects::awake() {
         if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
         if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
     });
-    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+    events.playerRespawning.listen(*this, [this](const PlayerDeath&) {
         if (instance.get() != this) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);

@@ -84,10 +84,6 @@ private:
 // every frame the player is dead.
 struct PlayerDeath {
     engine::SceneObject& player;
-    // Set by a mode that brings the player back (the team match). The player
-    // then hides its own side and `playerRespawning` follows; otherwise
-    // `playerLost` does.
-    bool respawns = false;
 };
 
 // A bullet of the player's hit-scan fire struck the flesh of a character
@@ -147,13 +143,18 @@ public:
     // The events of the running engine; throws std::logic_error when none runs.
     static GameEvents& current();
 
-    // The gameplay manager hides its banners; a respawning mode sets `respawns`.
-    GameEvent<PlayerDeath&> playerDied;
-    // After `playerDied` when a mode took the respawn: everything the player
+    // The gameplay manager hides its banners.
+    GameEvent<const PlayerDeath&> playerDied;
+    // After `playerDied` when a mode took the respawns: everything the player
     // showed is hidden and the respawn starts.
-    GameEvent<PlayerDeath&> playerRespawning;
-    // After `playerDied` when no mode took the respawn: the campaign fails the level.
-    GameEvent<PlayerDeath&> playerLost;
+    GameEvent<const PlayerDeath&> playerRespawning;
+    // After `playerDied` when no mode took the respawns: the campaign fails the level.
+    GameEvent<const PlayerDeath&> playerLost;
+
+    // The mode that brings the player back after a death (the team match)
+    // says so beforehand; the claim ends when its owner goes.
+    void takeRespawns(engine::Component& mode) { respawner_ = engine::Ref<engine::Component>(&mode); }
+    bool respawnsTaken() const { return !respawner_.empty(); }
     GameEvent<const EnemyHit&> enemyHit;
     // Every death: the campaign counts its quota, a bot's adapter credits it.
     GameEvent<const CharacterDeath&> characterDied;
@@ -169,4 +170,7 @@ public:
     // A scene load was accepted (SceneLoads); raised before the load is asked
     // for. Objects kept across loads end what they started in this scene.
     GameEvent<> sceneLoadStarting;
+
+private:
+    engine::Ref<engine::Component> respawner_;
 };

@@ -72,7 +72,7 @@ GameManager::GameManager() {
 void GameManager::awake() {
     // The shared instance (the last manager created) serves the scene.
     GameEvents& events = GameEvents::current();
-    events.playerDied.listen(*this, [this](PlayerDeath&) {
+    events.playerDied.listen(*this, [this](const PlayerDeath&) {
         if (instance.get() != this) return;
         show(headshot, false);
         show(reloading, false);

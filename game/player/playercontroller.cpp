@@ -394,11 +394,11 @@ void playercontroller::runAndSpeed() {
 
 void playercontroller::deathHandOff() {
     GameEvents& events = GameEvents::current();
-    PlayerDeath death{object()};
+    const PlayerDeath death{object()};
     events.playerDied.raise(death);
     raycastfire* fire = raycastfire::instance.get();
 
-    if (death.respawns) {
+    if (events.respawnsTaken()) {
         playerDie = true;
         if (fire) {
             if (fire->currentmuzzle) fire->currentmuzzle->object().setActive(false);

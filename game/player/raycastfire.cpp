@@ -118,7 +118,7 @@ void raycastfire::awake() {
     events.botDown.listen(*this, [this](const BotDown& down) {
         if (down.byPlayer && instance.get() == this) playerkillAmount = saturatingAdd(playerkillAmount, 1);
     });
-    events.playerDied.listen(*this, [this](PlayerDeath&) {
+    events.playerDied.listen(*this, [this](const PlayerDeath&) {
         if (instance.get() == this) playerkillAmount = 0;
     });
 }
