@@ -134,6 +134,19 @@ enemyai::AttackerRecordPtr raycastfire::shooterRecord() {
     return fire ? fire->killerinfo : nullptr;
 }
 
+void raycastfire::takeShot(const Shot& shot) {
+    range = shot.range;
+    force = shot.force;
+    damage = shot.damage;
+    projectilecount = shot.projectilecount;
+    inaccuracy = shot.inaccuracy;
+}
+
+void raycastfire::fireFrom(Transform* muzzle) {
+    currentmuzzle = muzzle;
+    fire();
+}
+
 void raycastfire::fire() {
     if (projectilecount > kMostPellets && projectilecount != reportedPellets_) {
         Log::error("raycastfire: projectilecount " + std::to_string(projectilecount) + " is more than the " +

@@ -34,8 +34,22 @@ public:
 
     void awake() override;
 
+    // What the weapon in hand fires: it hands its numbers over as it is drawn.
+    struct Shot {
+        float range = 100.0f;
+        float force = 500.0f;
+        float damage = 5.0f;
+        int projectilecount = 1;
+        float inaccuracy = 0.1f;
+    };
+    void takeShot(const Shot& shot);
+    // The spread the weapon in hand has now (it aims, moves, fires).
+    void takeSpread(float spread) { inaccuracy = spread; }
+
     // `projectilecount` pellets, at most kMostPellets.
     void fire();
+    // A shot from `muzzle`, where its tracers start.
+    void fireFrom(engine::Transform* muzzle);
     // Every pellet is a ray, a decal and an impact effect: a shot of millions
     // would never end its frame.
     static constexpr int kMostPellets = 100;
@@ -57,11 +71,11 @@ public:
     float range = 100.0f;
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
     int projectilecount = 1;
-    // The active weapon writes its own spread here every frame.
+    // The active weapon hands its own spread over every frame (takeSpread).
     float inaccuracy = 0.1f;
     // A copy carries a TracerLine, drawn from the muzzle to the hit point.
     engine::Template tracer;
-    // Muzzle of the active weapon (the weapon sets it).
+    // Muzzle of the active weapon (the weapon fires from it).
     engine::Ref<engine::Transform> currentmuzzle;
     engine::Template impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal;
     // No surface uses it; kept for scene files.

@@ -51,4 +51,3 @@ void SpawnManager::OnStartModeEnable() {
     }
     Log::error(std::to_string(m) + " This Mode Active");
 }
-

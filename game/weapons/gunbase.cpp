@@ -317,17 +317,13 @@ void GunBase::writeClipToSelector() {
 }
 
 void GunBase::copySpreadToHitResolution() {
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
+    if (weaponfirer) weaponfirer->takeSpread(inaccuracy);
 }
 
 void GunBase::copyShotToHitResolution() {
     if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     if (!weaponfirer) return;
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->damage = damage;
-    weaponfirer->projectilecount = projectilecount;
-    weaponfirer->inaccuracy = inaccuracy;
+    weaponfirer->takeShot(raycastfire::Shot{range, force, damage, projectilecount, inaccuracy});
 }
 
 void GunBase::moveTowards(Vec3 target, float distance) {
@@ -440,8 +436,7 @@ void GunBase::automaticFiringStep(const std::function<void()>& shoot) {
 
 void GunBase::shootFrom(const Ref<SceneObject>& barrel) {
     if (!weaponfirer) return;
-    weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;
-    weaponfirer->fire();
+    weaponfirer->fireFrom(barrel ? &barrel->transform() : nullptr);
 }
 
 void GunBase::beginReload() {
