@@ -112,12 +112,14 @@ struct EnemyKill {
     bool byBullet = false;
 };
 
-// A team-match bot is down and its death credited: the match replaces it
-// and scores it for the other side; the player's streak counts it when the
-// player landed it.
-struct BotDown {
-    // The bot played for team B.
+// Someone of a team match fell and the death was credited: the match scores
+// it for the other side and replaces a bot; the player's streak counts a bot
+// the player brought down.
+struct MatchDeath {
+    // The fallen played for team B.
     bool enemy = false;
+    // A bot (the player comes back through the respawn instead).
+    bool bot = true;
     bool byPlayer = false;
 };
 
@@ -159,7 +161,7 @@ public:
     // Every death: the campaign counts its quota, a bot's adapter credits it.
     GameEvent<const CharacterDeath&> characterDied;
     GameEvent<const EnemyKill&> enemyKilled;
-    GameEvent<const BotDown&> botDown;
+    GameEvent<const MatchDeath&> matchDeath;
     // The match clock: its time shown, and its running out (the match ends).
     GameEvent<const MatchClock&> matchClockShown;
     GameEvent<> matchTimeOver;

@@ -21,7 +21,6 @@
 #include "engine/ui/rawimage.h"
 #include "engine/ui/text.h"
 #include "game/core/gameevents.h"
-#include "game/core/playerdeathlistener.h"
 #include "game/core/showobject.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
@@ -407,10 +406,6 @@ void playercontroller::deathHandOff() {
         // The respawning mode hides the rig here, which ends this component's
         // frames until the respawn shows it again.
         events.playerRespawning.raise(death);
-        if (PlayerDeathListener* notice = getComponent<PlayerDeathListener>()) {
-            notice->OnDeath();
-            notice->OnRespawn();
-        }
     } else {
         events.playerLost.raise(death);
     }

@@ -115,8 +115,9 @@ raycastfire::raycastfire() {
 // again with each life.
 void raycastfire::awake() {
     GameEvents& events = GameEvents::current();
-    events.botDown.listen(*this, [this](const BotDown& down) {
-        if (down.byPlayer && instance.get() == this) playerkillAmount = saturatingAdd(playerkillAmount, 1);
+    events.matchDeath.listen(*this, [this](const MatchDeath& death) {
+        if (death.bot && death.byPlayer && instance.get() == this)
+            playerkillAmount = saturatingAdd(playerkillAmount, 1);
     });
     events.playerDied.listen(*this, [this](const PlayerDeath&) {
         if (instance.get() == this) playerkillAmount = 0;

@@ -84,7 +84,7 @@ public:
     // Kill hit marker on the HUD.
     engine::Ref<engine::SceneObject> hitEffect;
     // Kill streak for the multi-kill banners: raised per team-match bot the
-    // player brings down (BotDown), reset by the player's death.
+    // player brings down (MatchDeath), reset by the player's death.
     int playerkillAmount = 0;
     engine::Ref<engine::AudioSource> audioSource;
     // Sound of a killed enemy.

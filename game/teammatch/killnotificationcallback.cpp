@@ -5,6 +5,7 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
+#include "game/core/gameevents.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
@@ -40,6 +41,14 @@ void KillNotificationCallBack::start() {
     }
 }
 
+void KillNotificationCallBack::awake() {
+    GameEvents::current().playerRespawning.listen(*this, [this](const PlayerDeath& death) {
+        if (&death.player != &object()) return;
+        OnDeath();
+        OnRespawn();
+    });
+}
+
 void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
     KillerName = killerName;
     KillerId = Id;
@@ -47,7 +56,7 @@ void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
 
 void KillNotificationCallBack::OnDeath() {
     // Team B's tally, as for a friendly bot's death.
-    if (SpawnManager* match = SpawnManager::instance.get()) match->AddEnemieKills();
+    GameEvents::current().matchDeath.raise(MatchDeath{false, false, false});
     TDMPlayersHandlerScript* r = roster();
 
     KillFeed feed;

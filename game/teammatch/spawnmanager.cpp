@@ -156,14 +156,14 @@ void SpawnManager::awake() {
         show(camera, true);
         ReSpawnPlayer();
     });
-    // A bot down is replaced and scored for the other side.
-    events.botDown.listen(*this, [this](const BotDown& down) {
+    // A death is scored for the other side, and a bot is replaced.
+    events.matchDeath.listen(*this, [this](const MatchDeath& death) {
         if (instance.get() != this) return;
-        if (down.enemy) {
-            SpawnEnemyBots();
+        if (death.enemy) {
+            if (death.bot) SpawnEnemyBots();
             AddPlayerKills();
         } else {
-            SpawnFriendlyBot();
+            if (death.bot) SpawnFriendlyBot();
             AddEnemieKills();
         }
     });

@@ -155,8 +155,7 @@ void tdmAI::Dead() {
     TDMPlayersHandlerScript* roster = playerStatsHolder.get();
     if (!roster) roster = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
     // The match replaces the bot and scores it first; the credit names the player's kills after.
-    BotDown down{isEnemy, roster && creditsPlayer(*roster)};
-    GameEvents::current().botDown.raise(down);
+    GameEvents::current().matchDeath.raise(MatchDeath{isEnemy, true, roster && creditsPlayer(*roster)});
     if (roster) credit(feed, *roster);
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();

@@ -2,7 +2,7 @@
 // `PlayerInfo` profile. It applies the profile's strength when the bot starts
 // and when the match hands the profile over, and at the bot's death (its
 // record, GameEvents::characterDied) it credits the kill to the record's
-// attacker, counts the death, tells the match (BotDown: the team score, a
+// attacker, counts the death, tells the match (MatchDeath: the team score, a
 // replacement, the player's streak) and sends the kill-feed record.
 #pragma once
 #include <string>
