@@ -63,10 +63,16 @@ bool gCutReloadIndicator = false;
 GunBase::GunBase() { answerSelector(); }
 
 void GunBase::answerSelector() {
-    operation("doNormal", [this](const Value&) { onstart(); });
-    operation("doRetract", [this](const Value&) { playClip(hideAnim); });
-    operation("pickAmmo", [this](const Value& v) { takeReserve(v.asInt()); });
+    operation("doNormal", [this](const Value&) { comeUp(); });
+    operation("doRetract", [this](const Value&) { goDown(); });
+    operation("pickAmmo", [this](const Value& v) { takeSelectorReserve(v.asInt()); });
 }
+
+void GunBase::comeUp() { onstart(); }
+
+void GunBase::goDown() { playClip(hideAnim); }
+
+void GunBase::takeSelectorReserve(int reserve) { takeReserve(reserve); }
 
 // A dry click holds the reload off (`canreload`) only while the reserve is
 // empty; a reserve that arrives ends that, or the empty clip would never

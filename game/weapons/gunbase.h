@@ -16,6 +16,7 @@
 #include "engine/objects/ref.h"
 #include "engine/objects/template.h"
 #include "engine/sequences/sequence.h"
+#include "game/player/heldweapon.h"
 
 namespace engine {
 class AudioSource;
@@ -32,7 +33,7 @@ class playercontroller;
 class raycastfire;
 class weaponselector;
 
-class GunBase : public engine::Component {
+class GunBase : public engine::Component, public HeldWeapon {
 public:
     // The control names the guns read.
     static constexpr const char* kFire = "Fire1";
@@ -51,6 +52,12 @@ public:
 
     // Drawing the gun; also the answer to "doNormal".
     virtual void onstart() = 0;
+
+    // The selector's asks ("doNormal", "doRetract", "pickAmmo"): draw, lower
+    // (the hide clip), and take the selector's reserve.
+    void comeUp() override;
+    void goDown() override;
+    void takeSelectorReserve(int reserve) override;
 
     // Poses (local positions under the weapon holder; rotations in degrees).
     engine::Vec3 normalposition{};
@@ -166,7 +173,7 @@ protected:
 
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
-    // The three selector messages; "doNormal" draws through onstart.
+    // The three selector messages, published; they call the HeldWeapon asks.
     void answerSelector();
 
     // --- reading the controls
