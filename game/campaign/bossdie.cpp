@@ -7,5 +7,5 @@ void BossDie::onDestroy() {
     GameEvents::current().bossGone.raise(BossGone{object()});
     // Leaving the scene takes the campaign manager away first, so nobody hears
     // that; the flag goes up all the same, and the next campaign start clears it.
-    if (!CampaignModeManager::instance) CampaignModeManager::checkCompletor = true;
+    if (!CampaignModeManager::instance) CampaignModeManager::markLevelComplete();
 }

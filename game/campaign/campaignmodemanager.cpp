@@ -103,14 +103,14 @@ void CampaignModeManager::awake() {
         else deathsThisFrame_.emplace_back(death.record.victim);
     });
     events.playerLost.listen(*this, [this](const PlayerDeath&) {
-        if (instance.get() == this) CheckDead = true;
+        if (instance.get() == this) markPlayerDead();
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
         if (kill.byBullet && kill.record.headShot && instance.get() == this) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
-        if (instance.get() == this) checkCompletor = true;
+        if (instance.get() == this) markLevelComplete();
     });
 }
 

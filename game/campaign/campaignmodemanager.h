@@ -53,6 +53,9 @@ public:
     // game events' `playerLost`).
     static inline bool CheckDead = false;
     static inline int CheckEnemyDead = 0;  // not used
+    // The published flags' setters: the level is complete; the player died in it.
+    static void markLevelComplete() { checkCompletor = true; }
+    static void markPlayerDead() { CheckDead = true; }
 
     void awake() override;
     void start() override;
