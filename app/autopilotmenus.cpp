@@ -92,6 +92,8 @@ std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, boo
 }
 
 std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout) {
+    // A rewarded video plays to its end before anything else is pressed.
+    if (visibleObject(layout, "VideoScreen")) return std::nullopt;
     // A question in the way (rate the game, leave it) is declined.
     if (visibleObject(layout, "Dialog") && tapNamed(layout, "No")) return "No";
     // The daily reward first, once a run: claimed when it is there to claim.

@@ -105,10 +105,10 @@ void PlayTrace::startPlay(double t) {
 void PlayTrace::endPlay(double t, const char* how) {
     inPlay_ = false;
     line(t, "end",
-         "\"how\":\"" + std::string(how) + "\",\"seconds\":" + number(t - started_) + ",\"deaths\":" +
-             std::to_string(deaths_) + ",\"stuck\":" + std::to_string(stuckEpisodes_) + ",\"coins\":" +
-             std::to_string(static_cast<long long>(SavedKeys::NumberOfCoins.read()) - coinsAtStart_) + ",\"gems\":" +
-             std::to_string(static_cast<long long>(SavedKeys::NumberOfDaimonds.read()) - gemsAtStart_));
+         "\"how\":\"" + std::string(how) + "\",\"seconds\":" + number(t - started_) +
+             ",\"deaths\":" + std::to_string(deaths_) + ",\"stuck\":" + std::to_string(stuckEpisodes_) +
+             ",\"coins\":" + std::to_string(static_cast<long long>(SavedKeys::NumberOfCoins.read()) - coinsAtStart_) +
+             ",\"gems\":" + std::to_string(static_cast<long long>(SavedKeys::NumberOfDaimonds.read()) - gemsAtStart_));
 }
 
 // The still boxes of the scene as seen from above (walls, buildings, cover, the ground),
@@ -164,9 +164,9 @@ void PlayTrace::watchCharacters(double t) {
         Walker& w = it->second;
         const bool alive = health && health->hasHitPointsLeft() && ai->object().activeInHierarchy();
         if (!fresh && w.alive && !alive)
-            line(t, "death", "\"who\":\"" + std::string(ai->faction == enemyai::CharacterAI::kPlayerFaction ? "friend"
-                                                                                                              : "enemy") +
-                                 "\"," + place(at));
+            line(t, "death",
+                 "\"who\":\"" + std::string(ai->faction == enemyai::CharacterAI::kPlayerFaction ? "friend" : "enemy") +
+                     "\"," + place(at));
         w.alive = alive;
         // Only a character on its way can be stuck: one fighting or holding cover stands on purpose.
         const bool onItsWay = alive && ai->enabled() && !ai->seesTarget() && !ai->inCover() && !ai->walker().arrived();

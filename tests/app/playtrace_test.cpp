@@ -18,8 +18,8 @@ protected:
     std::string path(const std::string& name) const { return (scratch.path() / name).string(); }
     // Exit code of the run; its stderr goes to `err`.
     int run(const std::string& args) {
-        const std::string cmd =
-            std::string(FPS_BINARY) + " --headless --store " + path("p.db") + " " + args + " >/dev/null 2>" + path("err");
+        const std::string cmd = std::string(FPS_BINARY) + " --headless --store " + path("p.db") + " " + args +
+                                " >/dev/null 2>" + path("err");
         const int status = std::system(cmd.c_str());
         std::ifstream in(path("err"));
         std::stringstream s;

@@ -37,7 +37,9 @@ struct Balance {
         s << in.rdbuf();
         return s.str();
     }
-    static nlohmann::json runs(const fs::path& report) { return nlohmann::json::parse(read(report / "runs.json"))["runs"]; }
+    static nlohmann::json runs(const fs::path& report) {
+        return nlohmann::json::parse(read(report / "runs.json"))["runs"];
+    }
 };
 
 // The folder above app/fps.
@@ -47,8 +49,8 @@ std::string buildFolder() { return fs::path(FPS_BINARY).parent_path().parent_pat
 
 TEST(BalanceLong, ASmallRunMatchesItsStoresAndRepeatsWithTheSameSeeds) {
     Balance b;
-    const std::string common = "--levels 1 --per-level 2 --matches 1 --modes campaign,match --jobs 3 --build " +
-                               buildFolder() + " --out ";
+    const std::string common =
+        "--levels 1 --per-level 2 --matches 1 --modes campaign,match --jobs 3 --build " + buildFolder() + " --out ";
     ASSERT_EQ(b.run(common + (b.root / "a").string()), 0) << b.output;
     ASSERT_EQ(b.run(common + (b.root / "b").string()), 0) << b.output;
     const nlohmann::json a = Balance::runs(b.root / "a");
