@@ -76,7 +76,7 @@ TEST(RewardedOffers, FreeCoinsWaitFiveMinutesBetweenVideosAndPayFiveTimesADay) {
     EXPECT_EQ(o.coins(), 1100);
     // Pressed again at once: refused, and said so.
     ASSERT_TRUE(o.press(kFreeCash));
-    EXPECT_EQ(o.notice().rfind("AGAIN IN 04:5", 0), 0u) << o.notice();
+    EXPECT_EQ(o.notice(), "AGAIN IN 05:00");
     o.g.runFor(5.1);
     EXPECT_EQ(o.coins(), 1100);
     EXPECT_FALSE(o.shown(kVideo));
