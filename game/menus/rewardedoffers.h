@@ -20,14 +20,14 @@ class RewardedOffers : public engine::Component {
     FPS_COMPONENT(RewardedOffers)
 public:
     struct Rule {
-        std::string grant;           // the menu's grant it pays: "FreeCash", "unlockmode", ...
-        int cooldownSeconds = 0;     // between two payments; 0: none
-        int dailyCap = 0;            // payments a day; 0: no cap
+        std::string grant;        // the menu's grant it pays: "FreeCash", "unlockmode", ...
+        int cooldownSeconds = 0;  // between two payments; 0: none
+        int dailyCap = 0;         // payments a day; 0: no cap
     };
 
     // The menu's grants an offer can pay, by their published names.
-    static constexpr const char* kGrants[] = {"FreeCash", "FreeGems", "FreeGrenades",
-                                              "FreeAdraneline", "Reward", "unlockmode"};
+    static constexpr const char* kGrants[] = {"FreeCash",       "FreeGems", "FreeGrenades",
+                                              "FreeAdraneline", "Reward",   "unlockmode"};
     // How long a refusal stays said.
     static constexpr double kNoticeSeconds = 3.0;
 
