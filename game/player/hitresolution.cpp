@@ -30,7 +30,11 @@ const enemyai::HitRecord* HitResolution::send() {
     if (!report_ || sent_) return sent_;
     sent_ = &report_->send();
     const bool launched = kind_ == Kind::Bolt || kind_ == Kind::Blast;
-    if (launched && sent_->kill && foe(struck_)) announceKill(*sent_, false);
+    if (launched && sent_->kill && foe(struck_)) {
+        // The streak of the player's hit-scan fire, which counts the player's kills.
+        const raycastfire* fire = raycastfire::instance.get();
+        announceKill(*sent_, fire ? fire->playerkillAmount : 0, false);
+    }
     return sent_;
 }
 
@@ -39,7 +43,6 @@ bool HitResolution::foe(const engine::SceneObject& struck) {
     return ai && ai->faction != enemyai::CharacterAI::kPlayerFaction;
 }
 
-void HitResolution::announceKill(const enemyai::HitRecord& kill, bool byBullet) {
-    const raycastfire* fire = raycastfire::instance.get();
-    GameEvents::current().enemyKilled.raise(EnemyKill{kill, fire ? fire->playerkillAmount : 0, byBullet});
+void HitResolution::announceKill(const enemyai::HitRecord& kill, int streak, bool byBullet) {
+    GameEvents::current().enemyKilled.raise(EnemyKill{kill, streak, byBullet});
 }

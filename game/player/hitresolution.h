@@ -38,7 +38,7 @@ public:
     const enemyai::HitRecord* send();
 
     // The player's kill of a foe: the game's kill event with the player's streak.
-    static void announceKill(const enemyai::HitRecord& kill, bool byBullet);
+    static void announceKill(const enemyai::HitRecord& kill, int streak, bool byBullet);
     // The struck character is not on the player's side.
     static bool foe(const engine::SceneObject& struck);
 

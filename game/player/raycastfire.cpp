@@ -208,6 +208,7 @@ void raycastfire::firebullet() {
     drawTracer(*hit);
     impact(*hit, sent && sent->kill ? sent : nullptr);
 }
+
 int raycastfire::currentWeapon() const {
     const weaponselector* selector = getComponentInParent<weaponselector>();
     return selector ? selector->currentweapon : enemyai::HitRecord::kNoWeapon;
@@ -265,7 +266,7 @@ void raycastfire::killFeedback(const enemyai::HitRecord& kill) {
 
     // In a team match the streak already holds this kill: the struck bot's
     // death was credited when this pellet's record went round.
-    HitResolution::announceKill(kill, true);
+    HitResolution::announceKill(kill, playerkillAmount, true);
     // Past the triple count, so the triple banner shows once per streak.
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }

@@ -17,8 +17,14 @@
 
 namespace matchparts {
 
-using namespace engine;
-
+using engine::Colour;
+using engine::LoadOperation;
+using engine::Rand;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Template;
+using engine::Text;
+using engine::Transform;
 
 inline constexpr int kCoinsPerWinPoint = 100;
 inline constexpr int kCoinsPerPoint = 3;
@@ -67,7 +73,7 @@ const T* anyOf(const std::vector<T>& from) {
 // so the newest entry shows on top; none without a template or panel.
 inline SceneObject* newestEntry(const Template& prefab, const Ref<Transform>& panel) {
     if (!prefab || !panel) return nullptr;
-    SceneObject* entry = instantiate(prefab, panel->position(), panel->rotation(), panel.get());
+    SceneObject* entry = engine::instantiate(prefab, panel->position(), panel->rotation(), panel.get());
     if (entry) entry->transform().setAsFirstSibling();
     return entry;
 }
