@@ -157,6 +157,7 @@ public:
     // says so beforehand; the claim ends when its owner goes.
     void takeRespawns(engine::Component& mode) { respawner_ = engine::Ref<engine::Component>(&mode); }
     bool respawnsTaken() const { return !respawner_.empty(); }
+
     GameEvent<const EnemyHit&> enemyHit;
     // Every death: the campaign counts its quota, a bot's adapter credits it.
     GameEvent<const CharacterDeath&> characterDied;
