@@ -13,6 +13,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/environment.h"
 #include "game/campaign/bossdie.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
@@ -497,6 +498,8 @@ CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& n
 
 void buildCampaignScene(Scene& scene) {
     const CampaignNumbers numbers = campaignNumbers();
+    // Before the campaign manager, which gives it the chosen map's sky as it is made.
+    scene.createObject("Environment")->addComponent<Environment>();
     buildArena(scene);
     const int enemySpawns = enemySpawnsNeeded(numbers.waves);
     MapParts map1 = buildMap(scene, 0, 1.0f, enemySpawns);

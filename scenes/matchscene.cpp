@@ -17,6 +17,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
 #include "game/campaign/killeffects.h"
 #include "game/campaign/scorecountingscript.h"
@@ -603,6 +604,8 @@ void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoS
 
 void build(Scene& scene, Yards yards) {
     const BotTable table = readBotTable();
+    // The match manager gives it the chosen map's sky as it lays the map out.
+    scene.createObject("Environment")->addComponent<Environment>();
     std::vector<MapParts> maps;
     maps.reserve(kMapCount);
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));

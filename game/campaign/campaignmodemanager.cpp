@@ -18,6 +18,7 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/sceneloads.h"
+#include "game/core/scenesky.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
 #include "packages/enemyai/bossdamagereceiver.h"
@@ -135,6 +136,7 @@ void CampaignModeManager::chooseMap() {
     show(Map1, !two);
     show(Map2, two);
     sky = two ? _map2SkyBox2 : _map1SkyBox;
+    if (!sky.empty()) scenesky::show(object().scene(), sky);
 }
 
 void CampaignModeManager::placePlayer() {
