@@ -36,16 +36,20 @@ namespace {
 struct MapCase {
     const char* label;
     const char* scene;
-    int choice;         // campaign: the saved level; match: the menu's map
-    const char* root;   // the shown map's object
-    float centreX;      // where the map's middle lies
+    int choice;        // campaign: the saved level; match: the menu's map
+    const char* root;  // the shown map's object
+    float centreX;     // where the map's middle lies
 };
 
 const MapCase kMaps[] = {
-    {"Campaign1", "FpsGamePlay", 0, "Map1", 0},      {"Campaign2", "FpsGamePlay", 1, "Map2", 0},
-    {"Yard1", "Gameplay 1", 0, "Map1", 0},               {"Yard2", "Gameplay 1", 1, "Map2", 200},
-    {"Yard3", "Gameplay 1", 2, "Map3", 400},             {"GrenadeYard1", "GrenadeMatch", 0, "Map1", 0},
-    {"GrenadeYard2", "GrenadeMatch", 1, "Map2", 200},   {"GrenadeYard3", "GrenadeMatch", 2, "Map3", 400},
+    {"Campaign1", "FpsGamePlay", 0, "Map1", 0},
+    {"Campaign2", "FpsGamePlay", 1, "Map2", 0},
+    {"Yard1", "Gameplay 1", 0, "Map1", 0},
+    {"Yard2", "Gameplay 1", 1, "Map2", 200},
+    {"Yard3", "Gameplay 1", 2, "Map3", 400},
+    {"GrenadeYard1", "GrenadeMatch", 0, "Map1", 0},
+    {"GrenadeYard2", "GrenadeMatch", 1, "Map2", 200},
+    {"GrenadeYard3", "GrenadeMatch", 2, "Map3", 400},
 };
 
 // The walker the mesh is baked for: half a unit round, two high.
