@@ -21,6 +21,7 @@
 #include "game/core/scenesky.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
+#include "game/player/playerrotate.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/deathsteps.h"
@@ -155,6 +156,7 @@ void CampaignModeManager::placePlayer() {
     } else {
         player->transform().setPosition(at->transform().position());
         player->transform().setRotation(facing->transform().rotation());
+        if (auto* look = player->getComponent<playerrotate>()) look->faceFrom(player->transform().localRotation());
         const Vec3 p = player->transform().position();
         Log::info(std::string(two ? "Map 2" : "Map 1") + " Spawn Position: (" + std::to_string(p.x) + ", " +
                   std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
