@@ -157,13 +157,13 @@ const PieceCase kPieces[] = {
     {"Campaign1", "BrickHouseWest", {10, 4.5f, 12}, -22, -4},
     {"Campaign1", "SandbagsWest", {4, 1, 1}, -8, -12},
     {"Campaign1", "CrateWestTop", {1.5f, 1.2f, 1.5f}, -13, 5},
-    {"Campaign2", "Warehouse", {10, 5, 5}, 0, -1},
+    {"Campaign2", "WarehouseRoof", {10, 0.3f, 5}, 0, -1},
     {"Campaign2", "ContainerWestStacked", {2.5f, 2.6f, 6}, -20, -8},
-    {"Yard1", "Barn", {8, 4.5f, 6}, 21, -12},
+    {"Yard1", "BarnRoof", {8, 0.3f, 6}, 21, -12},
     {"Yard2", "WatchWall", {4, 3.2f, 1}, 222, 4.5f},
     {"Yard3", "ContainerMiddle", {3, 3, 3}, 400, 0},
     // Turned a quarter and drawn in to 0.8: x, z goes to -z * 0.8, x * 0.8.
-    {"GrenadeYard1", "Barn", {6, 4.5f, 8}, 9.6f, 16.8f},
+    {"GrenadeYard1", "BarnRoof", {6, 0.3f, 8}, 9.6f, 16.8f},
     {"GrenadeYard3", "BarrierSouth", {0.8f, 1, 4}, 409.6f, -3.2f},
 };
 
@@ -212,7 +212,7 @@ TEST_P(MapLayout, HoldsCoverForTheSoldiersAndLowCoverForThePlayer) {
 
 // Along a ramp's rise the ground climbs from its foot to its height: the
 // campaign's platform ramp rises 1.6 over 5 units towards +z from z = 11.
-TEST(MapPieces, ARampClimbsFromTheGroundToThePlatform) {
+TEST(MapPieces, ARampClimbsToThePlatformAndAHouseIsWalkedInto) {
     TestGame g;
     registerScenes(g.engine().director());
     SavedKeys::CurrentLevel.write(0);
@@ -229,6 +229,14 @@ TEST(MapPieces, ARampClimbsFromTheGroundToThePlatform) {
     const std::optional<Vec3> top = NavMesh::samplePosition({-20, 1.6f, 18}, 0.5f);
     ASSERT_TRUE(top.has_value());
     EXPECT_EQ(NavMesh::calculatePath({-2, 0, -20}, *top).status, NavPathStatus::Complete) << "walked up";
+    // Map 1's east house is walked into through its doorways, under its roof.
+    const std::optional<Vec3> inside = NavMesh::samplePosition({22, 0, 8}, 0.5f);
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_NEAR(inside->y, 0, 0.3f);
+    EXPECT_EQ(NavMesh::calculatePath({-2, 0, -20}, *inside).status, NavPathStatus::Complete) << "walked in";
+    const std::optional<RaycastHit> roof = Physics::raycast({22, 10, 8}, Vec3::down(), 20);
+    ASSERT_TRUE(roof.has_value());
+    EXPECT_NEAR(roof->point.y, 3.5f, 0.05f) << "under a roof";
 }
 
 // Yards: day, night, day; the campaign's maps take content/campaign.json's skies.
