@@ -93,6 +93,10 @@ CampaignModeManager::CampaignModeManager() {
 }
 
 void CampaignModeManager::awake() {
+    // A scene built with its maps wired wakes this once the build is done and
+    // before the load bakes the navigation mesh: the mesh then holds the shown
+    // map's pieces only. Maps wired later are chosen at start.
+    if (Map1 || Map2) chooseMap();
     deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
     deathStepAdded_ = true;
     // The shared instance (the last manager created) answers for the campaign.
@@ -114,9 +118,8 @@ void CampaignModeManager::onDestroy() {
     deathStepAdded_ = false;
 }
 
-// The scene's references are set after creation, so the map is chosen here.
 void CampaignModeManager::start() {
-    chooseMap();
+    if (!mapChosen_) chooseMap();
     Time::setTimeScale(1);
     checkCompletor = false;
     // The new level's player is alive: a report left from the last scene is stale.
@@ -130,6 +133,7 @@ void CampaignModeManager::start() {
 }
 
 void CampaignModeManager::chooseMap() {
+    mapChosen_ = true;
     currentLevelNumber = SavedKeys::CurrentLevel.read();
     Log::info("Current Level Load: " + std::to_string(currentLevelNumber));
     const bool two = mapTwo();

@@ -239,6 +239,28 @@ TEST(MapPieces, ARampClimbsToThePlatformAndAHouseIsWalkedInto) {
     EXPECT_NEAR(roof->point.y, 3.5f, 0.05f) << "under a roof";
 }
 
+// The load bakes the shown map alone: the other campaign map's pieces, hidden,
+// leave nothing on the mesh (map 2's warehouse roof on map 1, map 1's west
+// house on map 2).
+TEST(MapPieces, TheMeshHoldsTheShownCampaignMapAlone) {
+    struct Case {
+        int level;
+        Vec3 hiddenTop;
+    };
+    for (const Case& c : {Case{0, {0, 3.8f, -1}}, Case{1, {-22, 4.5f, -4}}}) {
+        SCOPED_TRACE(c.level);
+        TestGame g;
+        registerScenes(g.engine().director());
+        SavedKeys::CurrentLevel.write(c.level);
+        g.engine().loadSceneNow("FpsGamePlay");
+        const std::optional<Vec3> top = NavMesh::samplePosition(c.hiddenTop, 0.5f);
+        EXPECT_FALSE(top.has_value()) << top.value_or(Vec3{}).y;
+        const std::optional<Vec3> ground = NavMesh::samplePosition({c.hiddenTop.x, 0, c.hiddenTop.z}, 0.5f);
+        ASSERT_TRUE(ground.has_value()) << "the hidden piece's ground is open";
+        EXPECT_NEAR(ground->y, 0, 0.2f);
+    }
+}
+
 // Yards: day, night, day; the campaign's maps take content/campaign.json's skies.
 TEST(MapSkies, EachMapShowsItsSky) {
     struct SkyCase {
