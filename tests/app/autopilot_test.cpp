@@ -2,6 +2,8 @@
 // nothing solid between, never one behind a wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/autopilot.h"
 #include "app/autopilotsight.h"
 #include "engine/camera/camera.h"
@@ -82,5 +84,33 @@ TEST(Autopilot, FiresAtAnEnemyInSightAndNeverAtOneBehindAWall) {
             fired = fired || g.engine().controls().button("Fire1");
         }
         EXPECT_EQ(fired, !wall);
+    }
+}
+
+// An enemy at arm's length is fought stepping back; one at a fighting distance
+// is fought from where the player stands, side-stepping only.
+TEST(Autopilot, StepsBackFromAnEnemyAtArmsLengthAndHoldsItsGroundFurtherOff) {
+    struct Case {
+        float enemyAhead;
+        bool stepsBack;
+    };
+    for (const Case c : {Case{4, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.enemyAhead);
+        TestGame g;
+        floorOnly(60, 60);
+        bake();
+        SceneObject* player = playerrig::placePlayerRig({0, 0, 0});
+        SceneObject* enemy = standingSoldier(enemyai::EnemyTemplates::soldier(), {0, 0, c.enemyAhead});
+        g.frame();
+        app::Autopilot pilot(g.engine(), app::AutoplayMode::Scenes, 7, [](const std::string&) {});
+        auto apart = [&] { return distance(player->transform().position(), enemy->transform().position()); };
+        // A second to see and turn onto the enemy, then a second and a half of the fight.
+        int f = 0;
+        for (; f < 60; ++f, g.frame()) pilot.step(f * g.frameTime());
+        const float before = apart();
+        for (; f < 150; ++f, g.frame()) pilot.step(f * g.frameTime());
+        const float backed = apart() - before;
+        if (c.stepsBack) EXPECT_GT(backed, 1.5f);
+        else EXPECT_LT(std::fabs(backed), 1.0f);
     }
 }
