@@ -102,7 +102,7 @@ TEST(Autopilot, StepsBackFromAnEnemyAtArmsLengthAndHoldsItsGroundFurtherOff) {
         SceneObject* player = playerrig::placePlayerRig({0, 0, 0});
         SceneObject* enemy = standingSoldier(enemyai::EnemyTemplates::soldier(), {0, 0, c.enemyAhead});
         g.frame();
-        app::Autopilot pilot(g.engine(), app::AutoplayMode::Scenes, 7, [](const std::string&) {});
+        app::Autopilot pilot(g.engine(), app::AutoplayMode::Scenes, 7, 0, [](const std::string&) {});
         auto apart = [&] { return distance(player->transform().position(), enemy->transform().position()); };
         // A second to see and turn onto the enemy, then a second and a half of the fight.
         int f = 0;
