@@ -10,6 +10,7 @@
 #include "engine/physics/charactermover.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/enemytemplates.h"
+#include "scenes/combatprops.h"
 #include "scenes/playerrig.h"
 #include "support/testgame.h"
 #include "tests/packages/enemyai/enemyaifixtures.h"
@@ -63,6 +64,35 @@ TEST(AutopilotSight, SeesOnlyEnemiesInViewWithAClearLine) {
         const app::View view{eye.position(), eye.forward(), 30, 16.0f / 9.0f};
         EXPECT_EQ(app::AutopilotSight().enemies(g.scene(), view, body).size(), c.seen);
     }
+}
+
+// A player who knows the map knows where its ammunition boxes lie, the one
+// behind a wall and the one at the player's back too; a box seen gone is forgotten.
+TEST(AutopilotSight, KnowsTheMapsAmmunitionBoxesFromTheStartAndForgetsOneSeenTaken) {
+    TestGame g;
+    floorOnly(60, 60);
+    wallAcross(6, -10, 10);
+    bake();
+    SceneObject* body = playerrig::placePlayerRig({0, 0, 0});
+    combatprops::placeAmmoPickup(g.scene(), "BehindTheWall", 1, 24, {0, 0, 12});
+    combatprops::placeAmmoPickup(g.scene(), "AtTheBack", 1, 24, {0, 0, -8});
+    SceneObject* ahead = combatprops::placeAmmoPickup(g.scene(), "Ahead", 1, 24, {2, 0, 4});
+    g.runFor(0.2);
+    const Transform& eye = Camera::main()->transform();
+    const app::View view{eye.position(), eye.forward(), 30, 16.0f / 9.0f};
+    app::AutopilotSight sight;
+    sight.notePickups(g.scene(), view, body);
+    for (Vec3 from : {Vec3{0, 0, 13}, Vec3{0, 0, -9}, Vec3{2, 0, 3}}) {
+        const std::optional<Vec3> p = sight.nearestPickup(from);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_LT(std::hypot(p->x - from.x, p->z - from.z), 1.5f) << from.z;
+    }
+    destroy(ahead);
+    g.runFor(0.2);
+    sight.notePickups(g.scene(), view, body);
+    const std::optional<Vec3> near = sight.nearestPickup({2, 0, 3});
+    ASSERT_TRUE(near.has_value());
+    EXPECT_GT(std::hypot(near->x - 2, near->z - 3), 4.0f) << "the box ahead was taken";
 }
 
 TEST(Autopilot, FiresAtAnEnemyInSightAndNeverAtOneBehindAWall) {
