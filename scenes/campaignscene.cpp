@@ -168,8 +168,9 @@ struct MapParts {
     std::vector<Ref<Transform>> enemySpawns;
 };
 
-// The maps differ in where the fight starts: map 2 mirrors map 1 across the
-// arena, so the player comes in from the other side.
+// The maps differ in their ground and pieces and in where the fight starts:
+// map 2's spawn rows mirror map 1's across the arena, so the player comes in
+// from the other side.
 MapParts buildMap(Scene& scene, int index, float side, int enemySpawns) {
     MapParts m;
     const char* name = kMapNames[index];
