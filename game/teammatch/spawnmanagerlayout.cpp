@@ -9,6 +9,7 @@
 #include "game/core/crossscenestate.h"
 #include "game/core/gameevents.h"
 #include "game/core/gamemanager.h"
+#include "game/core/scenesky.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "game/player/selectedguns.h"
@@ -47,7 +48,7 @@ void SpawnManager::OnStartModeEnable() {
         if (*deathCameras[m]) camera = *deathCameras[m];
         if (*cutScenes[m]) startingCutScene = *cutScenes[m];
         const std::string& sky = m == 1 ? gm->nightSkybox : gm->daySkybox;
-        if (!sky.empty()) object().scene().skybox = sky;
+        if (!sky.empty()) scenesky::show(object().scene(), sky);
     }
     Log::error(std::to_string(m) + " This Mode Active");
 }
