@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -45,7 +46,8 @@ int CampaignModeManager::quotaRule(int level) {
 }
 
 CampaignModeManager::CampaignModeManager() {
-    instance = this;
+    field("instance", engine::Shared::reader<CampaignModeManager>());
+    engine::Shared::set(this);
     field("enemyCounter", enemyCounter);
     field("checkCompletor", checkCompletor);
     field("CheckDead", CheckDead);
@@ -96,14 +98,14 @@ void CampaignModeManager::awake() {
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
     events.playerLost.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() == this) CheckDead = true;
+        if (engine::Shared::is(this)) CheckDead = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) HeadShotAddition();
+        if (kill.headShot && engine::Shared::is(this)) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
-        if (instance.get() == this) checkCompletor = true;
+        if (engine::Shared::is(this)) checkCompletor = true;
     });
 }
 

@@ -47,8 +47,6 @@ public:
 
     CampaignModeManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<CampaignModeManager> instance{"CampaignModeManager.instance"};
     static inline int enemyCounter = 0;
     // Raised by the boss's removal (the game events' `bossGone`).
     static inline bool checkCompletor = false;

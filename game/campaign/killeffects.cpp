@@ -1,5 +1,6 @@
 #include "game/campaign/killeffects.h"
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
 #include "game/core/gameevents.h"
@@ -19,7 +20,8 @@ constexpr int kTripleKillStreak = 3;
 }  // namespace
 
 killEffects::killEffects() {
-    instance = this;
+    field("instance", engine::Shared::reader<killEffects>());
+    engine::Shared::set(this);
     field("killText", killText);
     field("DoubleEffect", DoubleEffect);
     field("appricationObject", appricationObject);
@@ -35,15 +37,15 @@ void killEffects::awake() {
     // The shared instance (the last one created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) {
-        if (instance.get() == this) startSequence(AppricationObject());
+        if (engine::Shared::is(this)) startSequence(AppricationObject());
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (instance.get() != this || !kill.byBullet) return;
+        if (!engine::Shared::is(this) || !kill.byBullet) return;
         if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
         if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);
         show(appricationObject, false);

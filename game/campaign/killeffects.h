@@ -22,8 +22,6 @@ public:
 
     void awake() override;
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<killEffects> instance{"killEffects.instance"};
 
     // One hit confirmation, picked at random from `killText`.
     engine::Sequence AppricationObject();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
@@ -24,7 +25,8 @@ constexpr float kPausedTimeScale = 0.0f;
 }  // namespace
 
 GameManager::GameManager() {
-    instance = this;
+    field("instance", engine::Shared::reader<GameManager>());
+    engine::Shared::set(this);
 
     field("pausePanel", pausePanel);
     field("cameraManager", cameraManager);
@@ -73,12 +75,12 @@ void GameManager::awake() {
     // The shared instance (the last manager created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         show(headshot, false);
         show(reloading, false);
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) startSequence(HeadshotShow());
+        if (kill.headShot && engine::Shared::is(this)) startSequence(HeadshotShow());
     });
 }
 

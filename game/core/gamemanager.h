@@ -26,8 +26,6 @@ class GameManager : public engine::Component {
 public:
     GameManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<GameManager> instance{"GameManager.instance"};
 
     // Start listens to the slider's change event itself (scene builders need
     // not wire it), then loads the saved sensitivity.

@@ -7,6 +7,7 @@
 #include "game/core/menulinks.h"
 
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
 #include "engine/ui/slider.h"
@@ -27,6 +28,7 @@ void setVolume(const Ref<AudioSource>& source, float v) {
 }  // namespace
 
 GameSettingS::GameSettingS() {
+    field("instance", engine::Shared::reader<GameSettingS>());
     field("ButtonAudioSource", ButtonAudioSource);
     field("SoundOn", SoundOn);
     field("SoundOff", SoundOff);
@@ -48,7 +50,7 @@ GameSettingS::GameSettingS() {
 }
 
 void GameSettingS::awake() {
-    instance = this;
+    engine::Shared::set(this);
     // A team-match start pauses the menu's music.
     MenuLinks::offerMusic(*this, BGAudioSource);
 }

@@ -23,8 +23,6 @@ public:
     static constexpr int kOn = 0;
     static constexpr int kOff = 1;
 
-    // The panel of the running scene; the team match switches its music off and on.
-    static inline engine::Ref<GameSettingS> instance{"GameSettingS.instance"};
 
     GameSettingS();
 

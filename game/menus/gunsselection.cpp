@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/tween/panelanimation.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,7 @@ void showButton(Button* b, bool on) {
 }  // namespace
 
 GunsSelection::GunsSelection() {
+    field("instance", engine::Shared::reader<GunsSelection>());
     field("cars", cars);
     field("carModels", carModels);
     field("weaponModels", weaponModels);
@@ -66,7 +68,7 @@ GunsSelection::GunsSelection() {
     operation("GoToLoadout", [this](const Value&) { GoToLoadout(); });
 }
 
-void GunsSelection::awake() { instance = this; }
+void GunsSelection::awake() { engine::Shared::set(this); }
 
 CarBluePrint* GunsSelection::record(int index) const {
     if (index < 0 || index >= count()) return nullptr;
@@ -131,7 +133,7 @@ void GunsSelection::update() {
     }
     const int coins = SavedKeys::NumberOfCoins.read();
     const int diamonds = SavedKeys::NumberOfDaimonds.read();
-    if (MenuManager* strip = MenuManager::instance.get()) {
+    if (MenuManager* strip = engine::Shared::get<MenuManager>()) {
         if (strip->coinsText) strip->coinsText->text = std::to_string(coins);
         if (strip->daimondtext) strip->daimondtext->text = std::to_string(diamonds);
     }
@@ -217,7 +219,7 @@ void GunsSelection::buy(Currency currency) {
     equip(currentCarIndex);
     r->isUnlocked = true;
     const int left = wallet::add(balance, -price);
-    if (MenuManager* strip = MenuManager::instance.get())
+    if (MenuManager* strip = engine::Shared::get<MenuManager>())
         (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
     show(r->weaponIMG, true);
     if (GunName) GunName->text = r->name;
@@ -244,7 +246,7 @@ Sequence GunsSelection::leave(bool toMainMenu) {
     show(characterBG, true);
     if (toMainMenu) {
         show(MainMenu, true);
-        if (PopUpManager::instance) PopUpManager::instance->CheckPrivacyPolicyButton();
+        if (engine::Shared::get<PopUpManager>()) engine::Shared::get<PopUpManager>()->CheckPrivacyPolicyButton();
     } else {
         show(loadoutPanel, true);
     }

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kShopCoinsName = "SHOP COINS";
     static constexpr const char* kShopGemsName = "SHOP GEMS";
 
-    static inline engine::Ref<GunsSelection> instance{"GunsSelection.instance"};
 
     GunsSelection();
 

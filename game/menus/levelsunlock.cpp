@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -32,6 +33,7 @@ Text* labelOf(SceneObject* b) {
 }  // namespace
 
 LevelsUnlock::LevelsUnlock() {
+    field("instance", engine::Shared::reader<LevelsUnlock>());
     field("levelButton", levelButton);
     field("scrollViewContent", scrollViewContent);
     field("ButtonInstaintitateCount", ButtonInstaintitateCount);
@@ -46,7 +48,7 @@ LevelsUnlock::LevelsUnlock() {
 }
 
 void LevelsUnlock::start() {
-    instance = this;
+    engine::Shared::set(this);
     // The campaign has kLevelCount levels; a button past the last would open no
     // level, and millions of them would never finish building.
     if (ButtonInstaintitateCount > kLevelCount) {

@@ -33,8 +33,6 @@ public:
     static constexpr int kOpenMarkChild = 2;
     static constexpr int kLabelChild = 3;  // holds the label text as its child 0
 
-    // The level map of the menu scene; empty elsewhere.
-    static inline engine::Ref<LevelsUnlock> instance{"LevelsUnlock.instance"};
 
     LevelsUnlock();
 

@@ -10,6 +10,7 @@
 #include "engine/camera/screenshake.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -45,6 +46,7 @@ constexpr const char* kBack = "back";
 }  // namespace
 
 MainMenuController::MainMenuController() {
+    field("Instance", engine::Shared::reader<MainMenuController>());
     field("MainMenuPanel", MainMenuPanel);
     field("WeaponSelection", WeaponSelection);
     field("ModeSelection", ModeSelection);
@@ -149,7 +151,7 @@ MainMenuController::MainMenuController() {
 }
 
 void MainMenuController::awake() {
-    Instance = this;
+    engine::Shared::set(this);
     // The team-match panel's grenade-match button opens the panel as a page.
     // Pressed on the panel itself, where the page is already open, it adds no
     // page: the depth would pass 3 and back could no longer leave the panel.

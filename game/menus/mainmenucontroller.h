@@ -61,8 +61,6 @@ public:
     // Flag index held while the name pop-up is open.
     static inline int TempFlagIndex = 0;
 
-    // The menu of the current scene; empty in every other scene.
-    static inline engine::Ref<MainMenuController> Instance{"MainMenuController.Instance"};
 
     MainMenuController();
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -13,6 +14,7 @@
 using namespace engine;
 
 MenuManager::MenuManager() {
+    field("instance", engine::Shared::reader<MenuManager>());
     field("numberOfCoins", numberOfCoins);
     field("numberOfDaimonds", numberOfDaimonds);
     field("coinsText", coinsText);
@@ -39,7 +41,7 @@ MenuManager::MenuManager() {
     operation("ModeSelection", [this](const Value& v) { ModeSelection(v.asInt()); });
 }
 
-void MenuManager::awake() { instance = this; }
+void MenuManager::awake() { engine::Shared::set(this); }
 
 void MenuManager::start() {
     // A result screen freezes the game and may send the player here frozen.
@@ -78,8 +80,9 @@ void MenuManager::ApplicationExit() { quitApplication(); }
 void MenuManager::ApplicationLink(const std::string& link) { App::openURL(link); }
 
 std::string MenuManager::storePageOfThisGame() {
-    if (!instance) return {};
-    const std::string& address = instance->storeDetailsAddress;
+    const MenuManager* strip = engine::Shared::get<MenuManager>();
+    if (!strip) return {};
+    const std::string& address = strip->storeDetailsAddress;
     const char joint = address.find('?') == std::string::npos ? '?' : '&';
     return address + joint + "id=" + App::identifier();
 }

@@ -21,7 +21,6 @@ class MenuManager : public engine::Component {
 public:
     // Team-match map: 0, 1 or 2. The match logs an error for any other value.
     static inline int& selectedMode = CrossSceneState::teamMatchMap;
-    static inline engine::Ref<MenuManager> instance{"MenuManager.instance"};
 
     MenuManager();
 

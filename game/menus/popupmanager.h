@@ -21,7 +21,6 @@ public:
     static constexpr int kFirstRatePromptAbove = 2;
     static constexpr int kSecondRatePromptAbove = 6;
 
-    static inline engine::Ref<PopUpManager> instance{"PopUpManager.instance"};
 
     PopUpManager();
 

@@ -5,6 +5,7 @@
 
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "game/player/playernames.h"
@@ -33,7 +34,8 @@ bool lockable(const Transform& t) {
 }  // namespace
 
 AutoAiming::AutoAiming() {
-    instance = this;
+    field("instance", engine::Shared::reader<AutoAiming>());
+    engine::Shared::set(this);
     field("sphereRadius", sphereRadius);
     field("maxDistance", maxDistance);
     field("layerMask", layerMask);

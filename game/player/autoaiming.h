@@ -27,8 +27,6 @@ public:
     // Raises the snap progress `x` from 0.05 to 1 over about two seconds.
     engine::Sequence settarsnap();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<AutoAiming> instance{"AutoAiming.instance"};
 
     float sphereRadius = 0.5f;
     float maxDistance = 100.0f;

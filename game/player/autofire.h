@@ -33,8 +33,6 @@ public:
     // Ends the detect state: the crosshair turns white again after its off animation.
     engine::Sequence CrosshairDisable();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<AutoFire> instance{"AutoFire.instance"};
 
     // This frame's centre-ray hit. Its pointers hold only for the frame it was
     // cast in (a destroyed object is freed at frame end).

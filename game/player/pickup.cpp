@@ -2,6 +2,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
 #include "game/core/gamemanager.h"
@@ -32,7 +33,7 @@ void pickup::onTriggerEnter(Collider& other) {
     SceneObject& touched = other.object();
     const int weapon = weaponOnLayer(touched.layer);
     if (weapon < 0) return;
-    if (GameManager* gm = GameManager::instance.get(); gm && gm->GameManagerSource)
+    if (GameManager* gm = engine::Shared::get<GameManager>(); gm && gm->GameManagerSource)
         gm->GameManagerSource->playOneShot(gm->pickup);
     if (_selectedGun) _selectedGun->pickedUp(weapon);
     // Without the panel the weapon cannot be handed over, so the pickup stays for later.

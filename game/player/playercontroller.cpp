@@ -11,6 +11,7 @@
 #include "engine/camera/focusblur.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
@@ -396,7 +397,7 @@ void playercontroller::deathHandOff() {
     GameEvents& events = GameEvents::current();
     PlayerDeath death{object()};
     events.playerDied.raise(death);
-    raycastfire* fire = raycastfire::instance.get();
+    raycastfire* fire = engine::Shared::get<raycastfire>();
     if (fire) fire->playerkillAmount = 0;
 
     if (death.respawns) {

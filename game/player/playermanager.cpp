@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/text.h"
 
@@ -19,7 +20,8 @@ void write(const Ref<Text>& text, int value) {
 }  // namespace
 
 playerManager::playerManager() {
-    instance = this;
+    field("instance", engine::Shared::reader<playerManager>());
+    engine::Shared::set(this);
     field("totalKills", totalKills);
     field("totalHeadShots", totalHeadShots);
     field("totalreward", totalreward);

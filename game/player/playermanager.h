@@ -12,8 +12,6 @@ class playerManager : public engine::Component {
 public:
     playerManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<playerManager> instance{"playerManager.instance"};
 
     // The reward is shown only; no balance receives it.
     void TDMComplete();

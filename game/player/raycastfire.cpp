@@ -5,6 +5,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
@@ -73,7 +74,8 @@ CharacterAI* hostileAI(const BodyPart* part) {
 }  // namespace
 
 raycastfire::raycastfire() {
-    instance = this;
+    field("instance", engine::Shared::reader<raycastfire>());
+    engine::Shared::set(this);
     field("force", force);
     field("damage", damage);
     field("range", range);
@@ -118,7 +120,7 @@ PlayerInfoPtr raycastfire::ownRecord() {
 }
 
 enemyai::AttackerRecordPtr raycastfire::shooterRecord() {
-    const raycastfire* fire = instance.get();
+    const raycastfire* fire = engine::Shared::get<raycastfire>();
     return fire ? fire->killerinfo : nullptr;
 }
 
@@ -242,7 +244,7 @@ void raycastfire::placeDecal(const Template& decal, const RaycastHit& hit) {
 }
 
 void raycastfire::killFeedback(const RaycastHit& hit) {
-    if (AutoAiming* aim = AutoAiming::instance.get()) {
+    if (AutoAiming* aim = engine::Shared::get<AutoAiming>()) {
         aim->target = nullptr;
         aim->targetNull = true;
     }
@@ -280,7 +282,7 @@ Sequence raycastfire::HitEffect() {
     co_await seconds(kHitMarkerSeconds);
     show(hitEffect, false);
     co_await seconds(kAimLockOutRestSeconds);
-    if (AutoAiming* aim = AutoAiming::instance.get()) aim->targetNull = false;
+    if (AutoAiming* aim = engine::Shared::get<AutoAiming>()) aim->targetNull = false;
 }
 
 Sequence raycastfire::DyingSound() {

@@ -1,6 +1,7 @@
 #include "game/teammatch/killnotificationcallback.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -23,7 +24,7 @@ KillNotificationCallBack::KillNotificationCallBack() {
 
 TDMPlayersHandlerScript* KillNotificationCallBack::roster() {
     if (!playerStatsHolder)
-        if (SpawnManager* match = SpawnManager::instance.get()) playerStatsHolder = match->playerStatsHolder;
+        if (SpawnManager* match = engine::Shared::get<SpawnManager>()) playerStatsHolder = match->playerStatsHolder;
     return playerStatsHolder.get();
 }
 
@@ -47,7 +48,7 @@ void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
 
 void KillNotificationCallBack::OnDeath() {
     // Team B's tally, as for a friendly bot's death.
-    if (SpawnManager* match = SpawnManager::instance.get()) match->AddEnemieKills();
+    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->AddEnemieKills();
     TDMPlayersHandlerScript* r = roster();
 
     KillFeed feed;
@@ -67,7 +68,7 @@ void KillNotificationCallBack::OnDeath() {
     killrecordtexts::markEnemyDown(feed, WeaponId);
     engine::Log::info("Player Who Killed :" + playerName + " bot Id :" + std::to_string(playerId));
     engine::Log::info("Killer Name :" + KillerName + "  Killer Id " + std::to_string(KillerId));
-    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+    killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (hub) hub->ReceiveWeaponKill(feed);
 
     KillInfo info;

@@ -10,6 +10,7 @@
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -127,6 +128,7 @@ private:
 }  // namespace
 
 SpawnManager::SpawnManager() {
+    field("instance", engine::Shared::reader<SpawnManager>());
     field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
     field("AIPrefabEnemy", AIPrefabEnemy);
@@ -212,7 +214,7 @@ SpawnManager::SpawnManager() {
 }
 
 void SpawnManager::awake() {
-    if (!instance) instance = this;
+    engine::Shared::setIfNone(this);
     services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
     // Laid out as the scene loads, before its navigation mesh is baked: the
     // mesh then covers the shown map's ground and cover only, and no frame
@@ -221,14 +223,14 @@ void SpawnManager::awake() {
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath& death) {
         // The manager of the running match; a later one waits until it is gone.
-        if (instance.get() == this) death.respawns = true;
+        if (engine::Shared::is(this)) death.respawns = true;
     });
     // Escape pauses through the gameplay manager: the pause hides the match's HUD too.
     events.pauseChanged.listen(*this, [this](const PauseChange& change) {
-        if (instance.get() == this) showPlayerCanvas(!change.paused);
+        if (engine::Shared::is(this)) showPlayerCanvas(!change.paused);
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         show(FpsPlayer, false);
         show(camera, true);
         ReSpawnPlayer();
@@ -249,11 +251,11 @@ void SpawnManager::start() {
     // The player's fire is credited under the roster's name for the player,
     // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
+        if (raycastfire* fire = engine::Shared::get<raycastfire>(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
             if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
         }
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->setDisplay(*this);
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
     if (Timer* clock = object().scene().findObjectOfType<Timer>(true)) {
         show(&clock->object(), true);
@@ -280,7 +282,7 @@ void SpawnManager::OnStartModeEnable() {
         Log::error(std::to_string(m) + " This index Out of Range");
         return;
     }
-    GameManager* gm = GameManager::instance.get();
+    GameManager* gm = engine::Shared::get<GameManager>();
     if (gm) {
         gm->MapEnable(m);
         using List = std::vector<Ref<Transform>>;
@@ -602,7 +604,7 @@ void SpawnManager::payRewards(bool won) {
 Sequence SpawnManager::resultPanelSequence(float delay) {
     co_await seconds(delay);
     show(FpsPlayer, false);
-    if (GameManager* gm = GameManager::instance.get()) {
+    if (GameManager* gm = engine::Shared::get<GameManager>()) {
         show(gm->headshot, false);
         show(gm->reloading, false);
     }

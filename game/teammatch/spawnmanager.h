@@ -48,9 +48,6 @@ public:
 
     SpawnManager();
 
-    // The match manager of the running match; a later one takes over only
-    // once the earlier one is gone.
-    static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};
 
     void awake() override;
     void onEnable() override;

@@ -1,6 +1,7 @@
 #include "game/teammatch/tdmai.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -147,7 +148,7 @@ void tdmAI::Dead() {
     show(healthCanvas, false);
     isDead = true;
 
-    if (SpawnManager* match = SpawnManager::instance.get()) {
+    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) {
         if (isEnemy) {
             match->SpawnEnemyBots();
             match->AddPlayerKills();
@@ -164,7 +165,7 @@ void tdmAI::Dead() {
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
     killrecordtexts::markEnemyDown(feed, weaponId);
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->ReceiveWeaponKill(feed);
 }
 
 void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
@@ -177,7 +178,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
             roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
-        if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;
+        if (raycastfire* fire = engine::Shared::get<raycastfire>()) ++fire->playerkillAmount;
         raisePlayerKillNotice(roster);
         return;
     }
@@ -206,7 +207,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
 
 // The player's own list shows each bot the player finished.
 void tdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
-    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+    killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (!hub) return;
     KillInfo info;
     info.Killer = roster.ownPlayerName;

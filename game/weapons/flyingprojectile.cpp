@@ -1,5 +1,6 @@
 #include "game/weapons/flyingprojectile.h"
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/referencefields.h"
@@ -70,7 +71,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
             LaunchedHit landing(struck, attacker, weapon, true);
-            raycastfire* shooter = raycastfire::instance.get();
+            raycastfire* shooter = engine::Shared::get<raycastfire>();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
             landing.send();

@@ -9,6 +9,7 @@
 #include "engine/camera/particleemitter.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/referencefields.h"
@@ -270,7 +271,7 @@ void GunBase::commitAimToggle() {
 }
 
 bool GunBase::autoFireOn() const {
-    const AutoFire* autoFire = AutoFire::instance.get();
+    const AutoFire* autoFire = engine::Shared::get<AutoFire>();
     return autoFire && autoFire->fire;
 }
 
@@ -383,15 +384,15 @@ void GunBase::crosshairTrigger(bool shotAttempted) {
 }
 
 void GunBase::showReloadingIndicator(bool on) {
-    if (GameManager* gm = GameManager::instance.get()) show(gm->reloading, on);
+    if (GameManager* gm = engine::Shared::get<GameManager>()) show(gm->reloading, on);
 }
 
 void GunBase::setLauncherFiring(bool on) {
-    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) launcher->firing = on;
+    if (ProjectileParticles* launcher = engine::Shared::get<ProjectileParticles>()) launcher->firing = on;
 }
 
 void GunBase::launchVisibleProjectile() {
-    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) {
+    if (ProjectileParticles* launcher = engine::Shared::get<ProjectileParticles>()) {
         launcher->Fire();
         launcher->firing = true;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -77,7 +78,7 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     CampaignModeManager::checkCompletor = false;
     g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
     g.frame();
-    CampaignModeManager& m = *CampaignModeManager::instance;
+    CampaignModeManager& m = *engine::Shared::get<CampaignModeManager>();
     const Ref<SceneObject> complete = m.completePanel;
     SceneObject& body = *m.player;
     Transform& hud = *body.transform().find(playerrig::kHudName);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/vec3.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/layermask.h"
@@ -40,7 +41,7 @@ std::vector<Vec3> playerSpawns(Scene& scene, int index) {
             for (const auto& p : *list) at.push_back(p->transform().position());
         return at;
     }
-    GameManager* gm = GameManager::instance.get();
+    GameManager* gm = engine::Shared::get<GameManager>();
     for (const auto* list :
          {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2, &gm->_playerSpawnpointForMap3})
         for (const auto& p : *list) at.push_back(p->position());

@@ -9,6 +9,7 @@
 
 #include "app/contentfiles.h"
 #include "engine/controls/controls.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
@@ -45,7 +46,7 @@ protected:
         g.frame();
     }
     TDMPlayersHandlerScript* roster() { return g.scene().findObjectOfType<TDMPlayersHandlerScript>(true); }
-    SpawnManager* match() { return SpawnManager::instance.get(); }
+    SpawnManager* match() { return engine::Shared::get<SpawnManager>(); }
     bool has(const std::string& event) {
         auto ev = g.engine().system<services::AnalyticsService>().events();
         return std::find(ev.begin(), ev.end(), event) != ev.end();
@@ -105,12 +106,12 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_TRUE(has("TDM_Match_Start"));
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
     // The player's fire is credited under the roster's name for the player.
-    ASSERT_TRUE(raycastfire::instance);
-    EXPECT_EQ(raycastfire::instance->killerinfo->playerName, r->ownPlayerName);
+    ASSERT_TRUE(engine::Shared::get<raycastfire>());
+    EXPECT_EQ(engine::Shared::get<raycastfire>()->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
     for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
-        EXPECT_EQ(ai->weaponName, killfeed::KillFeedHub::instance->weaponName(ai->currentInfo->botGunID))
+        EXPECT_EQ(ai->weaponName, engine::Shared::get<killfeed::KillFeedHub>()->weaponName(ai->currentInfo->botGunID))
             << ai->currentInfo->playerName;
 
     ASSERT_TRUE(g.runUntil([&] { return match()->GameCompletePanel->activeSelf(); }, 60.0));
@@ -232,7 +233,7 @@ TEST_F(MatchScene, HomePressedWhileARestartLoadsChangesNothing) {
 TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
     SavedKeys::PlayerName.write("Ace");
     playUntilBotsFight();
-    raycastfire* fire = raycastfire::instance.get();
+    raycastfire* fire = engine::Shared::get<raycastfire>();
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->killerinfo->playerName, "Ace");
     for (const auto& bot : roster()->BOTS) {

@@ -7,6 +7,7 @@
 
 #include "app/inputscript.h"
 #include "engine/camera/camera.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/physics/charactermover.h"
 #include "engine/time/time.h"
 #include "game/core/gamemanager.h"
@@ -91,8 +92,8 @@ protected:
 TEST_F(TrainingGround, HoldsOnePlayerRigAndTheGameplayManager) {
     g.runFrames(2);
     EXPECT_EQ(g.scene().findObjectsOfType<playercontroller>().size(), 1u);
-    ASSERT_TRUE(GameManager::instance);
-    EXPECT_EQ(GameManager::instance->playerRotateManager.get(), player().rotatescript.get());
+    ASSERT_TRUE(engine::Shared::get<GameManager>());
+    EXPECT_EQ(engine::Shared::get<GameManager>()->playerRotateManager.get(), player().rotatescript.get());
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(&Camera::main()->transform(), player().mycamera.get());
     EXPECT_EQ(g.log().errorCount(), 0);

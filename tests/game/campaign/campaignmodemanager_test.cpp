@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -89,7 +90,7 @@ protected:
         g.loadScene(SceneList::MainMenuIndex, PrefKey::MainMenuSceneName, [](Scene&) {});
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaign);
         g.frame();
-        return *CampaignModeManager::instance;
+        return *engine::Shared::get<CampaignModeManager>();
     }
     // The wave spawner of this bare scene has nothing to spawn and says so; only the manager's lines count.
     int managerErrors() {
@@ -155,10 +156,10 @@ TEST_F(CampaignTest, QuotaTableKeepsTheScenesLaterEntriesAndFallsBackBeyondIt) {
         SavedKeys::CurrentLevel.write(c.level);
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, [&c](Scene& s) {
             buildCampaign(s);
-            CampaignModeManager::instance->EnemyCountingPerLevel = c.list;
+            engine::Shared::get<CampaignModeManager>()->EnemyCountingPerLevel = c.list;
         });
         g.frame();
-        CampaignModeManager& m = *CampaignModeManager::instance;
+        CampaignModeManager& m = *engine::Shared::get<CampaignModeManager>();
         EXPECT_EQ(m.TotalEnemy, c.quota);
         EXPECT_GE(m.EnemyCountingPerLevel.size(), static_cast<size_t>(kLevels));
         EXPECT_EQ(m.EnemyCountingPerLevel[1], 8);
@@ -225,7 +226,7 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         m.RestartLevel();
         g.runFrames(2);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_TRUE(CampaignModeManager::instance->player->activeSelf());
+        EXPECT_TRUE(engine::Shared::get<CampaignModeManager>()->player->activeSelf());
     }
 }
 
@@ -333,13 +334,13 @@ TEST_F(CampaignTest, ButtonsLoadTheNextLevelTheSameLevelOrTheMenu) {
     g.runFrames(2);
     EXPECT_EQ(SavedKeys::CurrentLevel.read(), 3);
     EXPECT_TRUE(g.log().contains("Next Level #: 3  is Load"));
-    EXPECT_EQ(CampaignModeManager::instance->currentLevelNumber, 3);
-    EXPECT_TRUE(CampaignModeManager::instance->Map2->activeSelf());
+    EXPECT_EQ(engine::Shared::get<CampaignModeManager>()->currentLevelNumber, 3);
+    EXPECT_TRUE(engine::Shared::get<CampaignModeManager>()->Map2->activeSelf());
 
-    CampaignModeManager::instance->GotoHome();
+    engine::Shared::get<CampaignModeManager>()->GotoHome();
     g.frame();
     EXPECT_EQ(Scenes::activeName(), PrefKey::MainMenuSceneName);
-    EXPECT_FALSE(CampaignModeManager::instance);
+    EXPECT_FALSE(engine::Shared::get<CampaignModeManager>());
 }
 
 TEST_F(CampaignTest, DeathReportFromThePlayerFailsTheLevel) {

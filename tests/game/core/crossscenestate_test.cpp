@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/engine.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/template.h"
 #include "game/core/quitapplication.h"
 #include "game/menus/mainmenucontroller.h"
@@ -15,7 +16,7 @@ TEST(CoreCrossSceneState, StaticsSurviveASceneLoadAndTheSharedInstanceDoesNot) {
         s.createObject("Menu")->addComponent<MainMenuController>();
         s.createObject("Manager")->addComponent<MenuManager>();
     });
-    ASSERT_TRUE(MainMenuController::Instance);
+    ASSERT_TRUE(engine::Shared::get<MainMenuController>());
     MainMenuController::SelectedMode = 3;
     MainMenuController::SelectedLevel = 5;
     MainMenuController::selectWeapon = 2;
@@ -35,7 +36,7 @@ TEST(CoreCrossSceneState, StaticsSurviveASceneLoadAndTheSharedInstanceDoesNot) {
     EXPECT_EQ(MainMenuController::TempFlagIndex, 9);
     EXPECT_EQ(MenuManager::selectedMode, 1);
     // A shared instance points into the scene it was made in only.
-    EXPECT_FALSE(MainMenuController::Instance);
+    EXPECT_FALSE(engine::Shared::get<MainMenuController>());
 }
 
 TEST(CoreQuit, AsksTheRunningGameToEnd) {

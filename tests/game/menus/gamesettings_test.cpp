@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
 #include "engine/store/store.h"
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(SettingsPanel, AbsentKeysMeanEverythingOn) {
     build(std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(GameSettingS::instance.get(), panel);
+    EXPECT_EQ(engine::Shared::get<GameSettingS>(), panel);
     EXPECT_FLOAT_EQ(buttons->volume(), 1.0f);
     EXPECT_TRUE(soundOn->activeSelf());
     EXPECT_FALSE(soundOff->activeSelf());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -92,7 +93,7 @@ protected:
 
 TEST_F(LevelSelect, FirstRunOpensOnlyLevelOne) {
     build(std::nullopt);
-    EXPECT_EQ(LevelsUnlock::instance.get(), map);
+    EXPECT_EQ(engine::Shared::get<LevelsUnlock>(), map);
     ASSERT_EQ(map->ButtonInstaintitateCount, 499);
     // The scene made no room in the list: it grows to one entry per level.
     ASSERT_EQ(map->LevelButtonArray.size(), 499u);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audiolistener.h"
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/transform.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/button.h"
@@ -578,5 +579,5 @@ TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpe
     EXPECT_TRUE(settings->SoundOff->activeSelf());
     EXPECT_FALSE(settings->SoundOn->activeSelf());
     EXPECT_FALSE(settings->MusicTickSign->activeSelf());
-    EXPECT_EQ(GameSettingS::instance.get(), settings);
+    EXPECT_EQ(engine::Shared::get<GameSettingS>(), settings);
 }

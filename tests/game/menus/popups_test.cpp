@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -28,7 +29,7 @@ struct PopUps : MenuScene {
     PopUpManager* p = nullptr;
     void openMenu() {
         open();
-        p = PopUpManager::instance.get();
+        p = engine::Shared::get<PopUpManager>();
         ASSERT_NE(p, nullptr);
     }
     bool dialogShown() const { return p->transform().child(0)->object().activeSelf(); }
@@ -141,7 +142,7 @@ TEST(PopUps, TheRateQuestionOpensByItselfOnceAfterThreeAndAfterSevenCompletedLev
         EXPECT_EQ(SavedKeys::three.read(), c.three);
         EXPECT_EQ(SavedKeys::seven.read(), c.seven);
         m.open();  // asked once only
-        EXPECT_FALSE(PopUpManager::instance->transform().child(0)->object().activeSelf());
+        EXPECT_FALSE(engine::Shared::get<PopUpManager>()->transform().child(0)->object().activeSelf());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -97,7 +98,7 @@ TEST(LoadoutNoSelector, SwitchWithoutSelectorIsLoggedAndStillClosesThePanel) {
 TEST(LoadoutResults, TDMCompleteShowsKillsAndADrawnReward) {
     testing_support::TestGame g;
     auto* pm = createObject("Results")->addComponent<playerManager>();
-    EXPECT_EQ(playerManager::instance.get(), pm);
+    EXPECT_EQ(engine::Shared::get<playerManager>(), pm);
     pm->totalKills = createObject("Kills")->addComponent<Text>();
     pm->totalreward = createObject("Reward")->addComponent<Text>();
     pm->TotalKills = 12;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -62,7 +63,7 @@ TEST_F(KillCredit, AnEnemyBotFinishedByThePlayersFireCreditsThePlayer) {
     EXPECT_EQ(lastFeedKiller(), "Me");
     EXPECT_EQ(match.feed().back()->Killed, enemy->playerName);
     // The player's own list hears of it too.
-    EXPECT_EQ(killfeed::KillFeedHub::instance->localKillsRaised, 1);
+    EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->localKillsRaised, 1);
 }
 
 TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanThePlayer) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/clipplayer.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/gameevents.h"
@@ -53,7 +54,7 @@ protected:
         selector = rig->getComponent<weaponselector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
-        eye = &raycastfire::instance->transform();
+        eye = &engine::Shared::get<raycastfire>()->transform();
     }
 
     // Draws weapon `n`, lets its draw end and the view settle.
@@ -110,7 +111,7 @@ protected:
 
 TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     PlayerInfo& me = *match.roster->myInfo;
-    const int feedBefore = killfeed::KillFeedHub::instance->weaponKillsReceived;
+    const int feedBefore = engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived;
     // The victim's record outlives its body, which the match removes a few seconds on.
     struct Kill {
         const char* name;
@@ -128,7 +129,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
         ASSERT_EQ(kills.size(), made.size()) << "the game's kill event";
         EXPECT_EQ(kills.back(), byBullet);
         // Every kill raises the streak; the banners follow the bullets' kills only.
-        EXPECT_EQ(raycastfire::instance->playerkillAmount, streak);
+        EXPECT_EQ(engine::Shared::get<raycastfire>()->playerkillAmount, streak);
         EXPECT_FALSE(bannerShown(0));
         if (!byBullet) {
             EXPECT_FALSE(bannerShown(1));
@@ -148,7 +149,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
+    engine::Shared::get<raycastfire>()->damage = 200;
     tdmAI* bulletTarget = enemyAhead(2, 8);
     tap("Fire1");
     // The third kill is a bullet's: the triple banner, and the streak past it at 4.
@@ -166,14 +167,14 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     tdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
     expectCredited("grenade", grenadeTarget, false, 5);
 
-    EXPECT_EQ(killfeed::KillFeedHub::instance->weaponKillsReceived - feedBefore, 4);
+    EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived - feedBefore, 4);
     for (const Kill& k : made) EXPECT_EQ(k.victim->playerDeaths, 1) << k.name;
 }
 
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
+    engine::Shared::get<raycastfire>()->damage = 200;
 
     tdmAI* first = enemyAhead(0, 6);
     tap("Fire1");
@@ -187,7 +188,7 @@ TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     ASSERT_TRUE(second->isDead) << "the one shot kills";
     EXPECT_TRUE(bannerShown(0)) << "the double banner, on the second kill";
     EXPECT_FALSE(bannerShown(1));
-    EXPECT_EQ(raycastfire::instance->playerkillAmount, 2);
+    EXPECT_EQ(engine::Shared::get<raycastfire>()->playerkillAmount, 2);
     EXPECT_EQ(match.roster->myInfo->playerKills, 2);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/time/time.h"
 #include "game/player/raycastfire.h"
@@ -70,7 +71,8 @@ TEST_F(Shooter, PeekFireInTheSameFrameAsFireIsDropped) {
     g.release("Fire1");
     g.release("Fire3");
     EXPECT_EQ(p.currentammo, before - 1);
-    EXPECT_FALSE(ProjectileParticles::instance->firing) << "the dropped attempt clears the launcher's flag";
+    EXPECT_FALSE(engine::Shared::get<ProjectileParticles>()->firing)
+        << "the dropped attempt clears the launcher's flag";
 }
 
 TEST_F(Shooter, OneFrameAimPressesToggleAndCommitOnTheNextFrame) {
