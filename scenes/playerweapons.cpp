@@ -139,7 +139,7 @@ struct Rig {
 // --- hit resolution and the two arms on the view
 
 void addHitResolution(Rig& rig, SceneObject& hud) {
-    auto* fire = rig.view.addComponent<raycastfire>();
+    auto* fire = rig.view.addComponent<RaycastFire>();
     fire->mask = LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer);
     fire->tracer = effecttemplates::tracer();
     fire->impactnormal = effecttemplates::impact("concrete");

@@ -397,7 +397,7 @@ void playercontroller::deathHandOff() {
     GameEvents& events = GameEvents::current();
     PlayerDeath death{object()};
     events.playerDied.raise(death);
-    raycastfire* fire = engine::Shared::get<raycastfire>();
+    RaycastFire* fire = engine::Shared::get<RaycastFire>();
     if (fire) fire->playerkillAmount = 0;
 
     if (death.respawns) {

@@ -27,10 +27,10 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-class raycastfire : public engine::Component {
-    FPS_COMPONENT(raycastfire)
+class RaycastFire : public engine::Component {
+    FPS_COMPONENT(RaycastFire, "raycastfire")
 public:
-    raycastfire();
+    RaycastFire();
 
     // `projectilecount` pellets, at most kMostPellets.
     void fire();

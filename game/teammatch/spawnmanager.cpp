@@ -251,7 +251,7 @@ void SpawnManager::start() {
     // The player's fire is credited under the roster's name for the player,
     // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = engine::Shared::get<raycastfire>(); fire && fire->killerinfo) {
+        if (RaycastFire* fire = engine::Shared::get<RaycastFire>(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
             if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
         }

@@ -178,7 +178,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
             roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
-        if (raycastfire* fire = engine::Shared::get<raycastfire>()) ++fire->playerkillAmount;
+        if (RaycastFire* fire = engine::Shared::get<RaycastFire>()) ++fire->playerkillAmount;
         raisePlayerKillNotice(roster);
         return;
     }

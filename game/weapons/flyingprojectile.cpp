@@ -71,7 +71,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
             LaunchedHit landing(struck, attacker, weapon, true);
-            raycastfire* shooter = engine::Shared::get<raycastfire>();
+            RaycastFire* shooter = engine::Shared::get<RaycastFire>();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
             landing.send();

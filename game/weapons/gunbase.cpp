@@ -138,7 +138,7 @@ void GunBase::publishShared(bool hitScan) {
 }
 
 void GunBase::awake() {
-    if (rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
+    if (rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
     if (player) playercontrol = player->getComponent<playercontroller>();
     if (recoilCamera) cameracontroller = recoilCamera->getComponent<camerarotate>();
     myanimation = getComponent<ClipPlayer>();
@@ -322,7 +322,7 @@ void GunBase::copySpreadToHitResolution() {
 }
 
 void GunBase::copyShotToHitResolution() {
-    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
+    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
     if (!weaponfirer) return;
     weaponfirer->range = range;
     weaponfirer->force = force;
@@ -401,7 +401,7 @@ void GunBase::launchVisibleProjectile() {
 void GunBase::launchProjectile(const Template& projectile, const Transform& at) {
     SceneObject* copy = instantiate(projectile, at.position(), at.rotation());
     if (auto* flight = copy ? copy->getComponent<FlyingProjectile>() : nullptr) {
-        flight->attacker = raycastfire::shooterRecord();
+        flight->attacker = RaycastFire::shooterRecord();
         flight->weapon = inventory ? inventory->currentweapon : enemyai::HitRecord::kNoWeapon;
     }
 }

@@ -29,7 +29,7 @@ class Transform;
 }  // namespace engine
 class camerarotate;
 class playercontroller;
-class raycastfire;
+class RaycastFire;
 class weaponselector;
 
 class GunBase : public engine::Component {
@@ -115,7 +115,7 @@ public:
     engine::Ref<engine::SceneObject> meleeweapon;
     engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
     // Found when the gun is created (or, for the selector, first drawn).
-    engine::Ref<raycastfire> weaponfirer;
+    engine::Ref<RaycastFire> weaponfirer;
     engine::Ref<playercontroller> playercontrol;
     engine::Ref<camerarotate> cameracontroller;
     engine::Ref<engine::ClipPlayer> myanimation;

@@ -28,7 +28,7 @@ void LaunchedHit::send() {
     const auto* ai = struck_.getComponentInParent<enemyai::CharacterAI>();
     const bool foe = ai && ai->faction != enemyai::CharacterAI::kPlayerFaction;
     if (sent.kill && foe) {
-        const raycastfire* fire = engine::Shared::get<raycastfire>();
+        const RaycastFire* fire = engine::Shared::get<RaycastFire>();
         GameEvents::current().enemyKilled.raise(EnemyKill{struck_, false, fire ? fire->playerkillAmount : 0, false});
     }
 }

@@ -26,6 +26,6 @@ void MeleeAttack::melee() {
 
 Sequence MeleeAttack::strike(float after) {
     co_await seconds(after);
-    if (raycastfire* fire = engine::Shared::get<raycastfire>()) fire->fireMelee();
+    if (RaycastFire* fire = engine::Shared::get<RaycastFire>()) fire->fireMelee();
     blows += 1;
 }

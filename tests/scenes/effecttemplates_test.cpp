@@ -22,7 +22,7 @@ namespace {
 class EffectCopies : public weapontest::WeaponTest {};
 
 TEST_F(EffectCopies, NoProjectileCopyInFrontOfTheBarrelStopsTheShot) {
-    raycastfire& fire = *engine::Shared::get<raycastfire>();
+    RaycastFire& fire = *engine::Shared::get<RaycastFire>();
     fire.inaccuracy = 0.0f;
     Transform& eye = fire.transform();
     fire.currentmuzzle = &eye;

@@ -106,8 +106,8 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_TRUE(has("TDM_Match_Start"));
     EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
     // The player's fire is credited under the roster's name for the player.
-    ASSERT_TRUE(engine::Shared::get<raycastfire>());
-    EXPECT_EQ(engine::Shared::get<raycastfire>()->killerinfo->playerName, r->ownPlayerName);
+    ASSERT_TRUE(engine::Shared::get<RaycastFire>());
+    EXPECT_EQ(engine::Shared::get<RaycastFire>()->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
     for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
@@ -233,7 +233,7 @@ TEST_F(MatchScene, HomePressedWhileARestartLoadsChangesNothing) {
 TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
     SavedKeys::PlayerName.write("Ace");
     playUntilBotsFight();
-    raycastfire* fire = engine::Shared::get<raycastfire>();
+    RaycastFire* fire = engine::Shared::get<RaycastFire>();
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->killerinfo->playerName, "Ace");
     for (const auto& bot : roster()->BOTS) {

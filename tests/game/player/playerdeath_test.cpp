@@ -90,7 +90,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     match->camera = deathCamera;
     body->addComponent<RecordingKillNotification>();
 
-    auto* fire = createObject("Fire")->addComponent<raycastfire>();
+    auto* fire = createObject("Fire")->addComponent<RaycastFire>();
     fire->playerkillAmount = 2;
     fire->currentmuzzle = &shown("Muzzle")->transform();
     fire->hitEffect = shown("HitMarker");

@@ -72,7 +72,7 @@ class HitResolution : public ::testing::Test {
 protected:
     HitResolution() {
         SceneObject* view = createObject("View");
-        fire = view->addComponent<raycastfire>();
+        fire = view->addComponent<RaycastFire>();
         fire->inaccuracy = 0.0f;
         fire->killerinfo = std::make_shared<PlayerInfo>(7, "Ace");
         fire->tracer = Template("tracer", [](SceneObject& root) { root.addComponent<TracerLine>(); });
@@ -129,7 +129,7 @@ protected:
     bool shown(const Ref<SceneObject>& o) const { return o->activeSelf(); }
 
     TestGame g;
-    raycastfire* fire = nullptr;
+    RaycastFire* fire = nullptr;
     killEffects* effects = nullptr;
     GameManager* manager = nullptr;
 };
@@ -388,7 +388,7 @@ namespace {
 // Bots are numbered by their place in the roster's bot table, from 0.
 TEST(HitResolutionIdentity, ThePlayersOwnRecordHasANumberNoBotHas) {
     testing_support::TestGame g;
-    auto* fire = createObject("View")->addComponent<raycastfire>();
+    auto* fire = createObject("View")->addComponent<RaycastFire>();
     ASSERT_TRUE(fire->killerinfo);
     EXPECT_LT(fire->killerinfo->playerID, 0);
 }

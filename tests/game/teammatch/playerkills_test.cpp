@@ -54,7 +54,7 @@ protected:
         selector = rig->getComponent<weaponselector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
-        eye = &engine::Shared::get<raycastfire>()->transform();
+        eye = &engine::Shared::get<RaycastFire>()->transform();
     }
 
     // Draws weapon `n`, lets its draw end and the view settle.
@@ -129,7 +129,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
         ASSERT_EQ(kills.size(), made.size()) << "the game's kill event";
         EXPECT_EQ(kills.back(), byBullet);
         // Every kill raises the streak; the banners follow the bullets' kills only.
-        EXPECT_EQ(engine::Shared::get<raycastfire>()->playerkillAmount, streak);
+        EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, streak);
         EXPECT_FALSE(bannerShown(0));
         if (!byBullet) {
             EXPECT_FALSE(bannerShown(1));
@@ -149,7 +149,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    engine::Shared::get<raycastfire>()->damage = 200;
+    engine::Shared::get<RaycastFire>()->damage = 200;
     tdmAI* bulletTarget = enemyAhead(2, 8);
     tap("Fire1");
     // The third kill is a bullet's: the triple banner, and the streak past it at 4.
@@ -174,7 +174,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    engine::Shared::get<raycastfire>()->damage = 200;
+    engine::Shared::get<RaycastFire>()->damage = 200;
 
     tdmAI* first = enemyAhead(0, 6);
     tap("Fire1");
@@ -188,7 +188,7 @@ TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     ASSERT_TRUE(second->isDead) << "the one shot kills";
     EXPECT_TRUE(bannerShown(0)) << "the double banner, on the second kill";
     EXPECT_FALSE(bannerShown(1));
-    EXPECT_EQ(engine::Shared::get<raycastfire>()->playerkillAmount, 2);
+    EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, 2);
     EXPECT_EQ(match.roster->myInfo->playerKills, 2);
 }
 

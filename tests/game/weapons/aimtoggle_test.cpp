@@ -47,7 +47,7 @@ TEST_F(WeaponTest, EachGunsAimToggleHasItsOwnSoundsKickAndSpread) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
         gun.recoil = kMarker;
-        raycastfire* hits = gun.weaponfirer.get();
+        RaycastFire* hits = gun.weaponfirer.get();
         const float drawnSpread = hits ? hits->inaccuracy : 0.0f;
 
         int sounds = gun.myAudioSource->playCount();
