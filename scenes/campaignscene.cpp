@@ -242,8 +242,8 @@ GameManager* buildGameManager(Scene& scene, SceneObject& player, const Hud& hud)
     gm->headshot = hud.headshot;
     gm->reloading = hud.reloading;
     gm->killFlare = hud.killFlare;
-    gm->playerRotateManager = player.getComponent<playerrotate>();
-    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    gm->playerRotateManager = player.getComponent<PlayerRotate>();
+    gm->cameraManager = player.getComponentInChildren<CameraRotate>();
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) gm->playerUI = &rigHud->object();
     return gm;
 }

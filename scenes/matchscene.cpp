@@ -297,8 +297,8 @@ Template localKillLine() {
 
 GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas, SceneObject& player) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
-    gm->playerRotateManager = player.getComponent<playerrotate>();
-    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    gm->playerRotateManager = player.getComponent<PlayerRotate>();
+    gm->cameraManager = player.getComponentInChildren<CameraRotate>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
     hudlayout::place(*gm->headshot, hudlayout::kHeadshot);
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
@@ -668,8 +668,8 @@ void build(Scene& scene, Yards yards) {
     // A spawn point is taken while any character's walking capsule is near it.
     m->detectPosition = LayerMask::layer(enemyai::EnemyLayers::kMover);
     m->botWeapons = table.weapons;
-    selectedguns* guns = player->getComponentInChildren<selectedguns>(true);
-    if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<selectedguns>();
+    SelectedGuns* guns = player->getComponentInChildren<SelectedGuns>(true);
+    if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<SelectedGuns>();
     m->_SelectedGuns = guns;
     SceneObject* music = scene.createObject("BgMusic");
     auto* source = music->addComponent<AudioSource>();

@@ -362,7 +362,7 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
     }
 }
 
-void addWeapons(Rig& rig, weaponselector& selector) {
+void addWeapons(Rig& rig, WeaponSelector& selector) {
     const std::vector<weapontable::Row> rows = weapontable::read();
     selector.Weapons.clear();
     selector.WeaponsAmmo.assign(static_cast<size_t>(kWeaponCount), 0);
@@ -384,7 +384,7 @@ void addWeapons(Rig& rig, weaponselector& selector) {
 
 // --- the HUD
 
-void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
+void addAutoFire(SceneObject& hud, Rig& rig, WeaponSelector& selector) {
     SceneObject* o = child(hud, "AutoFire");
     auto* autoFire = o->addComponent<AutoFire>();
     autoFire->cam = rig.view.getComponent<Camera>();
@@ -440,10 +440,10 @@ Vec2 panelSlot(int n) {
     return {x, kPanelRows[n / kPanelColumns]};
 }
 
-void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& selector) {
+void addWeaponsPanel(SceneObject& hud, SceneObject& body, WeaponSelector& selector) {
     SceneObject* o = child(hud, kWeaponsPanelName);
-    auto* guns = o->addComponent<selectedguns>();
-    guns->playercontroller = body.getComponent<playercontroller>();
+    auto* guns = o->addComponent<SelectedGuns>();
+    guns->playercontroller = body.getComponent<PlayerController>();
     guns->weaponselect = &selector;
     guns->ownershipKeys = ownershipKeys();
 
@@ -493,7 +493,7 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
 }  // namespace
 
 void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneObject& hud) {
-    auto* selector = body.getComponent<weaponselector>();
+    auto* selector = body.getComponent<WeaponSelector>();
     Rig rig{body, view, holder};
     addHitResolution(rig, hud);
     addArms(rig);
@@ -509,8 +509,8 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);
     addWeaponsPanel(hud, body, *selector);
-    body.addComponent<pickup>()->_selectedGun =
-        hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
+    body.addComponent<Pickup>()->_selectedGun =
+        hud.transform().find(kWeaponsPanelName)->object().getComponent<SelectedGuns>();
 }
 
 }  // namespace playerweapons

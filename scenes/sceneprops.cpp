@@ -67,7 +67,7 @@ void addFootsteps(SceneObject& head) {
     auto* source = head.addComponent<AudioSource>();
     source->playOnAwake = false;
     source->clip = soundtable::clip("FootStepSoundLOOP source");
-    head.addComponent<FootStepSoundLOOP>()->source = source;
+    head.addComponent<FootstepSoundLoop>()->source = source;
 
     AnimationClip stride(kFootstepClip, kStrideSeconds, 1.0f, true);
     for (float at : kFootfallTimes) stride.events.push_back({at, "PlayFootstopSound"});

@@ -155,7 +155,7 @@ Sequence AutoFire::CrosshairDisable() {
 }
 
 void AutoFire::triggerCrosshair(const char* trigger) const {
-    const weaponselector* selector = weapon_selector.get();
+    const WeaponSelector* selector = weapon_selector.get();
     SceneObject* aim = selector ? selector->AIM.get() : nullptr;
     if (Animator* animator = aim ? aim->getComponent<Animator>() : nullptr) animator->setTrigger(trigger);
 }

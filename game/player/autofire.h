@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::SceneObject> OnBtn;
     engine::Ref<engine::SceneObject> OffBtn;
     // Its AIM object carries the crosshair's animator.
-    engine::Ref<weaponselector> weapon_selector;
+    engine::Ref<WeaponSelector> weapon_selector;
     // The crosshair parts that are tinted.
     std::vector<engine::Ref<engine::Image>> crosshair;
     engine::Ref<engine::Text> EnemyName;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kRecoilRate = 20.0f;
 }  // namespace
 
-camerarotate::camerarotate() {
+CameraRotate::CameraRotate() {
     field("sensitivityY", sensitivityY);
     field("minimumY", minimumY);
     field("maximumY", maximumY);
@@ -38,11 +38,11 @@ camerarotate::camerarotate() {
     operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
 }
 
-void camerarotate::start() { originalRotation = transform().localRotation(); }
+void CameraRotate::start() { originalRotation = transform().localRotation(); }
 
-void camerarotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTime() * kRecoilRate; }
+void CameraRotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTime() * kRecoilRate; }
 
-void camerarotate::update() {
+void CameraRotate::update() {
     const float dt = Time::deltaTime();
 
     sensitivityY = look::sensitivity(aimSens, normalSens);
@@ -60,7 +60,7 @@ void camerarotate::update() {
         resetDelay /= 2;
         offsetY = 0;
     }
-    rotationY = playerrotate::ClampAngle(rotationY, minimumY, maximumY) + offsetY - recovery;
+    rotationY = PlayerRotate::ClampAngle(rotationY, minimumY, maximumY) + offsetY - recovery;
     totalOffsetY = std::max(totalOffsetY - recovery, 0.0f);
     rotationY += static_cast<float>(std::sin(Time::time())) * idleSway;
 

@@ -7,10 +7,10 @@ namespace engine {
 class AudioSource;
 }
 
-class FootStepSoundLOOP : public engine::Component {
-    FPS_COMPONENT(FootStepSoundLOOP)
+class FootstepSoundLoop : public engine::Component {
+    FPS_COMPONENT(FootstepSoundLoop, "FootStepSoundLOOP")
 public:
-    FootStepSoundLOOP();
+    FootstepSoundLoop();
 
     void PlayFootstopSound();
 

@@ -18,5 +18,5 @@ void LeanColliderDamage::update() {
 
 void LeanColliderDamage::ApplyDamage(float damage) {
     engine::Log::info("Player ko Damage Dena hai");
-    if (playercontroller* player = getComponentInParent<playercontroller>()) player->Damage(damage);
+    if (PlayerController* player = getComponentInParent<PlayerController>()) player->Damage(damage);
 }

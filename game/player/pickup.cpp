@@ -21,15 +21,15 @@ constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
 
 }  // namespace
 
-pickup::pickup() { field("_selectedGun", _selectedGun); }
+Pickup::Pickup() { field("_selectedGun", _selectedGun); }
 
-int pickup::weaponOnLayer(int layer) {
+int Pickup::weaponOnLayer(int layer) {
     for (const auto& p : kWeaponPickups)
         if (p.layer == layer) return p.weapon;
     return -1;
 }
 
-void pickup::onTriggerEnter(Collider& other) {
+void Pickup::onTriggerEnter(Collider& other) {
     SceneObject& touched = other.object();
     const int weapon = weaponOnLayer(touched.layer);
     if (weapon < 0) return;

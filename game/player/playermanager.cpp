@@ -19,8 +19,8 @@ void write(const Ref<Text>& text, int value) {
 
 }  // namespace
 
-playerManager::playerManager() {
-    field("instance", engine::Shared::reader<playerManager>());
+PlayerManager::PlayerManager() {
+    field("instance", engine::Shared::reader<PlayerManager>());
     engine::Shared::set(this);
     field("totalKills", totalKills);
     field("totalHeadShots", totalHeadShots);
@@ -31,7 +31,7 @@ playerManager::playerManager() {
     operation("TDMComplete", [this](const Value&) { TDMComplete(); });
 }
 
-void playerManager::TDMComplete() {
+void PlayerManager::TDMComplete() {
     write(totalKills, TotalKills);
     Rewards = Rand::range(kRewardMin, kRewardMaxExclusive);
     write(totalreward, Rewards);

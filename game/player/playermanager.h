@@ -7,10 +7,10 @@ namespace engine {
 class Text;
 }
 
-class playerManager : public engine::Component {
-    FPS_COMPONENT(playerManager)
+class PlayerManager : public engine::Component {
+    FPS_COMPONENT(PlayerManager, "playerManager")
 public:
-    playerManager();
+    PlayerManager();
 
 
     // The reward is shown only; no balance receives it.

@@ -42,7 +42,7 @@ bool playing() { return Time::timeScale() > 0 && !ModalOverlay::anyShown(); }
 
 }  // namespace
 
-playerrotate::playerrotate() {
+PlayerRotate::PlayerRotate() {
     field("sensitivityX", sensitivityX);
     field("minimumX", minimumX);
     field("maximumX", maximumX);
@@ -65,20 +65,20 @@ playerrotate::playerrotate() {
     field("aim_Assist", aim_Assist);
 }
 
-float playerrotate::ClampAngle(float angle, float min, float max) {
+float PlayerRotate::ClampAngle(float angle, float min, float max) {
     if (angle < -kFullTurn) angle += kFullTurn;
     if (angle > kFullTurn) angle -= kFullTurn;
     return clamp(angle, min, max);
 }
 
-void playerrotate::start() { originalRotation = transform().localRotation(); }
+void PlayerRotate::start() { originalRotation = transform().localRotation(); }
 
-void playerrotate::onDisable() {
+void PlayerRotate::onDisable() {
     stop = true;
     look::holdCursor(false);
 }
 
-void playerrotate::update() {
+void PlayerRotate::update() {
     const float dt = Time::deltaTime();
     stop = !playing();
     look::holdCursor(!stop);

@@ -197,7 +197,7 @@ enemyai::HitRecord RaycastFire::record(SceneObject& struck, int weapon) const {
 }
 
 int RaycastFire::currentWeapon() const {
-    const weaponselector* selector = getComponentInParent<weaponselector>();
+    const WeaponSelector* selector = getComponentInParent<WeaponSelector>();
     return selector ? selector->currentweapon : enemyai::HitRecord::kNoWeapon;
 }
 

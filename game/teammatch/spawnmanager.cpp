@@ -492,7 +492,7 @@ Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
     // The result panel has taken the rig away for good.
     if (matchOver_) co_return;
-    playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
+    PlayerController* controller = FpsPlayer ? FpsPlayer->getComponent<PlayerController>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {
         playerPosIndex = Rand::range(0, static_cast<int>(PlayerSpawningPos.size()));

@@ -28,7 +28,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class TDMPlayersHandlerScript;
-class selectedguns;
+class SelectedGuns;
 
 class SpawnManager : public engine::Component, public killfeed::FeedDisplay {
     FPS_COMPONENT(SpawnManager)
@@ -139,7 +139,7 @@ public:
     engine::Ref<engine::Text> objectiveTxt{"SpawnManager.objectiveTxt"};
     engine::Ref<engine::Text> ResultText{"SpawnManager.ResultText"};
     int fakeEnemyKillDisplay = 0;
-    engine::Ref<selectedguns> _SelectedGuns{"SpawnManager._SelectedGuns"};
+    engine::Ref<SelectedGuns> _SelectedGuns{"SpawnManager._SelectedGuns"};
     int playerPosIndex = 0;
     engine::LayerMask detectPosition;
     int playerWinMatches = 0;

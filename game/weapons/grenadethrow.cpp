@@ -21,7 +21,7 @@ GrenadeThrow::GrenadeThrow() {
 
 void GrenadeThrow::awake() {
     clips = getComponent<ClipPlayer>();
-    inventory = getComponentInParent<weaponselector>();
+    inventory = getComponentInParent<WeaponSelector>();
 }
 
 void GrenadeThrow::throwstuff() {

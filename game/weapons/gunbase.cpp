@@ -139,8 +139,8 @@ void GunBase::publishShared(bool hitScan) {
 
 void GunBase::awake() {
     if (rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
-    if (player) playercontrol = player->getComponent<playercontroller>();
-    if (recoilCamera) cameracontroller = recoilCamera->getComponent<camerarotate>();
+    if (player) playercontrol = player->getComponent<PlayerController>();
+    if (recoilCamera) cameracontroller = recoilCamera->getComponent<CameraRotate>();
     myanimation = getComponent<ClipPlayer>();
 }
 
@@ -180,9 +180,9 @@ void GunBase::restoreAfterCutOff() {
     if (!gCutReload) return;
     gCutReload = false;
     if (player)
-        if (auto* selector = player->getComponent<weaponselector>()) selector->canswitch = true;
+        if (auto* selector = player->getComponent<WeaponSelector>()) selector->canswitch = true;
     if (player)
-        if (auto* body = player->getComponent<playercontroller>()) body->canclimb = true;
+        if (auto* body = player->getComponent<PlayerController>()) body->canclimb = true;
     if (gCutReloadIndicator) showReloadingIndicator(false);
     gCutReloadIndicator = false;
 }
@@ -490,7 +490,7 @@ void GunBase::stopSounds() {
 
 void GunBase::findInventoryOnce() {
     if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
+        inventory = player->getComponent<WeaponSelector>();
         if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
     }
     takeReserveFromSelector();

@@ -27,10 +27,10 @@ class ParticleEmitter;
 class SceneObject;
 class Transform;
 }  // namespace engine
-class camerarotate;
-class playercontroller;
+class CameraRotate;
+class PlayerController;
 class RaycastFire;
-class weaponselector;
+class WeaponSelector;
 
 class GunBase : public engine::Component {
 public:
@@ -116,10 +116,10 @@ public:
     engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
     // Found when the gun is created (or, for the selector, first drawn).
     engine::Ref<RaycastFire> weaponfirer;
-    engine::Ref<playercontroller> playercontrol;
-    engine::Ref<camerarotate> cameracontroller;
+    engine::Ref<PlayerController> playercontrol;
+    engine::Ref<CameraRotate> cameracontroller;
     engine::Ref<engine::ClipPlayer> myanimation;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<WeaponSelector> inventory;
 
     // State flags.
     bool canaim = true;

@@ -19,7 +19,7 @@ void knife::start() {
 // The knife has no reserve to hand the selector: it only finds it.
 void knife::onstart() {
     stopSounds();
-    if (!inventory && player) inventory = player->getComponent<weaponselector>();
+    if (!inventory && player) inventory = player->getComponent<WeaponSelector>();
     showCrosshair(false);
     drawCommon(1.0f);
     showCrosshair(true);

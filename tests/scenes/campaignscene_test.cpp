@@ -55,7 +55,7 @@ protected:
     }
 
     CampaignModeManager& manager() { return *g.scene().findObjectOfType<CampaignModeManager>(); }
-    playercontroller& player() { return *g.scene().findObjectOfType<playercontroller>(); }
+    PlayerController& player() { return *g.scene().findObjectOfType<PlayerController>(); }
     SceneObject* named(const std::string& name) {
         for (const auto& o : g.scene().objects())
             if (!o->isDestroyed() && o->name == name) return o.get();
@@ -104,7 +104,7 @@ TEST_F(CampaignScene, FirstWaveSoldiersStandOnTheMeshAndWoundThePlayer) {
         ASSERT_TRUE(onMesh.has_value());
         EXPECT_LT((*onMesh - p).magnitude(), kOnMeshTolerance);
     }
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     const float full = pc.hitpoints;
     EXPECT_TRUE(g.runUntil([&] { return pc.hitpoints < full; }, kFightSeconds));
     EXPECT_EQ(g.log().errorCount(), 0);
@@ -143,7 +143,7 @@ TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
 TEST_F(CampaignScene, MeetingTheQuotaBringsTheBossWhoseRemovalCompletesTheLevel) {
     load(0);
     CampaignModeManager& m = manager();
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     BossDie* boss = nullptr;
     const bool bossCame = g.runUntil(
         [&] {

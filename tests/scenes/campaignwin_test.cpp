@@ -140,8 +140,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     EXPECT_EQ(services::AdsService::current().interstitialRequests().back(), "PlaceHolder_MainMenu");
     // The soldiers fell to the pistol, the boss to the machine gun.
     EXPECT_TRUE(tookMachineGun);
-    EXPECT_LT(body.getComponent<weaponselector>()->WeaponsAmmo[1], 96);
-    EXPECT_LT(body.getComponent<weaponselector>()->currentammo, 100);
+    EXPECT_LT(body.getComponent<WeaponSelector>()->WeaponsAmmo[1], 96);
+    EXPECT_LT(body.getComponent<WeaponSelector>()->currentammo, 100);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(AmmoSpots, AnEmptiedSpotFillsAgainTwentySecondsLaterWithTwoClipsOfTheGunInH
     levelbuilders::block(g.scene(), "Floor", {-10, -1, -10}, {10, 0, 10}, nullptr);
     SceneObject* body = playerrig::placePlayerRig({});
     g.runFor(1.0);
-    auto* ws = body->getComponent<weaponselector>();
+    auto* ws = body->getComponent<WeaponSelector>();
     ASSERT_EQ(ws->activeWeapon(), 1) << "the pistol: a clip of 12";
     ws->WeaponsAmmo[1] = 0;
 
@@ -116,7 +116,7 @@ TEST(AmmoSpots, AnEmptiedSpotFillsAgainTwentySecondsLaterWithTwoClipsOfTheGunInH
         .find(playerrig::kHudName)
         ->find(playerweapons::kWeaponsPanelName)
         ->object()
-        .getComponent<selectedguns>()
+        .getComponent<SelectedGuns>()
         ->gunselection(0);
     g.runFor(20.5);
     EXPECT_TRUE(spot->current);

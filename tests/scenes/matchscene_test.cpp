@@ -150,7 +150,7 @@ TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
     SavedKeys::SelectedCar.write(2);
     playUntilBotsFight();
     SceneObject* rig = match()->FpsPlayer.get();
-    auto* controller = rig->getComponent<playercontroller>();
+    auto* controller = rig->getComponent<PlayerController>();
     controller->Damage(5000);
     g.runFor(0.2);
     EXPECT_FALSE(rig->activeSelf());
@@ -163,7 +163,7 @@ TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
     EXPECT_FALSE(match()->camera->activeSelf());
     EXPECT_FALSE(controller->playerDie);
     EXPECT_EQ(controller->hitpoints, 1000.0f);
-    EXPECT_EQ(rig->getComponent<weaponselector>()->currentindex, 3);
+    EXPECT_EQ(rig->getComponent<WeaponSelector>()->currentindex, 3);
     EXPECT_EQ(roster()->myInfo->playerDeaths, 1);
     const Vec3 at = rig->transform().position();
     bool atASpawnPoint = false;

@@ -55,8 +55,8 @@ protected:
             if (!o->isDestroyed() && o->name == name) return o.get();
         return nullptr;
     }
-    SceneObject& body() { return g.scene().findObjectOfType<playercontroller>()->object(); }
-    int footfalls() { return g.scene().findObjectOfType<FootStepSoundLOOP>()->source->playCount(); }
+    SceneObject& body() { return g.scene().findObjectOfType<PlayerController>()->object(); }
+    int footfalls() { return g.scene().findObjectOfType<FootstepSoundLoop>()->source->playCount(); }
     AudioSource& fanfare() { return *named(sceneprops::kVictorySoundName)->getComponent<AudioSource>(); }
 
     TestGame g;
@@ -102,7 +102,7 @@ TEST_F(ScenePieces, AShotAtTheLeaningHeadHurtsThePlayerThroughItsCollider) {
     enemyai::ShotSource enemy;
     enemy.faction = enemyai::CharacterAI::kPlayerFaction + 1;
     EXPECT_EQ(enemyai::ShotDamage::apply(*hit, 40.0f, enemy), enemyai::ShotOutcome::Player);
-    EXPECT_FLOAT_EQ(body().getComponent<playercontroller>()->hitpoints, 1000.0f - 40.0f);
+    EXPECT_FLOAT_EQ(body().getComponent<PlayerController>()->hitpoints, 1000.0f - 40.0f);
     EXPECT_TRUE(g.log().contains("Player ko Damage Dena hai"));
     g.release("Fire3");
     g.runFrames(2);
@@ -178,12 +178,12 @@ TEST_F(ScenePieces, WalkingIntoAWeaponCrateMakesTheWeaponThePlayersOwn) {
         c.match ? loadMatch() : loadCampaign();
         SceneObject* crate = named(c.crate);
         ASSERT_NE(crate, nullptr);
-        const auto& owned = body().getComponent<weaponselector>()->HaveWeapons;
+        const auto& owned = body().getComponent<WeaponSelector>()->HaveWeapons;
         ASSERT_GT(owned.size(), static_cast<size_t>(c.weapon));
         EXPECT_FALSE(owned[static_cast<size_t>(c.weapon)]);
         body().transform().setPosition(crate->transform().position() - Vec3{0, 0.8f, 0});
         g.runFrames(3);
-        EXPECT_TRUE(body().getComponent<weaponselector>()->HaveWeapons[static_cast<size_t>(c.weapon)]);
+        EXPECT_TRUE(body().getComponent<WeaponSelector>()->HaveWeapons[static_cast<size_t>(c.weapon)]);
         EXPECT_EQ(named(c.crate), nullptr);
     }
 }

@@ -42,8 +42,8 @@ TEST(LookSensitivity, EveryGameplaySceneRestoresTheSavedValueOnBothControllersAn
         SavedKeys::CameraSensitivityY.write(3.0f);
         SavedKeys::CameraSensitivityX.write(3.0f);
         load(g, s.index);
-        auto* yaw = g.scene().findObjectOfType<playerrotate>();
-        auto* tilt = g.scene().findObjectOfType<camerarotate>();
+        auto* yaw = g.scene().findObjectOfType<PlayerRotate>();
+        auto* tilt = g.scene().findObjectOfType<CameraRotate>();
         ASSERT_NE(yaw, nullptr);
         ASSERT_NE(tilt, nullptr);
         EXPECT_FLOAT_EQ(yaw->normalSens, 3.0f);
@@ -70,5 +70,5 @@ TEST(LookSensitivity, WithNothingSavedTheTeamMatchStartsAtTheTiltControllersSix)
     TestGame g;
     load(g, SceneList::TDMIndex);
     EXPECT_FLOAT_EQ(engine::Shared::get<GameManager>()->cameraSensitivitySlider->value(), 6.0f);
-    EXPECT_FLOAT_EQ(g.scene().findObjectOfType<playerrotate>()->normalSens, 6.0f);
+    EXPECT_FLOAT_EQ(g.scene().findObjectOfType<PlayerRotate>()->normalSens, 6.0f);
 }

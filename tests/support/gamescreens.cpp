@@ -22,7 +22,7 @@ constexpr int kTapWidth = 1280, kTapHeight = 720;
 const Step kPlay{"PlayButton"}, kNext{"NextButton"};
 
 void lose(TestGame& g) {
-    auto* player = g.scene().findObjectOfType<playercontroller>();
+    auto* player = g.scene().findObjectOfType<PlayerController>();
     if (player) player->Damage(100000);
 }
 

@@ -23,8 +23,8 @@ namespace {
 // menu with its slider, the HUD, two banners and three maps.
 void buildScene(Scene& s, float sliderStart = 1.0f) {
     auto* body = s.createObject("Body");
-    auto* yaw = body->addComponent<playerrotate>();
-    auto* tilt = s.createObject("ViewCamera", &body->transform())->addComponent<camerarotate>();
+    auto* yaw = body->addComponent<PlayerRotate>();
+    auto* tilt = s.createObject("ViewCamera", &body->transform())->addComponent<CameraRotate>();
 
     auto* panel = s.createObject("PausePanel");
     auto* slider = s.createObject("SensitivitySlider", &panel->transform())->addComponent<Slider>();

@@ -51,7 +51,7 @@ protected:
             }
         });
         GameEvents::current().enemyKilled.listen(*effects, [this](const EnemyKill& k) { kills.push_back(k.byBullet); });
-        selector = rig->getComponent<weaponselector>();
+        selector = rig->getComponent<WeaponSelector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
         eye = &engine::Shared::get<RaycastFire>()->transform();
@@ -102,7 +102,7 @@ protected:
     testing_support::TestGame g;
     matchfixture::Match match{g};
     SceneObject* rig = nullptr;
-    weaponselector* selector = nullptr;
+    WeaponSelector* selector = nullptr;
     killEffects* effects = nullptr;
     Transform* eye = nullptr;
     // Each kill event of the game, and whether a bullet made it.

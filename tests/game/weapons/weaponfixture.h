@@ -43,8 +43,8 @@ public:
         reloading->setActive(false);
         gm->reloading = reloading;
         combatprops::placeProjectileLauncher(g.scene(), *body);
-        ws = body->getComponent<weaponselector>();
-        view = body->getComponentInChildren<camerarotate>();
+        ws = body->getComponent<WeaponSelector>();
+        view = body->getComponentInChildren<CameraRotate>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
     }
@@ -77,8 +77,8 @@ public:
     }
 
     engine::SceneObject* reloading = nullptr;
-    weaponselector* ws = nullptr;
-    camerarotate* view = nullptr;
+    WeaponSelector* ws = nullptr;
+    CameraRotate* view = nullptr;
 };
 
 class WeaponTest : public ::testing::Test, public WeaponWorld {};

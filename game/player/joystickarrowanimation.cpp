@@ -1,4 +1,4 @@
-#include "game/player/joustickarrowanimation.h"
+#include "game/player/joystickarrowanimation.h"
 
 #include "engine/controls/controls.h"
 #include "engine/objects/sceneobject.h"
@@ -14,9 +14,9 @@ constexpr float kShowThreshold = 0.5f;
 
 }  // namespace
 
-JoustickArrowAnimation::JoustickArrowAnimation() { field("arrows", arrows); }
+JoystickArrowAnimation::JoystickArrowAnimation() { field("arrows", arrows); }
 
-void JoustickArrowAnimation::update() {
+void JoystickArrowAnimation::update() {
     if (arrows.size() < kArrowCount) return;
     auto show = [this](int i, bool on) { arrows[i]->setActive(on); };
     const float h = Controls::axisRaw(playernames::kHorizontal);
