@@ -59,15 +59,15 @@ struct Kind {
     const char* component;
 };
 constexpr Kind kWeapons[] = {
-    {"Knife", knife::kTypeName},
-    {"Pistol", genericShooter::kTypeName},
-    {"Dual Pistols", akimboShooter::kTypeName},
-    {"Assault Rifle", genericShooter::kTypeName},
-    {"SMG", genericShooter::kTypeName},
-    {"Shotgun", shotgun::kTypeName},
-    {"Sniper", sniper::kTypeName},
-    {"Machine Gun", machinegun::kTypeName},
-    {"Crossbow", crossbow::kTypeName},
+    {"Knife", Knife::kTypeName},
+    {"Pistol", GenericShooter::kTypeName},
+    {"Dual Pistols", AkimboShooter::kTypeName},
+    {"Assault Rifle", GenericShooter::kTypeName},
+    {"SMG", GenericShooter::kTypeName},
+    {"Shotgun", Shotgun::kTypeName},
+    {"Sniper", Sniper::kTypeName},
+    {"Machine Gun", MachineGun::kTypeName},
+    {"Crossbow", Crossbow::kTypeName},
     {"RPG", RPG::kTypeName},
     {"Thumper", Thumper::kTypeName},
 };
@@ -233,7 +233,7 @@ void wireBarrel(GunBase& gun, const Parts& p) {
 }
 
 GunBase* buildShooter(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<genericShooter>();
+    auto* gun = o.addComponent<GenericShooter>();
     Parts p = barrel(o, "", {});
     wireBarrel(*gun, p);
     gun->muzzlesmoke1 = child(o, "MuzzleSmoke1", kMuzzleOffset)->addComponent<ParticleEmitter>();
@@ -245,7 +245,7 @@ GunBase* buildShooter(SceneObject& o, Rig& rig) {
 }
 
 GunBase* buildAkimbo(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<akimboShooter>();
+    auto* gun = o.addComponent<AkimboShooter>();
     Parts right = barrel(o, "1", {});
     Parts left = barrel(o, "2", kLeftOffset);
     gun->muzzle1 = right.muzzle;
@@ -260,10 +260,10 @@ GunBase* buildAkimbo(SceneObject& o, Rig&) {
 }
 
 GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<machinegun>();
+    auto* gun = o.addComponent<MachineGun>();
     wireBarrel(*gun, barrel(o, "", {}));
     SceneObject* belt = child(o, "Belt", {0.05f, -0.05f, 0.1f});
-    for (int i = 0; i < machinegun::kBelt; ++i)
+    for (int i = 0; i < MachineGun::kBelt; ++i)
         gun->bullets[static_cast<size_t>(i)] = child(*belt, "bullet" + std::to_string(i + 1), {0, 0, 0.02f * i});
     gun->reload2Sound = soundtable::clip("Machine Gun reload2Sound");
     gun->Aim = rig.weaponAim;
@@ -271,7 +271,7 @@ GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
 }
 
 GunBase* buildShotgun(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<shotgun>();
+    auto* gun = o.addComponent<Shotgun>();
     wireBarrel(*gun, barrel(o, "", {}));
     gun->pumpSound = soundtable::clip("pumpSound");
     gun->reloadonceSound = soundtable::clip("reloadonceSound");
@@ -281,14 +281,14 @@ GunBase* buildShotgun(SceneObject& o, Rig&) {
 }
 
 GunBase* buildSniper(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<sniper>();
+    auto* gun = o.addComponent<Sniper>();
     wireBarrel(*gun, barrel(o, "", {}));
     gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
     return gun;
 }
 
 GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<crossbow>();
+    auto* gun = o.addComponent<Crossbow>();
     gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
     gun->arrow = child(o, "LoadedBolt", {0, 0.03f, 0.3f});
     gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
@@ -328,15 +328,15 @@ GunBase* buildThumper(SceneObject& o, Rig& rig) {
     return gun;
 }
 
-GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<knife>(); }
+GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<Knife>(); }
 
 GunBase* buildByKind(const std::string& component, SceneObject& o, Rig& rig) {
     using Builder = GunBase* (*)(SceneObject&, Rig&);
     static const std::vector<std::pair<std::string, Builder>> builders = {
-        {knife::kTypeName, buildKnife},          {genericShooter::kTypeName, buildShooter},
-        {akimboShooter::kTypeName, buildAkimbo}, {machinegun::kTypeName, buildMachineGun},
-        {shotgun::kTypeName, buildShotgun},      {sniper::kTypeName, buildSniper},
-        {crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
+        {Knife::kTypeName, buildKnife},          {GenericShooter::kTypeName, buildShooter},
+        {AkimboShooter::kTypeName, buildAkimbo}, {MachineGun::kTypeName, buildMachineGun},
+        {Shotgun::kTypeName, buildShotgun},      {Sniper::kTypeName, buildSniper},
+        {Crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
         {Thumper::kTypeName, buildThumper},
     };
     for (const auto& [kind, build] : builders)

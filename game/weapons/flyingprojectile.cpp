@@ -52,7 +52,7 @@ void FlyingProjectile::land(const RaycastHit& hit) {
     landed = true;
     transform().setPosition(hit.point);
     if (explosion) {
-        instantiate(explosionForce::setOffBy(explosion, attacker, weapon), hit.point, Quat{});
+        instantiate(ExplosionForce::setOffBy(explosion, attacker, weapon), hit.point, Quat{});
         destroy(&object());
         return;
     }

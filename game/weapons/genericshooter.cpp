@@ -34,7 +34,7 @@ constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
 }  // namespace
 
-genericShooter::genericShooter() {
+GenericShooter::GenericShooter() {
     recoil = 0.0f;  // a scene value
     publishShared(true);
     field("runZrotation", runZrotation);
@@ -67,19 +67,19 @@ genericShooter::genericShooter() {
     usesReloadingIndicator_ = true;
 }
 
-void genericShooter::awake() {
+void GenericShooter::awake() {
     GunBase::awake();
     pickAim = true;
 }
 
-void genericShooter::onstart() {
+void GenericShooter::onstart() {
     if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(kReadyVolume);
     showCrosshair(true);
 }
 
-void genericShooter::onEnable() {
+void GenericShooter::onEnable() {
     GunBase::onEnable();
     isreloading = false;
     show(Aim, true);
@@ -87,7 +87,7 @@ void genericShooter::onEnable() {
     animateTo(normalposition, kBackToHipSeconds);
 }
 
-void genericShooter::onDisable() {
+void GenericShooter::onDisable() {
     GunBase::onDisable();
     show(Aim, false);
     if (!selected) {
@@ -102,7 +102,7 @@ void genericShooter::onDisable() {
     if (playercontrol) show(playercontrol->AimEnable, false);
 }
 
-void genericShooter::update() {
+void GenericShooter::update() {
     // 1. manual reload
     if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
     // 2.
@@ -124,7 +124,7 @@ void genericShooter::update() {
     if (playercontrol) show(playercontrol->AimEnable, recoilCheck);
 }
 
-void genericShooter::poseStep() {
+void GenericShooter::poseStep() {
     const float dt = Time::deltaTime();
     if (retract) {
         retractPose(2 * step);
@@ -153,7 +153,7 @@ void genericShooter::poseStep() {
     }
 }
 
-void genericShooter::aimToggle() {
+void GenericShooter::aimToggle() {
     const bool allowed = canaim && !running() && pickAim;
     if (allowed && aimPressedThisFrame()) {
         if (selected) {
@@ -173,7 +173,7 @@ void genericShooter::aimToggle() {
     commitAimToggle();
 }
 
-void genericShooter::leaveAim() {
+void GenericShooter::leaveAim() {
     scopeOff();
     countAimOut();
     inaccuracy = spreadNormal;
@@ -181,7 +181,7 @@ void genericShooter::leaveAim() {
     hipTargets();
 }
 
-void genericShooter::doswitch() {
+void GenericShooter::doswitch() {
     if (b == 0 && playloop) {
         inaccuracy = spreadAim;
         animateTo(aimposition, kAimInSeconds);
@@ -196,7 +196,7 @@ void genericShooter::doswitch() {
     }
 }
 
-void genericShooter::emptyClipStep() {
+void GenericShooter::emptyClipStep() {
     if (currentammo > 0) return;
     if (ammo > 0) {
         reload();
@@ -211,7 +211,7 @@ void genericShooter::emptyClipStep() {
     }
 }
 
-void genericShooter::firingStep() {
+void GenericShooter::firingStep() {
     if (!isreloading && canfire) {
         showCrosshair(weaponnextfield != weaponaimFOV);
         const bool trigger = fireHeld() || autoFireOn();
@@ -227,7 +227,7 @@ void genericShooter::firingStep() {
     if (isreloading || !canfire) showCrosshair(false);
 }
 
-void genericShooter::fire() {
+void GenericShooter::fire() {
     if (clipPlaying()) {
         setLauncherFiring(false);
     } else {
@@ -249,7 +249,7 @@ void genericShooter::fire() {
     if (focus) focus->setEnabled(true);
 }
 
-void genericShooter::reload() {
+void GenericShooter::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     if (playercontrol) playercontrol->aimingandcrouching = false;
     if (!selected) {
@@ -267,7 +267,7 @@ void genericShooter::reload() {
 }
 
 
-void genericShooter::Scope() {
+void GenericShooter::Scope() {
     Log::info("Pick nd Fire");
     if (pickAim) {
         if (recoilCheck || running()) return;
@@ -283,10 +283,10 @@ void genericShooter::Scope() {
     }
 }
 
-void genericShooter::scopeOff() { scopeOn(false); }
+void GenericShooter::scopeOff() { scopeOn(false); }
 
 // The scope camera goes with the blur: a gun without the blur has neither.
-void genericShooter::scopeOn(bool on) {
+void GenericShooter::scopeOn(bool on) {
     if (!cameraBlur) return;
     cameraBlur->setEnabled(on);
     if (scopeCamera) scopeCamera->setEnabled(on);

@@ -6,18 +6,18 @@
 
 using namespace engine;
 
-knife::knife() {
+Knife::Knife() {
     currentammo = clipSize = ammo = 0;
     publishShared(false);
 }
 
-void knife::start() {
+void Knife::start() {
     hipTargets();
     onstart();
 }
 
 // The knife has no reserve to hand the selector: it only finds it.
-void knife::onstart() {
+void Knife::onstart() {
     stopSounds();
     if (!inventory && player) inventory = player->getComponent<WeaponSelector>();
     showCrosshair(false);
@@ -25,7 +25,7 @@ void knife::onstart() {
     showCrosshair(true);
 }
 
-void knife::update() {
+void Knife::update() {
     step = speed * Time::deltaTime();
     easeFieldsOfView();
     writeClipToSelector();

@@ -13,7 +13,7 @@ namespace loadouttest {
 
 // Stands in for a weapon and keeps the selector's messages it heard.
 class HeardGun : public engine::Component {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(HeardGun, "genericShooter")
 public:
     HeardGun() {
         for (const char* m : {"doNormal", "doRetract"})

@@ -28,7 +28,7 @@ namespace {
 // Stands in for a weapon: answers the selector's messages, and the scope
 // forward, by name and keeps what it heard.
 class RecordingGun : public Component {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(RecordingGun, "genericShooter")
 public:
     RecordingGun() {
         for (const char* m : {"doNormal", "doRetract", "Scope"})

@@ -22,17 +22,17 @@ namespace weapontest {
 
 // Weapon numbers of the rig.
 enum Weapon {
-    Knife = 0,
-    Pistol = 1,
-    DualPistols = 2,
-    Rifle = 3,
-    Smg = 4,
-    Shotgun = 5,
-    Sniper = 6,
-    MachineGun = 7,
-    Crossbow = 8,
-    Rocket = 9,
-    GrenadeLauncher = 10
+    kKnife = 0,
+    kPistol = 1,
+    kDualPistols = 2,
+    kRifle = 3,
+    kSmg = 4,
+    kShotgun = 5,
+    kSniper = 6,
+    kMachineGun = 7,
+    kCrossbow = 8,
+    kRocket = 9,
+    kGrenadeLauncher = 10
 };
 
 class WeaponWorld : public playertest::PlayerWorld {
