@@ -419,7 +419,7 @@ BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapPar
 
 void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
-    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = scene.createObject("KillEffects")->addComponent<KillEffects>();
     for (const std::string& label : numbers.killTexts) {
         SceneObject* banner = hiddenBanner(scene, "KillText " + label, c, label);
         hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));

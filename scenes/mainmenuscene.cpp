@@ -452,7 +452,7 @@ void buildMainMenuScene(Scene& scene) {
     // Before the menu: both restore their saved switches before the first
     // frame, the settings first, so the main page's own music switch, the one
     // the player sees, has the last word on the music they share.
-    auto* settings = scene.createObject("GameSettings")->addComponent<GameSettingS>();
+    auto* settings = scene.createObject("GameSettings")->addComponent<GameSettings>();
 
     SceneObject* canvasObj = scene.createObject(mainmenuparts::kCanvasName);
     canvasObj->addComponent<Canvas>();

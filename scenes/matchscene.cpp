@@ -204,7 +204,7 @@ Template teamBot(const Template& base, bool enemy) {
     return Template(base.name(), [base, enemy](SceneObject& root) {
         base.build(root);
         if (auto* mind = root.getComponent<enemyai::CharacterAI>()) mind->takesCover = true;
-        auto* ai = root.addComponent<tdmAI>();
+        auto* ai = root.addComponent<TdmAI>();
         ai->isEnemy = enemy;
         ai->weaponId = kBotFeedWeapon;
         root.addComponent<CharacterName>();
@@ -330,7 +330,7 @@ GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, T
 }
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
-    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = scene.createObject("KillEffects")->addComponent<KillEffects>();
     for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"}) {
         SceneObject* banner = hiddenBanner(scene, std::string("KillText ") + label, canvas, label);
         hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
@@ -653,7 +653,7 @@ void build(Scene& scene, Yards yards) {
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
 
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
-    player->addComponent<KillNotificationCallBack>();
+    player->addComponent<KillNotificationCallback>();
     combatprops::placeProjectileLauncher(scene, *player);
     const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
     for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards, ammo);

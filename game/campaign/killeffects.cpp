@@ -19,8 +19,8 @@ constexpr int kTripleKillStreak = 3;
 
 }  // namespace
 
-killEffects::killEffects() {
-    field("instance", engine::Shared::reader<killEffects>());
+KillEffects::KillEffects() {
+    field("instance", engine::Shared::reader<KillEffects>());
     engine::Shared::set(this);
     field("killText", killText);
     field("DoubleEffect", DoubleEffect);
@@ -33,7 +33,7 @@ killEffects::killEffects() {
     operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
 }
 
-void killEffects::awake() {
+void KillEffects::awake() {
     // The shared instance (the last one created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) {
@@ -52,25 +52,25 @@ void killEffects::awake() {
     });
 }
 
-Sequence killEffects::AppricationObject() {
+Sequence KillEffects::AppricationObject() {
     co_await showEntry(killText, Rand::range(0, static_cast<int>(killText.size())));
 }
 
-Sequence killEffects::AppricationDoubleObject() { co_await showEntry(DoubleEffect, kDoubleBanner); }
+Sequence KillEffects::AppricationDoubleObject() { co_await showEntry(DoubleEffect, kDoubleBanner); }
 
-Sequence killEffects::AppricationTripleObject() { co_await showEntry(DoubleEffect, kTripleBanner); }
+Sequence KillEffects::AppricationTripleObject() { co_await showEntry(DoubleEffect, kTripleBanner); }
 
-Sequence killEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
+Sequence KillEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
 
 // A list shorter than the scene author meant shows nothing rather than
 // reading past its end.
-Sequence killEffects::showEntry(const std::vector<Ref<SceneObject>>& list, int index) {
+Sequence KillEffects::showEntry(const std::vector<Ref<SceneObject>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) co_return;
     co_await showFor(list[static_cast<size_t>(index)]);
 }
 
 // The target is taken by value: the list may be refilled while this waits.
-Sequence killEffects::showFor(Ref<SceneObject> target) {
+Sequence KillEffects::showFor(Ref<SceneObject> target) {
     if (!target) co_return;
     target->setActive(true);
     co_await seconds(kShownSeconds);

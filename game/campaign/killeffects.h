@@ -15,10 +15,10 @@ namespace engine {
 class SceneObject;
 }
 
-class killEffects : public engine::Component {
-    FPS_COMPONENT(killEffects)
+class KillEffects : public engine::Component {
+    FPS_COMPONENT(KillEffects, "killEffects")
 public:
-    killEffects();
+    KillEffects();
 
     void awake() override;
 

@@ -15,8 +15,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class GameSettingS : public engine::Component {
-    FPS_COMPONENT(GameSettingS)
+class GameSettings : public engine::Component {
+    FPS_COMPONENT(GameSettings, "GameSettingS")
 public:
     static constexpr float kButtonSoundOnVolume = 1.0f;
     static constexpr float kMusicOnVolume = 0.5f;
@@ -24,7 +24,7 @@ public:
     static constexpr int kOff = 1;
 
 
-    GameSettingS();
+    GameSettings();
 
     void awake() override;
     void start() override;

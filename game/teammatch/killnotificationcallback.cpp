@@ -11,7 +11,7 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/killfeed/killfeedhub.h"
 
-KillNotificationCallBack::KillNotificationCallBack() {
+KillNotificationCallback::KillNotificationCallback() {
     field("playerStatsHolder", playerStatsHolder);
     field("playerName", playerName);
     field("playerId", playerId);
@@ -22,13 +22,13 @@ KillNotificationCallBack::KillNotificationCallBack() {
     operation("OnRespawn", [this](const engine::Value&) { OnRespawn(); });
 }
 
-TDMPlayersHandlerScript* KillNotificationCallBack::roster() {
+TDMPlayersHandlerScript* KillNotificationCallback::roster() {
     if (!playerStatsHolder)
         if (SpawnManager* match = engine::Shared::get<SpawnManager>()) playerStatsHolder = match->playerStatsHolder;
     return playerStatsHolder.get();
 }
 
-void KillNotificationCallBack::start() {
+void KillNotificationCallback::start() {
     TDMPlayersHandlerScript* r = roster();
     if (!r) return;
     for (const PlayerInfoPtr& p : r->TeamAPlayers) {
@@ -41,12 +41,12 @@ void KillNotificationCallBack::start() {
     }
 }
 
-void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
+void KillNotificationCallback::KilledBy(const std::string& killerName, int Id) {
     KillerName = killerName;
     KillerId = Id;
 }
 
-void KillNotificationCallBack::OnDeath() {
+void KillNotificationCallback::OnDeath() {
     // Team B's tally, as for a friendly bot's death.
     if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->AddEnemieKills();
     TDMPlayersHandlerScript* r = roster();
@@ -89,7 +89,7 @@ void KillNotificationCallBack::OnDeath() {
         if (p && p->playerID == KillerId) p->playerKills = engine::saturatingAdd(p->playerKills, 1);
 }
 
-void KillNotificationCallBack::OnRespawn() {
+void KillNotificationCallback::OnRespawn() {
     TDMPlayersHandlerScript* r = roster();
     if (!r) return;
     for (const PlayerInfoPtr& p : r->TeamAPlayers)

@@ -12,12 +12,12 @@
 
 class TDMPlayersHandlerScript;
 
-class KillNotificationCallBack : public engine::Component,
+class KillNotificationCallback : public engine::Component,
                                  public enemyai::AttackerListener,
                                  public PlayerDeathListener {
-    FPS_COMPONENT(KillNotificationCallBack)
+    FPS_COMPONENT(KillNotificationCallback, "KillNotificationCallBack")
 public:
-    KillNotificationCallBack();
+    KillNotificationCallback();
 
     void start() override;
 

@@ -40,7 +40,7 @@ Template launcherShot() {
 
 }  // namespace
 
-tdmAI::tdmAI() {
+TdmAI::TdmAI() {
     field("_isGrenad", _isGrenad);
     field("weaponId", weaponId);
     field("weaponName", weaponName);
@@ -64,14 +64,14 @@ tdmAI::tdmAI() {
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }
 
-void tdmAI::start() {
+void TdmAI::start() {
     healthScript = getComponent<enemyai::CharacterDamage>();
     gunScript = getComponent<enemyai::CharacterGun>();
     playerStatsHolder = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
     applyProfile();
 }
 
-void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
+void TdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     if (!profile) return;
     currentInfo = profile;
     maxDamage = profile->botsMaxDamage;
@@ -93,7 +93,7 @@ void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     applyProfile();
 }
 
-void tdmAI::applyProfile() {
+void TdmAI::applyProfile() {
     if (!currentInfo) return;
     object().name = currentInfo->playerName;
     maxDamage = currentInfo->botsMaxDamage;
@@ -109,7 +109,7 @@ void tdmAI::applyProfile() {
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
 }
 
-void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
+void TdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     if (!attacker) return;
     if (auto profile = std::dynamic_pointer_cast<PlayerInfo>(attacker)) {
         otherInfo = std::move(profile);
@@ -126,24 +126,24 @@ void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
 // at the end of the frame: its attacker is recorded first, so the kill goes
 // to whoever landed this hit, and the player's streak already holds the kill
 // when the shot's own kill feedback reads it (the multi-kill banners).
-void tdmAI::hitTaken(const enemyai::HitRecord& hit) {
+void TdmAI::hitTaken(const enemyai::HitRecord& hit) {
     if (hit.attacker) rememberAttacker(hit.attacker);
     // A kill by a shooter without a record is nobody's, not the last attacker's.
     else if (hit.kill) otherInfo = std::make_shared<PlayerInfo>();
     if (hit.kill) Dead();
 }
 
-void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {
+void TdmAI::KilledBy(PlayerInfoPtr killerInfo) {
     if (killerInfo) otherInfo = std::move(killerInfo);
 }
 
-void tdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
+void TdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
     if (healthFiller) healthFiller->fillAmount = currentHealth / maxHealthValue;
 }
 
-void tdmAI::instantiateDeathParticle() {}
+void TdmAI::instantiateDeathParticle() {}
 
-void tdmAI::Dead() {
+void TdmAI::Dead() {
     if (isDead) return;
     show(healthCanvas, false);
     isDead = true;
@@ -168,7 +168,7 @@ void tdmAI::Dead() {
     if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->ReceiveWeaponKill(feed);
 }
 
-void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
+void TdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
     if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
     if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
     if (healthScript && otherInfo->playerName == roster.ownPlayerName) {
@@ -206,7 +206,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
 }
 
 // The player's own list shows each bot the player finished.
-void tdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
+void TdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
     killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (!hub) return;
     KillInfo info;

@@ -26,10 +26,10 @@ class CharacterGun;
 }  // namespace enemyai
 class TDMPlayersHandlerScript;
 
-class tdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
-    FPS_COMPONENT(tdmAI)
+class TdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
+    FPS_COMPONENT(TdmAI, "tdmAI")
 public:
-    tdmAI();
+    TdmAI();
 
     void start() override;
 

@@ -153,7 +153,7 @@ TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBu
     EXPECT_EQ(spawner.spawnPoints.size(), 6u);
     EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
     EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "dusk sky");
-    EXPECT_EQ(only<killEffects>().killText.size(), 3u);
+    EXPECT_EQ(only<KillEffects>().killText.size(), 3u);
     const ProjectileParticles& launcher = only<ProjectileParticles>();
     ASSERT_EQ(launcher.bombList.size(), 2u);
     EXPECT_EQ(launcher.bombList[1].name, "Shell");
@@ -188,7 +188,7 @@ TEST_F(ContentTableTest, TheTablesSetTheWavesSkiesKillTextsProjectilesAndTheSlid
     EXPECT_FALSE(exists("Map2EnemySpawn5"));
     EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
     EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "night sky");
-    EXPECT_EQ(only<killEffects>().killText.size(), 1u);
+    EXPECT_EQ(only<KillEffects>().killText.size(), 1u);
     EXPECT_TRUE(exists("KillText BOOM"));
     const ProjectileParticles& launcher = only<ProjectileParticles>();
     ASSERT_EQ(launcher.bombList.size(), 1u);

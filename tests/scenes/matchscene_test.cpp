@@ -55,9 +55,9 @@ protected:
     // background load, the 14 s cut scene and the 7 s count-down.
     void playUntilBotsFight(bool grenade = false) {
         grenade ? roster()->BtnStartOnClick_GrenadeMode() : roster()->BtnStartOnClick();
-        ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<tdmAI>().empty(); }, 35.0));
+        ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<TdmAI>().empty(); }, 35.0));
         // The guarded placements of a side take their spawn points a few tries apart.
-        ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 6.0));
+        ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<TdmAI>().size() == kBots; }, 6.0));
     }
 
     // Plays a match to its time over: once the result panel is shown, the
@@ -104,13 +104,13 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_EQ(roster(), r) << "the menu's roster is the match's";
     EXPECT_TRUE(has("TDM_Mode_Selected"));
     EXPECT_TRUE(has("TDM_Match_Start"));
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), kBots);
     // The player's fire is credited under the roster's name for the player.
     ASSERT_TRUE(engine::Shared::get<RaycastFire>());
     EXPECT_EQ(engine::Shared::get<RaycastFire>()->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
-    for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
+    for (TdmAI* ai : g.scene().findObjectsOfType<TdmAI>())
         EXPECT_EQ(ai->weaponName, engine::Shared::get<killfeed::KillFeedHub>()->weaponName(ai->currentInfo->botGunID))
             << ai->currentInfo->playerName;
 
@@ -119,7 +119,7 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     const bool won = has("Player_Win_TDM_Match");
     EXPECT_NE(won, has("Player_Losing_TDM_Match"));
     EXPECT_GT(match()->PlayerTeamKillsCounter + match()->EnemieKillsCounter, 0) << "the bots fought";
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
 
     const int score = match()->PlayerScore;
     EXPECT_EQ(score, match()->PlayerTeamKillsCounter * 10);
@@ -143,7 +143,7 @@ TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
     playUntilBotsFight(true);
     EXPECT_EQ(g.scene().name(), "GrenadeMatch");
     EXPECT_NE(match(), nullptr);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), kBots);
 }
 
 TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
@@ -176,7 +176,7 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     playUntilBotsFight();
     match()->TimeOver();
     match()->Restart();
-    ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 30.0));
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<TdmAI>().size() == kBots; }, 30.0));
     EXPECT_EQ(g.scene().name(), "Gameplay 1");
     EXPECT_EQ(roster(), first.get());
     match()->Home();

@@ -571,7 +571,7 @@ TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpe
     SavedKeys::Music.write(1);
     SavedKeys::Vibration.write(1);
     m.open();
-    auto* settings = m.find<GameSettingS>();
+    auto* settings = m.find<GameSettings>();
     EXPECT_FALSE(m.shown("MenuCanvas/Settings"));
     EXPECT_TRUE(settings->isMusic);
     EXPECT_TRUE(settings->vibration);
@@ -579,5 +579,5 @@ TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpe
     EXPECT_TRUE(settings->SoundOff->activeSelf());
     EXPECT_FALSE(settings->SoundOn->activeSelf());
     EXPECT_FALSE(settings->MusicTickSign->activeSelf());
-    EXPECT_EQ(engine::Shared::get<GameSettingS>(), settings);
+    EXPECT_EQ(engine::Shared::get<GameSettings>(), settings);
 }

@@ -27,7 +27,7 @@ public:
     void ReSpawnPlayer() override { calls().push_back("ReSpawnPlayer"); }
 };
 
-class RecordingKillNotification : public KillNotificationCallBack {
+class RecordingKillNotification : public KillNotificationCallback {
 public:
     void OnDeath() override { calls().push_back("OnDeath"); }
     void OnRespawn() override { calls().push_back("OnRespawn"); }
@@ -94,7 +94,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     fire->playerkillAmount = 2;
     fire->currentmuzzle = &shown("Muzzle")->transform();
     fire->hitEffect = shown("HitMarker");
-    auto* effects = createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = createObject("KillEffects")->addComponent<KillEffects>();
     effects->killText = {shown("Hit 1"), shown("Hit 2")};
     effects->DoubleEffect = {shown("Double"), shown("Triple")};
     effects->appricationObject = shown("KillSound");

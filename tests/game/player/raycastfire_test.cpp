@@ -97,7 +97,7 @@ protected:
         fire->audioSource = view->addComponent<AudioSource>();
         fire->die = AudioClip("die", 1.0f);
 
-        effects = createObject("KillEffects")->addComponent<killEffects>();
+        effects = createObject("KillEffects")->addComponent<KillEffects>();
         effects->killText = {object("Hit", false)};
         effects->DoubleEffect = {object("Double", false), object("Triple", false)};
         manager = createObject("GameManager")->addComponent<GameManager>();
@@ -130,7 +130,7 @@ protected:
 
     TestGame g;
     RaycastFire* fire = nullptr;
-    killEffects* effects = nullptr;
+    KillEffects* effects = nullptr;
     GameManager* manager = nullptr;
 };
 
@@ -257,7 +257,7 @@ TEST_F(HitResolution, EachReceiverOfTheStruckObjectGetsItsCall) {
 
     // Kill notification on the struck object, told before any damage.
     SceneObject* target = wall("Untagged", {0, 0, 3});
-    auto* notice = target->addComponent<KillNotificationCallBack>();
+    auto* notice = target->addComponent<KillNotificationCallback>();
     fire->firebullet();
     EXPECT_EQ(notice->KillerName, "Ace");
     EXPECT_EQ(notice->KillerId, 7);

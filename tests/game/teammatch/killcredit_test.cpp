@@ -24,9 +24,9 @@ protected:
         match.roster->ownPlayerName = "Me";
     }
     // A bot of `team` playing `profile`, alive and started.
-    tdmAI* botOf(const PlayerInfoPtr& profile, bool enemy) {
+    TdmAI* botOf(const PlayerInfoPtr& profile, bool enemy) {
         SceneObject* o = instantiate(matchfixture::bot(enemy));
-        auto* ai = o->getComponent<tdmAI>();
+        auto* ai = o->getComponent<TdmAI>();
         ai->takeProfile(profile);
         profile->isDead = false;
         g.frame();
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(KillCredit, AnEnemyBotFinishedByThePlayersFireCreditsThePlayer) {
     PlayerInfoPtr enemy = match.roster->TeamBPlayers[0];
-    tdmAI* bot = botOf(enemy, true);
+    TdmAI* bot = botOf(enemy, true);
     bot->rememberAttacker(attacker("Me", rosterfixture::kPlayerID));
     bot->Dead();
     EXPECT_EQ(match.m->PlayerTeamKillsCounter, 1);
@@ -81,7 +81,7 @@ TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanTh
 TEST_F(KillCredit, AFriendlyBotKilledByANamedEnemyCreditsThatEnemy) {
     PlayerInfoPtr friendBot = match.roster->TeamAPlayers[2];
     PlayerInfoPtr enemy = match.roster->TeamBPlayers[3];
-    tdmAI* bot = botOf(friendBot, false);
+    TdmAI* bot = botOf(friendBot, false);
     bot->rememberAttacker(enemy);
     bot->Dead();
     EXPECT_EQ(enemy->playerKills, 1);
@@ -95,7 +95,7 @@ TEST_F(KillCredit, ABotReportedDeadTwiceCountsOnceAndGetsOneReplacement) {
     for (const auto& p : match.roster->TeamBPlayers) p->isDead = false;
     PlayerInfoPtr other = match.roster->TeamBPlayers[3];
     other->isDead = true;  // a second profile waiting, which a second replacement would bring
-    tdmAI* bot = botOf(match.roster->TeamBPlayers[0], true);
+    TdmAI* bot = botOf(match.roster->TeamBPlayers[0], true);
     bot->Dead();
     bot->Dead();
     EXPECT_EQ(match.m->PlayerTeamKillsCounter, 1);
@@ -122,10 +122,10 @@ class PlayerDeathCredit : public KillCredit {
 protected:
     void SetUp() override {
         KillCredit::SetUp();
-        notice = match.player->addComponent<KillNotificationCallBack>();
+        notice = match.player->addComponent<KillNotificationCallback>();
         g.frame();
     }
-    KillNotificationCallBack* notice = nullptr;
+    KillNotificationCallback* notice = nullptr;
 };
 
 TEST_F(PlayerDeathCredit, ThePlayersProfileIsFoundAndItsTalliesStartAtZero) {

@@ -26,7 +26,7 @@ namespace matchfixture {
 inline engine::Template bot(bool enemy) {
     return engine::Template(enemy ? "EnemyBot" : "FriendlyBot", [enemy](engine::SceneObject& root) {
         root.addComponent<enemyai::CharacterDamage>();
-        root.addComponent<tdmAI>()->isEnemy = enemy;
+        root.addComponent<TdmAI>()->isEnemy = enemy;
         root.addComponent<CharacterName>();
     });
 }
@@ -35,7 +35,7 @@ inline engine::Template bot(bool enemy) {
 inline engine::Template packageBot(const engine::Template& base, bool enemy) {
     return engine::Template(base.name(), [base, enemy](engine::SceneObject& root) {
         base.build(root);
-        root.addComponent<tdmAI>()->isEnemy = enemy;
+        root.addComponent<TdmAI>()->isEnemy = enemy;
         root.addComponent<CharacterName>();
     });
 }
@@ -127,7 +127,7 @@ public:
     // Bots of the scene whose profile is `p`.
     int botsPlaying(const PlayerInfo& p) const {
         int n = 0;
-        for (tdmAI* ai : g_.scene().findObjectsOfType<tdmAI>())
+        for (TdmAI* ai : g_.scene().findObjectsOfType<TdmAI>())
             if (ai->currentInfo.get() == &p && !ai->isDead) ++n;
         return n;
     }

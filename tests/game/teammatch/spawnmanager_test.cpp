@@ -146,7 +146,7 @@ TEST_F(MatchFlow, OverlappingSpawnsNeverBringInOneProfileTwice) {
     EXPECT_EQ(match.botsPlaying(waiting), 1);
     EXPECT_FALSE(waiting.isDead);
     // The bot starts as its profile: its name and strength.
-    tdmAI* ai = g.scene().findObjectOfType<tdmAI>();
+    TdmAI* ai = g.scene().findObjectOfType<TdmAI>();
     ASSERT_NE(ai, nullptr);
     EXPECT_EQ(ai->object().name, waiting.playerName);
     EXPECT_EQ(ai->getComponent<CharacterName>()->Name, waiting.playerName);
@@ -390,7 +390,7 @@ TEST_F(MatchFlow, TimeOverDuringTheCountDownStopsThePendingSpawnsAndClearsTheBot
     match.m->TimeOver();
     EXPECT_FALSE(match.countDown->activeSelf());
     g.runFor(3.0);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
 }
 
 TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
@@ -400,7 +400,7 @@ TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
     g.runFor(1.0);
     match.m->TimeOver();
     g.runFor(3.0);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
     EXPECT_TRUE(match.roster->TeamBPlayers[0]->isDead);
 }
 
