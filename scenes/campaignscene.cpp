@@ -478,8 +478,8 @@ CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& n
     m->waveManager = &spawner;
     m->Map1 = map1.root;
     m->Map2 = map2.root;
-    m->_map1SkyBox = numbers.map1Sky;
-    m->_map2SkyBox2 = numbers.map2Sky;
+    m->map1Sky = numbers.map1Sky;
+    m->map2Sky = numbers.map2Sky;
     buildResultPanels(scene, *m, hud);
     return m;
 }

@@ -306,15 +306,15 @@ GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, T
     gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
     gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     gm->killFlare->setActive(false);
-    gm->_playerSpawnpointForMap1 = maps[0].playerSpawns;
-    gm->_enemySpawnpointForMap1 = maps[0].enemySpawns;
-    gm->_friendSpawnpointForMap1 = maps[0].friendSpawns;
-    gm->_playerSpawnpointForMap2 = maps[1].playerSpawns;
-    gm->_enemySpawnpointForMap2 = maps[1].enemySpawns;
-    gm->_friendSpawnpointForMap2 = maps[1].friendSpawns;
-    gm->_playerSpawnpointForMap3 = maps[2].playerSpawns;
-    gm->_enemySpawnpointForMap3 = maps[2].enemySpawns;
-    gm->_friendSpawnpointForMap3 = maps[2].friendSpawns;
+    gm->playerSpawnsMap1 = maps[0].playerSpawns;
+    gm->enemySpawnsMap1 = maps[0].enemySpawns;
+    gm->friendSpawnsMap1 = maps[0].friendSpawns;
+    gm->playerSpawnsMap2 = maps[1].playerSpawns;
+    gm->enemySpawnsMap2 = maps[1].enemySpawns;
+    gm->friendSpawnsMap2 = maps[1].friendSpawns;
+    gm->playerSpawnsMap3 = maps[2].playerSpawns;
+    gm->enemySpawnsMap3 = maps[2].enemySpawns;
+    gm->friendSpawnsMap3 = maps[2].friendSpawns;
     gm->map1 = maps[0].root;
     gm->map2 = maps[1].root;
     gm->map3 = maps[2].root;
@@ -504,11 +504,11 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
         Ref<Text>& text;
         bool counted;
     };
-    const Line lines[] = {{"PlayerName", "NAME", m._playerName, false},
-                          {"EnemyKills", "ENEMIES KILLED", m._enemyKills, true},
-                          {"TotalDeaths", "DEATHS", m._TotalDeaths, false},
-                          {"ObjectiveBonus", "OBJECTIVE BONUS", m._ObjectiveBouns, true},
-                          {"TotalReward", "REWARD", m._TotalReward, true}};
+    const Line lines[] = {{"PlayerName", "NAME", m.playerNameText, false},
+                          {"EnemyKills", "ENEMIES KILLED", m.enemyKillsText, true},
+                          {"TotalDeaths", "DEATHS", m.totalDeathsText, false},
+                          {"ObjectiveBonus", "OBJECTIVE BONUS", m.objectiveBonusText, true},
+                          {"TotalReward", "REWARD", m.totalRewardText, true}};
     float y = kPersonalTop;
     for (const Line& line : lines) {
         heading(scene, std::string(line.part) + "Heading", r, {kPersonalHeadingX, y}, {320, 36}, line.heading);
@@ -670,7 +670,7 @@ void build(Scene& scene, Yards yards) {
     m->botWeapons = table.weapons;
     SelectedGuns* guns = player->getComponentInChildren<SelectedGuns>(true);
     if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<SelectedGuns>();
-    m->_SelectedGuns = guns;
+    m->weaponsPanel = guns;
     SceneObject* music = scene.createObject("BgMusic");
     auto* source = music->addComponent<AudioSource>();
     source->clip = soundtable::clip("BgMusice");

@@ -215,7 +215,7 @@ void addLevelMap(Scene& scene, Transform* canvas, SceneObject& mainPage, SceneOb
     auto* map = scene.createObject("LevelsUnlock")->addComponent<LevelsUnlock>();
     map->levelButton = levelButtonTemplate();
     map->scrollViewContent = &strip->transform();
-    map->_contentTransform = strip->getComponent<RectTransform>();
+    map->contentTransform = strip->getComponent<RectTransform>();
     map->loadingPanel = &loadingScreen;
     map->buttonSpacing = kLevelButtonSpacing;
 
@@ -249,7 +249,7 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
     popups->rateButton = plainButton(scene, "RateButton", m, at(1, 0, -30, 30, 200, 90), "RATE");
     popups->moreButton = plainButton(scene, "MoreButton", m, at(1, 0, -250, 30, 200, 90), "MORE");
     popups->privacyButton = plainButton(scene, "PrivacyButton", m, at(1, 0, -470, 30, 200, 90), "PRIVACY");
-    popups->_mainMenuScreen = &mainPage;
+    popups->mainMenuScreen = &mainPage;
     if (Transform* other = canvas->find(std::string(kSettingsName) + "/Window/" + kOtherGameButtonName))
         if (auto* b = other->object().getComponent<Button>()) b->addListener(*popups, "newGame");
     // The exit button asks first.

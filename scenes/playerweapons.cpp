@@ -509,7 +509,7 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);
     addWeaponsPanel(hud, body, *selector);
-    body.addComponent<Pickup>()->_selectedGun =
+    body.addComponent<Pickup>()->weaponsPanel =
         hud.transform().find(kWeaponsPanelName)->object().getComponent<SelectedGuns>();
 }
 

@@ -82,8 +82,8 @@ CampaignModeManager::CampaignModeManager() {
     field("totalHeadshotOnFail", [this] { return shown(totalHeadshotOnFail); });
     field("levelRewardOnFail", [this] { return shown(levelRewardOnFail); });
     field("totalRewardOnFail", [this] { return shown(totalRewardOnFail); });
-    field("_map1SkyBox", _map1SkyBox);
-    field("_map2SkyBox2", _map2SkyBox2);
+    field("_map1SkyBox", map1Sky);
+    field("_map2SkyBox2", map2Sky);
     field("sky", sky);
     operation("KilledEnemy", [this](const Value&) { KilledEnemy(); });
     operation("HeadShotAddition", [this](const Value&) { HeadShotAddition(); });
@@ -136,7 +136,7 @@ void CampaignModeManager::chooseMap() {
     Log::info(two ? "Map 2" : "Map 1");
     show(Map1, !two);
     show(Map2, two);
-    sky = two ? _map2SkyBox2 : _map1SkyBox;
+    sky = two ? map2Sky : map1Sky;
 }
 
 void CampaignModeManager::placePlayer() {

@@ -103,8 +103,8 @@ public:
     engine::Ref<engine::SceneObject> Map1;
     engine::Ref<engine::SceneObject> Map2;
     // Sky material names; `sky` is the one the level shows.
-    std::string _map1SkyBox;
-    std::string _map2SkyBox2;
+    std::string map1Sky;
+    std::string map2Sky;
     std::string sky;
 
 private:

@@ -42,7 +42,7 @@ LevelsUnlock::LevelsUnlock() {
     field("loadingPanel", loadingPanel);
     field("levelNumber", levelNumber);
     field("valueToAdd", valueToAdd);
-    field("_contentTransform", _contentTransform);
+    field("_contentTransform", contentTransform);
     field("buttonSpacing", buttonSpacing);
     operation(kPickOperation, [this](const Value& v) { LevelNumber(v.asInt()); });
 }
@@ -125,8 +125,8 @@ void LevelsUnlock::scrollTo(int highest) {
         valueToAdd = engine::saturatingMul(valueToAdd, engine::saturatingAdd(highest, 1) / kLevelsPerScreen);
         x = static_cast<float>(valueToAdd);
     }
-    if (!_contentTransform) return;
-    Transform& strip = _contentTransform->transform();
+    if (!contentTransform) return;
+    Transform& strip = contentTransform->transform();
     strip.setLocalPosition({x, strip.localPosition().y, 0.0f});
 }
 

@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::SceneObject> loadingPanel;
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
-    engine::Ref<engine::RectTransform> _contentTransform;
+    engine::Ref<engine::RectTransform> contentTransform;
     // Distance between neighbouring buttons along the strip; 0 keeps the
     // template's own position for every button.
     float buttonSpacing = 0.0f;

@@ -49,7 +49,7 @@ PopUpManager::PopUpManager() {
     field("moreGamesLink", moreGamesLink);
     field("privacyPolicyLink", privacyPolicyLink);
     field("otherGameLink", otherGameLink);
-    field("_mainMenuScreen", _mainMenuScreen);
+    field("_mainMenuScreen", mainMenuScreen);
     field("level3", level3);
     field("level7", level7);
     operation(kCommandOperation, [this](const Value& v) { onMainButtonClicked(v.asString()); });
@@ -126,7 +126,7 @@ void PopUpManager::UpdatePopUpStatus(const std::string& val) {
 }
 
 void PopUpManager::CheckPrivacyPolicyButton() {
-    if (privacyButton) privacyButton->object().setActive(_mainMenuScreen && _mainMenuScreen->activeInHierarchy());
+    if (privacyButton) privacyButton->object().setActive(mainMenuScreen && mainMenuScreen->activeInHierarchy());
 }
 
 void PopUpManager::newGame() { App::openURL(otherGameLink); }

@@ -48,7 +48,7 @@ public:
     std::string moreGamesLink;
     std::string privacyPolicyLink;
     std::string otherGameLink;
-    engine::Ref<engine::SceneObject> _mainMenuScreen{"PopUpManager._mainMenuScreen"};
+    engine::Ref<engine::SceneObject> mainMenuScreen{"PopUpManager._mainMenuScreen"};
     // Kept for the scene author; the prompts keep their state in "three" and "seven".
     bool level3 = false;
     bool level7 = false;

@@ -42,7 +42,7 @@ AutoAiming::AutoAiming() {
     field("weapons", weapons);
     field("target", target);
     field("locked", locked);
-    field("_target", _target);
+    field("_target", keptTarget);
     field("targetNull", targetNull);
     field("tmp", tmp);
     field("tmp1", tmp1);

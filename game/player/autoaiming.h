@@ -38,7 +38,7 @@ public:
     // While true the look controllers leave the view to the assistance.
     bool locked = false;
     // Kept for scene files; nothing reads it.
-    engine::Vec3 _target{};
+    engine::Vec3 keptTarget{};
     // While true no new lock is taken (set for a while after a kill).
     bool targetNull = false;
     // The points the weapon holder and the view look at, closing on the target.

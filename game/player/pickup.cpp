@@ -21,7 +21,7 @@ constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
 
 }  // namespace
 
-Pickup::Pickup() { field("_selectedGun", _selectedGun); }
+Pickup::Pickup() { field("_selectedGun", weaponsPanel); }
 
 int Pickup::weaponOnLayer(int layer) {
     for (const auto& p : kWeaponPickups)
@@ -35,7 +35,7 @@ void Pickup::onTriggerEnter(Collider& other) {
     if (weapon < 0) return;
     if (GameManager* gm = engine::Shared::get<GameManager>(); gm && gm->GameManagerSource)
         gm->GameManagerSource->playOneShot(gm->pickup);
-    if (_selectedGun) _selectedGun->pickedUp(weapon);
+    if (weaponsPanel) weaponsPanel->pickedUp(weapon);
     // Without the panel the weapon cannot be handed over, so the pickup stays for later.
     else {
         Log::error("pickup: no weapons panel set; pickup '" + touched.name + "' left in place");

@@ -17,5 +17,5 @@ public:
     // The weapon number a pickup on `layer` holds, or -1 when the layer holds none.
     static int weaponOnLayer(int layer);
 
-    engine::Ref<SelectedGuns> _selectedGun;
+    engine::Ref<SelectedGuns> weaponsPanel;
 };

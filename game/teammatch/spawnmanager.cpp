@@ -175,11 +175,11 @@ SpawnManager::SpawnManager() {
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
     // The result texts print what they show.
-    field("_playerName", [this] { return shownText(_playerName); });
-    field("_enemyKills", [this] { return shownText(_enemyKills); });
-    field("_TotalDeaths", [this] { return shownText(_TotalDeaths); });
-    field("_ObjectiveBouns", [this] { return shownText(_ObjectiveBouns); });
-    field("_TotalReward", [this] { return shownText(_TotalReward); });
+    field("_playerName", [this] { return shownText(playerNameText); });
+    field("_enemyKills", [this] { return shownText(enemyKillsText); });
+    field("_TotalDeaths", [this] { return shownText(totalDeathsText); });
+    field("_ObjectiveBouns", [this] { return shownText(objectiveBonusText); });
+    field("_TotalReward", [this] { return shownText(totalRewardText); });
     field("VictoryIMG", VictoryIMG);
     field("DefeatIMG", DefeatIMG);
     field("victoryPanel", victoryPanel);
@@ -188,7 +188,7 @@ SpawnManager::SpawnManager() {
     field("objectiveTxt", objectiveTxt);
     field("ResultText", [this] { return shownText(ResultText); });
     field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    field("_SelectedGuns", _SelectedGuns);
+    field("_SelectedGuns", weaponsPanel);
     field("playerPosIndex", playerPosIndex);
     field("detectPosition", detectPosition);
     field("playerWinMatches", playerWinMatches);
@@ -286,12 +286,9 @@ void SpawnManager::OnStartModeEnable() {
     if (gm) {
         gm->MapEnable(m);
         using List = std::vector<Ref<Transform>>;
-        const List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
-                                 &gm->_playerSpawnpointForMap3};
-        const List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
-                                 &gm->_enemySpawnpointForMap3};
-        const List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
-                                 &gm->_friendSpawnpointForMap3};
+        const List* players[] = {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3};
+        const List* enemies[] = {&gm->enemySpawnsMap1, &gm->enemySpawnsMap2, &gm->enemySpawnsMap3};
+        const List* friends[] = {&gm->friendSpawnsMap1, &gm->friendSpawnsMap2, &gm->friendSpawnsMap3};
         auto copy = [](List& to, const List& from) {
             for (size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
         };
@@ -503,7 +500,7 @@ Sequence SpawnManager::respawnSequence() {
         }
     }
     show(FpsPlayer, true);
-    if (_SelectedGuns) _SelectedGuns->PrimaryWeapon();
+    if (weaponsPanel) weaponsPanel->PrimaryWeapon();
     show(camera, false);
     if (controller) {
         controller->hitpoints = kRespawnHitpoints;
@@ -619,11 +616,11 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
 void SpawnManager::CompletePanelShow() {
     const PlayerInfo* me = ownProfile();
     const int kills = me ? me->playerKills : 0;
-    setText(_playerName, SavedKeys::PlayerName.read());
-    setText(_enemyKills, std::to_string(kills));
-    setText(_TotalDeaths, std::to_string(me ? me->playerDeaths : 0));
-    setText(_ObjectiveBouns, std::to_string(kills * kObjectiveBonusPerKill));
-    setText(_TotalReward, std::to_string(kills * kShownRewardPerKill));
+    setText(playerNameText, SavedKeys::PlayerName.read());
+    setText(enemyKillsText, std::to_string(kills));
+    setText(totalDeathsText, std::to_string(me ? me->playerDeaths : 0));
+    setText(objectiveBonusText, std::to_string(kills * kObjectiveBonusPerKill));
+    setText(totalRewardText, std::to_string(kills * kShownRewardPerKill));
 }
 
 // ---- pause and navigation ---------------------------------------------------------------

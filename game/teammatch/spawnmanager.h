@@ -126,11 +126,11 @@ public:
     int PlayerTeamKillsCounter = 0;
     int EnemiesScore = 0;
     int PlayerScore = 0;
-    engine::Ref<engine::Text> _playerName{"SpawnManager._playerName"};
-    engine::Ref<engine::Text> _enemyKills{"SpawnManager._enemyKills"};
-    engine::Ref<engine::Text> _TotalDeaths{"SpawnManager._TotalDeaths"};
-    engine::Ref<engine::Text> _ObjectiveBouns{"SpawnManager._ObjectiveBouns"};
-    engine::Ref<engine::Text> _TotalReward{"SpawnManager._TotalReward"};
+    engine::Ref<engine::Text> playerNameText{"SpawnManager._playerName"};
+    engine::Ref<engine::Text> enemyKillsText{"SpawnManager._enemyKills"};
+    engine::Ref<engine::Text> totalDeathsText{"SpawnManager._TotalDeaths"};
+    engine::Ref<engine::Text> objectiveBonusText{"SpawnManager._ObjectiveBouns"};
+    engine::Ref<engine::Text> totalRewardText{"SpawnManager._TotalReward"};
     engine::Ref<engine::SceneObject> VictoryIMG{"SpawnManager.VictoryIMG"};
     engine::Ref<engine::SceneObject> DefeatIMG{"SpawnManager.DefeatIMG"};
     engine::Ref<engine::SceneObject> victoryPanel{"SpawnManager.victoryPanel"};
@@ -139,7 +139,7 @@ public:
     engine::Ref<engine::Text> objectiveTxt{"SpawnManager.objectiveTxt"};
     engine::Ref<engine::Text> ResultText{"SpawnManager.ResultText"};
     int fakeEnemyKillDisplay = 0;
-    engine::Ref<SelectedGuns> _SelectedGuns{"SpawnManager._SelectedGuns"};
+    engine::Ref<SelectedGuns> weaponsPanel{"SpawnManager._SelectedGuns"};
     int playerPosIndex = 0;
     engine::LayerMask detectPosition;
     int playerWinMatches = 0;

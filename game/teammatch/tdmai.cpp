@@ -41,7 +41,7 @@ Template launcherShot() {
 }  // namespace
 
 TdmAI::TdmAI() {
-    field("_isGrenad", _isGrenad);
+    field("_isGrenad", grenadeFlag);
     field("weaponId", weaponId);
     field("weaponName", weaponName);
     field("isEnemy", isEnemy);

@@ -48,7 +48,7 @@ public:
     // The attacker of the last recorded hit (`otherInfo`).
     void rememberAttacker(const enemyai::AttackerRecordPtr& attacker);
 
-    bool _isGrenad = false;
+    bool grenadeFlag = false;
     int weaponId = 0;
     std::string weaponName = "SMG";
     bool isEnemy = false;

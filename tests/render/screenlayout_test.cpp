@@ -85,7 +85,7 @@ TEST_F(ScreenLayout, TheLevelStripScrollsInsideAWindowThatFitsTheScreen) {
     auto* scroll = window.getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_NE(engine::Shared::get<LevelsUnlock>(), nullptr);
-    EXPECT_EQ(scroll->content.get(), engine::Shared::get<LevelsUnlock>()->_contentTransform.get());
+    EXPECT_EQ(scroll->content.get(), engine::Shared::get<LevelsUnlock>()->contentTransform.get());
     EXPECT_FALSE(scroll->vertical);
     for (Screen s : kScreens) {
         const Rect screen = screenRect(s);

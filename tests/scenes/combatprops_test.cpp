@@ -42,8 +42,7 @@ std::vector<Vec3> playerSpawns(Scene& scene, int index) {
         return at;
     }
     GameManager* gm = engine::Shared::get<GameManager>();
-    for (const auto* list :
-         {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2, &gm->_playerSpawnpointForMap3})
+    for (const auto* list : {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3})
         for (const auto& p : *list) at.push_back(p->position());
     return at;
 }

@@ -71,8 +71,8 @@ protected:
         SpawnManager& m = *match();
         ASSERT_TRUE(g.runUntil([&] { return m.GameCompletePanel->activeSelf(); }, 65.0));
         auto lines = [&] {
-            return std::vector<std::string>{m._playerName->text, m._enemyKills->text, m._TotalDeaths->text,
-                                            m._ObjectiveBouns->text, m._TotalReward->text};
+            return std::vector<std::string>{m.playerNameText->text, m.enemyKillsText->text, m.totalDeathsText->text,
+                                            m.objectiveBonusText->text, m.totalRewardText->text};
         };
         g.runFor(1.0);  // the panel's show clip
         // Bots may have scored on the player during the match: what the roster holds at the end.

@@ -70,8 +70,8 @@ void buildCampaign(Scene&) {
         *t = text("ResultText");
     m->Map1 = createObject("Map1");
     m->Map2 = createObject("Map2");
-    m->_map1SkyBox = "DaySky";
-    m->_map2SkyBox2 = "DuskSky";
+    m->map1Sky = "DaySky";
+    m->map2Sky = "DuskSky";
     m->waveManager = createObject("WaveSpawner")->addComponent<WaveSpawner>();
     m->bossSpawn = createObject("BossSpawning")->addComponent<BossSpawning>();
 }

@@ -51,7 +51,7 @@ protected:
         map = createObject("LevelMap")->addComponent<LevelsUnlock>();
         map->levelButton = levelButtonTemplate();
         map->scrollViewContent = &content->transform();
-        map->_contentTransform = strip;
+        map->contentTransform = strip;
         map->loadingPanel = loading;
         g->frame();
     }

@@ -52,7 +52,7 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
     gm->pickup = AudioClip("pickup", 0.5f);
     // The rig carries the pickup; here it hands over to the recording panel.
     auto* taker = body->getComponent<Pickup>();
-    taker->_selectedGun = guns_;
+    taker->weaponsPanel = guns_;
     settleWeapons();
 
     guns_->selectgun();
@@ -72,7 +72,7 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
 }
 
 TEST_F(PickupWalk, VolumeOnAnotherLayerIsIgnored) {
-    body->getComponent<Pickup>()->_selectedGun = guns_;
+    body->getComponent<Pickup>()->weaponsPanel = guns_;
     settleWeapons();
     const int before = ws->currentindex;
     Ref<SceneObject> prop = placeVolume("Crate", 3);

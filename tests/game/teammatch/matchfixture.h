@@ -72,12 +72,9 @@ public:
             gm->nightSkybox = "night";
             // Each map has spawn points of its own, 200 units from the next map's.
             using List = std::vector<engine::Ref<engine::Transform>>;
-            List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
-                               &gm->_playerSpawnpointForMap3};
-            List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
-                               &gm->_enemySpawnpointForMap3};
-            List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
-                               &gm->_friendSpawnpointForMap3};
+            List* players[] = {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3};
+            List* enemies[] = {&gm->enemySpawnsMap1, &gm->enemySpawnsMap2, &gm->enemySpawnsMap3};
+            List* friends[] = {&gm->friendSpawnsMap1, &gm->friendSpawnsMap2, &gm->friendSpawnsMap3};
             for (int k = 0; k < 3; ++k)
                 for (int i = 0; i < 4; ++i) {
                     const float x = 200.0f * static_cast<float>(k) + 20.0f * static_cast<float>(i);

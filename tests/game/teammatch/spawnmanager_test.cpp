@@ -54,12 +54,9 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(m.maps[k]->activeSelf(), k == c.map) << c.map;
         EXPECT_EQ(fresh.scene().skybox, c.sky);
         using List = std::vector<Ref<Transform>>;
-        const List* players[] = {&m.gm->_playerSpawnpointForMap1, &m.gm->_playerSpawnpointForMap2,
-                                 &m.gm->_playerSpawnpointForMap3};
-        const List* enemies[] = {&m.gm->_enemySpawnpointForMap1, &m.gm->_enemySpawnpointForMap2,
-                                 &m.gm->_enemySpawnpointForMap3};
-        const List* friends[] = {&m.gm->_friendSpawnpointForMap1, &m.gm->_friendSpawnpointForMap2,
-                                 &m.gm->_friendSpawnpointForMap3};
+        const List* players[] = {&m.gm->playerSpawnsMap1, &m.gm->playerSpawnsMap2, &m.gm->playerSpawnsMap3};
+        const List* enemies[] = {&m.gm->enemySpawnsMap1, &m.gm->enemySpawnsMap2, &m.gm->enemySpawnsMap3};
+        const List* friends[] = {&m.gm->friendSpawnsMap1, &m.gm->friendSpawnsMap2, &m.gm->friendSpawnsMap3};
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(m.m->PlayerSpawningPos[i].get(), (*players[c.map])[i].get()) << c.map;
             EXPECT_EQ(m.m->spawnPositionsEnemy[i].get(), (*enemies[c.map])[i].get()) << c.map;
@@ -457,11 +454,11 @@ TEST_F(MatchFlow, ThePersonalResultLinesShowTheKillsTheirBonusAndTheShownReward)
     Text* lines[5];
     const char* names[5] = {"Name", "Kills", "Deaths", "Bonus", "Reward"};
     for (int i = 0; i < 5; ++i) lines[i] = matchfixture::text(names[i]);
-    match.m->_playerName = lines[0];
-    match.m->_enemyKills = lines[1];
-    match.m->_TotalDeaths = lines[2];
-    match.m->_ObjectiveBouns = lines[3];
-    match.m->_TotalReward = lines[4];
+    match.m->playerNameText = lines[0];
+    match.m->enemyKillsText = lines[1];
+    match.m->totalDeathsText = lines[2];
+    match.m->objectiveBonusText = lines[3];
+    match.m->totalRewardText = lines[4];
     match.roster->myInfo->playerKills = 7;
     match.roster->myInfo->playerDeaths = 2;
     const int coins = SavedKeys::NumberOfCoins.read();
