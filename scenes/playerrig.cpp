@@ -17,6 +17,7 @@
 #include "engine/ui/rawimage.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/autoaiming.h"
 #include "game/player/camerarotate.h"
 #include "game/player/hitdirectionarrow.h"
@@ -171,8 +172,8 @@ void addHealth(PlayerController& c, SceneObject& hud) {
 // The crouch button shows the posture a press gives: "crouch" while standing,
 // "stand" while crouched; the controller shows one of the pair at a time.
 void addStanceIcons(PlayerController& c, SceneObject& hud) {
-    SceneObject* stand = controlButton(hud, "StandIcon", playernames::kCrouch, "crouch button", hudlayout::kCrouch);
-    SceneObject* crouch = controlButton(hud, "CrouchIcon", playernames::kCrouch, "stand button", hudlayout::kCrouch);
+    SceneObject* stand = controlButton(hud, "StandIcon", controlnames::kCrouch, "crouch button", hudlayout::kCrouch);
+    SceneObject* crouch = controlButton(hud, "CrouchIcon", controlnames::kCrouch, "stand button", hudlayout::kCrouch);
     crouch->setActive(false);
     c.standAttackImage = stand;
     c.crouchAttackImage = crouch;
@@ -187,8 +188,8 @@ void addStick(SceneObject& hud) {
     SceneObject* knob = uiChild(*stick, "StickKnob", hudlayout::kMiddle, {0, 0}, hudlayout::kStickKnobSize);
     knob->addComponent<Image>()->picture = Picture("knob");
     auto* pad = stick->addComponent<ControlStick>();
-    pad->horizontal = playernames::kHorizontal;
-    pad->vertical = playernames::kVertical;
+    pad->horizontal = controlnames::kHorizontal;
+    pad->vertical = controlnames::kVertical;
     pad->knob = knob->getComponent<RectTransform>();
     auto* lit = stick->addComponent<JoystickArrowAnimation>();
     const float d = hudlayout::kStickArrowOffset;
@@ -215,28 +216,28 @@ void addLookArea(SceneObject& hud) {
         SceneObject* area = child(hud, p.name);
         hudlayout::stretch(*area, p.place);
         auto* look = area->addComponent<LookPad>();
-        look->axisX = playernames::kLookX;
-        look->axisY = playernames::kLookY;
+        look->axisX = controlnames::kLookX;
+        look->axisY = controlnames::kLookY;
     }
 }
 
 // The thumb buttons on the right of the screen; the movement stick on the left.
 void addControls(PlayerController& c, SceneObject& hud) {
-    controlButton(hud, "FireButton", GunBase::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
-    controlButton(hud, "JumpButton", playernames::kJump, "jump button", hudlayout::kJump);
-    controlButton(hud, "HighJumpButton", playernames::kHighJump, "high jump button", hudlayout::kHighJump);
-    controlButton(hud, "ReloadButton", GunBase::kReload, "reload button", hudlayout::kReload);
-    controlButton(hud, "CrouchAimButton", playernames::kCrouchAim, "crouch aim button", hudlayout::kCrouchAim);
-    controlButton(hud, "ScopeButton", playernames::kScope, "scope button", hudlayout::kScope);
-    controlButton(hud, "GrenadeButton", GunBase::kThrowGrenade, "grenade button", hudlayout::kGrenade);
-    controlButton(hud, "MeleeButton", GunBase::kMelee, "melee button", hudlayout::kMelee);
+    controlButton(hud, "FireButton", controlnames::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
+    controlButton(hud, "JumpButton", controlnames::kJump, "jump button", hudlayout::kJump);
+    controlButton(hud, "HighJumpButton", controlnames::kHighJump, "high jump button", hudlayout::kHighJump);
+    controlButton(hud, "ReloadButton", controlnames::kReload, "reload button", hudlayout::kReload);
+    controlButton(hud, "CrouchAimButton", controlnames::kCrouchAim, "crouch aim button", hudlayout::kCrouchAim);
+    controlButton(hud, "ScopeButton", controlnames::kScope, "scope button", hudlayout::kScope);
+    controlButton(hud, "GrenadeButton", controlnames::kThrowGrenade, "grenade button", hudlayout::kGrenade);
+    controlButton(hud, "MeleeButton", controlnames::kMelee, "melee button", hudlayout::kMelee);
 
     // Shown while the player goes forward, where running can start.
-    SceneObject* run = controlButton(hud, "RunButton", playernames::kRun, "run button", hudlayout::kRun);
+    SceneObject* run = controlButton(hud, "RunButton", controlnames::kRun, "run button", hudlayout::kRun);
     run->setActive(false);
     c.sprintButton = run;
 
-    SceneObject* aim = controlButton(hud, "AimButton", playernames::kAim, "aim button", hudlayout::kAim);
+    SceneObject* aim = controlButton(hud, "AimButton", controlnames::kAim, "aim button", hudlayout::kAim);
     c.AimButton = aim;
 
     addStick(hud);

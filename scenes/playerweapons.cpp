@@ -21,6 +21,7 @@
 #include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/autofire.h"
 #include "game/player/pickup.h"
 #include "game/player/playercontroller.h"
@@ -504,7 +505,7 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     rig.peekButton =
         uiChild(hud, "PeekFireButton", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize);
     rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
-    rig.peekButton->addComponent<ControlButton>()->control = GunBase::kPeekFire;
+    rig.peekButton->addComponent<ControlButton>()->control = controlnames::kPeekFire;
     rig.peekButton->setActive(false);
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);

@@ -1,4 +1,5 @@
 #include "game/menus/selectioncamerarotation.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ void SelectionCameraRotation::update() {
 }
 
 void SelectionCameraRotation::OnPointerDownCall() {
-    follow(cameraRotateSpeed * std::clamp(Controls::axis("Mouse X"), -kDragLimit, kDragLimit), kTouchFollowRate);
+    follow(cameraRotateSpeed * std::clamp(Controls::axis(controlnames::kLookX), -kDragLimit, kDragLimit),
+           kTouchFollowRate);
     if (engine::Shared::get<MenuManager>() && engine::Shared::get<MenuManager>()->canvasAnim)
         engine::Shared::get<MenuManager>()->canvasAnim->play(kHideMenu);
     shouldRotateWeapon = true;

@@ -1,4 +1,5 @@
 #include "game/player/autoaiming.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,7 +25,9 @@ constexpr float kAimLineReach = 100.0f;
 constexpr float kSnapStep = 0.05f;
 constexpr double kSnapStepSeconds = 0.1;
 
-bool lookInput() { return Controls::axis(playernames::kLookY) != 0.0f || Controls::axis(playernames::kLookX) != 0.0f; }
+bool lookInput() {
+    return Controls::axis(controlnames::kLookY) != 0.0f || Controls::axis(controlnames::kLookX) != 0.0f;
+}
 
 bool lockable(const Transform& t) {
     const std::string& tag = t.object().tag;

@@ -1,4 +1,5 @@
 #include "game/player/camerarotate.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void CameraRotate::update() {
 
     sensitivityY = look::sensitivity(aimSens, normalSens);
     idleSway = look::aiming() ? 0.0f : kIdleSway;
-    rotationY += Controls::axis(playernames::kLookY) * sensitivityY;
+    rotationY += Controls::axis(controlnames::kLookY) * sensitivityY;
 
     float recovery = clamp(resetSpeed * dt, 0.0f, totalOffsetY);
     if (resetDelay > 0) {

@@ -1,4 +1,5 @@
 #include "game/player/playercontroller.h"
+#include "game/core/controlnames.h"
 #include "packages/enemyai/enemynames.h"
 
 #include <cmath>
@@ -35,11 +36,11 @@ using playermotion::normalizeOrZero;
 namespace {
 
 // Virtual controls read by the body.
-using playernames::kCrouch;
-using playernames::kCrouchAim;
-using playernames::kHighJump;
-using playernames::kJump;
-using playernames::kRun;
+using controlnames::kCrouch;
+using controlnames::kCrouchAim;
+using controlnames::kHighJump;
+using controlnames::kJump;
+using controlnames::kRun;
 
 // Parameters of the weapon and head animators.
 // A hit shakes an attached controller, harder the more it takes, at most for a full health bar.
@@ -215,8 +216,8 @@ void PlayerController::faceCamera() {
     reference->setRotation(Quat::euler(0, mycamera->eulerAngles().y, 0));
     forward = reference->forward();
     right = {forward.z, 0, -forward.x};
-    h_ = Controls::axisRaw(playernames::kHorizontal);
-    v_ = Controls::axisRaw(playernames::kVertical);
+    h_ = Controls::axisRaw(controlnames::kHorizontal);
+    v_ = Controls::axisRaw(controlnames::kVertical);
     localvelocity = transform().inverseTransformDirection(controller->velocity());
 }
 

@@ -1,4 +1,5 @@
 #include "game/player/playerrotate.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace look {
 
-bool aiming() { return Controls::button(playernames::kAim); }
+bool aiming() { return Controls::button(controlnames::kAim); }
 
 float sensitivity(float aimSens, float normalSens) { return aiming() ? aimSens : normalSens; }
 
@@ -84,7 +85,7 @@ void PlayerRotate::update() {
     look::holdCursor(!stop);
 
     sensitivityX = look::sensitivity(aimSens, normalSens);
-    const float turn = Controls::axis(playernames::kLookX) * sensitivityX;
+    const float turn = Controls::axis(controlnames::kLookX) * sensitivityX;
     rotationX += turn;
 
     float recovery =

@@ -1,4 +1,5 @@
 #include "game/player/selectedguns.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <string>
@@ -62,7 +63,7 @@ void SelectedGuns::start() {
 }
 
 void SelectedGuns::update() {
-    if (!Controls::buttonDown(playernames::kInventory)) return;
+    if (!Controls::buttonDown(controlnames::kInventory)) return;
     // The selector's own grid answers the control where the scene offers it.
     if (WeaponSelector* ws = weaponselect ? weaponselect.get() : findSelector(); ws && ws->offersGrid()) return;
     if (gunspanel && gunspanel->activeSelf()) close();

@@ -1,4 +1,5 @@
 #include "game/player/weaponselector.h"
+#include "game/core/controlnames.h"
 
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
@@ -41,10 +42,10 @@ constexpr const char* kDoNormal = "doNormal";
 constexpr const char* kDoRetract = "doRetract";
 constexpr const char* kPickAmmo = "pickAmmo";
 
-constexpr const char* kInventoryButton = playernames::kInventory;
-constexpr const char* kConfirmButton = "Fire1";
-constexpr const char* kRowAxis = "Horizontal";
-constexpr const char* kColumnAxis = "Vertical";
+constexpr const char* kInventoryButton = controlnames::kInventory;
+constexpr const char* kConfirmButton = controlnames::kFire;
+constexpr const char* kRowAxis = controlnames::kHorizontal;
+constexpr const char* kColumnAxis = controlnames::kVertical;
 
 // A position past either end of a list of `count` comes round to the other end.
 int wrapped(int at, int count) {
@@ -149,7 +150,7 @@ void WeaponSelector::start() {
 
 void WeaponSelector::update() {
     showAmmunition();
-    if (Controls::buttonDown(playernames::kScope)) Scope();
+    if (Controls::buttonDown(controlnames::kScope)) Scope();
     readInventoryButton();
     gridChanged();
     if (gridReady_ && inventoryOn) {

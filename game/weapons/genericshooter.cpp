@@ -1,4 +1,5 @@
 #include "game/weapons/genericshooter.h"
+#include "game/core/controlnames.h"
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
@@ -104,7 +105,7 @@ void GenericShooter::onDisable() {
 
 void GenericShooter::update() {
     // 1. manual reload
-    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    if (held(controlnames::kReload) && currentammo != clipSize && ammo > 0) reload();
     // 2.
     step = speed * Time::deltaTime();
     copySpreadToHitResolution();
@@ -217,7 +218,7 @@ void GenericShooter::firingStep() {
         const bool trigger = fireHeld() || autoFireOn();
         if (trigger) fire();
         crosshairTrigger(trigger);
-        if (held(kPeekFire) && !recoilCheck && !running()) {
+        if (held(controlnames::kPeekFire) && !recoilCheck && !running()) {
             wantedrotation = pickRotation();
             Tween::rotateLocal(transform(), pickRotation(), kPeekFireTiltSeconds, RotateWay::Shortest);
             fire();

@@ -1,4 +1,5 @@
 #include "game/weapons/gunbase.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
@@ -200,11 +201,17 @@ void GunBase::leaveRetractIfCutOff() {
 
 bool GunBase::held(const char* button) { return Controls::button(button); }
 
-bool GunBase::fireHeld() { return Controls::button(kFire) || Controls::axis(kFire) > kAxisHeld; }
+bool GunBase::fireHeld() {
+    return Controls::button(controlnames::kFire) || Controls::axis(controlnames::kFire) > kAxisHeld;
+}
 
-bool GunBase::aimPressedThisFrame() { return Controls::buttonDown(kAim) || Controls::axis(kAim) > kAxisHeld; }
+bool GunBase::aimPressedThisFrame() {
+    return Controls::buttonDown(controlnames::kAim) || Controls::axis(controlnames::kAim) > kAxisHeld;
+}
 
-bool GunBase::aimHeld() { return Controls::button(kAim) || Controls::axis(kAim) > kAxisHeld; }
+bool GunBase::aimHeld() {
+    return Controls::button(controlnames::kAim) || Controls::axis(controlnames::kAim) > kAxisHeld;
+}
 
 bool GunBase::running() const { return playercontrol && playercontrol->running; }
 
@@ -349,7 +356,8 @@ void GunBase::rotateTowardsWanted() {
 }
 
 bool GunBase::grenadeStep(bool backToHipAfter) {
-    if (!held(kThrowGrenade) || clipPlaying() || !canfire || !inventory || inventory->grenade <= 0) return false;
+    if (!held(controlnames::kThrowGrenade) || clipPlaying() || !canfire || !inventory || inventory->grenade <= 0)
+        return false;
     if (Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
         inventory->lastGrenade = static_cast<float>(Time::timeSinceLevelLoad());
         startSequence(setThrowGrenade(backToHipAfter));
@@ -358,7 +366,7 @@ bool GunBase::grenadeStep(bool backToHipAfter) {
 }
 
 void GunBase::meleeStep() {
-    if (held(kMelee) && !clipPlaying() && canfire) startSequence(setMelee());
+    if (held(controlnames::kMelee) && !clipPlaying() && canfire) startSequence(setMelee());
 }
 
 void GunBase::dryStep(bool fireControl, bool clickRearmsOnPlay) {

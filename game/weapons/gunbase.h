@@ -34,14 +34,6 @@ class WeaponSelector;
 
 class GunBase : public engine::Component {
 public:
-    // The control names the guns read.
-    static constexpr const char* kFire = "Fire1";
-    static constexpr const char* kAim = "Aim";
-    static constexpr const char* kReload = "Reload";
-    static constexpr const char* kThrowGrenade = "ThrowGrenade";
-    static constexpr const char* kMelee = "Melee";
-    static constexpr const char* kPeekFire = "Fire3";
-
     void awake() override;
     // A gun that carries a clip: the clip it starts with is its size, and it
     // is drawn from the hip.

@@ -1,4 +1,5 @@
 #include "game/weapons/knife.h"
+#include "game/core/controlnames.h"
 
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -30,7 +31,7 @@ void Knife::update() {
     easeFieldsOfView();
     writeClipToSelector();
     grenadeStep(true);
-    if ((fireHeld() || held(kMelee)) && !clipPlaying() && canfire) startSequence(setMelee());
+    if ((fireHeld() || held(controlnames::kMelee)) && !clipPlaying() && canfire) startSequence(setMelee());
     if (retract) {
         canfire = false;
         moveTowards(retractPos, 2 * step);

@@ -1,4 +1,5 @@
 #include "game/weapons/machinegun.h"
+#include "game/core/controlnames.h"
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
@@ -67,7 +68,7 @@ void MachineGun::onstart() {
 
 float MachineGun::retractStep() const { return kRetractPerSecond * Time::deltaTime(); }
 
-bool MachineGun::dryFireControl() const { return Controls::axis(kFire) > 0.1f; }
+bool MachineGun::dryFireControl() const { return Controls::axis(controlnames::kFire) > 0.1f; }
 
 void MachineGun::aimInSound() {
     if (PlaySound) return;

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/controlnames.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
@@ -104,8 +105,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
                 const float lookPitch = std::atan2(look.y, std::hypot(look.x, look.z)) * kRad2Deg;
                 tilt = (wantPitch - lookPitch) * kSteer;
             }
-            g.axis(playernames::kLookX, std::clamp(turn / kDegreesPerAxis, -1.0f, 1.0f));
-            g.axis(playernames::kLookY, std::clamp(tilt / kDegreesPerAxis, -1.0f, 1.0f));
+            g.axis(controlnames::kLookX, std::clamp(turn / kDegreesPerAxis, -1.0f, 1.0f));
+            g.axis(controlnames::kLookY, std::clamp(tilt / kDegreesPerAxis, -1.0f, 1.0f));
             // Against the boss the player takes the machine gun from the weapons panel.
             // and aims down its sight for a tighter spread once it is drawn.
             if (!tookMachineGun && !g.scene().findObjectsOfType<enemyai::BossDamageReceiver>().empty()) {
