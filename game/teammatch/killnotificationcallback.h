@@ -27,7 +27,7 @@ public:
     void OnDeath() override;
     void OnRespawn() override;
 
-    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"KillNotificationCallBack.playerStatsHolder"};
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder;
     std::string playerName;
     int playerId = 0;
     int WeaponId = 0;
