@@ -48,3 +48,26 @@ TEST(PublishedNames, TheSharedInstancesReadByTheirPublishedNames) {
                                   {"MainMenuController.Instance", "MainMenuController"},
                               });
 }
+
+// Renamed classes and members answer to the data model's names: --set writes
+// the member, --print reads it back.
+TEST(PublishedNames, SetAndPrintReachRenamedClassesAndMembersByThePublishedNames) {
+    expectPrinted("FpsGamePlay",
+                  {
+                      {"disableobj.dissabletime", "3"},
+                      {"CampaignModeManager._map1SkyBox", "day sky"},
+                      {"pickup._selectedGun", "WeaponsPanel"},
+                      {"playercontroller.hitpoints", "1000"},
+                  },
+                  "--set disableobj.dissabletime=3");
+    expectPrinted("corridors",
+                  {
+                      {"genericShooter.projectilecount", "3"},
+                      {"playerrotate.maximumX", "50"},
+                      {"weaponselector.currentammo", "12"},
+                  },
+                  "--set genericShooter.projectilecount=3 --set playerrotate.maximumX=50");
+    expectPrinted("Gameplay 1", {
+                                    {"SpawnManager._SelectedGuns", "WeaponsPanel"},
+                                });
+}
