@@ -1,4 +1,5 @@
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 
 #include <string>
 
@@ -48,10 +49,10 @@ int CampaignModeManager::quotaRule(int level) {
 CampaignModeManager::CampaignModeManager() {
     field("instance", engine::Shared::reader<CampaignModeManager>());
     engine::Shared::set(this);
-    field("enemyCounter", enemyCounter);
-    field("checkCompletor", checkCompletor);
-    field("CheckDead", CheckDead);
-    field("CheckEnemyDead", CheckEnemyDead);
+    field("enemyCounter", CrossSceneState::current().enemiesLeft);
+    field("checkCompletor", CrossSceneState::current().levelComplete);
+    field("CheckDead", CrossSceneState::current().playerDied);
+    field("CheckEnemyDead", CrossSceneState::current().enemyDeadCount);
     field("player", player);
     field("playerUIPanel", playerUIPanel);
     field("playerSpawnPosition", playerSpawnPosition);
@@ -98,14 +99,14 @@ void CampaignModeManager::awake() {
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
     events.playerLost.listen(*this, [this](PlayerDeath&) {
-        if (engine::Shared::is(this)) CheckDead = true;
+        if (engine::Shared::is(this)) CrossSceneState::current().playerDied = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
         if (kill.headShot && engine::Shared::is(this)) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
-        if (engine::Shared::is(this)) checkCompletor = true;
+        if (engine::Shared::is(this)) CrossSceneState::current().levelComplete = true;
     });
 }
 
@@ -118,12 +119,12 @@ void CampaignModeManager::onDestroy() {
 void CampaignModeManager::start() {
     chooseMap();
     Time::setTimeScale(1);
-    checkCompletor = false;
+    CrossSceneState::current().levelComplete = false;
     // The new level's player is alive: a report left from the last scene is stale.
-    CheckDead = false;
+    CrossSceneState::current().playerDied = false;
     placePlayer();
     fillQuotaTable();
-    enemyCounter = TotalEnemy = quotaOf(currentLevelNumber);
+    CrossSceneState::current().enemiesLeft = TotalEnemy = quotaOf(currentLevelNumber);
     setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
     currentLevelNumberShow = saturatingAdd(currentLevelNumber, 1);
     setText(levelNumber, "LEVEL: " + std::to_string(currentLevelNumberShow));
@@ -185,33 +186,33 @@ int CampaignModeManager::quotaOf(int level) const {
 }
 
 void CampaignModeManager::update() {
-    if (checkCompletor && completeSeen_) {
-        checkCompletor = false;
+    if (CrossSceneState::current().levelComplete && completeSeen_) {
+        CrossSceneState::current().levelComplete = false;
         if (!outcomeStarted_) {
             outcomeStarted_ = true;
             startSequence(ShowComplete());
         }
     }
-    if (CheckDead && deadSeen_) {
+    if (CrossSceneState::current().playerDied && deadSeen_) {
         if (!outcomeStarted_) {
             outcomeStarted_ = true;
             startSequence(ShowFail());
         }
-        CheckDead = false;
+        CrossSceneState::current().playerDied = false;
     }
 }
 
 void CampaignModeManager::lateUpdate() {
-    completeSeen_ = checkCompletor;
-    deadSeen_ = CheckDead;
+    completeSeen_ = CrossSceneState::current().levelComplete;
+    deadSeen_ = CrossSceneState::current().playerDied;
 }
 
 void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
     // A boss dies through the same steps; it is not part of the quota.
     if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
-    enemyCounter = saturatingSub(enemyCounter, 1);
+    CrossSceneState::current().enemiesLeft = saturatingSub(CrossSceneState::current().enemiesLeft, 1);
     KilledEnemy();
-    if (enemyCounter != 0) return;
+    if (CrossSceneState::current().enemiesLeft != 0) return;
     if (waveManager) waveManager->setEnabled(false);
     if (!body.tempSpawnBoss) {
         if (bossSpawn) bossSpawn->BossSpawn();
@@ -277,7 +278,7 @@ Sequence CampaignModeManager::ShowComplete() {
 }
 
 Sequence CampaignModeManager::ShowFail() {
-    CheckDead = false;
+    CrossSceneState::current().playerDied = false;
     settle(totalEnemyKillsOnFail, totalHeadshotOnFail, levelRewardOnFail, totalRewardOnFail);
     hidePlayerAndHud();
     show(FailPanel, true);

@@ -47,14 +47,6 @@ public:
 
     CampaignModeManager();
 
-    static inline int enemyCounter = 0;
-    // Raised by the boss's removal (the game events' `bossGone`).
-    static inline bool checkCompletor = false;
-    // Raised in every frame the player is dead and no mode respawns it (the
-    // game events' `playerLost`).
-    static inline bool CheckDead = false;
-    static inline int CheckEnemyDead = 0;  // not used
-
     void awake() override;
     void start() override;
     void update() override;

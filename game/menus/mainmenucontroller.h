@@ -50,17 +50,6 @@ public:
     static constexpr int kSelectionMarkChild = 0;
     static constexpr int kLevelLockChild = 2;
 
-    // Cross-scene state: kept for the whole process, never saved.
-    // 0, 1, 2: the first three mode buttons; 2 also for a team deathmatch, 3 for a grenade match.
-    static inline int& SelectedMode = CrossSceneState::SelectedMode;
-    // Entry of the level list that is selected.
-    static inline int SelectedLevel = 0;
-    // Weapon button chosen on the weapons page.
-    static inline int selectWeapon = 0;
-    static inline float SensitivityValue = 0.0f;
-    // Flag index held while the name pop-up is open.
-    static inline int TempFlagIndex = 0;
-
 
     MainMenuController();
 

@@ -1,4 +1,5 @@
 #include "game/menus/menumanager.h"
+#include "game/core/crossscenestate.h"
 
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
@@ -28,7 +29,7 @@ MenuManager::MenuManager() {
     field("gemsPanel", gemsPanel);
     field("goldPanel", goldPanel);
     field("canvasAnim", canvasAnim);
-    field("selectedMode", selectedMode);
+    field("selectedMode", CrossSceneState::current().teamMatchMap);
     field("mapMarks", mapMarks);
     field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
@@ -90,10 +91,11 @@ std::string MenuManager::storePageOfThisGame() {
 void MenuManager::RateUsLink() { App::openURL(storePageOfThisGame()); }
 
 void MenuManager::ModeSelection(int index) {
-    selectedMode = index;
+    CrossSceneState::current().teamMatchMap = index;
     showMapMarks();
 }
 
 void MenuManager::showMapMarks() {
-    for (size_t i = 0; i < mapMarks.size(); ++i) show(mapMarks[i], static_cast<int>(i) == selectedMode);
+    for (size_t i = 0; i < mapMarks.size(); ++i)
+        show(mapMarks[i], static_cast<int>(i) == CrossSceneState::current().teamMatchMap);
 }

@@ -19,9 +19,6 @@ class Text;
 class MenuManager : public engine::Component {
     FPS_COMPONENT(MenuManager)
 public:
-    // Team-match map: 0, 1 or 2. The match logs an error for any other value.
-    static inline int& selectedMode = CrossSceneState::teamMatchMap;
-
     MenuManager();
 
     void awake() override;

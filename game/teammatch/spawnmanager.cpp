@@ -277,7 +277,7 @@ void SpawnManager::update() {
 // ---- map and opening ---------------------------------------------------------------
 
 void SpawnManager::OnStartModeEnable() {
-    const int m = CrossSceneState::teamMatchMap;
+    const int m = CrossSceneState::current().teamMatchMap;
     if (m < 0 || m > 2) {
         Log::error(std::to_string(m) + " This index Out of Range");
         return;
@@ -534,7 +534,7 @@ void SpawnManager::TimeOver() {
         show(DefeatPanel, false);
         show(DefeatIMG, false);
         playerWinMatches = wallet::add(SavedKeys::PlayerWinMatches, 1);
-        if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
+        if (CrossSceneState::current().menuMode == CrossSceneState::kTeamDeathmatchMode)
             wallet::add(SavedKeys::TDMWinCound, 1);
         wallet::add(SavedKeys::TotalCoins, engine::saturatingMul(PlayerScore, kCoinsPerWinPoint));
     } else {

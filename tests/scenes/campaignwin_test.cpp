@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/core/controlnames.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
@@ -75,8 +76,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     SavedKeys::NumberOfCoins.write(0);
     // Bought in the shop, so the weapons panel offers it.
     SavedKeys::weaponOwned("Machine Gun").write(1);
-    CampaignModeManager::CheckDead = false;
-    CampaignModeManager::checkCompletor = false;
+    CrossSceneState::current().playerDied = false;
+    CrossSceneState::current().levelComplete = false;
     g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
     g.frame();
     CampaignModeManager& m = *engine::Shared::get<CampaignModeManager>();
@@ -118,7 +119,7 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
                 g.hold("Aim");
                 aimed = true;
             }
-            return complete->activeSelf() || CampaignModeManager::CheckDead || m.FailPanel->activeSelf();
+            return complete->activeSelf() || CrossSceneState::current().playerDied || m.FailPanel->activeSelf();
         },
         kMostSeconds);
     ASSERT_TRUE(won) << "kills " << m.totalkilling << " of " << m.TotalEnemy;

@@ -250,7 +250,7 @@ TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
     for (int map = 0; map < kMaps; ++map) {
         TestGame g{7, 30.0};
         registerScenes(g.engine().director());
-        CrossSceneState::teamMatchMap = map;
+        CrossSceneState::current().teamMatchMap = map;
         const NavigationSystem& nav = g.engine().system<NavigationSystem>();
         const int bakesBefore = nav.bakeCount();
         g.engine().loadSceneNow("Gameplay 1");
@@ -264,5 +264,4 @@ TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
             EXPECT_EQ(NavMesh::samplePosition(centre, 8.0f).has_value(), k == map) << "map " << map << ", yard " << k;
         }
     }
-    CrossSceneState::teamMatchMap = 0;
 }

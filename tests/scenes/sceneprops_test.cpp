@@ -13,6 +13,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/gamemanager.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
@@ -39,8 +40,8 @@ namespace {
 class ScenePieces : public ::testing::Test {
 protected:
     void loadCampaign() {
-        CampaignModeManager::CheckDead = false;
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().playerDied = false;
+        CrossSceneState::current().levelComplete = false;
         SavedKeys::CurrentLevel.write(0);
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
         g.runFrames(2);
@@ -143,7 +144,7 @@ TEST_F(ScenePieces, TheReloadSpinnerTurnsAndTheHeadshotMarkFlashesForASecond) {
 TEST_F(ScenePieces, TheCompletePanelPlaysItsFanfare) {
     loadCampaign();
     CampaignModeManager& m = *g.scene().findObjectOfType<CampaignModeManager>();
-    CampaignModeManager::checkCompletor = true;
+    CrossSceneState::current().levelComplete = true;
     ASSERT_TRUE(g.runUntil([&] { return m.completePanel->activeSelf(); }, 3.0));
     g.frame();
     EXPECT_EQ(fanfare().playCount(), 1);

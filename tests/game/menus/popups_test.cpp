@@ -8,6 +8,7 @@
 #include "engine/objects/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
@@ -171,5 +172,5 @@ TEST(StatisticsStrip, ShowsTheShopWalletAndTheTeamMatchStatistics) {
     EXPECT_FALSE(strip->gemsPanel->activeSelf());
     EXPECT_FALSE(strip->goldPanel->activeSelf());
     strip->ModeSelection(2);
-    EXPECT_EQ(MenuManager::selectedMode, 2);
+    EXPECT_EQ(CrossSceneState::current().teamMatchMap, 2);
 }

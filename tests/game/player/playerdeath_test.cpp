@@ -5,6 +5,7 @@
 
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/gamemanager.h"
 #include "game/player/raycastfire.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -37,7 +38,7 @@ class PlayerDeath : public PlayerFixture {
 protected:
     PlayerDeath() {
         calls().clear();
-        CampaignModeManager::CheckDead = false;
+        CrossSceneState::current().playerDied = false;
     }
 
     static SceneObject* shown(const char* name) { return createObject(name); }
@@ -64,7 +65,7 @@ TEST_F(PlayerDeath, WithNoModeManagerOnlyTheBannersGo) {
     EXPECT_FALSE(gm->reloading->activeSelf());
     EXPECT_TRUE(body->activeSelf());
     EXPECT_FALSE(pc->playerDie);
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
     g.runFor(0.5);
     EXPECT_EQ(g.log().errorCount(), 0);
 }
@@ -73,9 +74,9 @@ TEST_F(PlayerDeath, InTheCampaignTheManagerIsToldThroughItsFlag) {
     settle();
     createObject("Campaign")->addComponent<CampaignModeManager>();
     g.frame();
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
     die();
-    EXPECT_TRUE(CampaignModeManager::CheckDead);
+    EXPECT_TRUE(CrossSceneState::current().playerDied);
     EXPECT_TRUE(body->activeSelf());
 }
 
@@ -111,7 +112,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(deathCamera->activeSelf());
     EXPECT_EQ(calls(), (std::vector<std::string>{"ReSpawnPlayer", "OnDeath", "OnRespawn"}));
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
 
     // The hidden rig does nothing more until the match brings it back.
     g.runFor(1.0);

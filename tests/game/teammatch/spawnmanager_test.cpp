@@ -48,7 +48,7 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
     for (const Case c : {Case{0, "day"}, Case{1, "night"}, Case{2, "day"}}) {
         TestGame fresh{1, 20.0};
         matchfixture::Match m{fresh};
-        CrossSceneState::teamMatchMap = c.map;
+        CrossSceneState::current().teamMatchMap = c.map;
         m.build();
         fresh.frame();
         for (int k = 0; k < 3; ++k) EXPECT_EQ(m.maps[k]->activeSelf(), k == c.map) << c.map;
@@ -64,7 +64,7 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
         }
         EXPECT_TRUE(fresh.log().contains(std::to_string(c.map) + " This Mode Active"));
     }
-    CrossSceneState::teamMatchMap = 3;
+    CrossSceneState::current().teamMatchMap = 3;
     match.build();
     g.frame();
     EXPECT_TRUE(g.log().contains("3 This index Out of Range"));
@@ -186,7 +186,7 @@ TEST_F(MatchFlow, TimeOverDecidesPaysAndFreezes) {
         SCOPED_TRACE(c.name);
         TestGame fresh{1, 20.0};
         matchfixture::Match m{fresh};
-        CrossSceneState::SelectedMode = c.mode;
+        CrossSceneState::current().menuMode = c.mode;
         m.build();
         fresh.frame();
         m.roster->myInfo->playerKills = 4;
@@ -268,7 +268,7 @@ TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
                                 &SavedKeys::TotalKills, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
             key->write(c.stored);
         SavedKeys::TotalMatch.write(c.matchesBefore);
-        CrossSceneState::SelectedMode = 2;
+        CrossSceneState::current().menuMode = 2;
         m.build();
         fresh.frame();
         m.roster->myInfo->playerKills = 40;
@@ -325,7 +325,7 @@ TEST_F(MatchFlow, TheRewardsAndStatisticsOfAMatchAreSavedAsOneBatch) {
         BatchWatchingStore* store = owned.get();
         fresh.engine().setStore(std::move(owned));
         matchfixture::Match m{fresh};
-        CrossSceneState::SelectedMode = 2;
+        CrossSceneState::current().menuMode = 2;
         m.build();
         fresh.frame();
         m.m->PlayerScore = won ? 120 : 10;
