@@ -191,7 +191,7 @@ Text* addWeaponsPage(Scene& scene, Transform* canvas, MainMenuController& menu) 
     s->addListener([target](float) {
         if (target) target->SliderValueChange();
     });
-    menu.SensitvitySlider = s;
+    menu.sensitivitySlider = s;
     button(scene, "NextButton", p, at(1, 0, -40, 30, 300, 110), "NEXT", menu, "WeaponsNext_BtnClick");
     menu.WeaponSelection = page;
     page->setActive(false);

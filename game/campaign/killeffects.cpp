@@ -27,9 +27,9 @@ KillEffects::KillEffects() {
     field("appricationObject", appricationObject);
     field("randomKillingSound", randomKillingSound);
 
-    operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
-    operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
-    operation("AppricationTripleObject", [this](const Value&) { startSequence(AppricationTripleObject()); });
+    operation("AppricationObject", [this](const Value&) { startSequence(hitConfirmation()); });
+    operation("AppricationDoubleObject", [this](const Value&) { startSequence(doubleKillBanner()); });
+    operation("AppricationTripleObject", [this](const Value&) { startSequence(tripleKillBanner()); });
     operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
 }
 
@@ -37,12 +37,12 @@ void KillEffects::awake() {
     // The shared instance (the last one created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) {
-        if (engine::Shared::is(this)) startSequence(AppricationObject());
+        if (engine::Shared::is(this)) startSequence(hitConfirmation());
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
         if (!engine::Shared::is(this) || !kill.byBullet) return;
-        if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
-        if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
+        if (kill.streak == kDoubleKillStreak) startSequence(doubleKillBanner());
+        if (kill.streak == kTripleKillStreak) startSequence(tripleKillBanner());
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
         if (!engine::Shared::is(this)) return;
@@ -52,13 +52,13 @@ void KillEffects::awake() {
     });
 }
 
-Sequence KillEffects::AppricationObject() {
+Sequence KillEffects::hitConfirmation() {
     co_await showEntry(killText, Rand::range(0, static_cast<int>(killText.size())));
 }
 
-Sequence KillEffects::AppricationDoubleObject() { co_await showEntry(DoubleEffect, kDoubleBanner); }
+Sequence KillEffects::doubleKillBanner() { co_await showEntry(DoubleEffect, kDoubleBanner); }
 
-Sequence KillEffects::AppricationTripleObject() { co_await showEntry(DoubleEffect, kTripleBanner); }
+Sequence KillEffects::tripleKillBanner() { co_await showEntry(DoubleEffect, kTripleBanner); }
 
 Sequence KillEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
 

@@ -24,11 +24,11 @@ public:
 
 
     // One hit confirmation, picked at random from `killText`.
-    engine::Sequence AppricationObject();
+    engine::Sequence hitConfirmation();
     // `DoubleEffect` entry 0.
-    engine::Sequence AppricationDoubleObject();
+    engine::Sequence doubleKillBanner();
     // `DoubleEffect` entry 1.
-    engine::Sequence AppricationTripleObject();
+    engine::Sequence tripleKillBanner();
     // `randomKillingSound`.
     engine::Sequence RandomKillingSoundPlay();
 

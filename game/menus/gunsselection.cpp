@@ -45,7 +45,7 @@ GunsSelection::GunsSelection() {
     field("buyButton", buyButton);
     field("buyButtonForDaimond", buyButtonForDaimond);
     field("equipBtn", equipBtn);
-    field("enoughAmountPAnel", enoughAmountPAnel);
+    field("enoughAmountPAnel", notEnoughPanel);
     field("enoughAmountText", enoughAmountText);
     field("coinWalletText", coinWalletText);
     field("diamondWalletText", diamondWalletText);
@@ -58,7 +58,7 @@ GunsSelection::GunsSelection() {
     field("weaponSelectionPanel", weaponSelectionPanel);
     field("WeaponBG", WeaponBG);
     field("Weapons", Weapons);
-    field("Charcater", Charcater);
+    field("Charcater", characterPage);
     field("characterBG", characterBG);
     field("currentCarIndex", currentCarIndex);
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
@@ -211,7 +211,7 @@ void GunsSelection::buy(Currency currency) {
     const int price = coins ? r->price : r->Daimond;
     if (balance.read() < price) {
         if (enoughAmountText) enoughAmountText->text = refusalText(coins, price, balance.read());
-        startSequence(showFor(enoughAmountPAnel, kNoticeSeconds));
+        startSequence(showFor(notEnoughPanel, kNoticeSeconds));
         return;
     }
     SavedKeys::weaponOwned(r->name).write(1);
@@ -242,7 +242,7 @@ Sequence GunsSelection::leave(bool toMainMenu) {
     show(weaponSelectionPanel, false);
     show(WeaponBG, false);
     show(Weapons, false);
-    show(Charcater, true);
+    show(characterPage, true);
     show(characterBG, true);
     if (toMainMenu) {
         show(MainMenu, true);

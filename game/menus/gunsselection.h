@@ -54,7 +54,7 @@ public:
     engine::Ref<engine::Button> buyButton;
     engine::Ref<engine::Button> buyButtonForDaimond;
     engine::Ref<engine::Button> equipBtn;
-    engine::Ref<engine::SceneObject> enoughAmountPAnel;
+    engine::Ref<engine::SceneObject> notEnoughPanel;
     engine::Ref<engine::Text> enoughAmountText;
     // Beside the buy buttons: the shop-wallet balance each of them charges.
     engine::Ref<engine::Text> coinWalletText;
@@ -69,7 +69,7 @@ public:
     engine::Ref<engine::SceneObject> weaponSelectionPanel;
     engine::Ref<engine::SceneObject> WeaponBG;
     engine::Ref<engine::SceneObject> Weapons;
-    engine::Ref<engine::SceneObject> Charcater;
+    engine::Ref<engine::SceneObject> characterPage;
     engine::Ref<engine::SceneObject> characterBG;
 
     // The weapon being browsed.

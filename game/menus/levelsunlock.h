@@ -43,7 +43,7 @@ public:
 
     engine::Template levelButton;
     engine::Ref<engine::Transform> scrollViewContent;
-    int ButtonInstaintitateCount = kLevelCount;
+    int buttonCount = kLevelCount;
     std::vector<engine::Ref<engine::SceneObject>> LevelButtonArray;
     int levelUnlock = 0;
     engine::Ref<engine::SceneObject> loadingPanel;

@@ -75,7 +75,7 @@ MainMenuController::MainMenuController() {
     field("MusicBtnOff", MusicBtnOff);
     field("SoundBtnOn", SoundBtnOn);
     field("SoundBtnOff", SoundBtnOff);
-    field("SensitvitySlider", SensitvitySlider);
+    field("SensitvitySlider", sensitivitySlider);
     field("LoadingScreen", LoadingScreen);
     field("BackBtn", BackBtn);
     field("ExitBtn", ExitBtn);
@@ -144,7 +144,7 @@ MainMenuController::MainMenuController() {
     op0("unlockmode", &MainMenuController::unlockmode);
     op0("ShowGrenadeUnlock", &MainMenuController::ShowGrenadeUnlock);
     op0("FreeGrenades", &MainMenuController::FreeGrenades);
-    op0("FreeAdraneline", &MainMenuController::FreeAdraneline);
+    op0("FreeAdraneline", &MainMenuController::freeAdrenaline);
     op0("FreeCash", &MainMenuController::FreeCash);
     op0("FreeGems", &MainMenuController::FreeGems);
     op0("Reward", &MainMenuController::Reward);
@@ -181,7 +181,7 @@ void MainMenuController::start() {
     if (LanguageDropDown1) LanguageDropDown1->setValueWithoutNotify(language);
     if (LanguageDropDown2) LanguageDropDown2->setValueWithoutNotify(language);
     showExitButton();
-    if (SensitvitySlider) CrossSceneState::current().sensitivity = SensitvitySlider->value();
+    if (sensitivitySlider) CrossSceneState::current().sensitivity = sensitivitySlider->value();
     UpdateCoinsAndText();
     check_settings();
     showVideoCount(SavedKeys::watchedads.read());
@@ -483,7 +483,7 @@ void MainMenuController::SoundMute_BtnClick() {
 }
 
 void MainMenuController::SliderValueChange() {
-    if (SensitvitySlider) CrossSceneState::current().sensitivity = SensitvitySlider->value();
+    if (sensitivitySlider) CrossSceneState::current().sensitivity = sensitivitySlider->value();
 }
 
 // ---- name, flag and language ----
@@ -608,7 +608,7 @@ void MainMenuController::unlockmode() {
 }
 
 void MainMenuController::FreeGrenades() { wallet::add(SavedKeys::TotalGrenadeCount, kFreeGrenades); }
-void MainMenuController::FreeAdraneline() { wallet::add(SavedKeys::TotalAdernalineCount, kFreeAdrenaline); }
+void MainMenuController::freeAdrenaline() { wallet::add(SavedKeys::TotalAdernalineCount, kFreeAdrenaline); }
 
 void MainMenuController::FreeCash() {
     wallet::add(SavedKeys::TotalCoins, kFreeCash);

@@ -104,7 +104,7 @@ public:
     // What unlocks the grenade match, from its two rules ("40000 MENU COINS OR 10 VIDEOS").
     static std::string grenadeUnlockText();
     void FreeGrenades();
-    void FreeAdraneline();
+    void freeAdrenaline();
     void FreeCash();
     void FreeGems();
     void Reward();
@@ -143,7 +143,7 @@ public:
     engine::Ref<engine::SceneObject> MusicBtnOff;
     engine::Ref<engine::SceneObject> SoundBtnOn;
     engine::Ref<engine::SceneObject> SoundBtnOff;
-    engine::Ref<engine::Slider> SensitvitySlider;
+    engine::Ref<engine::Slider> sensitivitySlider;
     engine::Ref<engine::SceneObject> LoadingScreen;
     // Exactly one of the two is visible.
     engine::Ref<engine::SceneObject> BackBtn;

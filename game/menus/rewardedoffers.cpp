@@ -100,7 +100,7 @@ void RewardedOffers::pay(const std::string& grant) {
     if (grant == "FreeCash") m->FreeCash();
     else if (grant == "FreeGems") m->FreeGems();
     else if (grant == "FreeGrenades") m->FreeGrenades();
-    else if (grant == "FreeAdraneline") m->FreeAdraneline();
+    else if (grant == "FreeAdraneline") m->freeAdrenaline();
     else if (grant == "Reward") m->Reward();
     else if (grant == "unlockmode") m->unlockmode();
 }

@@ -4,7 +4,7 @@
 
 FootstepSoundLoop::FootstepSoundLoop() {
     field("source", source);
-    operation("PlayFootstopSound", [this](const engine::Value&) { PlayFootstopSound(); });
+    operation("PlayFootstopSound", [this](const engine::Value&) { playFootstepSound(); });
 }
 
-void FootstepSoundLoop::PlayFootstopSound() { source->play(); }
+void FootstepSoundLoop::playFootstepSound() { source->play(); }

@@ -12,7 +12,7 @@ class FootstepSoundLoop : public engine::Component {
 public:
     FootstepSoundLoop();
 
-    void PlayFootstopSound();
+    void playFootstepSound();
 
     engine::Ref<engine::AudioSource> source;
 };

@@ -135,7 +135,7 @@ PlayerController::PlayerController() {
     field("landclip", landclip);
     field("falldamage", falldamage);
     field("airTime", airTime);
-    field("falltreshold", falltreshold);
+    field("falltreshold", fallThreshold);
     field("prevGrounded", prevGrounded);
     field("weaponroot", weaponroot);
     field("head", head);
@@ -442,7 +442,7 @@ void PlayerController::landingAndTakeOff() {
     const bool grounded = controller->isGrounded();
     const double now = Time::time();
     if (!prevGrounded && grounded) {
-        if (airTime > falltreshold) Damage(airTime * falldamage * 2);
+        if (airTime > fallThreshold) Damage(airTime * falldamage * 2);
         const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
         if (!footstepsPlaying && now > nextcheck && myAudioSource2) myAudioSource2->playOneShot(landclip);
         nextcheck = static_cast<float>(now) + kLandingSoundGap;

@@ -114,7 +114,7 @@ public:
     engine::AudioClip jumpclip, landclip;
     float falldamage = 0.0f;
     float airTime = 0.0f;
-    float falltreshold = 2.0f;
+    float fallThreshold = 2.0f;
     bool prevGrounded = false;
     engine::Ref<engine::Transform> weaponroot;
     engine::Ref<engine::Transform> head;

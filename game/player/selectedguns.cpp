@@ -86,7 +86,7 @@ WeaponSelector* SelectedGuns::findSelector() {
 }
 
 void SelectedGuns::gunselection(int select) {
-    if (WeaponSelector* ws = findSelector()) ws->selecweapon(select);
+    if (WeaponSelector* ws = findSelector()) ws->switchNow(select);
     else
         Log::error("selectedguns: no weapon selector in the scene; weapon " + std::to_string(select) + " not selected");
     if (playercontroller) playercontroller->aimingandcrouching = false;

@@ -108,7 +108,7 @@ WeaponSelector::WeaponSelector() {
     field("auto_Aming_Script", auto_Aming_Script);
     field("currentindex", currentindex);
 
-    operation("selecweapon", [this](const Value& v) { selecweapon(v.asInt()); });
+    operation("selecweapon", [this](const Value& v) { switchNow(v.asInt()); });
     operation("selectWeapon", [this](const Value& v) { startSequence(selectWeapon(v.asInt())); });
     operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });
     operation("unhidecurrentWeapon", [this](const Value& v) { startSequence(unhidecurrentWeapon(v.asInt())); });
@@ -176,7 +176,7 @@ int WeaponSelector::shopWeapon() const {
     return fallback;
 }
 
-void WeaponSelector::selecweapon(int index) {
+void WeaponSelector::switchNow(int index) {
     Log::info("selecweapon: " + std::to_string(Weapons.size()) + " weapons");
     currentindex = index;
     for (const auto& w : Weapons)

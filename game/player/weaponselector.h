@@ -47,7 +47,7 @@ public:
     int shopWeapon() const;
 
     // Immediate switch, no lowering motion: the in-match loadout's path.
-    void selecweapon(int index);
+    void switchNow(int index);
     // Lowers the active weapon, and 0.5 s later shows weapon `index`.
     engine::Sequence selectWeapon(int index);
     // Lowers weapon `index` and hides it 0.15 s later.

@@ -175,7 +175,7 @@ TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmuniti
         EXPECT_TRUE(found) << weapons[n].component;
     }
     g.runFor(1.0);
-    ws->selecweapon(0);
+    ws->switchNow(0);
     g.runFor(1.0);
     EXPECT_EQ(ws->WeaponsAmmo[0], -1);
     EXPECT_EQ(ws->ammotext->text, "");

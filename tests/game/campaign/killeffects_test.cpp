@@ -51,7 +51,7 @@ TEST_F(KillEffectsTest, QuickHitsOnOneTextAreHiddenTwoSecondsAfterTheFirstStarte
 
 TEST_F(KillEffectsTest, EveryHitConfirmationTextCanBeTheOneShown) {
     effects->killText = {hidden("Hit 1"), hidden("Hit 2"), hidden("Hit 3")};
-    for (int i = 0; i < 60; ++i) effects->startSequence(effects->AppricationObject());
+    for (int i = 0; i < 60; ++i) effects->startSequence(effects->hitConfirmation());
     for (const auto& text : effects->killText) EXPECT_TRUE(text->activeSelf()) << text->name;
 }
 

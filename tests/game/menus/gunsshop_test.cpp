@@ -130,10 +130,10 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
     };
     for (const Case& c : cases) {
         (*s.shop->operations().find(c.buy))({});
-        EXPECT_TRUE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
+        EXPECT_TRUE(s.shop->notEnoughPanel->activeSelf()) << c.buy;
         EXPECT_EQ(s.shop->enoughAmountText->text, c.notice);
         s.g.runFor(2.1);
-        EXPECT_FALSE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
+        EXPECT_FALSE(s.shop->notEnoughPanel->activeSelf()) << c.buy;
     }
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), s.gun(n)->price - 1);
     EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), s.gun(n)->Daimond - 1);
@@ -241,7 +241,7 @@ TEST(GunsShop, BrowsingALockedGunPreviewsItAndLeavesTheEquippedOne) {
     EXPECT_EQ(SavedKeys::SelectedCar.read(), 0);
     EXPECT_FALSE(s.shop->weaponSelectionPanel->activeSelf());
     EXPECT_TRUE(s.shop->MainMenu->activeSelf());
-    EXPECT_TRUE(s.shop->Charcater->activeSelf());
+    EXPECT_TRUE(s.shop->characterPage->activeSelf());
     EXPECT_FALSE(s.shop->Weapons->activeSelf());
 }
 

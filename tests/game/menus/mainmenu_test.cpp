@@ -289,7 +289,7 @@ TEST(MainMenuWallets, TheMenuOffersPayTheMenuWalletOnly) {
     menu->FreeCash();
     menu->FreeGems();
     menu->FreeGrenades();
-    menu->FreeAdraneline();
+    menu->freeAdrenaline();
     EXPECT_EQ(SavedKeys::TotalCoins.read(), 1010);
     EXPECT_EQ(SavedKeys::TotalDiamonds.read(), 6);
     EXPECT_EQ(menu->CoinsText->text, "1010");

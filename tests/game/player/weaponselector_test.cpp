@@ -175,7 +175,7 @@ TEST(WeaponSelectorLoadout, TheImmediateSwitchShowsOnlyTheNewWeaponAndItsAmmunit
     Selector s = placeSelector(4, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
     g.runFor(kPastTheFirstSwitch);
 
-    s.ws->selecweapon(2);
+    s.ws->switchNow(2);
     EXPECT_TRUE(s.shown(2));
     EXPECT_EQ(s.shownCount(), 1);
     EXPECT_EQ(s.heard(2), std::vector<std::string>{"doNormal"});  // no lowering motion

@@ -59,7 +59,7 @@ protected:
 
     // Draws weapon `n`, lets its draw end and the view settle.
     GunBase& draw(int n) {
-        selector->selecweapon(n);
+        selector->switchNow(n);
         GunBase& gun = *selector->Weapons[static_cast<size_t>(n)]->object().getComponent<GunBase>();
         g.frame();
         EXPECT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 3.0));

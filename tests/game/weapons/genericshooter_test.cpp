@@ -212,13 +212,13 @@ TEST_F(Shooter, ASwitchInTheFirstHalfOfAReloadKeepsTheAmmunitionAndFreesTheSwitc
     EXPECT_FALSE(pc->canclimb);
     reloading->setActive(true);
     g.runFor(0.5);
-    ws->selecweapon(kRifle);
+    ws->switchNow(kRifle);
     g.frame();
     EXPECT_TRUE(ws->canswitch);
     EXPECT_TRUE(pc->canclimb);
     EXPECT_FALSE(reloading->activeSelf());
     g.runFor(2.0);
-    ws->selecweapon(kPistol);
+    ws->switchNow(kPistol);
     g.frame();
     EXPECT_EQ(p.currentammo, 5);
     EXPECT_EQ(p.ammo, 50);

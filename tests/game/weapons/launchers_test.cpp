@@ -193,7 +193,7 @@ TEST_F(WeaponTest, ABlowCutOffByASwitchPutsTheArmAwayAndTheNextBlowLands) {
     ASSERT_NE(arm, nullptr);
     tap("Melee");
     ASSERT_TRUE(arm->object().activeSelf());
-    ws->selecweapon(kRifle);
+    ws->switchNow(kRifle);
     g.frame();
     EXPECT_FALSE(arm->object().activeSelf());
     g.runFor(1.0);

@@ -56,7 +56,7 @@ public:
     // Switches to weapon `n` at once and lets its draw end.
     template <class T = GunBase>
     T& draw(int n) {
-        ws->selecweapon(n);
+        ws->switchNow(n);
         T& t = gun<T>(n);
         g.frame();
         EXPECT_TRUE(g.runUntil([&] { return !t.myanimation->isPlaying(); }, 3.0));
