@@ -74,6 +74,11 @@ float PlayerRotate::ClampAngle(float angle, float min, float max) {
 
 void PlayerRotate::start() { originalRotation = transform().localRotation(); }
 
+void PlayerRotate::faceFrom(Quat localRotation) {
+    originalRotation = localRotation;
+    tRotation = originalRotation * Quat::angleAxis(rotationX, Vec3::up());
+}
+
 void PlayerRotate::onDisable() {
     stop = true;
     look::holdCursor(false);
