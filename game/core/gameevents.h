@@ -105,7 +105,7 @@ struct CharacterDeath {
 // resolution after the death's record went round.
 struct EnemyKill {
     const enemyai::HitRecord& record;
-    // The player's kill streak (`raycastfire.playerkillAmount`); in a team
+    // The player's kill streak (`RaycastFire.playerkillAmount`); in a team
     // match it already counts this kill.
     int streak = 0;
     // Made by a bullet: the multi-kill banners and the head-shot count follow only those.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/gameevents.h"
 #include "game/player/raycastfire.h"
@@ -32,7 +33,7 @@ const enemyai::HitRecord* HitResolution::send() {
     const bool launched = kind_ == Kind::Bolt || kind_ == Kind::Blast;
     if (launched && sent_->kill && foe(struck_)) {
         // The streak of the player's hit-scan fire, which counts the player's kills.
-        const raycastfire* fire = raycastfire::instance.get();
+        const RaycastFire* fire = engine::Shared::get<RaycastFire>();
         announceKill(*sent_, fire ? fire->playerkillAmount : 0, false);
     }
     return sent_;

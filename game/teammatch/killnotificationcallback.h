@@ -11,10 +11,10 @@
 
 class TDMPlayersHandlerScript;
 
-class KillNotificationCallBack : public engine::Component, public enemyai::AttackerListener {
-    FPS_COMPONENT(KillNotificationCallBack)
+class KillNotificationCallback : public engine::Component, public enemyai::AttackerListener {
+    FPS_COMPONENT(KillNotificationCallback, "KillNotificationCallBack")
 public:
-    KillNotificationCallBack();
+    KillNotificationCallback();
 
     void awake() override;
     void start() override;
@@ -25,7 +25,7 @@ public:
     virtual void OnDeath();
     virtual void OnRespawn();
 
-    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"KillNotificationCallBack.playerStatsHolder"};
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder;
     std::string playerName;
     int playerId = 0;
     int WeaponId = 0;

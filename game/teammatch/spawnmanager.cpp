@@ -11,6 +11,7 @@
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -52,6 +53,7 @@ using namespace engine;
 using namespace matchparts;
 
 SpawnManager::SpawnManager() {
+    field("instance", engine::Shared::reader<SpawnManager>());
     field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
     field("AIPrefabEnemy", AIPrefabEnemy);
@@ -98,11 +100,11 @@ SpawnManager::SpawnManager() {
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
     // The result texts print what they show.
-    field("_playerName", [this] { return shownText(_playerName); });
-    field("_enemyKills", [this] { return shownText(_enemyKills); });
-    field("_TotalDeaths", [this] { return shownText(_TotalDeaths); });
-    field("_ObjectiveBouns", [this] { return shownText(_ObjectiveBouns); });
-    field("_TotalReward", [this] { return shownText(_TotalReward); });
+    field("_playerName", [this] { return shownText(playerNameText); });
+    field("_enemyKills", [this] { return shownText(enemyKillsText); });
+    field("_TotalDeaths", [this] { return shownText(totalDeathsText); });
+    field("_ObjectiveBouns", [this] { return shownText(objectiveBonusText); });
+    field("_TotalReward", [this] { return shownText(totalRewardText); });
     field("VictoryIMG", VictoryIMG);
     field("DefeatIMG", DefeatIMG);
     field("victoryPanel", victoryPanel);
@@ -111,7 +113,7 @@ SpawnManager::SpawnManager() {
     field("objectiveTxt", objectiveTxt);
     field("ResultText", [this] { return shownText(ResultText); });
     field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    field("_SelectedGuns", _SelectedGuns);
+    field("_SelectedGuns", weaponsPanel);
     field("playerPosIndex", playerPosIndex);
     field("detectPosition", detectPosition);
     field("playerWinMatches", playerWinMatches);
@@ -137,7 +139,7 @@ SpawnManager::SpawnManager() {
 }
 
 void SpawnManager::awake() {
-    if (!instance) instance = this;
+    engine::Shared::setIfNone(this);
     services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
     // Laid out as the scene loads, before its navigation mesh is baked: the
     // mesh then covers the shown map's ground and cover only, and no frame
@@ -145,20 +147,20 @@ void SpawnManager::awake() {
     OnStartModeEnable();
     GameEvents& events = GameEvents::current();
     // The manager of the running match brings the player back; a later one waits until it is gone.
-    if (instance.get() == this) events.takeRespawns(*this);
+    if (engine::Shared::is(this)) events.takeRespawns(*this);
     // Escape pauses through the gameplay manager: the pause hides the match's HUD too.
     events.pauseChanged.listen(*this, [this](const PauseChange& change) {
-        if (instance.get() == this) showPlayerCanvas(!change.paused);
+        if (engine::Shared::is(this)) showPlayerCanvas(!change.paused);
     });
     events.playerRespawning.listen(*this, [this](const PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         show(FpsPlayer, false);
         show(camera, true);
         ReSpawnPlayer();
     });
     // A death is scored for the other side, and a bot is replaced.
     events.matchDeath.listen(*this, [this](const MatchDeath& death) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         if (death.enemy) {
             if (death.bot) SpawnEnemyBots();
             AddPlayerKills();
@@ -173,10 +175,10 @@ void SpawnManager::awake() {
 void SpawnManager::listenToClock() {
     GameEvents& events = GameEvents::current();
     events.matchClockShown.listen(*this, [this](const MatchClock& clock) {
-        if (instance.get() == this && TimerText) TimerText->text = clock.text;
+        if (engine::Shared::is(this) && TimerText) TimerText->text = clock.text;
     });
     events.matchTimeOver.listen(*this, [this] {
-        if (instance.get() == this) TimeOver();
+        if (engine::Shared::is(this)) TimeOver();
     });
 }
 
@@ -194,11 +196,11 @@ void SpawnManager::start() {
     // The player's fire is credited under the roster's name for the player,
     // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
+        if (RaycastFire* fire = engine::Shared::get<RaycastFire>(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
             if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
         }
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->setDisplay(*this);
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
     if (Timer* clock = object().scene().findObjectOfType<Timer>(true)) {
         show(&clock->object(), true);

@@ -1,4 +1,5 @@
 // The map layout of the chosen mode: map, spawn points, death camera, cut scene, sky.
+#include "engine/loop/sharedinstances.h"
 #include "game/teammatch/spawnmanager.h"
 
 #include <string>
@@ -21,21 +22,18 @@ using namespace engine;
 using namespace matchparts;
 
 void SpawnManager::OnStartModeEnable() {
-    const int m = CrossSceneState::teamMatchMap;
+    const int m = CrossSceneState::current().teamMatchMap;
     if (m < 0 || m > 2) {
         Log::error(std::to_string(m) + " This index Out of Range");
         return;
     }
-    GameManager* gm = GameManager::instance.get();
+    GameManager* gm = engine::Shared::get<GameManager>();
     if (gm) {
         gm->MapEnable(m);
         using List = std::vector<Ref<Transform>>;
-        const List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
-                                 &gm->_playerSpawnpointForMap3};
-        const List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
-                                 &gm->_enemySpawnpointForMap3};
-        const List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
-                                 &gm->_friendSpawnpointForMap3};
+        const List* players[] = {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3};
+        const List* enemies[] = {&gm->enemySpawnsMap1, &gm->enemySpawnsMap2, &gm->enemySpawnsMap3};
+        const List* friends[] = {&gm->friendSpawnsMap1, &gm->friendSpawnsMap2, &gm->friendSpawnsMap3};
         auto copy = [](List& to, const List& from) {
             for (size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
         };

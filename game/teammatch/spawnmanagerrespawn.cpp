@@ -18,7 +18,7 @@ Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
     // The result panel has taken the rig away for good.
     if (matchOver_) co_return;
-    playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
+    PlayerController* controller = FpsPlayer ? FpsPlayer->getComponent<PlayerController>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {
         playerPosIndex = Rand::range(0, static_cast<int>(PlayerSpawningPos.size()));
@@ -29,7 +29,7 @@ Sequence SpawnManager::respawnSequence() {
         }
     }
     show(FpsPlayer, true);
-    if (_SelectedGuns) _SelectedGuns->PrimaryWeapon();
+    if (weaponsPanel) weaponsPanel->PrimaryWeapon();
     show(camera, false);
     if (controller) {
         controller->hitpoints = kRespawnHitpoints;

@@ -1,4 +1,5 @@
 // The end of the match: the result, its tables and its panel.
+#include "engine/loop/sharedinstances.h"
 #include "game/teammatch/spawnmanager.h"
 
 #include <string>
@@ -60,7 +61,7 @@ void SpawnManager::TimeOver() {
         show(DefeatPanel, false);
         show(DefeatIMG, false);
         playerWinMatches = wallet::add(SavedKeys::PlayerWinMatches, 1);
-        if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
+        if (CrossSceneState::current().menuMode == CrossSceneState::kTeamDeathmatchMode)
             wallet::add(SavedKeys::TDMWinCound, 1);
         wallet::add(SavedKeys::TotalCoins, engine::saturatingMul(PlayerScore, kCoinsPerWinPoint));
     } else {
@@ -111,7 +112,7 @@ void SpawnManager::fillResultRows(const std::vector<PlayerInfoPtr>& team, const 
 Sequence SpawnManager::resultPanelSequence(float delay) {
     co_await seconds(delay);
     show(FpsPlayer, false);
-    if (GameManager* gm = GameManager::instance.get()) {
+    if (GameManager* gm = engine::Shared::get<GameManager>()) {
         show(gm->headshot, false);
         show(gm->reloading, false);
     }
@@ -126,9 +127,9 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
 void SpawnManager::CompletePanelShow() {
     const PlayerInfo* me = ownProfile();
     const int kills = me ? me->playerKills : 0;
-    setText(_playerName, SavedKeys::PlayerName.read());
-    setText(_enemyKills, std::to_string(kills));
-    setText(_TotalDeaths, std::to_string(me ? me->playerDeaths : 0));
-    setText(_ObjectiveBouns, std::to_string(kills * kObjectiveBonusPerKill));
-    setText(_TotalReward, std::to_string(kills * kShownRewardPerKill));
+    setText(playerNameText, SavedKeys::PlayerName.read());
+    setText(enemyKillsText, std::to_string(kills));
+    setText(totalDeathsText, std::to_string(me ? me->playerDeaths : 0));
+    setText(objectiveBonusText, std::to_string(kills * kObjectiveBonusPerKill));
+    setText(totalRewardText, std::to_string(kills * kShownRewardPerKill));
 }

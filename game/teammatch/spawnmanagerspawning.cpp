@@ -130,7 +130,7 @@ Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
 void SpawnManager::handOver(SceneObject& bot, const PlayerInfoPtr& profile) {
     profile->isDead = false;
     if (auto* name = bot.getComponentInChildren<CharacterName>(true)) name->Name = profile->playerName;
-    if (auto* ai = bot.getComponentInChildren<tdmAI>(true)) {
+    if (auto* ai = bot.getComponentInChildren<TdmAI>(true)) {
         const int gun = profile->botGunID;
         const BotWeapon* weapon =
             gun >= 0 && gun < static_cast<int>(botWeapons.size()) ? &botWeapons[static_cast<size_t>(gun)] : nullptr;

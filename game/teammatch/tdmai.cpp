@@ -1,6 +1,7 @@
 #include "game/teammatch/tdmai.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -38,8 +39,8 @@ Template launcherShot() {
 
 }  // namespace
 
-tdmAI::tdmAI() {
-    field("_isGrenad", _isGrenad);
+TdmAI::TdmAI() {
+    field("_isGrenad", grenadeFlag);
     field("weaponId", weaponId);
     field("weaponName", weaponName);
     field("isEnemy", isEnemy);
@@ -62,20 +63,20 @@ tdmAI::tdmAI() {
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }
 
-void tdmAI::awake() {
+void TdmAI::awake() {
     GameEvents::current().characterDied.listen(*this, [this](const CharacterDeath& death) {
         if (death.record.victim == &object()) died(death.record);
     });
 }
 
-void tdmAI::start() {
+void TdmAI::start() {
     healthScript = getComponent<enemyai::CharacterDamage>();
     gunScript = getComponent<enemyai::CharacterGun>();
     playerStatsHolder = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
     applyProfile();
 }
 
-void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
+void TdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     if (!profile) return;
     currentInfo = profile;
     maxDamage = profile->botsMaxDamage;
@@ -97,7 +98,7 @@ void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     applyProfile();
 }
 
-void tdmAI::applyProfile() {
+void TdmAI::applyProfile() {
     if (!currentInfo) return;
     object().name = currentInfo->playerName;
     maxDamage = currentInfo->botsMaxDamage;
@@ -113,7 +114,7 @@ void tdmAI::applyProfile() {
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
 }
 
-void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
+void TdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     if (!attacker) return;
     if (auto profile = std::dynamic_pointer_cast<PlayerInfo>(attacker)) {
         otherInfo = std::move(profile);
@@ -129,24 +130,24 @@ void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
 // A killing hit's record arrives as the hit lands, before the shot's own kill
 // feedback: the player's streak already holds the kill when the multi-kill
 // banners read it.
-void tdmAI::died(const enemyai::HitRecord& death) {
+void TdmAI::died(const enemyai::HitRecord& death) {
     if (death.attacker) rememberAttacker(death.attacker);
     // A kill by a shooter without a record is nobody's.
     else otherInfo = std::make_shared<PlayerInfo>();
     Dead();
 }
 
-void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {
+void TdmAI::KilledBy(PlayerInfoPtr killerInfo) {
     if (killerInfo) otherInfo = std::move(killerInfo);
 }
 
-void tdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
+void TdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
     if (healthFiller) healthFiller->fillAmount = currentHealth / maxHealthValue;
 }
 
-void tdmAI::instantiateDeathParticle() {}
+void TdmAI::instantiateDeathParticle() {}
 
-void tdmAI::Dead() {
+void TdmAI::Dead() {
     if (isDead) return;
     show(healthCanvas, false);
     isDead = true;
@@ -160,14 +161,14 @@ void tdmAI::Dead() {
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
     killrecordtexts::markEnemyDown(feed, weaponId);
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->ReceiveWeaponKill(feed);
 }
 
-bool tdmAI::creditsPlayer(const TDMPlayersHandlerScript& roster) const {
+bool TdmAI::creditsPlayer(const TDMPlayersHandlerScript& roster) const {
     return healthScript && otherInfo && otherInfo->playerName == roster.ownPlayerName;
 }
 
-void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
+void TdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
     if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
     if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
     if (creditsPlayer(roster)) {
@@ -204,8 +205,8 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
 }
 
 // The player's own list shows each bot the player finished.
-void tdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
-    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+void TdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
+    killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (!hub) return;
     KillInfo info;
     info.Killer = roster.ownPlayerName;

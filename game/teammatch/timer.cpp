@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/ui/text.h"
 #include "game/core/gameevents.h"
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kReloadShare = 0.5f;
 }
 
-akimboShooter::akimboShooter() {
+AkimboShooter::AkimboShooter() {
     publishShared(true);
     field("fireAudioSource1", fireAudioSource1);
     field("fireAudioSource2", fireAudioSource2);
@@ -34,23 +34,23 @@ akimboShooter::akimboShooter() {
 }
 
 // Lowering the pair also takes the view back to the hip.
-void akimboShooter::goDown() {
+void AkimboShooter::goDown() {
     playClip(hideAnim);
     hipTargets();
 }
 
-void akimboShooter::onEnable() {
+void AkimboShooter::onEnable() {
     GunBase::onEnable();
     isreloading = false;
 }
 
-void akimboShooter::onstart() {
+void AkimboShooter::onstart() {
     if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
 // The crosshair stays up whenever the pair may fire, aimed or not.
-void akimboShooter::firingStep() {
+void AkimboShooter::firingStep() {
     if (!isreloading && canfire) {
         showCrosshair(true);
         if (fireHeld()) fire();
@@ -58,7 +58,7 @@ void akimboShooter::firingStep() {
     if (isreloading || !canfire) showCrosshair(false);
 }
 
-void akimboShooter::fire() {
+void AkimboShooter::fire() {
     if (!clipPlaying()) {
         nudgeBack(-0.05f, -0.01f);
         kickView();
@@ -76,7 +76,7 @@ void akimboShooter::fire() {
     doswitch();
 }
 
-void akimboShooter::reload() {
+void AkimboShooter::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     startSequence(timedRefill(clipLength(reloadAnim), kReloadShare, false));
     playOn(myAudioSource, reloadSound, 1.0f);

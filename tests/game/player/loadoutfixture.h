@@ -14,7 +14,7 @@ namespace loadouttest {
 
 // Stands in for a weapon and keeps which way the selector moved it, by the names of its messages.
 class HeardGun : public engine::Component, public HeldWeapon {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(HeardGun, "genericShooter")
 public:
     void comeUp() override { heard.emplace_back("doNormal"); }
     void goDown() override { heard.emplace_back("doRetract"); }
@@ -27,7 +27,7 @@ inline constexpr int kWeapons = 10;
 class LoadoutWorld : public playertest::PlayerWorld {
 public:
     LoadoutWorld() {
-        ws = body->getComponent<weaponselector>();
+        ws = body->getComponent<WeaponSelector>();
         // Recording weapons in place of the rig's own.
         ws->Weapons.clear();
         for (int i = 0; i < kWeapons; ++i) {
@@ -42,7 +42,7 @@ public:
         engine::SceneObject* panelObj = engine::createObject("WeaponsPanel");
         panel = engine::createObject("GunsPanel", &panelObj->transform());
         panel->setActive(false);
-        guns_ = panelObj->addComponent<selectedguns>();
+        guns_ = panelObj->addComponent<SelectedGuns>();
         guns_->gunspanel = panel;
         guns_->playercontroller = pc;
     }
@@ -59,10 +59,10 @@ public:
         return count;
     }
 
-    weaponselector* ws = nullptr;
+    WeaponSelector* ws = nullptr;
     std::vector<HeardGun*> guns;
     engine::SceneObject* panel = nullptr;
-    selectedguns* guns_ = nullptr;
+    SelectedGuns* guns_ = nullptr;
 };
 
 }  // namespace loadouttest

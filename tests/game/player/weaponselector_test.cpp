@@ -29,7 +29,7 @@ namespace {
 // Stands in for a weapon: keeps what the selector asked of it, by the names
 // of its messages, and the scope forward it heard by name.
 class RecordingGun : public Component, public HeldWeapon {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(RecordingGun, "genericShooter")
 public:
     RecordingGun() {
         operation("Scope", [this](const Value&) { heard.emplace_back("Scope"); });
@@ -42,7 +42,7 @@ public:
 
 struct Selector {
     SceneObject* root = nullptr;
-    weaponselector* ws = nullptr;
+    WeaponSelector* ws = nullptr;
     std::vector<RecordingGun*> guns;
 
     bool shown(int n) const { return guns[static_cast<size_t>(n)]->object().activeSelf(); }
@@ -57,8 +57,8 @@ struct Selector {
 // Adds `weapons` recording weapon objects under `root` and lists them on its selector.
 void addWeapons(SceneObject& root, int weapons, Selector& s) {
     s.root = &root;
-    s.ws = root.getComponent<weaponselector>();
-    if (!s.ws) s.ws = root.addComponent<weaponselector>();
+    s.ws = root.getComponent<WeaponSelector>();
+    if (!s.ws) s.ws = root.addComponent<WeaponSelector>();
     // In place of the rig's own weapons, if any.
     s.ws->Weapons.clear();
     s.ws->WeaponsAmmo.clear();
@@ -70,7 +70,7 @@ void addWeapons(SceneObject& root, int weapons, Selector& s) {
 }
 
 // A selector on a bare object with HUD texts: the selector wakes once all is set.
-Selector placeSelector(int weapons, const std::function<void(weaponselector&)>& setup = {}) {
+Selector placeSelector(int weapons, const std::function<void(WeaponSelector&)>& setup = {}) {
     Selector s;
     const Template t("Player", [&](SceneObject& root) {
         addWeapons(root, weapons, s);
@@ -133,7 +133,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
     for (const Case& c : {Case{30, 120, "30 / 120"}, Case{5, 0, "5 / 0"}, Case{12, -1, ""}}) {
         SCOPED_TRACE(c.want);
         TestGame g;
-        Selector s = placeSelector(3, [&](weaponselector& ws) { ws.WeaponsAmmo = {7, c.reserve, 9}; });
+        Selector s = placeSelector(3, [&](WeaponSelector& ws) { ws.WeaponsAmmo = {7, c.reserve, 9}; });
         s.ws->currentammo = c.clip;
         g.runFrames(2);
         EXPECT_EQ(s.ws->ammotext->text, c.want);
@@ -142,7 +142,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
 
     // A reload's new reserve shows at once.
     TestGame g;
-    Selector s = placeSelector(3, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 120, 0}; });
+    Selector s = placeSelector(3, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 120, 0}; });
     s.ws->currentammo = 30;
     g.runFrames(2);
     s.ws->UpdateCurrentWeaponAmmo(90);
@@ -152,7 +152,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
 
 TEST(WeaponSelectorAmmo, APickupForAnotherWeaponIsSilentTheActiveOneHearsItsNewTotal) {
     TestGame g;
-    Selector s = placeSelector(4, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
+    Selector s = placeSelector(4, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
     g.runFor(kPastTheFirstSwitch);
     s.heard(1).clear();
 
@@ -174,10 +174,10 @@ TEST(WeaponSelectorAmmo, APickupForAnotherWeaponIsSilentTheActiveOneHearsItsNewT
 
 TEST(WeaponSelectorLoadout, TheImmediateSwitchShowsOnlyTheNewWeaponAndItsAmmunitionFollows) {
     TestGame g;
-    Selector s = placeSelector(4, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
+    Selector s = placeSelector(4, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
     g.runFor(kPastTheFirstSwitch);
 
-    s.ws->selecweapon(2);
+    s.ws->switchNow(2);
     EXPECT_TRUE(s.shown(2));
     EXPECT_EQ(s.shownCount(), 1);
     EXPECT_EQ(s.heard(2), std::vector<std::string>{"doNormal"});  // no lowering motion
@@ -251,14 +251,14 @@ protected:
         });
         const Template rig("Rig", [&](SceneObject& root) {
             playerrig::playerRigTemplate().build(root);
-            addWeapons(root, weaponselector::kGridIcons, s);
+            addWeapons(root, WeaponSelector::kGridIcons, s);
             s.ws->slotTemplate = slot;
             s.ws->mycanvas = createObject("InventoryCanvas", &root.transform())->addComponent<RectTransform>();
-            for (int i = 0; i < weaponselector::kGridIcons; ++i)
+            for (int i = 0; i < WeaponSelector::kGridIcons; ++i)
                 s.ws->weaponsprites.emplace_back("icon " + std::to_string(i));
         });
         instantiate(rig, playertest::kSpawn);
-        pc = s.root->getComponent<playercontroller>();
+        pc = s.root->getComponent<PlayerController>();
         g.runFor(1.0);
     }
 
@@ -271,7 +271,7 @@ protected:
 
     TestGame g;
     Selector s;
-    playercontroller* pc = nullptr;
+    PlayerController* pc = nullptr;
 };
 
 }  // namespace

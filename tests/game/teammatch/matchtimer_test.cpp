@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/time/time.h"
@@ -21,7 +22,7 @@ namespace {
 class CountingSpawnManager : public SpawnManager {
 public:
     void awake() override {
-        instance = this;
+        engine::Shared::set<SpawnManager>(this);
         listenToClock();
     }
     void start() override {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/clipplayer.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/gameevents.h"
@@ -46,9 +47,9 @@ protected:
         match.build([&] {
             playertest::box({-50, -1, -50}, {50, 0, 50}, "Floor");
             rig = playerrig::placePlayerRig({0, 0.05f, 0});
-            rig->addComponent<KillNotificationCallBack>();
+            rig->addComponent<KillNotificationCallback>();
             combatprops::placeProjectileLauncher(g.scene(), *rig);
-            effects = createObject("KillEffects")->addComponent<killEffects>();
+            effects = createObject("KillEffects")->addComponent<KillEffects>();
             for (const char* name : {"DoubleKill", "TripleKill"}) {
                 SceneObject* banner = createObject(name);
                 banner->setActive(false);
@@ -60,15 +61,15 @@ protected:
             deaths.push_back(
                 {d.record.victim, d.record.attacker ? d.record.attacker->attackerName() : "", d.record.weapon});
         });
-        selector = rig->getComponent<weaponselector>();
+        selector = rig->getComponent<WeaponSelector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
-        eye = &raycastfire::instance->transform();
+        eye = &engine::Shared::get<RaycastFire>()->transform();
     }
 
     // Draws weapon `n`, lets its draw end and the view settle.
     GunBase& draw(int n) {
-        selector->selecweapon(n);
+        selector->switchNow(n);
         GunBase& gun = *selector->Weapons[static_cast<size_t>(n)]->object().getComponent<GunBase>();
         g.frame();
         EXPECT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 3.0));
@@ -78,17 +79,17 @@ protected:
     // An enemy bot of the package that plays team B's profile `i`, standing
     // `distance` down the aim line on a block whose top puts its body there;
     // it holds its fire.
-    tdmAI* enemyAhead(size_t i, float distance) {
+    TdmAI* enemyAhead(size_t i, float distance) {
         const Vec3 at = eye->position() + eye->forward() * distance;
         const float feet = at.y - kBodyHeight;
         playertest::box({at.x - 1, feet - 1, at.z - 1}, {at.x + 1, feet, at.z + 1}, "Block");
         return enemyAt(i, {at.x, feet, at.z});
     }
-    tdmAI* enemyAt(size_t i, Vec3 feet) {
+    TdmAI* enemyAt(size_t i, Vec3 feet) {
         SceneObject* o = instantiate(matchfixture::packageBot(enemyai::EnemyTemplates::enemyBot(), true), feet,
                                      Quat::euler(0, 180, 0));
         o->getComponent<enemyai::Difficulty>()->fireRate = 0;
-        auto* ai = o->getComponent<tdmAI>();
+        auto* ai = o->getComponent<TdmAI>();
         ai->takeProfile(match.roster->TeamBPlayers[i]);
         g.frame();
         return ai;
@@ -111,8 +112,8 @@ protected:
     testing_support::TestGame g;
     matchfixture::Match match{g};
     SceneObject* rig = nullptr;
-    weaponselector* selector = nullptr;
-    killEffects* effects = nullptr;
+    WeaponSelector* selector = nullptr;
+    KillEffects* effects = nullptr;
     Transform* eye = nullptr;
     // Each kill event of the game, and whether a bullet made it.
     std::vector<bool> kills;
@@ -127,14 +128,14 @@ protected:
 
 TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     PlayerInfo& me = *match.roster->myInfo;
-    const int feedBefore = killfeed::KillFeedHub::instance->weaponKillsReceived;
+    const int feedBefore = engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived;
     // The victim's record outlives its body, which the match removes a few seconds on.
     struct Kill {
         const char* name;
         PlayerInfoPtr victim;
     };
     std::vector<Kill> made;
-    auto expectCredited = [&](const char* name, tdmAI* bot, bool byBullet, int streak) {
+    auto expectCredited = [&](const char* name, TdmAI* bot, bool byBullet, int streak) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
         made.push_back({name, bot->currentInfo});
@@ -145,7 +146,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
         ASSERT_EQ(kills.size(), made.size()) << "the game's kill event";
         EXPECT_EQ(kills.back(), byBullet);
         // Every kill raises the streak; the banners follow the bullets' kills only.
-        EXPECT_EQ(raycastfire::instance->playerkillAmount, streak);
+        EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, streak);
         EXPECT_FALSE(bannerShown(0));
         if (!byBullet) {
             EXPECT_FALSE(bannerShown(1));
@@ -154,19 +155,19 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 
     // Each bot stands nearer than the last one's body, out of the way of the next shot.
     draw(kRocketLauncher);
-    tdmAI* rocketTarget = enemyAhead(0, 14);
+    TdmAI* rocketTarget = enemyAhead(0, 14);
     tap("Fire1");
     expectCredited("rocket", rocketTarget, false, 1);
 
     draw(kCrossbow);
-    tdmAI* boltTarget = enemyAhead(1, 11);
+    TdmAI* boltTarget = enemyAhead(1, 11);
     tap("Fire1");
     expectCredited("bolt", boltTarget, false, 2);
 
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
-    tdmAI* bulletTarget = enemyAhead(2, 8);
+    engine::Shared::get<RaycastFire>()->damage = 200;
+    TdmAI* bulletTarget = enemyAhead(2, 8);
     tap("Fire1");
     // The third kill is a bullet's: the triple banner, and the streak past it at 4.
     expectCredited("bullet", bulletTarget, true, 4);
@@ -180,10 +181,10 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     g.runFor(grenade->fuse - 0.5);
     ASSERT_FALSE(g.scene().findObjectsOfType<ThrownGrenade>().empty());
     const Vec3 lies = grenade->transform().position();
-    tdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
+    TdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
     expectCredited("grenade", grenadeTarget, false, 5);
 
-    EXPECT_EQ(killfeed::KillFeedHub::instance->weaponKillsReceived - feedBefore, 4);
+    EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived - feedBefore, 4);
     for (const Kill& k : made) EXPECT_EQ(k.victim->playerDeaths, 1) << k.name;
 }
 
@@ -195,13 +196,13 @@ TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
     struct Case {
         const char* source;
         int weapon;
-        std::function<tdmAI*()> kill;
+        std::function<TdmAI*()> kill;
     };
     auto bulletFrom = [&](int n, float distance, size_t profile) {
         GunBase& gun = draw(n);
         gun.spreadNormal = gun.spreadAim = gun.inaccuracy = 0;
-        raycastfire::instance->damage = 200;
-        tdmAI* bot = enemyAhead(profile, distance);
+        engine::Shared::get<RaycastFire>()->damage = 200;
+        TdmAI* bot = enemyAhead(profile, distance);
         tap("Fire1");
         return bot;
     };
@@ -209,14 +210,14 @@ TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
         {"rocket", kRocketLauncher,
          [&] {
              draw(kRocketLauncher);
-             tdmAI* bot = enemyAhead(0, 20);
+             TdmAI* bot = enemyAhead(0, 20);
              tap("Fire1");
              return bot;
          }},
         {"bolt", kCrossbow,
          [&] {
              draw(kCrossbow);
-             tdmAI* bot = enemyAhead(1, 17);
+             TdmAI* bot = enemyAhead(1, 17);
              tap("Fire1");
              return bot;
          }},
@@ -224,9 +225,9 @@ TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
         {"pellets", kShotgun, [&] { return bulletFrom(kShotgun, 11, 3); }},
         {"blow", kKnife,
          [&] {
-             tdmAI* bot = enemyAhead(0, 2);
+             TdmAI* bot = enemyAhead(0, 2);
              bot->healthScript->hitPoints = 40;
-             raycastfire::instance->fireMelee();
+             engine::Shared::get<RaycastFire>()->fireMelee();
              return bot;
          }},
         {"grenade", kNoWeapon,
@@ -243,7 +244,7 @@ TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         deaths.clear();
-        tdmAI* bot = c.kill();
+        TdmAI* bot = c.kill();
         ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
         g.frame();
         ASSERT_EQ(deaths.size(), 1u);
@@ -255,11 +256,11 @@ TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
 }
 
 TEST_F(PlayerKills, ABotsShotThatKillsYieldsOneRecordNamingThatBotAndItsGun) {
-    tdmAI* target = enemyAhead(0, 10);
+    TdmAI* target = enemyAhead(0, 10);
     const Vec3 beside = eye->position() + eye->right() * 3 + Vec3{0, -eye->position().y, 0};
     SceneObject* o = instantiate(matchfixture::packageBot(enemyai::EnemyTemplates::friendlyBot(), false), beside,
                                  Quat::euler(0, 0, 0));
-    auto* shooter = o->getComponent<tdmAI>();
+    auto* shooter = o->getComponent<TdmAI>();
     PlayerInfoPtr profile = match.roster->TeamAPlayers[1];
     profile->botGunID = 4;
     shooter->takeProfile(profile);
@@ -282,21 +283,21 @@ TEST_F(PlayerKills, ABotsShotThatKillsYieldsOneRecordNamingThatBotAndItsGun) {
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
+    engine::Shared::get<RaycastFire>()->damage = 200;
 
-    tdmAI* first = enemyAhead(0, 6);
+    TdmAI* first = enemyAhead(0, 6);
     tap("Fire1");
     ASSERT_TRUE(first->isDead);
     g.runFor(0.5);
     EXPECT_FALSE(bannerShown(0)) << "one kill is no double";
 
-    tdmAI* second = enemyAhead(1, 12);
+    TdmAI* second = enemyAhead(1, 12);
     ASSERT_TRUE(g.runUntil([&] { return !pistol.myanimation->isPlaying(); }, 1.0));
     tap("Fire1");
     ASSERT_TRUE(second->isDead) << "the one shot kills";
     EXPECT_TRUE(bannerShown(0)) << "the double banner, on the second kill";
     EXPECT_FALSE(bannerShown(1));
-    EXPECT_EQ(raycastfire::instance->playerkillAmount, 2);
+    EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, 2);
     EXPECT_EQ(match.roster->myInfo->playerKills, 2);
 }
 
