@@ -11,24 +11,24 @@
 #include <string>
 
 #include "app/browserkeys.h"
+#include "app/camerashape.h"
 #include "app/contentfiles.h"
 #include "app/desktopcontrols.h"
 #include "app/sceneservices.h"
 #include "app/touchfingers.h"
 #include "app/windowfocus.h"
-#include "app/camerashape.h"
 #include "engine/app/application.h"
 #include "engine/app/backgroundjob.h"
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosystem.h"
 #include "engine/loop/engine.h"
-#include "engine/store/sqlitestore.h"
-#include "engine/ui/hittest.h"
-#include "engine/ui/uilayout.h"
 #include "engine/objects/component.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/fields.h"
+#include "engine/store/sqlitestore.h"
+#include "engine/ui/hittest.h"
 #include "engine/ui/pointerrouter.h"
+#include "engine/ui/uilayout.h"
 #include "game/core/savedkeys.h"
 #include "render/webcanvas.h"
 
@@ -128,18 +128,7 @@ public:
         double elapsed = std::min((now - last_) / 1000.0, kLongestFrame);
         last_ = now;
         engine::BackgroundJob::runQueued();
-        if (std::string line = focus_.apply(in_); !line.empty()) {
-            eng_.log().write(line, false);
-            eng_.system<engine::AudioSystem>().pauseOutput(focus_.paused());
-            if (focus_.paused()) {
-                desk_.releaseAll();
-                touches_.liftAll();
-                if (router().fingerIsDown(kMouseFinger)) router().fingerUp(kMouseFinger, in_.mouseX, in_.mouseY);
-                firing_ = false;
-                // A hidden page may never come back: what is saved goes out now.
-                fps_sync_store();
-            }
-        }
+        applyFocus(in_);
         if (focus_.paused()) {
             in_ = {};
             return;
@@ -170,6 +159,22 @@ public:
         canvas_->draw(eng_.scene(), eng_.time().time);
         syncStoreAfterWrites();
         report(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
+    }
+
+    // The page hidden or shown, the window's focus lost or back. A hidden page draws no
+    // frames, so this runs in the page's event as well as before each frame.
+    void applyFocus(const render::WindowInput& in) {
+        const std::string line = focus_.apply(in);
+        if (line.empty()) return;
+        eng_.log().write(line, false);
+        eng_.system<engine::AudioSystem>().pauseOutput(focus_.paused());
+        if (!focus_.paused()) return;
+        desk_.releaseAll();
+        touches_.liftAll();
+        if (router().fingerIsDown(kMouseFinger)) router().fingerUp(kMouseFinger, in.mouseX, in.mouseY);
+        firing_ = false;
+        // A hidden page may never come back: what is saved goes out now.
+        fps_sync_store();
     }
 
     // Events of the page, gathered between frames.
@@ -320,8 +325,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        g->in_.fingers.push_back({t.identifier, phase, static_cast<float>(t.targetX * ratio),
-                                  static_cast<float>(t.targetY * ratio)});
+        g->in_.fingers.push_back(
+            {t.identifier, phase, static_cast<float>(t.targetX * ratio), static_cast<float>(t.targetY * ratio)});
     }
     // Handled here: the browser makes no mouse events, scrolls or zooms of its own from them.
     return EM_TRUE;
@@ -365,9 +370,10 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-    auto* g = static_cast<WebGame*>(data);
-    if (e->hidden) g->in_.minimised = true;
-    else g->in_.restored = true;
+    render::WindowInput change;
+    change.minimised = e->hidden != 0;
+    change.restored = e->hidden == 0;
+    static_cast<WebGame*>(data)->applyFocus(change);
     return EM_TRUE;
 }
 
@@ -387,9 +393,10 @@ EM_BOOL onPointerLock(int, const EmscriptenPointerlockChangeEvent* e, void* data
 }
 
 EM_BOOL onBlur(int type, const EmscriptenFocusEvent*, void* data) {
-    auto* g = static_cast<WebGame*>(data);
-    if (type == EMSCRIPTEN_EVENT_BLUR) g->in_.focusLost = true;
-    else g->in_.focusGained = true;
+    render::WindowInput change;
+    change.focusLost = type == EMSCRIPTEN_EVENT_BLUR;
+    change.focusGained = type == EMSCRIPTEN_EVENT_FOCUS;
+    static_cast<WebGame*>(data)->applyFocus(change);
     return EM_FALSE;
 }
 

@@ -373,9 +373,9 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     // defaults to FULL, so both are set on every open. A file that had WAL set
     // elsewhere goes back to a rollback journal here when asked.
     const bool wal = journal_ == Journal::WriteAheadLog;
-    for (const char* sql : {wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE",
-                            wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
-                            tableExists ? "" : kCreateTable}) {
+    for (const char* sql :
+         {wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE",
+          wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", tableExists ? "" : kCreateTable}) {
         const int code = execute(sql);
         if (code != SQLITE_OK) return fail(failure, code);
     }

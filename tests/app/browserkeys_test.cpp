@@ -10,9 +10,18 @@ TEST(BrowserKeys, CodesAreNamedAsTheWindowNamesKeys) {
         const char* code;
         const char* name;
     } cases[] = {
-        {"KeyW", "W"},          {"KeyA", "A"},           {"Digit1", "1"},          {"Space", "Space"},
-        {"ShiftLeft", "Left Shift"}, {"ControlLeft", "Left Ctrl"}, {"Enter", "Return"}, {"Escape", "Escape"},
-        {"ArrowUp", "Up"},      {"Tab", "Tab"},          {"Backspace", "Backspace"}, {"NumpadEnter", "Keypad Enter"},
+        {"KeyW", "W"},
+        {"KeyA", "A"},
+        {"Digit1", "1"},
+        {"Space", "Space"},
+        {"ShiftLeft", "Left Shift"},
+        {"ControlLeft", "Left Ctrl"},
+        {"Enter", "Return"},
+        {"Escape", "Escape"},
+        {"ArrowUp", "Up"},
+        {"Tab", "Tab"},
+        {"Backspace", "Backspace"},
+        {"NumpadEnter", "Keypad Enter"},
     };
     for (const auto& c : cases) EXPECT_EQ(app::keyNameForCode(c.code), c.name) << c.code;
 }

@@ -105,14 +105,14 @@ def start_browser(profile):
     raise Failure("chromium did not open its DevTools port")
 
 
-def open_page(tools):
+def open_page(tools, ratio):
     target = tools.call("Target.createTarget", {"url": "about:blank"})["targetId"]
     session = tools.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
     page = Page(tools, session)
     page.call("Page.enable")
     page.call("Runtime.enable")
     page.call("Emulation.setDeviceMetricsOverride",
-              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": RATIO, "mobile": True,
+              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": ratio, "mobile": True,
                "screenOrientation": {"type": "landscapePrimary", "angle": 90}})
     page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     return page
@@ -186,6 +186,28 @@ def fight(page, log):
         raise Failure(f"the second finger did not fire (ammunition {ammo_before} -> {held})")
 
 
+def set_hidden(page, hidden):
+    page.js(f"""Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});
+        Object.defineProperty(document, 'visibilityState',
+            {{value: '{'hidden' if hidden else 'visible'}', configurable: true}});
+        document.dispatchEvent(new Event('visibilitychange'));""")
+
+
+def hide_and_show(page, log):
+    # A hidden page pauses the game and writes the progress back at once.
+    synced = page.js("Module.fpsSync ? Module.fpsSync.done : 0")
+    set_hidden(page, True)
+    page.wait("the progress written back as the page hid",
+              lambda: page.js("Module.fpsSync && !Module.fpsSync.busy && Module.fpsSync.done") > synced, 10)
+    paused = page.state("frames")
+    time.sleep(1.2)
+    if page.state("frames") != paused:
+        raise Failure("the game went on while the page was hidden")
+    set_hidden(page, False)
+    page.wait("the game going on once the page shows", lambda: page.state("frames") != paused, 10)
+    log("hidden: the game paused and the progress was written back; shown: it went on")
+
+
 def match_frame_time(page, log, seconds=6):
     # The team match from the main menu, the way a player opens it.
     end = time.monotonic() + 60
@@ -225,6 +247,7 @@ def main():
     parser.add_argument("--screens", default="build/web/screens")
     parser.add_argument("--docs", help="also copy the screenshots here")
     parser.add_argument("--match", action="store_true", help="also measure the team match's frame time")
+    parser.add_argument("--ratio", type=float, default=RATIO, help="the phone's pixel ratio (default 3)")
     args = parser.parse_args()
     if not shutil.which("chromium"):
         print("browser test skipped: chromium is not installed (scripts/install-deps --web installs it)")
@@ -243,7 +266,7 @@ def main():
     try:
         proc, ws = start_browser(profile)
         tools = DevTools(ws)
-        page = open_page(tools)
+        page = open_page(tools, args.ratio)
         raw, packed = download_size(args.build)
         log(f"download {raw / 1e6:.1f} MB, {packed / 1e6:.1f} MB compressed (gzip -9)")
         ready, menu = load_and_start(page, url)
@@ -254,6 +277,7 @@ def main():
         log("in the campaign level")
         fight(page, log)
         page.screenshot(os.path.join(args.screens, "web-fight.png"))
+        hide_and_show(page, log)
         kept = json.loads(page.game("fps_web_store", ""))
         page.wait("the progress written back", lambda: page.js("(Module.fpsSync && !Module.fpsSync.busy && "
                                                                 "Module.fpsSync.done > 0) || false"), 20)

@@ -12,6 +12,6 @@
 #define ALC_HRTF_SOFT 0x1992
 
 typedef ALCdevice* (*LPALCLOOPBACKOPENDEVICESOFT)(const ALCchar*);
-typedef void(*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
-typedef void(*LPALCDEVICEPAUSESOFT)(ALCdevice*);
-typedef void(*LPALCDEVICERESUMESOFT)(ALCdevice*);
+typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
+typedef void (*LPALCDEVICEPAUSESOFT)(ALCdevice*);
+typedef void (*LPALCDEVICERESUMESOFT)(ALCdevice*);
