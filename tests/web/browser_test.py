@@ -208,6 +208,32 @@ def hide_and_show(page, log):
     log("hidden: the game paused and the progress was written back; shown: it went on")
 
 
+def restart(page, what):
+    page.call("Page.reload", {"ignoreCache": True})
+    page.wait(f"the page to say the game is ready {what}", lambda: page.state("ready"), 90)
+    page.tap(WIDTH / 2, HEIGHT / 2)
+    page.wait(f"the main menu {what}", lambda: page.state("scene") == "MainMenu", 60)
+
+
+def damaged_store(page, kept, log):
+    # The kept file spoilt while the game is paused (it writes nothing then), and kept so.
+    set_hidden(page, True)
+    page.js("""Module.fpsSpoilt = false;
+        FS.writeFile('/persist/progress.db', 'these bytes are no store at all; the game must still start');
+        FS.syncfs(false, function(err) { Module.fpsSpoilt = !err; });""")
+    page.wait("the spoilt store kept", lambda: page.js("Module.fpsSpoilt"), 10)
+    restart(page, "with a spoilt store")
+    names = page.js("FS.readdir('/persist')")
+    aside = [n for n in names if n.startswith("progress.db.damaged-")]
+    fresh = json.loads(page.game("fps_web_store", ""))
+    if not aside:
+        raise Failure(f"the spoilt store was not set aside: {names}")
+    # The sound switched off before is on again: the store began anew.
+    if fresh.get("SOUND_MUTE", 0) == kept.get("SOUND_MUTE"):
+        raise Failure(f"the fresh store holds the spoilt one's values: {fresh}")
+    log(f"a spoilt store is set aside as {aside[0]} and the game starts fresh on the main menu")
+
+
 def match_frame_time(page, log, seconds=6):
     # The team match from the main menu, the way a player opens it.
     end = time.monotonic() + 60
@@ -273,27 +299,33 @@ def main():
         log(f"page open to ready {ready:.1f} s, to the main menu {menu:.1f} s (with the tap to start)")
         time.sleep(1.5)
         page.screenshot(os.path.join(args.screens, "web-menu.png"))
+        # A choice of the player's that the store keeps: the sound switched off (or on).
+        initial = json.loads(page.game("fps_web_store", "")).get("SOUND_MUTE")
+        switch = page.wait("the sound switch", lambda: page.widgets("SoundSwitch"), 10)[0]
+        page.tap(switch[0], switch[1])
+        page.wait("the sound switch saved",
+                             lambda: json.loads(page.game("fps_web_store", "")).get("SOUND_MUTE") != initial, 10)
+        sound = json.loads(page.game("fps_web_store", "")).get("SOUND_MUTE")
+        log(f"tapped the sound switch: the saved SOUND_MUTE went from {initial} to {sound}")
         tap_to_level(page, log)
         log("in the campaign level")
         fight(page, log)
         page.screenshot(os.path.join(args.screens, "web-fight.png"))
         hide_and_show(page, log)
         kept = json.loads(page.game("fps_web_store", ""))
+        log("saved before the reload: " + json.dumps(kept, ensure_ascii=False)[:400])
         page.wait("the progress written back", lambda: page.js("(Module.fpsSync && !Module.fpsSync.busy && "
                                                                 "Module.fpsSync.done > 0) || false"), 20)
         if not kept:
             raise Failure("nothing was saved before the reload")
-        page.call("Page.reload", {"ignoreCache": True})
-        page.wait("the page to say the game is ready again", lambda: page.state("ready"), 90)
-        page.tap(WIDTH / 2, HEIGHT / 2)
-        page.wait("the main menu again", lambda: page.state("scene") == "MainMenu", 60)
+        restart(page, "again")
         again = json.loads(page.game("fps_web_store", ""))
         lost = {k: v for k, v in kept.items() if again.get(k) != v}
-        # The menu writes a few keys of its own as it opens (the session's counters).
-        if len(lost) > len(kept) // 2:
-            raise Failure(f"the reload lost the progress: {sorted(lost)[:8]}")
+        if lost or again.get("SOUND_MUTE") != sound:
+            raise Failure(f"the reload lost the progress: {sorted(lost)[:8]}, SOUND_MUTE {again.get('Sound')}")
         log(f"after the reload the store holds {len(again)} keys; {len(kept) - len(lost)} of the {len(kept)} "
             "saved before came back unchanged")
+        damaged_store(page, kept, log)
         if args.match:
             match_frame_time(page, log)
             page.screenshot(os.path.join(args.screens, "web-match.png"))
