@@ -27,6 +27,8 @@ TEST(BackgroundJob, EveryJobHasRunOnceJoinReturns) {
 
 TEST(BackgroundJob, AJobLeftToItselfIsWaitedForWhenItGoes) {
     std::atomic<bool> ran{false};
-    { BackgroundJob job([&ran] { ran.store(true); }); }
+    {
+        BackgroundJob job([&ran] { ran.store(true); });
+    }
     EXPECT_TRUE(ran.load());
 }
