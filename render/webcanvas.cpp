@@ -16,8 +16,9 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const std::string& selector, std::str
     attributes.minorVersion = 0;
     attributes.depth = EM_TRUE;
     attributes.antialias = EM_FALSE;
-    // A picture taken of the frame must still be there after the page has shown it.
-    attributes.preserveDrawingBuffer = EM_TRUE;
+    // A picture of the frame is read right after it is drawn, before the page shows it, so
+    // the canvas need not keep it (keeping it costs a copy of every frame).
+    attributes.preserveDrawingBuffer = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);
     if (context <= 0) {
         why = "the canvas " + selector + " gives no WebGL2 context";

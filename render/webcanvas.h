@@ -29,7 +29,7 @@ public:
 
     void setRenderScale(float scale) { renderScale_ = scale; }
     void draw(const engine::Scene& scene, double now);
-    // The frame just drawn (the canvas keeps it until the page shows it).
+    // The frame just drawn; only until the page shows it, so right after draw.
     bool read(engine::ScreenFrame& out) const;
 
 private:

@@ -154,6 +154,12 @@ def tap_to_level(page, log):
             name, (x, y, _) = pressed
             log(f"tap {name} at {x:.0f},{y:.0f}")
             page.tap(x, y)
+            if name == "LevelButton":
+                # The level loads behind the loading screen: a second tap is not needed.
+                try:
+                    page.wait("the level", lambda: page.state("scene") == "FpsGamePlay", 8)
+                except Failure:
+                    pass
         time.sleep(0.8)
     raise Failure("the taps through the main menu did not reach a campaign level")
 
