@@ -252,7 +252,8 @@ def match_frame_time(page, log, seconds=6):
         time.sleep(0.8)
     if page.state("scene") != "Gameplay 1":
         raise Failure("the taps did not reach the team match")
-    time.sleep(4)
+    # Past the cut scene and the count-down, into the fight.
+    time.sleep(26)
     first = page.state("frames").split()
     t0 = time.monotonic()
     time.sleep(seconds)
