@@ -51,12 +51,15 @@ std::errc readFloatWithC(std::string_view s, T& out) {
 }
 
 template <class T>
-std::errc readWhole(std::string_view s, T& out) {
+std::errc readWhole(std::string_view s, T& out, bool withC = !kFloatCharconv) {
     s = withoutPlus(s);
     if (s.empty()) return std::errc::invalid_argument;
     if constexpr (std::is_floating_point_v<T> && !kFloatCharconv) {
         return readFloatWithC(s, out);
     } else {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (withC) return readFloatWithC(s, out);
+        }
         const char* end = s.data() + s.size();
         auto [ptr, ec] = std::from_chars(s.data(), end, out);
         if (ec == std::errc() && ptr != end) return std::errc::invalid_argument;
@@ -95,12 +98,10 @@ std::string shortest(T v) {
     }
 }
 
-}  // namespace
-
 template <class T>
-Number<T> readNumber(std::string_view text) {
+Number<T> readNumberAs(std::string_view text, bool withC) {
     Number<T> n;
-    const std::errc ec = readWhole(text, n.value);
+    const std::errc ec = readWhole(text, n.value, withC);
     if (ec == std::errc::result_out_of_range) n.status = NumberStatus::OutOfRange;
     else if (ec != std::errc()) n.status = NumberStatus::NotANumber;
     else if constexpr (std::is_floating_point_v<T>)
@@ -109,9 +110,26 @@ Number<T> readNumber(std::string_view text) {
     if (!n.ok()) n.value = T{};
     return n;
 }
+
+}  // namespace
+
+template <class T>
+Number<T> readNumber(std::string_view text) {
+    return readNumberAs<T>(text, !kFloatCharconv);
+}
 template Number<int> readNumber<int>(std::string_view);
 template Number<float> readNumber<float>(std::string_view);
 template Number<double> readNumber<double>(std::string_view);
+
+template <class T>
+Number<T> readNumberWithC(std::string_view text) {
+    return readNumberAs<T>(text, true);
+}
+template Number<float> readNumberWithC<float>(std::string_view);
+template Number<double> readNumberWithC<double>(std::string_view);
+
+std::string formatFloatWithC(float f) { return shortestWithC(f); }
+std::string formatDoubleWithC(double d) { return shortestWithC(d); }
 
 std::optional<int> parseInt(std::string_view text) {
     const auto n = readNumber<int>(text);
