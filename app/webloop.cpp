@@ -108,6 +108,8 @@ public:
         eng_.log().write("Canvas open: " + canvas_->description(), false);
         auto& app = eng_.system<engine::Application>();
         app.wallClock = true;
+        // Pages (privacy, rating) open in a tab of their own.
+        app.launchPages = true;
         app.displayDpi = static_cast<float>(kCssPixelsPerInch * canvas_->pixelRatio());
         eng_.system<engine::ScreenCapture>().source = [this] {
             engine::ScreenFrame frame;
