@@ -28,6 +28,7 @@
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
 #include "scenes/hudlayout.h"
+#include "scenes/figurelooks.h"
 #include "scenes/playerweapons.h"
 #include "scenes/sceneprops.h"
 #include "scenes/soundtable.h"
@@ -287,6 +288,8 @@ void addHud(Body& b, weaponselector& weapons) {
 }
 
 void buildRig(SceneObject& root) {
+    // Before any character of the scene is built, so each wears its side's look.
+    figurelooks::load();
     root.name = kBodyName;
     root.tag = kBodyTag;
     root.layer = kPlayerLayer;
