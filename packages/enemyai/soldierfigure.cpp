@@ -88,8 +88,8 @@ void dress(SceneObject* const* j, const FigureLook& look, float k) {
     shape(torso, ShapeKind::Box, Vec3{0, 0.34f, 0.02f} * k, Vec3{0.5f, 0.36f, 0.29f} * k, vest, "cloth");
     shape(torso, ShapeKind::Box, Vec3{0, 0.03f, 0} * k, Vec3{0.46f, 0.07f, 0.28f} * k, look.boots);
     auto& head = *j[at(Joint::Head)];
-    shape(head, ShapeKind::Cylinder, Vec3{0, 0.04f, 0} * k, Vec3{0.12f, 0.1f, 0} * k, look.skin, "skin");
-    shape(head, ShapeKind::Sphere, Vec3{0, 0.2f, 0.01f} * k, Vec3{0.27f, 0, 0} * k, look.skin, "skin");
+    shape(head, ShapeKind::Cylinder, Vec3{0, 0.04f, 0} * k, Vec3{0.12f, 0.1f, 0} * k, look.skin);
+    shape(head, ShapeKind::Sphere, Vec3{0, 0.2f, 0.01f} * k, Vec3{0.27f, 0, 0} * k, look.skin);
     // The helmet: a dome over the crown and a brim round it.
     SceneObject* helmet = head.scene().createObject("Helmet", &head.transform());
     helmet->transform().setLocalPosition(Vec3{0, 0.25f, -0.005f} * k);
@@ -99,7 +99,7 @@ void dress(SceneObject* const* j, const FigureLook& look, float k) {
     for (Joint arm : {Joint::UpperArmLeft, Joint::UpperArmRight}) limb(*j[at(arm)], 0.32f, 0.13f, look.coat, k);
     for (Joint arm : {Joint::LowerArmLeft, Joint::LowerArmRight}) {
         limb(*j[at(arm)], 0.28f, 0.11f, look.coat, k);
-        shape(*j[at(arm)], ShapeKind::Sphere, Vec3{0, -0.3f, 0} * k, Vec3{0.1f, 0, 0} * k, look.skin, "skin");
+        shape(*j[at(arm)], ShapeKind::Sphere, Vec3{0, -0.3f, 0} * k, Vec3{0.1f, 0, 0} * k, look.skin);
     }
     for (Joint leg : {Joint::ThighLeft, Joint::ThighRight}) limb(*j[at(leg)], 0.44f, 0.17f, look.trousers, k);
     for (Joint leg : {Joint::ShinLeft, Joint::ShinRight}) {
@@ -108,8 +108,8 @@ void dress(SceneObject* const* j, const FigureLook& look, float k) {
     }
     // The rifle in the hands, along the gun joint's forward.
     auto& gun = *j[at(Joint::Gun)];
-    shape(gun, ShapeKind::Box, Vec3{0, 0, 0.05f} * k, Vec3{0.07f, 0.1f, 0.5f} * k, look.gun, "metal");
-    shape(gun, ShapeKind::Box, Vec3{0, 0.01f, 0.42f} * k, Vec3{0.03f, 0.03f, 0.36f} * k, look.gun, "metal");
+    shape(gun, ShapeKind::Box, Vec3{0, 0, 0.05f} * k, Vec3{0.07f, 0.1f, 0.5f} * k, look.gun);
+    shape(gun, ShapeKind::Box, Vec3{0, 0.01f, 0.42f} * k, Vec3{0.03f, 0.03f, 0.36f} * k, look.gun);
     shape(gun, ShapeKind::Box, Vec3{0, -0.01f, -0.28f} * k, Vec3{0.06f, 0.12f, 0.2f} * k, look.boots);
     shape(gun, ShapeKind::Box, Vec3{0, -0.1f, 0.08f} * k, Vec3{0.05f, 0.14f, 0.07f} * k, look.boots);
 }
@@ -203,7 +203,8 @@ SoldierFigure& SoldierFigure::build(SceneObject& root, int side, float scale) {
     SceneObject* j[kJointCount] = {};
     for (size_t i = 0; i < kJointCount; ++i) {
         const JointPlace& place = kPlaces[i];
-        engine::Transform* parent = place.parent == Joint::Count ? &root.transform() : &j[at(place.parent)]->transform();
+        engine::Transform* parent =
+            place.parent == Joint::Count ? &root.transform() : &j[at(place.parent)]->transform();
         j[i] = scene.createObject(place.name, parent);
         j[i]->transform().setLocalPosition(place.at * scale);
     }
@@ -219,6 +220,8 @@ SoldierFigure& SoldierFigure::build(SceneObject& root, int side, float scale) {
     engine::Animator* animator = root.getComponent<engine::Animator>();
     if (!animator) animator = root.addComponent<engine::Animator>();
     addClips(*animator, looks.motion);
+    // An animator already enabled has passed the moment it enters its default clip.
+    if (animator->currentState().empty() && animator->isActiveAndEnabled()) animator->play(kIdle);
 
     auto* figure = root.addComponent<SoldierFigure>();
     figure->team = side;

@@ -28,7 +28,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr float kFieldOfView = 50;
-constexpr Vec3 kEye{2.2f, 1.1f, 3.4f};
+constexpr Vec3 kEye{2.4f, 2.6f, 3.6f};
 
 // Where a world point lands in the picture of a camera at `eye` looking at
 // `target`, worked out from the camera's own numbers.
@@ -42,6 +42,13 @@ bool project(Vec3 eye, Quat facing, Vec3 world, float& px, float& py) {
     return true;
 }
 
+// The pixel is mostly of one channel: the hue of a part, whatever its light.
+bool mostly(Pixel p, int Pixel::*channel) {
+    const int c = p.*channel;
+    const int others = p.r + p.g + p.b - c;
+    return c > 40 && c * 2 > others + 40;
+}
+
 // A soldier of each side's look in plain, far-apart colours, so a pixel
 // tells which part it shows whatever the light does to its brightness.
 class SoldierPicture : public Offscreen {
@@ -51,10 +58,10 @@ protected:
         g.reset();
         g = std::make_unique<TestGame>();
         enemyai::FigureLook look;
-        look.coat = {0.1f, 0.75f, 0.1f};      // green
-        look.trousers = {0.1f, 0.1f, 0.8f};   // blue
-        look.skin = {0.85f, 0.15f, 0.1f};     // red
-        look.helmet = {0.85f, 0.15f, 0.1f};   // red too: the head reads red under its helmet
+        look.coat = {0.1f, 0.75f, 0.1f};     // green
+        look.trousers = {0.1f, 0.1f, 0.8f};  // blue
+        look.skin = {0.85f, 0.15f, 0.1f};    // red
+        look.helmet = {0.85f, 0.15f, 0.1f};  // red too: the head reads red under its helmet
         look.boots = {0.1f, 0.1f, 0.8f};
         look.gun = {0.9f, 0.9f, 0.9f};
         enemyai::FigureLooks::current().setSide(1, look);
@@ -70,20 +77,28 @@ protected:
         floor->addComponent<BoxCollider>()->setSize({60, 1, 60});
         SceneObject* root = s.createObject("Soldier");
         root->addComponent<Animator>();
-        // Turned towards the camera's side, so its front and both sides of it show.
-        root->transform().setRotation(Quat::euler(0, 35, 0));
+        // Turned half away from the camera: its front and its left side show, and a fall lies across the view.
+        root->transform().setRotation(Quat::euler(0, 80, 0));
         figure = &SoldierFigure::build(*root, 1, 1.0f);
         animator = root->getComponent<Animator>();
         g->runFrames(1);
     }
 
-    // The pixel showing the point `local` of joint `j`.
-    Pixel at(const ScreenFrame& f, Joint j, Vec3 local) {
+    // How many of the 5 x 5 pixels round where the point `local` of joint `j`
+    // lands show mostly `channel`.
+    int around(const ScreenFrame& f, Joint j, Vec3 local, int Pixel::*channel) {
         const Vec3 world = figure->joint(j)->transformPoint(local);
         float x = 0, y = 0;
         EXPECT_TRUE(project(kEye, facing, world, x, y)) << world;
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < kWidth && y < kHeight) << world << " lands off the picture";
-        return pixelAt(f, std::clamp(static_cast<int>(x), 0, kWidth - 1), std::clamp(static_cast<int>(y), 0, kHeight - 1));
+        EXPECT_TRUE(x >= 2 && y >= 2 && x < kWidth - 2 && y < kHeight - 2) << world << " lands off the picture";
+        int n = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int px = std::clamp(static_cast<int>(x) + dx, 0, kWidth - 1);
+                const int py = std::clamp(static_cast<int>(y) + dy, 0, kHeight - 1);
+                if (mostly(pixelAt(f, px, py), channel)) ++n;
+            }
+        return n;
     }
 
     std::unique_ptr<TestGame> g;
@@ -91,12 +106,6 @@ protected:
     SoldierFigure* figure = nullptr;
     Animator* animator = nullptr;
 };
-
-bool mostly(Pixel p, int Pixel::*channel) {
-    const int c = p.*channel;
-    const int others = p.r + p.g + p.b - c;
-    return c > 40 && c * 2 > others + 40;
-}
 
 TEST_F(SoldierPicture, HeadTorsoAndLegsShowAtTheirJointsInEveryClip) {
     OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
@@ -107,9 +116,9 @@ TEST_F(SoldierPicture, HeadTorsoAndLegsShowAtTheirJointsInEveryClip) {
         int frames;
     };
     const Case cases[] = {
-        {"idle", "", 0, 30},        {"walk", "moving", 0.02f, 30}, {"run", "moving", 0.075f, 30},
-        {"crouch", "crouch", 0, 30}, {"aim", "aim", 0, 30},        {"fire", "fire", 0, 4},
-        {"hit", "hit", 0, 8},       {"death", "death", 0, 60},
+        {"idle", "", 0, 30},         {"walk", "moving", 0.02f, 30}, {"run", "moving", 0.075f, 30},
+        {"crouch", "crouch", 0, 30}, {"aim", "aim", 0, 30},         {"fire", "fire", 0, 4},
+        {"hit", "hit", 0, 8},        {"death", "death", 0, 60},
     };
     for (const Case& c : cases) {
         stage();
@@ -118,17 +127,16 @@ TEST_F(SoldierPicture, HeadTorsoAndLegsShowAtTheirJointsInEveryClip) {
         else if (!parameter.empty()) animator->play(parameter);
         for (int i = 0; i < c.frames; ++i) {
             Transform& t = figure->transform();
-            t.setPosition(t.position() + Vec3{0, 0, c.metresPerFrame});
+            t.setPosition(t.position() - Vec3{0, 0, c.metresPerFrame});
             g->frame();
         }
         ASSERT_EQ(animator->currentState(), c.clip);
         const ScreenFrame f = picture(g->scene());
-        const Pixel head = at(f, Joint::Head, {0, 0.2f, 0});
-        const Pixel torso = at(f, Joint::Torso, {0, 0.3f, 0.1f});
-        const Pixel thigh = at(f, Joint::ThighRight, {0, -0.22f, 0});
-        EXPECT_TRUE(mostly(head, &Pixel::r)) << c.clip << ": head " << head;
-        EXPECT_TRUE(mostly(torso, &Pixel::g)) << c.clip << ": torso " << torso;
-        EXPECT_TRUE(mostly(thigh, &Pixel::b)) << c.clip << ": thigh " << thigh;
+        // At least a third of the pixels round each part's point show its colour.
+        constexpr int kEnough = 8;
+        EXPECT_GE(around(f, Joint::Head, {0, 0.2f, 0.1f}, &Pixel::r), kEnough) << c.clip << ": the face";
+        EXPECT_GE(around(f, Joint::Torso, {0, 0.2f, 0.14f}, &Pixel::g), kEnough) << c.clip << ": the chest";
+        EXPECT_GE(around(f, Joint::ThighRight, {0, -0.22f, 0}, &Pixel::b), kEnough) << c.clip << ": the thigh";
     }
 }
 

@@ -53,8 +53,7 @@ struct Standing {
 TEST(SoldierFigure, EveryCharacterIsAJointedFigureWithAHelmetAGunAndItsSidesMarker) {
     for (bool friendly : {true, false}) {
         TestGame g;
-        SceneObject* s =
-            enemyai_test::spawn(friendly ? EnemyTemplates::friendlyBot() : EnemyTemplates::enemyBot(), {});
+        SceneObject* s = enemyai_test::spawn(friendly ? EnemyTemplates::friendlyBot() : EnemyTemplates::enemyBot(), {});
         g.runFrames(1);
         auto* figure = s->getComponent<SoldierFigure>();
         ASSERT_NE(figure, nullptr);
@@ -92,38 +91,52 @@ TEST(SoldierFigure, TheAnimatorPlaysTheClipOfWhatTheCharacterDoes) {
         {"standing", [](Standing&) {}, "idle"},
         {"walking at 1.5 m/s", [](Standing& s) { s.carry(1.5f, 0.5); }, "walk"},
         {"running at 4.5 m/s", [](Standing& s) { s.carry(4.5f, 0.5); }, "run"},
-        {"stopping", [](Standing& s) {
+        {"stopping",
+         [](Standing& s) {
              s.carry(4.5f, 0.5);
              s.animator->setBool("moving", false);
              s.g.runFrames(2);
-         }, "idle"},
-        {"crouching", [](Standing& s) {
+         },
+         "idle"},
+        {"crouching",
+         [](Standing& s) {
              s.animator->setBool("crouch", true);
              s.g.runFrames(2);
-         }, "crouch"},
-        {"firing", [](Standing& s) {
+         },
+         "crouch"},
+        {"firing",
+         [](Standing& s) {
              s.animator->setTrigger("fire");
              s.g.runFrames(2);
-         }, "fire"},
-        {"just after a shot", [](Standing& s) {
+         },
+         "fire"},
+        {"just after a shot",
+         [](Standing& s) {
              s.animator->setTrigger("fire");
              s.g.runFor(0.5);
-         }, "aim"},
-        {"long after a shot", [](Standing& s) {
+         },
+         "aim"},
+        {"long after a shot",
+         [](Standing& s) {
              s.animator->setTrigger("fire");
              s.g.runFor(2.0);
-         }, "idle"},
-        {"hit", [](Standing& s) {
+         },
+         "idle"},
+        {"hit",
+         [](Standing& s) {
              auto* health = s.soldier->getComponent<CharacterDamage>();
              HitReport report(*health, HitRecord{});
              health->ApplyDamage(10);
              report.send();
              s.g.runFrames(2);
-         }, "hit"},
-        {"killed", [](Standing& s) {
+         },
+         "hit"},
+        {"killed",
+         [](Standing& s) {
              s.soldier->getComponent<CharacterDamage>()->ApplyDamage(1000);
              s.g.runFrames(2);
-         }, "death"},
+         },
+         "death"},
     };
     for (const Case& c : cases) {
         Standing s;
