@@ -72,12 +72,11 @@ AudioSource* quietSource(SceneObject& parent, const char* name) {
     return source;
 }
 
-// The hit-direction arrow: an image pointing up, turned by the controller.
+// The hit-direction arrow: a chevron round the crosshair, turned by the controller toward
+// the attacker. It takes no room of its own; its squares are laid out from its middle.
 const Template& damageIndicatorTemplate() {
     static const Template t("DamageIndicator", [](SceneObject& root) {
-        auto* rect = root.addComponent<RectTransform>();
-        rect->sizeDelta = {120, 360};
-        root.addComponent<Image>()->picture = Picture("hit direction arrow");
+        root.addComponent<RectTransform>()->sizeDelta = {0, 0};
         root.addComponent<HitDirectionArrow>();
     });
     return t;
