@@ -22,6 +22,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "game/player/autofire.h"
+#include "game/player/hitmarker.h"
 #include "game/player/pickup.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
@@ -159,10 +160,14 @@ void addHitResolution(Rig& rig, SceneObject& hud) {
     fire->BossDamage.amount = kBossDamagePerHit;
     fire->audioSource = quietSource(rig.view, "KillSound");
     fire->die = soundtable::clip("die");
-    SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {96, 96});
-    marker->addComponent<Image>()->picture = Picture("hit marker");
-    marker->setActive(false);
-    fire->hitEffect = marker;
+    // The ticks round the crosshair flash on every hit and kill; a kill also lights the
+    // crosshair's middle red for as long as hit resolution shows its kill marker.
+    SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    marker->addComponent<HitMarker>();
+    SceneObject* killMark = uiChild(*marker, kKillMarkName, {0.5f, 0.5f}, {0, 0}, {12, 12});
+    killMark->addComponent<Image>()->colour = Colour{1, 0.15f, 0.1f, 1};
+    killMark->setActive(false);
+    fire->hitEffect = killMark;
 }
 
 void addArms(Rig& rig) {

@@ -120,8 +120,9 @@ void addMarker(SceneObject& marker, int team, const FigureLook& look, float k) {
         shape(marker, ShapeKind::Sphere, {}, Vec3{0.24f, 0, 0} * k, look.marker).glow = true;
         return;
     }
-    marker.transform().setLocalRotation(engine::Quat::euler(0, 0, 45));
-    shape(marker, ShapeKind::Box, {}, Vec3{0.2f, 0.2f, 0.06f} * k, look.marker).glow = true;
+    // A cube stood on one corner reads as a diamond from every side.
+    marker.transform().setLocalRotation(engine::Quat::euler(0, 0, 45) * engine::Quat::euler(35.26f, 0, 0));
+    shape(marker, ShapeKind::Box, {}, Vec3{0.17f, 0.17f, 0.17f} * k, look.marker).glow = true;
 }
 
 void addClips(engine::Animator& a, const FigureMotion& m) {
@@ -278,6 +279,8 @@ FigurePose SoldierFigure::pose(const std::string& clip, float seconds, float pha
         p.turn[at(Joint::LowerArmLeft)] = {-20, 0, 0};
         p.turn[at(Joint::LowerArmRight)] = {-20, 0, 0};
         p.turn[at(Joint::Head)] = {-20 * t, 20 * t, 0};
+        // The gun drops along the body.
+        p.turn[at(Joint::Gun)] = {25 + 65 * t, 0, 0};
         p.fallen = t * t;
     }
     return p;
