@@ -27,6 +27,7 @@
 #include "game/player/touchcontrollayout.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
+#include "scenes/buttonicons.h"
 #include "scenes/figurelooks.h"
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
@@ -63,6 +64,7 @@ SceneObject* controlButton(SceneObject& hud, const char* name, const char* contr
     SceneObject* o = uiChild(hud, name, hudlayout::kRightCorner, at, size);
     o->addComponent<Image>()->picture = Picture(picture);
     o->addComponent<ControlButton>()->control = control;
+    buttonicons::add(*o, picture);
     return o;
 }
 

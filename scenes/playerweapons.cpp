@@ -39,6 +39,7 @@
 #include "game/weapons/shotgun.h"
 #include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
+#include "scenes/buttonicons.h"
 #include "scenes/contentfolder.h"
 #include "scenes/effecttemplates.h"
 #include "scenes/hudlayout.h"
@@ -465,6 +466,7 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
     SceneObject* open =
         uiChild(hud, "WeaponsButton", hudlayout::kLeftTop, hudlayout::kWeaponsButton, hudlayout::kWeaponsButtonSize);
     open->addComponent<Image>()->picture = Picture("weapons button");
+    buttonicons::add(*open, "weapons button");
     open->addComponent<Button>()->addListener(*guns, "selectgun");
 
     // Opened over the fight, it covers the screen below the top row and takes every press
@@ -520,6 +522,7 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
         uiChild(hud, "PeekFireButton", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize);
     rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
     rig.peekButton->addComponent<ControlButton>()->control = GunBase::kPeekFire;
+    buttonicons::add(*rig.peekButton, "peek fire button");
     rig.peekButton->setActive(false);
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);

@@ -22,7 +22,7 @@ struct Stand {
     float pace;
 };
 constexpr Stand kStands[] = {
-    {"Idle", "idle", 1, -4.0f, 200, 0},   {"Runner", "run", 2, -2.2f, 120, 4.5f},
+    {"Idle", "idle", 1, -4.0f, 200, 0},  {"Runner", "run", 2, -2.2f, 120, 4.5f},
     {"Shooter", "aim", 1, 0.0f, 150, 0}, {"Croucher", "crouch", 2, 1.9f, 210, 0},
     {"Fallen", "death", 1, 4.1f, 20, 0},
 };

@@ -139,6 +139,8 @@ Table read(std::vector<std::string>& problems) {
     if (doc.contains("motion")) readMotion(doc["motion"], table.motion);
     if (doc.contains("hold") && !vec3(doc["hold"], table.hold))
         problems.push_back(std::string(kFileName) + ": \"hold\" is not three numbers");
+    if (doc.contains("holdTurn") && !vec3(doc["holdTurn"], table.holdTurn))
+        problems.push_back(std::string(kFileName) + ": \"holdTurn\" is not three numbers");
     if (doc.contains("hand") && doc["hand"].is_object()) {
         const json& h = doc["hand"];
         if (h.contains("glove")) vec3(h["glove"], table.glove);
@@ -167,8 +169,10 @@ const Model* find(const Table& table, const std::string& name) {
 }
 
 void build(engine::SceneObject& gun, const Model& model, const Table& table) {
-    engine::SceneObject& root = partObject(gun, kModelName, table.hold, {});
+    engine::SceneObject& root = partObject(gun, kModelName, table.hold, table.holdTurn);
     auto* motion = root.addComponent<ViewModelMotion>();
+    motion->hold = table.hold;
+    motion->holdTurn = table.holdTurn;
     const Motion& m = table.motion;
     motion->kickBack = m.kickBack * model.kick;
     motion->kickPitch = m.kickPitch * model.kick;
@@ -177,6 +181,19 @@ void build(engine::SceneObject& gun, const Model& model, const Table& table) {
     motion->dipRoll = m.dipRoll;
     motion->lowerDrop = m.lowerDrop;
     motion->lowerPitch = m.lowerPitch;
+    // The gun's muzzles, their smoke and its shell ports were placed where the held model
+    // has them; they go on the model, so they kick, dip and come up to aim with it.
+    std::vector<engine::Transform*> barrelEnds;
+    for (engine::Transform* c : gun.transform().children()) {
+        const std::string& name = c->object().name;
+        if (name.rfind("Muzzle", 0) == 0 || name.rfind("ShellPort", 0) == 0) barrelEnds.push_back(c);
+    }
+    for (engine::Transform* c : barrelEnds) {
+        const Vec3 at = c->localPosition() - table.hold;
+        constexpr bool kWorldPositionStays = false;
+        c->setParent(&root.transform(), kWorldPositionStays);
+        c->setLocalPosition(at);
+    }
     int n = 0;
     for (const Part& p : model.parts) {
         engine::SceneObject* parent = &root;

@@ -54,6 +54,8 @@ struct Table {
     std::vector<Model> models;
     // Where every model sits in its gun's frame: up into the picture from the gun's place.
     engine::Vec3 hold{};
+    // And how it is turned there (degrees): a little toward the middle, so its side shows.
+    engine::Vec3 holdTurn{};
     Motion motion;
     engine::Vec3 glove{0.06f, 0.08f, 0.09f};
     engine::Vec3 sleeve{0.09f, 0.42f, 0};  // diameter, length

@@ -36,9 +36,8 @@ void HitMarker::awake() {
     }
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) { flash(Strength::Hit); });
-    events.enemyKilled.listen(*this, [this](const EnemyKill& k) {
-        flash(k.headShot ? Strength::HeadShot : Strength::Kill);
-    });
+    events.enemyKilled.listen(*this,
+                              [this](const EnemyKill& k) { flash(k.headShot ? Strength::HeadShot : Strength::Kill); });
 }
 
 const HitMarker::Look& HitMarker::look(Strength strength) const {
@@ -47,9 +46,7 @@ const HitMarker::Look& HitMarker::look(Strength strength) const {
     return hit;
 }
 
-HitMarker::Strength HitMarker::showing() const {
-    return engine::Time::time() < shownUntil_ ? shown_ : Strength::None;
-}
+HitMarker::Strength HitMarker::showing() const { return engine::Time::time() < shownUntil_ ? shown_ : Strength::None; }
 
 void HitMarker::flash(Strength strength) {
     if (strength == Strength::None || showing() > strength) return;

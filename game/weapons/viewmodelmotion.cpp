@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/clipplayer.h"
+#include "engine/math/quat.h"
 #include "engine/objects/sceneobject.h"
 #include "game/weapons/gunbase.h"
 
@@ -22,6 +23,8 @@ bool startsWith(const std::string& s, const std::string& prefix) { return !prefi
 }  // namespace
 
 ViewModelMotion::ViewModelMotion() {
+    field("hold", hold);
+    field("holdTurn", holdTurn);
     field("kickBack", kickBack);
     field("kickPitch", kickPitch);
     field("dipDrop", dipDrop);
@@ -36,8 +39,6 @@ void ViewModelMotion::awake() {
         clips_ = parent->object().getComponent<engine::ClipPlayer>();
         gun_ = parent->object().getComponent<GunBase>();
     }
-    restPosition_ = transform().localPosition();
-    restRotation_ = transform().localRotation();
 }
 
 ViewModelMotion::Amounts ViewModelMotion::measure() const {
@@ -45,6 +46,12 @@ ViewModelMotion::Amounts ViewModelMotion::measure() const {
     const engine::ClipPlayer* clips = clips_.get();
     const GunBase* gun = gun_.get();
     if (!clips || !gun) return a;
+    // How far the gun has come from its hip place toward its aimed one.
+    const engine::Vec3 toAim = gun->aimposition - gun->normalposition;
+    const float span = engine::dot(toAim, toAim);
+    if (span > 1e-6f)
+        a.aimed =
+            std::clamp(engine::dot(gun->transform().localPosition() - gun->normalposition, toAim) / span, 0.0f, 1.0f);
     for (const std::string& name : clips->clipNames()) {
         if (!clips->isPlaying(name)) continue;
         const float t = clips->normalizedTime(name);
@@ -65,10 +72,10 @@ ViewModelMotion::Amounts ViewModelMotion::measure() const {
 void ViewModelMotion::lateUpdate() {
     amounts_ = measure();
     const Amounts& a = amounts_;
+    const float held = 1 - a.aimed;
     const engine::Vec3 offset{0, -a.dip * dipDrop - a.lowered * lowerDrop, -a.kick * kickBack};
     // Pitch up is a turn about x towards negative angles.
-    const engine::Quat turn =
-        engine::Quat::euler(-a.kick * kickPitch + a.dip * dipPitch + a.lowered * lowerPitch, 0, a.dip * dipRoll);
-    transform().setLocalPosition(restPosition_ + offset);
-    transform().setLocalRotation(restRotation_ * turn);
+    const engine::Vec3 motion{-a.kick * kickPitch + a.dip * dipPitch + a.lowered * lowerPitch, 0, a.dip * dipRoll};
+    transform().setLocalPosition(hold * held + offset);
+    transform().setLocalRotation(engine::Quat::euler(holdTurn * held + motion));
 }
