@@ -181,13 +181,11 @@ void build(engine::SceneObject& gun, const Model& model, const Table& table) {
     motion->dipRoll = m.dipRoll;
     motion->lowerDrop = m.lowerDrop;
     motion->lowerPitch = m.lowerPitch;
-    // The gun's muzzles, their smoke and its shell ports were placed where the held model
-    // has them; they go on the model, so they kick, dip and come up to aim with it.
+    // The gun's muzzles and their smoke were placed where the held model has them; they go
+    // on the model, so they kick, dip and come up to aim with it.
     std::vector<engine::Transform*> barrelEnds;
-    for (engine::Transform* c : gun.transform().children()) {
-        const std::string& name = c->object().name;
-        if (name.rfind("Muzzle", 0) == 0 || name.rfind("ShellPort", 0) == 0) barrelEnds.push_back(c);
-    }
+    for (engine::Transform* c : gun.transform().children())
+        if (c->object().name.rfind("Muzzle", 0) == 0) barrelEnds.push_back(c);
     for (engine::Transform* c : barrelEnds) {
         const Vec3 at = c->localPosition() - table.hold;
         constexpr bool kWorldPositionStays = false;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/loop/engine.h"
 #include "engine/math/quat.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -230,7 +229,7 @@ SoldierFigure& SoldierFigure::build(SceneObject& root, int side, float scale) {
     return *figure;
 }
 
-FigurePose SoldierFigure::pose(const std::string& clip, float seconds, float phase, float fallSeconds) {
+FigurePose SoldierFigure::pose(const std::string& clip, float seconds, float phase, const FigureMotion& motion) {
     FigurePose p;
     carry(p);
     const float breath = std::sin(seconds * 2.2f);
@@ -259,18 +258,19 @@ FigurePose SoldierFigure::pose(const std::string& clip, float seconds, float pha
         p.turn[at(Joint::Torso)] = {4, 0, 0};
         if (clip == kFire) {
             // The kick: the shot throws the muzzle up and the shoulders back, then they settle.
-            float kick = 1.0f - smooth(seconds / 0.15f);
+            // Settles within the first three quarters of the fire clip.
+            float kick = 1.0f - smooth(seconds / std::max(motion.fireSeconds * 0.75f, 0.01f));
             p.turn[at(Joint::Torso)].x -= 5 * kick;
             p.turn[at(Joint::Gun)].x -= 10 * kick;
         }
     } else if (clip == kFlinch) {
-        float jolt = std::sin(kPi * std::clamp(seconds / 0.35f, 0.0f, 1.0f));
+        float jolt = std::sin(kPi * std::clamp(seconds / std::max(motion.flinchSeconds, 0.01f), 0.0f, 1.0f));
         p.turn[at(Joint::Torso)] = {-16 * jolt, 10 * jolt, 0};
         p.turn[at(Joint::Head)] = {-22 * jolt, 0, 8 * jolt};
         p.turn[at(Joint::UpperArmLeft)].z -= 25 * jolt;
     } else if (clip == kDeath) {
         // Knees give first, then the body goes over backwards, faster as it falls.
-        float t = fallSeconds > 0 ? std::clamp(seconds / fallSeconds, 0.0f, 1.0f) : 1.0f;
+        float t = motion.fallSeconds > 0 ? std::clamp(seconds / motion.fallSeconds, 0.0f, 1.0f) : 1.0f;
         float buckle = smooth(t * 2.5f);
         for (Joint thigh : {Joint::ThighLeft, Joint::ThighRight}) p.turn[at(thigh)] = {-25 * buckle, 0, 0};
         for (Joint shin : {Joint::ShinLeft, Joint::ShinRight}) p.turn[at(shin)] = {40 * buckle, 0, 0};
@@ -320,7 +320,7 @@ void SoldierFigure::lateUpdate() {
     stridePhase_ = std::fmod(stridePhase_ + moved.magnitude() / std::max(motion.stride, 0.1f) * 2 * kPi, 2 * kPi);
 
     const std::string& clip = a->currentState();
-    FigurePose target = pose(clip, a->stateTime(), stridePhase_, motion.fallSeconds);
+    FigurePose target = pose(clip, a->stateTime(), stridePhase_, motion);
     // Walking while aiming or firing: the legs keep their stride under the arms.
     if ((clip == kAim || clip == kFire || clip == kFlinch) && a->getBool(kMoving))
         stride(target, stridePhase_, speed > motion.runAbove ? 45.0f : 28.0f, speed > motion.runAbove ? 75.0f : 35.0f);

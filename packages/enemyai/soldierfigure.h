@@ -8,11 +8,13 @@
 // hears), and turns the joints into the clip's pose every frame.
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/math/vec3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/figurelooks.h"
 
 namespace engine {
 class Animator;
@@ -71,9 +73,8 @@ public:
     static SoldierFigure& build(engine::SceneObject& root, int team, float size);
 
     // The pose of `clip` at `seconds` into it, with the legs `stridePhase`
-    // radians into their stride (walk and run) and `fallSeconds` the fall's
-    // length.
-    static FigurePose pose(const std::string& clip, float seconds, float stridePhase, float fallSeconds);
+    // radians into their stride (walk and run), for clips as long as `motion` has them.
+    static FigurePose pose(const std::string& clip, float seconds, float stridePhase, const FigureMotion& motion);
 
     engine::Transform* joint(Joint j) const;
     // The pose shown this frame.

@@ -78,9 +78,9 @@ TEST(ViewModels, TheModelKicksOnAShotDipsForAReloadAndLowersWhenPutAway) {
         bool back, down, muzzleUp;
     };
     const Case cases[] = {
-        {3, "fire", 0.02f, true, false, true},    {5, "fire", 0.05f, true, false, true},
-        {3, "reload", 1.1f, false, true, false},  {5, "toReload", 0.2f, false, true, false},
-        {1, "hide", 0.38f, false, true, false},   {6, "ready", 0.05f, false, true, false},
+        {3, "fire", 0.02f, true, false, true},   {5, "fire", 0.05f, true, false, true},
+        {3, "reload", 1.1f, false, true, false}, {5, "toReload", 0.2f, false, true, false},
+        {1, "hide", 0.38f, false, true, false},  {6, "ready", 0.05f, false, true, false},
     };
     for (const Case& c : cases) {
         Armed a;
