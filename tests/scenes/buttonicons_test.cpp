@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/objects/scene.h"
@@ -27,17 +28,18 @@ TEST(ButtonIcons, EveryTouchButtonOfTheHudShowsAnIconAndAShortLabelInsideIt) {
         SCOPED_TRACE(n.object->name);
         const Transform* icon = n.object->transform().find("Icon");
         ASSERT_NE(icon, nullptr);
-        int cells = 0;
+        float lit = 0;
         for (const UiNode& c : layout.nodes) {
             if (c.object->transform().parent() != icon) continue;
-            ++cells;
-            // Inside the button, and big enough to see: a cell of at least 3 pixels.
+            lit += c.rect.width * c.rect.height;
+            // Inside the button, and big enough to see: strokes of at least 3 pixels.
             EXPECT_GE(c.rect.x, n.rect.x);
             EXPECT_LE(c.rect.x + c.rect.width, n.rect.x + n.rect.width + 0.5f);
             EXPECT_GE(c.rect.y, n.rect.y);
-            EXPECT_GE(c.rect.width, 3.0f);
+            EXPECT_GE(std::min(c.rect.width, c.rect.height), 3.0f);
         }
-        EXPECT_GE(cells, 8);
+        // A drawing, not a dot: a few per cent of the button is lit.
+        EXPECT_GE(lit, 0.03f * n.rect.width * n.rect.height);
         const Transform* label = n.object->transform().find("Label");
         ASSERT_NE(label, nullptr);
         const auto* text = label->object().getComponent<Text>();
