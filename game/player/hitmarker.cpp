@@ -26,13 +26,13 @@ HitMarker::HitMarker() {
 }
 
 void HitMarker::awake() {
-    for (int i = 0; i < kDots; ++i) {
+    for (size_t i = 0; i < kDots; ++i) {
         engine::SceneObject* o = engine::createObject("Tick " + std::to_string(i), &transform());
         o->addComponent<engine::RectTransform>();
         auto* image = o->addComponent<engine::Image>();
         // Hidden until a hit: drawn, but see-through.
         image->fadeAlpha(0, 0);
-        dots_[static_cast<size_t>(i)] = image;
+        dots_[i] = image;
     }
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) { flash(Strength::Hit); });
@@ -59,9 +59,9 @@ void HitMarker::flash(Strength strength) {
 void HitMarker::layOut(const Look& l) {
     // Game time, so a paused game holds the marker as it holds the fight.
     constexpr bool kIgnoreTimeScale = false;
-    for (int t = 0; t < 4; ++t)
-        for (int d = 0; d < kDotsPerTick; ++d) {
-            engine::Image* image = dots_[static_cast<size_t>(t * kDotsPerTick + d)].get();
+    for (size_t t = 0; t < 4; ++t)
+        for (size_t d = 0; d < kDotsPerTick; ++d) {
+            engine::Image* image = dots_[t * kDotsPerTick + d].get();
             if (!image) continue;
             const float out = l.spread + l.dotSize * 0.8f * static_cast<float>(d);
             auto* rect = image->getComponent<engine::RectTransform>();

@@ -6,6 +6,7 @@
 // kills as game events; a weaker flash does not cut a stronger one short.
 #pragma once
 #include <array>
+#include <cstddef>
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
@@ -33,7 +34,7 @@ public:
     Look hit{22, 6, {1, 1, 1, 0.95f}, 0.25f};
     Look kill{30, 8, {1, 0.15f, 0.1f, 1}, 0.6f};
     Look headShot{38, 10, {1, 0.1f, 0.05f, 1}, 0.9f};
-    static constexpr int kDotsPerTick = 3;
+    static constexpr size_t kDotsPerTick = 3;
 
     // Shows the marker at `strength` unless a stronger one is still showing.
     void flash(Strength strength);
@@ -47,7 +48,7 @@ public:
 private:
     void layOut(const Look& l);
 
-    static constexpr int kDots = 4 * kDotsPerTick;
+    static constexpr size_t kDots = 4 * kDotsPerTick;
     std::array<engine::Ref<engine::Image>, kDots> dots_;
     Strength shown_ = Strength::None;
     double shownUntil_ = 0;

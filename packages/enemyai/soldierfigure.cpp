@@ -56,7 +56,6 @@ constexpr JointPlace kPlaces[kJointCount] = {
     {"ShinRight", Joint::ThighRight, {0, -0.44f, 0}},
     {"Gun", Joint::Torso, {0.2f, 0.32f, 0.02f}},
 };
-constexpr float kHeight = 2.0f;
 constexpr float kMarkerHeight = 2.35f;
 constexpr float kLyingLift = 0.16f;
 
