@@ -106,13 +106,14 @@ engine::SceneObject& partObject(engine::SceneObject& parent, const std::string& 
     return *o;
 }
 
-void addShape(engine::SceneObject& o, const Part& p) {
+engine::Shape& addShape(engine::SceneObject& o, const Part& p) {
     auto* s = o.addComponent<engine::Shape>();
     s->colour = p.colour;
     s->size = p.size;
     if (p.kind == "cylinder") s->kind = engine::ShapeKind::Cylinder;
     else if (p.kind == "sphere") s->kind = engine::ShapeKind::Sphere;
     else s->kind = engine::ShapeKind::Box;
+    return *s;
 }
 
 }  // namespace
@@ -192,23 +193,39 @@ void build(engine::SceneObject& gun, const Model& model, const Table& table) {
         c->setParent(&root.transform(), kWorldPositionStays);
         c->setLocalPosition(at);
     }
-    int n = 0;
+    // Parts turned alike on the same object share one frame, each part placed in it by its
+    // shape's centre: a gun is a handful of objects, not one per part.
+    struct Frame {
+        engine::SceneObject* on;
+        Vec3 turn;
+        engine::SceneObject* frame;
+    };
+    std::vector<Frame> frames;
+    auto frameFor = [&](engine::SceneObject& on, Vec3 turn) -> engine::SceneObject& {
+        for (const Frame& f : frames)
+            if (f.on == &on && f.turn.x == turn.x && f.turn.y == turn.y && f.turn.z == turn.z) return *f.frame;
+        engine::SceneObject* frame =
+            turn.sqrMagnitude() == 0 ? &on : &partObject(on, "Parts " + std::to_string(frames.size() + 1), {}, turn);
+        frames.push_back({&on, turn, frame});
+        return *frame;
+    };
     for (const Part& p : model.parts) {
-        engine::SceneObject* parent = &root;
+        engine::SceneObject* on = &root;
         if (!p.on.empty())
-            if (engine::Transform* t = gun.transform().find(p.on)) parent = &t->object();
-        addShape(partObject(*parent, "Part " + std::to_string(++n), p.at, p.turn), p);
+            if (engine::Transform* t = gun.transform().find(p.on)) on = &t->object();
+        engine::SceneObject& frame = frameFor(*on, p.turn);
+        addShape(frame, p).centre = frame.transform().localRotation().inverse() * p.at;
     }
     for (const Hand& h : model.hands) {
-        Part glove{"box", {}, table.glove, table.gloveColour, {}, {}};
-        addShape(partObject(root, "Hand", h.at, {}), glove);
-        // The sleeve: a cylinder from the wrist along `towards`, its axis turned from up onto that line.
+        // The glove, and the sleeve from the wrist along `towards`: one frame turned from up onto that line.
         const Vec3 way = h.towards.normalized();
+        engine::SceneObject* hand = engine::createObject("Hand", &root.transform());
+        hand->transform().setLocalPosition(h.at);
+        hand->transform().setLocalRotation(engine::Quat::fromTo(Vec3::up(), way));
+        addShape(*hand, Part{"box", {}, table.glove, table.gloveColour, {}, {}});
         const float length = table.sleeve.y;
-        engine::SceneObject* sleeve = engine::createObject("Sleeve", &root.transform());
-        sleeve->transform().setLocalPosition(h.at + way * (length * 0.5f));
-        sleeve->transform().setLocalRotation(engine::Quat::fromTo(Vec3::up(), way));
-        addShape(*sleeve, Part{"cylinder", {}, {table.sleeve.x, length, 0}, table.sleeveColour, {}, {}});
+        addShape(*hand, Part{"cylinder", {}, {table.sleeve.x, length, 0}, table.sleeveColour, {}, {}}).centre = {
+            0, length * 0.5f, 0};
     }
 }
 
