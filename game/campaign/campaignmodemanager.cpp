@@ -26,7 +26,6 @@
 #include "game/player/playerrotate.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
-#include "packages/enemyai/deathsteps.h"
 #include "packages/services/adsservice.h"
 
 using namespace engine;
@@ -100,25 +99,28 @@ void CampaignModeManager::awake() {
     // before the load bakes the navigation mesh: the mesh then holds the shown
     // map's pieces only. Maps wired later are chosen at start.
     if (Map1 || Map2) chooseMap();
-    deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
-    deathStepAdded_ = true;
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
-    events.playerLost.listen(*this, [this](PlayerDeath&) {
+    // The quota counts a death as the body falls, at the end of the frame its
+    // hit points ran out; a killing hit's record comes earlier in that frame
+    // and waits for it. One moment for both, so the boss is called at the
+    // same point of a frame however the last enemy died.
+    events.characterDied.listen(*this, [this](const CharacterDeath& death) {
+        if (!death.record.victim) return;
+        const auto* body = death.record.victim->getComponent<enemyai::DeadBody>();
+        if (body && body->isDead()) enemyDied(*death.record.victim);
+        else deathsThisFrame_.emplace_back(death.record.victim);
+    });
+    events.playerLost.listen(*this, [this](const PlayerDeath&) {
         if (engine::Shared::is(this)) CrossSceneState::current().playerDied = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && engine::Shared::is(this)) HeadShotAddition();
+        if (kill.byBullet && kill.record.headShot && engine::Shared::is(this)) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
         if (engine::Shared::is(this)) CrossSceneState::current().levelComplete = true;
     });
-}
-
-void CampaignModeManager::onDestroy() {
-    if (deathStepAdded_) enemyai::DeathSteps::current().remove(deathStep_);
-    deathStepAdded_ = false;
 }
 
 void CampaignModeManager::start() {
@@ -211,21 +213,26 @@ void CampaignModeManager::update() {
 }
 
 void CampaignModeManager::lateUpdate() {
+    std::vector<Ref<SceneObject>> deaths;
+    deaths.swap(deathsThisFrame_);
+    for (const Ref<SceneObject>& victim : deaths)
+        if (victim) enemyDied(*victim);
     completeSeen_ = CrossSceneState::current().levelComplete;
     deadSeen_ = CrossSceneState::current().playerDied;
 }
 
-void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
-    // A boss dies through the same steps; it is not part of the quota.
-    if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
+void CampaignModeManager::enemyDied(SceneObject& victim) {
+    auto* body = victim.getComponent<enemyai::DeadBody>();
+    // A boss dies the same way; it is not part of the quota.
+    if (!body || body->getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
     CrossSceneState::current().enemiesLeft = saturatingSub(CrossSceneState::current().enemiesLeft, 1);
     KilledEnemy();
     if (CrossSceneState::current().enemiesLeft != 0) return;
     if (waveManager) waveManager->setEnabled(false);
-    if (!body.tempSpawnBoss) {
+    if (!body->tempSpawnBoss) {
         if (bossSpawn) bossSpawn->BossSpawn();
         else Log::error("CampaignModeManager: no boss encounter is set; the level has no boss");
-        body.tempSpawnBoss = true;
+        body->tempSpawnBoss = true;
     }
 }
 

@@ -20,9 +20,6 @@ namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
-namespace enemyai {
-class DeadBody;
-}
 class BossSpawning;
 class WaveSpawner;
 
@@ -51,7 +48,6 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
-    void onDestroy() override;
 
     void KilledEnemy();
     void HeadShotAddition();
@@ -107,15 +103,16 @@ private:
     void fillQuotaTable();
     int quotaOf(int level) const;
     static int levelCount();
-    void enemyDied(enemyai::DeadBody& body);
+    // Counts one death toward the quota; a boss is not part of it.
+    void enemyDied(engine::SceneObject& victim);
     // Fills the result numbers and pays the reward.
     void settle(const engine::Ref<engine::Text>& kills, const engine::Ref<engine::Text>& headShots,
                 const engine::Ref<engine::Text>& levelRewardText, const engine::Ref<engine::Text>& totalRewardText);
     void hidePlayerAndHud();
     static void freezeBehindAdvert();
 
-    engine::ListenerId deathStep_ = 0;
-    bool deathStepAdded_ = false;
+    // The deaths recorded by their killing hits this frame, counted at its end (lateUpdate).
+    std::vector<engine::Ref<engine::SceneObject>> deathsThisFrame_;
     // A report is acted on in the frame after it was first seen whole, so the
     // outcome does not depend on the order the scene's objects update in.
     bool completeSeen_ = false;

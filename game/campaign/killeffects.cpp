@@ -44,7 +44,7 @@ void KillEffects::awake() {
         if (kill.streak == kDoubleKillStreak) startSequence(doubleKillBanner());
         if (kill.streak == kTripleKillStreak) startSequence(tripleKillBanner());
     });
-    events.playerRespawning.listen(*this, [this](PlayerDeath&) {
+    events.playerRespawning.listen(*this, [this](const PlayerDeath&) {
         if (!engine::Shared::is(this)) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);

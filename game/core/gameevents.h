@@ -1,6 +1,7 @@
 // What the gameplay components tell the modes of a scene (campaign, team
 // match, kill effects, gameplay manager) without knowing which of them the
-// scene holds: the player's death, the enemies the player hits and kills, the
+// scene holds: the player's death, every character's death, the enemies the
+// player hits and kills, the team match's bots going down and its clock, the
 // boss going away, the pause, a scene load beginning. One set of events per
 // engine.
 //
@@ -18,6 +19,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "engine/loop/enginesystem.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "packages/enemyai/hitrecord.h"
 
 namespace engine {
 class Engine;
@@ -81,10 +84,6 @@ private:
 // every frame the player is dead.
 struct PlayerDeath {
     engine::SceneObject& player;
-    // Set by a mode that brings the player back (the team match). The player
-    // then hides its own side and `playerRespawning` follows; otherwise
-    // `playerLost` does.
-    bool respawns = false;
 };
 
 // A bullet of the player's hit-scan fire struck the flesh of a character
@@ -93,17 +92,40 @@ struct EnemyHit {
     engine::SceneObject& part;
 };
 
-// The player used up the last hit points of a character that is not on the
-// player's side: with a bullet of the hit-scan fire, a bolt or an explosion.
+// A character died: every death once, with its record (the hit that used up
+// its last hit points; a death no reported hit caused names the last attacker,
+// if any). Raised as the enemy package hands the record over: at the killing
+// hit, or at the end of the frame the hit points ran out.
+struct CharacterDeath {
+    const enemyai::HitRecord& record;
+};
+
+// The player's bullet, bolt or explosion used up the last hit points of a
+// character that is not on the player's side; raised by the player's hit
+// resolution after the death's record went round.
 struct EnemyKill {
-    engine::SceneObject& part;
-    // A bullet through the head part (the head-shot banner and count follow it).
-    bool headShot = false;
-    // The player's kill streak (`raycastfire.playerkillAmount`); in a team
+    const enemyai::HitRecord& record;
+    // The player's kill streak (`RaycastFire.playerkillAmount`); in a team
     // match it already counts this kill.
     int streak = 0;
-    // Made by a bullet: the multi-kill banners follow only those.
+    // Made by a bullet: the multi-kill banners and the head-shot count follow only those.
     bool byBullet = false;
+};
+
+// Someone of a team match fell and the death was credited: the match scores
+// it for the other side and replaces a bot; the player's streak counts a bot
+// the player brought down.
+struct MatchDeath {
+    // The fallen played for team B.
+    bool enemy = false;
+    // A bot (the player comes back through the respawn instead).
+    bool bot = true;
+    bool byPlayer = false;
+};
+
+// The match clock shows a new time (minutes and seconds, "MM:SS").
+struct MatchClock {
+    std::string text;
 };
 
 // A campaign boss's object went away (its removal after its death, or the scene being left).
@@ -118,19 +140,32 @@ struct PauseChange {
 
 class GameEvents : public engine::EngineSystem {
 public:
-    explicit GameEvents(engine::Engine&) {}
+    // Hands every character's death record on from the enemy package.
+    explicit GameEvents(engine::Engine& running);
     // The events of the running engine; throws std::logic_error when none runs.
     static GameEvents& current();
 
-    // The gameplay manager hides its banners; a respawning mode sets `respawns`.
-    GameEvent<PlayerDeath&> playerDied;
-    // After `playerDied` when a mode took the respawn: everything the player
+    // The gameplay manager hides its banners.
+    GameEvent<const PlayerDeath&> playerDied;
+    // After `playerDied` when a mode took the respawns: everything the player
     // showed is hidden and the respawn starts.
-    GameEvent<PlayerDeath&> playerRespawning;
-    // After `playerDied` when no mode took the respawn: the campaign fails the level.
-    GameEvent<PlayerDeath&> playerLost;
+    GameEvent<const PlayerDeath&> playerRespawning;
+    // After `playerDied` when no mode took the respawns: the campaign fails the level.
+    GameEvent<const PlayerDeath&> playerLost;
+
+    // The mode that brings the player back after a death (the team match)
+    // says so beforehand; the claim ends when its owner goes.
+    void takeRespawns(engine::Component& mode) { respawner_ = engine::Ref<engine::Component>(&mode); }
+    bool respawnsTaken() const { return !respawner_.empty(); }
+
     GameEvent<const EnemyHit&> enemyHit;
+    // Every death: the campaign counts its quota, a bot's adapter credits it.
+    GameEvent<const CharacterDeath&> characterDied;
     GameEvent<const EnemyKill&> enemyKilled;
+    GameEvent<const MatchDeath&> matchDeath;
+    // The match clock: its time shown, and its running out (the match ends).
+    GameEvent<const MatchClock&> matchClockShown;
+    GameEvent<> matchTimeOver;
     // The campaign manager completes the level.
     GameEvent<const BossGone&> bossGone;
     // The gameplay manager paused or resumed; a mode hides or shows the rest of its HUD.
@@ -138,4 +173,7 @@ public:
     // A scene load was accepted (SceneLoads); raised before the load is asked
     // for. Objects kept across loads end what they started in this scene.
     GameEvent<> sceneLoadStarting;
+
+private:
+    engine::Ref<engine::Component> respawner_;
 };

@@ -74,13 +74,13 @@ GameManager::GameManager() {
 void GameManager::awake() {
     // The shared instance (the last manager created) serves the scene.
     GameEvents& events = GameEvents::current();
-    events.playerDied.listen(*this, [this](PlayerDeath&) {
+    events.playerDied.listen(*this, [this](const PlayerDeath&) {
         if (!engine::Shared::is(this)) return;
         show(headshot, false);
         show(reloading, false);
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && engine::Shared::is(this)) startSequence(HeadshotShow());
+        if (kill.byBullet && kill.record.headShot && engine::Shared::is(this)) startSequence(HeadshotShow());
     });
 }
 

@@ -36,8 +36,10 @@ void HitMarker::awake() {
     }
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) { flash(Strength::Hit); });
-    events.enemyKilled.listen(*this,
-                              [this](const EnemyKill& k) { flash(k.headShot ? Strength::HeadShot : Strength::Kill); });
+    // The head-shot look follows the bullets' head shots, as the head-shot count does.
+    events.enemyKilled.listen(*this, [this](const EnemyKill& k) {
+        flash(k.byBullet && k.record.headShot ? Strength::HeadShot : Strength::Kill);
+    });
 }
 
 const HitMarker::Look& HitMarker::look(Strength strength) const {

@@ -23,7 +23,6 @@
 #include "engine/ui/rawimage.h"
 #include "engine/ui/text.h"
 #include "game/core/gameevents.h"
-#include "game/core/playerdeathlistener.h"
 #include "game/core/showobject.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
@@ -396,12 +395,11 @@ void PlayerController::runAndSpeed() {
 
 void PlayerController::deathHandOff() {
     GameEvents& events = GameEvents::current();
-    PlayerDeath death{object()};
+    const PlayerDeath death{object()};
     events.playerDied.raise(death);
     RaycastFire* fire = engine::Shared::get<RaycastFire>();
-    if (fire) fire->playerkillAmount = 0;
 
-    if (death.respawns) {
+    if (events.respawnsTaken()) {
         playerDie = true;
         if (fire) {
             if (fire->currentmuzzle) fire->currentmuzzle->object().setActive(false);
@@ -410,10 +408,6 @@ void PlayerController::deathHandOff() {
         // The respawning mode hides the rig here, which ends this component's
         // frames until the respawn shows it again.
         events.playerRespawning.raise(death);
-        if (PlayerDeathListener* notice = getComponent<PlayerDeathListener>()) {
-            notice->OnDeath();
-            notice->OnRespawn();
-        }
     } else {
         events.playerLost.raise(death);
     }

@@ -17,6 +17,7 @@
 #include "game/core/gameevents.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
+#include "game/player/hitresolution.h"
 #include "game/player/tracerline.h"
 #include "game/player/weaponselector.h"
 #include "packages/enemyai/bodypart.h"
@@ -25,7 +26,6 @@
 #include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
-#include "packages/enemyai/hitrecord.h"
 #include "packages/enemyai/playerhooks.h"
 
 using namespace engine;
@@ -113,6 +113,19 @@ RaycastFire::RaycastFire() {
     operation("DyingSound", [this](const Value&) { startSequence(DyingSound()); });
 }
 
+// The streak counts the team match's bots the player brings down, and starts
+// again with each life.
+void RaycastFire::awake() {
+    GameEvents& events = GameEvents::current();
+    events.matchDeath.listen(*this, [this](const MatchDeath& death) {
+        if (death.bot && death.byPlayer && engine::Shared::is(this))
+            playerkillAmount = saturatingAdd(playerkillAmount, 1);
+    });
+    events.playerDied.listen(*this, [this](const PlayerDeath&) {
+        if (engine::Shared::is(this)) playerkillAmount = 0;
+    });
+}
+
 PlayerInfoPtr RaycastFire::ownRecord() {
     auto record = std::make_shared<PlayerInfo>();
     record->playerID = PlayerInfo::kOwnPlayerID;
@@ -122,6 +135,19 @@ PlayerInfoPtr RaycastFire::ownRecord() {
 enemyai::AttackerRecordPtr RaycastFire::shooterRecord() {
     const RaycastFire* fire = engine::Shared::get<RaycastFire>();
     return fire ? fire->killerinfo : nullptr;
+}
+
+void RaycastFire::takeShot(const Shot& shot) {
+    range = shot.range;
+    force = shot.force;
+    damage = shot.damage;
+    projectilecount = shot.projectilecount;
+    inaccuracy = shot.inaccuracy;
+}
+
+void RaycastFire::fireFrom(Transform* muzzle) {
+    currentmuzzle = muzzle;
+    fire();
 }
 
 void RaycastFire::fire() {
@@ -171,8 +197,7 @@ void RaycastFire::firebullet() {
                               : box       ? box->owner()
                               : boss      ? boss->owner()
                                           : nullptr;
-    std::optional<enemyai::HitReport> report;
-    if (victim) report.emplace(*victim, record(struck, currentWeapon()));
+    HitResolution landing(victim, struck, killerinfo, currentWeapon(), HitResolution::Kind::Bullet);
 
     if (box) box->ApplyDamage(damage);
     if (partTakesIt) part->ApplyDamage(damage, Vec3{}, transform().position(), &transform(), true, false);
@@ -180,20 +205,10 @@ void RaycastFire::firebullet() {
         BossDamage.sender = &transform();
         boss->TakeDamage(BossDamage);
     }
-    const bool killedHere = report && report->send().kill;
+    const enemyai::HitRecord* sent = landing.send();
 
     drawTracer(*hit);
-    impact(*hit, killedHere);
-}
-
-enemyai::HitRecord RaycastFire::record(SceneObject& struck, int weapon) const {
-    enemyai::HitRecord r;
-    r.attacker = killerinfo;
-    r.weapon = weapon;
-    r.bodyPart = &struck;
-    // The head is known by its part's name; its tag is the body's.
-    r.headShot = struck.name == EnemyNames::kHeadPartName;
-    return r;
+    impact(*hit, sent && sent->kill ? sent : nullptr);
 }
 
 int RaycastFire::currentWeapon() const {
@@ -209,7 +224,7 @@ void RaycastFire::drawTracer(const RaycastHit& hit) {
     }
 }
 
-void RaycastFire::impact(const RaycastHit& hit, bool killedHere) {
+void RaycastFire::impact(const RaycastHit& hit, const enemyai::HitRecord* kill) {
     SceneObject& struck = hit.transform->object();
     const std::string& tag = struck.tag;
     if (tag == kUntaggedTag) {
@@ -229,7 +244,7 @@ void RaycastFire::impact(const RaycastHit& hit, bool killedHere) {
     } else if (tag == EnemyNames::kFleshTag && hostileAI(struck.getComponent<BodyPart>())) {
         GameEvents::current().enemyHit.raise(EnemyHit{struck});
         placeDecal(impactblood, hit);
-        if (killedHere) killFeedback(hit);
+        if (kill) killFeedback(*kill);
     } else {
         show(PlusParticlesObject, false);
     }
@@ -243,7 +258,7 @@ void RaycastFire::placeDecal(const Template& decal, const RaycastHit& hit) {
     if (copy) copy->transform().setParent(hit.transform);
 }
 
-void RaycastFire::killFeedback(const RaycastHit& hit) {
+void RaycastFire::killFeedback(const enemyai::HitRecord& kill) {
     if (AutoAiming* aim = engine::Shared::get<AutoAiming>()) {
         aim->target = nullptr;
         aim->targetNull = true;
@@ -251,12 +266,9 @@ void RaycastFire::killFeedback(const RaycastHit& hit) {
     startSequence(HitEffect());
     startSequence(DyingSound());
 
-    // The head is known by its part's name; its tag is the body's. In a team
-    // match the streak already holds this kill: the struck bot counted its
-    // death when this pellet's record reached it.
-    SceneObject& part = hit.transform->object();
-    GameEvents::current().enemyKilled.raise(
-        EnemyKill{part, part.name == EnemyNames::kHeadPartName, playerkillAmount, true});
+    // In a team match the streak already holds this kill: the struck bot's
+    // death was credited when this pellet's record went round.
+    HitResolution::announceKill(kill, playerkillAmount, true);
     // Past the triple count, so the triple banner shows once per streak.
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
@@ -268,12 +280,10 @@ void RaycastFire::fireMelee() {
     SceneObject& struck = hit->transform->object();
     // A blow's damage goes up to whichever health answers it; a character
     // that does hears the record, but a blow shows no kill feedback.
-    std::optional<enemyai::HitReport> report;
-    if (auto* victim = struck.getComponentInParent<CharacterDamage>())
-        report.emplace(*victim, record(struck, kMeleeWeapon));
+    HitResolution landing(struck, killerinfo, kMeleeWeapon, HitResolution::Kind::Blow);
     sendMessageUpwards(struck, enemyai::EnemyNames::kDamageMessage, Value(kMeleeDamage),
                        SendOptions::DontRequireReceiver);
-    if (report) report->send();
+    landing.send();
     placeDecal(struck.tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 

@@ -32,8 +32,24 @@ class RaycastFire : public engine::Component {
 public:
     RaycastFire();
 
+    void awake() override;
+
+    // What the weapon in hand fires: it hands its numbers over as it is drawn.
+    struct Shot {
+        float range = 100.0f;
+        float force = 500.0f;
+        float damage = 5.0f;
+        int projectilecount = 1;
+        float inaccuracy = 0.1f;
+    };
+    void takeShot(const Shot& shot);
+    // The spread the weapon in hand has now (it aims, moves, fires).
+    void takeSpread(float spread) { inaccuracy = spread; }
+
     // `projectilecount` pellets, at most kMostPellets.
     void fire();
+    // A shot from `muzzle`, where its tracers start.
+    void fireFrom(engine::Transform* muzzle);
     // Every pellet is a ray, a decal and an impact effect: a shot of millions
     // would never end its frame.
     static constexpr int kMostPellets = 100;
@@ -53,11 +69,11 @@ public:
     float range = 100.0f;
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
     int projectilecount = 1;
-    // The active weapon writes its own spread here every frame.
+    // The active weapon hands its own spread over every frame (takeSpread).
     float inaccuracy = 0.1f;
     // A copy carries a TracerLine, drawn from the muzzle to the hit point.
     engine::Template tracer;
-    // Muzzle of the active weapon (the weapon sets it).
+    // Muzzle of the active weapon (the weapon fires from it).
     engine::Ref<engine::Transform> currentmuzzle;
     engine::Template impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal;
     // No surface uses it; kept for scene files.
@@ -65,8 +81,8 @@ public:
     engine::Template impactmelee, impactnodecal;
     // Kill hit marker on the HUD.
     engine::Ref<engine::SceneObject> hitEffect;
-    // Kill streak for the multi-kill banners: the team match's bot logic
-    // raises it per player kill, the player's death resets it.
+    // Kill streak for the multi-kill banners: raised per team-match bot the
+    // player brings down (MatchDeath), reset by the player's death.
     int playerkillAmount = 0;
     engine::Ref<engine::AudioSource> audioSource;
     // Sound of a killed enemy.
@@ -90,15 +106,13 @@ private:
     int reportedPellets_ = 0;
     // The player's own record, under an identifier no bot has.
     static PlayerInfoPtr ownRecord();
-    // A hit of the player's, on `struck`, with weapon number `weapon`.
-    enemyai::HitRecord record(engine::SceneObject& struck, int weapon) const;
     // The number of the weapon in hand; none without a selector above the view.
     int currentWeapon() const;
     engine::Vec3 aimDirection(float spread) const;
     std::optional<engine::RaycastHit> cast(float spread, float length) const;
     void drawTracer(const engine::RaycastHit& hit);
-    // `killedHere`: this pellet used up the last hit points of the struck character.
-    void impact(const engine::RaycastHit& hit, bool killedHere);
+    // `kill`: the record of this pellet when it used up the last hit points of the struck character.
+    void impact(const engine::RaycastHit& hit, const enemyai::HitRecord* kill);
     void placeDecal(const engine::Template& decal, const engine::RaycastHit& hit);
-    void killFeedback(const engine::RaycastHit& hit);
+    void killFeedback(const enemyai::HitRecord& kill);
 };

@@ -5,7 +5,6 @@
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
-#include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -14,6 +13,7 @@
 #include "game/core/savedkeys.h"
 #include "game/core/showobject.h"
 #include "game/player/autoaiming.h"
+#include "game/player/heldweapon.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playernames.h"
 
@@ -38,9 +38,6 @@ const std::vector<std::vector<int>> kGridRows = {
 // Type name of the weapons' gun behaviour, which answers "Scope".
 constexpr const char* kGunType = "genericShooter";
 
-constexpr const char* kDoNormal = "doNormal";
-constexpr const char* kDoRetract = "doRetract";
-constexpr const char* kPickAmmo = "pickAmmo";
 
 constexpr const char* kInventoryButton = controlnames::kInventory;
 constexpr const char* kConfirmButton = controlnames::kFire;
@@ -187,20 +184,20 @@ void WeaponSelector::switchNow(int index) {
     // reserve to the active weapon's count.
     makeActive(index);
     show(weapon, true);
-    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+    if (weapon) HeldWeapon::askAll(*weapon, [](HeldWeapon& w) { w.comeUp(); });
 }
 
 Sequence WeaponSelector::selectWeapon(int index) {
     previousWeapon = active_;
     makeActive(index);
     const int lowered = previousWeapon;
-    if (SceneObject* w = weaponObject(lowered)) broadcastMessage(*w, kDoRetract, {}, SendOptions::DontRequireReceiver);
+    if (SceneObject* w = weaponObject(lowered)) HeldWeapon::askAll(*w, [](HeldWeapon& held) { held.goDown(); });
     co_await seconds(kLowerSeconds);
     show(weaponObject(lowered), false);
     SceneObject* weapon = weaponObject(index);
     if (!weapon && !Weapons.empty()) Log::error("selectWeapon: there is no weapon " + std::to_string(index));
     show(weapon, true);
-    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+    if (weapon) HeldWeapon::askAll(*weapon, [](HeldWeapon& w) { w.comeUp(); });
 }
 
 // Each hide or show records the state it was started for, not the one current
@@ -208,7 +205,7 @@ Sequence WeaponSelector::selectWeapon(int index) {
 // weapon back, where recording the current state would leave it hidden for good.
 Sequence WeaponSelector::hidecurrentWeapon(int index) {
     const bool hiding = hideweapons;
-    if (SceneObject* w = weaponObject(index)) broadcastMessage(*w, kDoRetract, {}, SendOptions::DontRequireReceiver);
+    if (SceneObject* w = weaponObject(index)) HeldWeapon::askAll(*w, [](HeldWeapon& held) { held.goDown(); });
     co_await seconds(kHideSeconds);
     show(weaponObject(index), false);
     oldhideweapons = hiding;
@@ -219,7 +216,7 @@ Sequence WeaponSelector::unhidecurrentWeapon(int index) {
     co_await seconds(kHideSeconds);
     SceneObject* weapon = weaponObject(index);
     show(weapon, true);
-    if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
+    if (weapon) HeldWeapon::askAll(*weapon, [](HeldWeapon& w) { w.comeUp(); });
     oldhideweapons = hiding;
 }
 
@@ -231,7 +228,10 @@ void WeaponSelector::PickAmmo(int weaponNumber, int amountAmmo) {
     }
     *reserve = saturatingAdd(*reserve, amountAmmo);
     if (weaponNumber != active_) return;
-    if (SceneObject* weapon = weaponObject(weaponNumber)) broadcastMessage(*weapon, kPickAmmo, Value(*reserve));
+    SceneObject* weapon = weaponObject(weaponNumber);
+    const int count = *reserve;
+    if (weapon && !HeldWeapon::askAll(*weapon, [count](HeldWeapon& w) { w.takeSelectorReserve(count); }))
+        Log::error("Message \"pickAmmo\" has no receiver");
 }
 
 void WeaponSelector::InitCurrentWeaponAmmo(int amountAmmo) {

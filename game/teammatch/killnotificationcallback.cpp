@@ -6,6 +6,7 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
+#include "game/core/gameevents.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
@@ -41,6 +42,14 @@ void KillNotificationCallback::start() {
     }
 }
 
+void KillNotificationCallback::awake() {
+    GameEvents::current().playerRespawning.listen(*this, [this](const PlayerDeath& death) {
+        if (&death.player != &object()) return;
+        OnDeath();
+        OnRespawn();
+    });
+}
+
 void KillNotificationCallback::KilledBy(const std::string& killerName, int Id) {
     KillerName = killerName;
     KillerId = Id;
@@ -48,7 +57,7 @@ void KillNotificationCallback::KilledBy(const std::string& killerName, int Id) {
 
 void KillNotificationCallback::OnDeath() {
     // Team B's tally, as for a friendly bot's death.
-    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->AddEnemieKills();
+    GameEvents::current().matchDeath.raise(MatchDeath{false, false, false});
     TDMPlayersHandlerScript* r = roster();
 
     KillFeed feed;

@@ -50,6 +50,8 @@ public:
 
 
     void awake() override;
+    // The match clock's time goes to `TimerText`, and its end ends the match.
+    void listenToClock();
     void onEnable() override;
     void start() override;
     void update() override;

@@ -8,11 +8,10 @@
 #include "engine/rand/rand.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/gameevents.h"
 #include "game/core/showobject.h"
-#include "game/player/raycastfire.h"
 #include "game/teammatch/killrecordtexts.h"
 #include "game/teammatch/profilefields.h"
-#include "game/teammatch/spawnmanager.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
@@ -62,6 +61,12 @@ TdmAI::TdmAI() {
     field("gunScript", gunScript);
     operation("Dead", [this](const Value&) { Dead(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
+}
+
+void TdmAI::awake() {
+    GameEvents::current().characterDied.listen(*this, [this](const CharacterDeath& death) {
+        if (death.record.victim == &object()) died(death.record);
+    });
 }
 
 void TdmAI::start() {
@@ -122,15 +127,14 @@ void TdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     otherInfo = std::move(named);
 }
 
-// The killing hit is counted here rather than at the package's health check
-// at the end of the frame: its attacker is recorded first, so the kill goes
-// to whoever landed this hit, and the player's streak already holds the kill
-// when the shot's own kill feedback reads it (the multi-kill banners).
-void TdmAI::hitTaken(const enemyai::HitRecord& hit) {
-    if (hit.attacker) rememberAttacker(hit.attacker);
-    // A kill by a shooter without a record is nobody's, not the last attacker's.
-    else if (hit.kill) otherInfo = std::make_shared<PlayerInfo>();
-    if (hit.kill) Dead();
+// A killing hit's record arrives as the hit lands, before the shot's own kill
+// feedback: the player's streak already holds the kill when the multi-kill
+// banners read it.
+void TdmAI::died(const enemyai::HitRecord& death) {
+    if (death.attacker) rememberAttacker(death.attacker);
+    // A kill by a shooter without a record is nobody's.
+    else otherInfo = std::make_shared<PlayerInfo>();
+    Dead();
 }
 
 void TdmAI::KilledBy(PlayerInfoPtr killerInfo) {
@@ -148,19 +152,11 @@ void TdmAI::Dead() {
     show(healthCanvas, false);
     isDead = true;
 
-    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) {
-        if (isEnemy) {
-            match->SpawnEnemyBots();
-            match->AddPlayerKills();
-        } else {
-            match->SpawnFriendlyBot();
-            match->AddEnemieKills();
-        }
-    }
-
     KillFeed feed;
     TDMPlayersHandlerScript* roster = playerStatsHolder.get();
     if (!roster) roster = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
+    // The match replaces the bot and scores it first; the credit names the player's kills after.
+    GameEvents::current().matchDeath.raise(MatchDeath{isEnemy, true, roster && creditsPlayer(*roster)});
     if (roster) credit(feed, *roster);
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
@@ -168,17 +164,20 @@ void TdmAI::Dead() {
     if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->ReceiveWeaponKill(feed);
 }
 
+bool TdmAI::creditsPlayer(const TDMPlayersHandlerScript& roster) const {
+    return healthScript && otherInfo && otherInfo->playerName == roster.ownPlayerName;
+}
+
 void TdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
     if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
     if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
-    if (healthScript && otherInfo->playerName == roster.ownPlayerName) {
+    if (creditsPlayer(roster)) {
         feed.Killer = roster.ownPlayerName;
         roster.AddDeathForEnemy(*currentInfo);
         if (roster.myInfo) {
             roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
-        if (RaycastFire* fire = engine::Shared::get<RaycastFire>()) ++fire->playerkillAmount;
         raisePlayerKillNotice(roster);
         return;
     }

@@ -1,10 +1,9 @@
 // The team-match side of a bot: ties the enemy AI package's character to its
 // `PlayerInfo` profile. It applies the profile's strength when the bot starts
-// and when the match hands the profile over, remembers who hit the bot last
-// (every hit's record names its attacker), and at the bot's death (the
-// killing hit's record, or the package's report) it credits the kill, counts
-// the death, raises the team score, asks the match manager for a replacement
-// and sends the kill-feed record.
+// and when the match hands the profile over, and at the bot's death (its
+// record, GameEvents::characterDied) it credits the kill to the record's
+// attacker, counts the death, tells the match (MatchDeath: the team score, a
+// replacement, the player's streak) and sends the kill-feed record.
 #pragma once
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "engine/objects/ref.h"
 #include "game/player/playerinfo.h"
 #include "game/teammatch/botweapon.h"
-#include "packages/enemyai/characterhooks.h"
+#include "packages/enemyai/hitrecord.h"
 #include "packages/killfeed/killrecords.h"
 
 namespace engine {
@@ -26,15 +25,16 @@ class CharacterGun;
 }  // namespace enemyai
 class TDMPlayersHandlerScript;
 
-class TdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
+class TdmAI : public engine::Component {
     FPS_COMPONENT(TdmAI, "tdmAI")
 public:
     TdmAI();
 
+    void awake() override;
     void start() override;
 
-    // Handles the bot's death once; the package reports it twice.
-    void Dead() override;
+    // Handles the bot's death once.
+    void Dead();
     void KilledBy(PlayerInfoPtr killerInfo);
     void ReduceBotHealth(float maxHealth, float currentHealth);
     void instantiateDeathParticle();
@@ -42,10 +42,10 @@ public:
     // The match's hand-over: the profile this bot plays from now on, and how
     // it fights with the weapon the profile names (none: the template's gun).
     void takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon = nullptr);
-    // Every hit on this bot: its attacker becomes the one the death is
-    // credited to, and the hit that kills counts the death at once.
-    void hitTaken(const enemyai::HitRecord& hit) override;
-    // The attacker of the last recorded hit (`otherInfo`).
+    // The record of this bot's death: its attacker is the one the death is
+    // credited to (none: nobody's).
+    void died(const enemyai::HitRecord& death);
+    // The one the death is credited to (`otherInfo`).
     void rememberAttacker(const enemyai::AttackerRecordPtr& attacker);
 
     bool grenadeFlag = false;
@@ -70,6 +70,8 @@ public:
 
 private:
     void applyProfile();
+    // The death goes to the roster's own player.
+    bool creditsPlayer(const TDMPlayersHandlerScript& roster) const;
     void credit(KillFeed& feed, TDMPlayersHandlerScript& roster);
     void raisePlayerKillNotice(const TDMPlayersHandlerScript& roster);
 };

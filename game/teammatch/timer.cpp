@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/sharedinstances.h"
 #include "engine/ui/text.h"
-#include "game/teammatch/spawnmanager.h"
+#include "game/core/gameevents.h"
 
 using namespace engine;
 
@@ -63,16 +63,14 @@ void Timer::tick() {
         invoke(kTickOperation, kTickSeconds);
     } else {
         isCountingDown = false;
-        if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->TimeOver();
+        GameEvents::current().matchTimeOver.raise();
     }
 }
 
 std::string Timer::clockText(float minutes, float seconds) { return twoDigits(minutes) + ":" + twoDigits(seconds); }
 
 void Timer::showClock() {
-    SpawnManager* match = engine::Shared::get<SpawnManager>();
-    if (!match || !match->TimerText) return;
     // The seconds start at 0, so the first tick counts them to -1 before the
     // roll-over; the clock shows the full minute then rather than "-01".
-    match->TimerText->text = clockText(minutesRemaining, std::max(SecRemaining, 0.0f));
+    GameEvents::current().matchClockShown.raise(MatchClock{clockText(minutesRemaining, std::max(SecRemaining, 0.0f))});
 }

@@ -1,6 +1,6 @@
 // The clock of a team match. It counts down in whole seconds from the scene's
-// match length, writes minutes:seconds into the match manager's clock text and
-// tells the match manager when it reaches zero. Ticks are invoked on game
+// match length, shows minutes:seconds (GameEvents::matchClockShown; the match
+// manager writes its clock text) and says when it reaches zero (`matchTimeOver`). Ticks are invoked on game
 // time, so pausing (time scale 0) holds the clock.
 #pragma once
 #include <string>

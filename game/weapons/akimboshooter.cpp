@@ -29,13 +29,14 @@ AkimboShooter::AkimboShooter() {
     field("muzzlesmoke2", muzzlesmoke2);
     field("shellPos2", shellPos2);
     field("fireleft", fireleft);
-    // Lowering the pair also takes the view back to the hip.
-    operation("doRetract", [this](const Value&) {
-        playClip(hideAnim);
-        hipTargets();
-    });
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
+}
+
+// Lowering the pair also takes the view back to the hip.
+void AkimboShooter::goDown() {
+    playClip(hideAnim);
+    hipTargets();
 }
 
 void AkimboShooter::onEnable() {

@@ -11,6 +11,7 @@ public:
 
     void onEnable() override;
     void onstart() override;
+    void goDown() override;
     void fire() override;
     void reload() override;
 

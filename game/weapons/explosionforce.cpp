@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rand/rand.h"
-#include "game/weapons/launchedhit.h"
+#include "game/player/hitresolution.h"
 #include "packages/enemyai/bodypart.h"
 
 using namespace engine;
@@ -73,7 +73,7 @@ void ExplosionForce::blast() {
         if (!hit->alive()) continue;
         if (Rigidbody* body = hit->attachedRigidbody())
             body->addExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
-        LaunchedHit landing(hit->object(), attacker, weapon, false);
+        HitResolution landing(hit->object(), attacker, weapon, HitResolution::Kind::Blast);
         sendMessageUpwards(hit->object(), enemyai::EnemyNames::kDamageMessage, Value(damage),
                            SendOptions::DontRequireReceiver);
         if (auto* part = hit->getComponent<enemyai::BodyPart>())

@@ -7,9 +7,9 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "game/player/hitresolution.h"
 #include "game/player/raycastfire.h"
 #include "game/weapons/explosionforce.h"
-#include "game/weapons/launchedhit.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -70,7 +70,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
     if (auto* part = struck.getComponent<enemyai::BodyPart>()) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
-            LaunchedHit landing(struck, attacker, weapon, true);
+            HitResolution landing(struck, attacker, weapon, HitResolution::Kind::Bolt);
             RaycastFire* shooter = engine::Shared::get<RaycastFire>();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
@@ -78,7 +78,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
         }
         return;
     }
-    LaunchedHit landing(struck, attacker, weapon, true);
+    HitResolution landing(struck, attacker, weapon, HitResolution::Kind::Bolt);
     if (auto* boss = struck.getComponent<enemyai::BossDamageReceiver>()) {
         boss->TakeDamage(enemyai::BossDamage{damage, &transform()});
     } else {

@@ -65,10 +65,16 @@ bool gCutReloadIndicator = false;
 GunBase::GunBase() { answerSelector(); }
 
 void GunBase::answerSelector() {
-    operation("doNormal", [this](const Value&) { onstart(); });
-    operation("doRetract", [this](const Value&) { playClip(hideAnim); });
-    operation("pickAmmo", [this](const Value& v) { takeReserve(v.asInt()); });
+    operation("doNormal", [this](const Value&) { comeUp(); });
+    operation("doRetract", [this](const Value&) { goDown(); });
+    operation("pickAmmo", [this](const Value& v) { takeSelectorReserve(v.asInt()); });
 }
+
+void GunBase::comeUp() { onstart(); }
+
+void GunBase::goDown() { playClip(hideAnim); }
+
+void GunBase::takeSelectorReserve(int reserve) { takeReserve(reserve); }
 
 // A dry click holds the reload off (`canreload`) only while the reserve is
 // empty; a reserve that arrives ends that, or the empty clip would never
@@ -325,17 +331,13 @@ void GunBase::writeClipToSelector() {
 }
 
 void GunBase::copySpreadToHitResolution() {
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
+    if (weaponfirer) weaponfirer->takeSpread(inaccuracy);
 }
 
 void GunBase::copyShotToHitResolution() {
     if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
     if (!weaponfirer) return;
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->damage = damage;
-    weaponfirer->projectilecount = projectilecount;
-    weaponfirer->inaccuracy = inaccuracy;
+    weaponfirer->takeShot(RaycastFire::Shot{range, force, damage, projectilecount, inaccuracy});
 }
 
 void GunBase::moveTowards(Vec3 target, float distance) {
@@ -449,8 +451,7 @@ void GunBase::automaticFiringStep(const std::function<void()>& shoot) {
 
 void GunBase::shootFrom(const Ref<SceneObject>& barrel) {
     if (!weaponfirer) return;
-    weaponfirer->currentmuzzle = barrel ? &barrel->transform() : nullptr;
-    weaponfirer->fire();
+    weaponfirer->fireFrom(barrel ? &barrel->transform() : nullptr);
 }
 
 void GunBase::beginReload() {

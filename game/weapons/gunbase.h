@@ -16,6 +16,7 @@
 #include "engine/objects/ref.h"
 #include "engine/objects/template.h"
 #include "engine/sequences/sequence.h"
+#include "game/player/heldweapon.h"
 
 namespace engine {
 class AudioSource;
@@ -32,7 +33,7 @@ class PlayerController;
 class RaycastFire;
 class WeaponSelector;
 
-class GunBase : public engine::Component {
+class GunBase : public engine::Component, public HeldWeapon {
 public:
     void awake() override;
     // A gun that carries a clip: the clip it starts with is its size, and it
@@ -43,6 +44,12 @@ public:
 
     // Drawing the gun; also the answer to "doNormal".
     virtual void onstart() = 0;
+
+    // The selector's asks ("doNormal", "doRetract", "pickAmmo"): draw, lower
+    // (the hide clip), and take the selector's reserve.
+    void comeUp() override;
+    void goDown() override;
+    void takeSelectorReserve(int reserve) override;
 
     // Poses (local positions under the weapon holder; rotations in degrees).
     engine::Vec3 normalposition{};
@@ -158,7 +165,7 @@ protected:
 
     // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
     void publishShared(bool hitScan);
-    // The three selector messages; "doNormal" draws through onstart.
+    // The three selector messages, published; they call the HeldWeapon asks.
     void answerSelector();
 
     // --- reading the controls

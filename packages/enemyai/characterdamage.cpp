@@ -5,6 +5,8 @@
 
 #include "engine/objects/sceneobject.h"
 #include "packages/enemyai/deadbody.h"
+#include "packages/enemyai/deathsteps.h"
+#include "packages/enemyai/hitrecord.h"
 
 namespace enemyai {
 
@@ -49,6 +51,30 @@ void CharacterDamage::take(float damage) {
 void CharacterDamage::lateUpdate() {
     if (hasHitPointsLeft()) return;
     if (DeadBody* body = getComponent<DeadBody>()) body->die();
+}
+
+void CharacterDamage::noteHit(const HitRecord& hit) {
+    if (hit.attacker) {
+        lastAttacker_ = hit.attacker;
+        lastWeapon_ = hit.weapon;
+    }
+    if (hit.kill) recordDeath(hit);
+}
+
+void CharacterDamage::recordDeathOnce() {
+    if (deathRecorded_) return;
+    HitRecord death;
+    death.attacker = lastAttacker_;
+    death.weapon = lastAttacker_ ? lastWeapon_ : HitRecord::kNoWeapon;
+    death.victim = &object();
+    death.kill = true;
+    recordDeath(death);
+}
+
+void CharacterDamage::recordDeath(const HitRecord& death) {
+    if (deathRecorded_) return;
+    deathRecorded_ = true;
+    DeathSteps::current().run(death);
 }
 
 }  // namespace enemyai

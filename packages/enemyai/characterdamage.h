@@ -7,8 +7,11 @@
 #pragma once
 #include "engine/math/vec3.h"
 #include "engine/objects/component.h"
+#include "packages/enemyai/attackerrecord.h"
 
 namespace enemyai {
+
+struct HitRecord;
 
 class CharacterDamage : public engine::Component {
     FPS_COMPONENT(CharacterDamage)
@@ -36,8 +39,20 @@ public:
     // has written its attacker records before the death is reported.
     void lateUpdate() override;
 
+    // A reported hit, after its damage (HitReport): its attacker is the one a
+    // later unreported death names, and the killing hit is the death's record.
+    void noteHit(const HitRecord& hit);
+    // The character became a body: the death's record goes to the death steps
+    // now unless its killing hit already took it there.
+    void recordDeathOnce();
+
 private:
     void take(float damage);
+    void recordDeath(const HitRecord& death);
+
+    AttackerRecordPtr lastAttacker_;
+    int lastWeapon_ = -1;
+    bool deathRecorded_ = false;
 };
 
 }  // namespace enemyai

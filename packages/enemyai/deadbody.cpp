@@ -6,6 +6,7 @@
 #include "engine/physics/charactermover.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/characterai.h"
+#include "packages/enemyai/characterdamage.h"
 #include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/characterhooks.h"
 #include "packages/enemyai/deathsteps.h"
@@ -28,7 +29,14 @@ void DeadBody::die() {
     if (dead_) return;
     dead_ = true;
     becomeBody();
-    DeathSteps::current().run(*this);
+    if (auto* health = getComponent<CharacterDamage>()) {
+        health->recordDeathOnce();
+    } else {
+        HitRecord death;
+        death.victim = &object();
+        death.kill = true;
+        DeathSteps::current().run(death);
+    }
     reportDead();
     startSequence(removeAfterDelay());
 }

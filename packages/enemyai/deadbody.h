@@ -1,7 +1,8 @@
 // What a character becomes when its hit points are used up: it stops being
 // a target, stops moving and shooting, its lock-on boxes go and its parts
 // stop catching bullets (they keep their "Flesh" tag, so the wave spawner
-// counts the body until it is removed). The death steps of the game run once;
+// counts the body until it is removed). The death's record reaches the death
+// steps once (at the killing hit, or here when no reported hit killed it);
 // the death listeners on the object hear Dead() now and again when the body
 // is removed, `removeDelay` seconds later (a boss's removal completes the level).
 #pragma once

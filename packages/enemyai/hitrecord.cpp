@@ -25,6 +25,7 @@ const HitRecord& HitReport::send() {
         auto* owner = dynamic_cast<engine::Component*>(listener);
         character.scene().engine().guard(owner, engine::Engine::kTrigger, [&] { listener->hitTaken(sent); });
     }
+    victim_.noteHit(sent);
     return record_;
 }
 

@@ -3,7 +3,8 @@
 // on whom, with which weapon, where, and whether it was the hit that used up
 // the character's last hit points. Whoever deals the damage reports each hit
 // once, after its damage, through HitReport; the character's HitListeners
-// (the team match's bot adapter) hear it there and credit kills from it.
+// hear it there, and the killing hit is the record of the character's death
+// (DeathSteps), which the game credits kills from.
 #pragma once
 #include "packages/enemyai/attackerrecord.h"
 

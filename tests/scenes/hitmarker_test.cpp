@@ -55,7 +55,14 @@ struct Rigged {
     }
     SceneObject& part() { return *body; }
     void hit() { GameEvents::current().enemyHit.raise(EnemyHit{part()}); }
-    void kill(bool head) { GameEvents::current().enemyKilled.raise(EnemyKill{part(), head, 1, true}); }
+    void kill(bool head) {
+        enemyai::HitRecord record;
+        record.victim = &part();
+        record.bodyPart = &part();
+        record.headShot = head;
+        record.kill = true;
+        GameEvents::current().enemyKilled.raise(EnemyKill{record, 1, true});
+    }
 };
 
 }  // namespace

@@ -104,15 +104,13 @@ TEST_F(GameEventsTest, ThePlayersDeathIsTheDeathThenTheRespawnOrTheLossInEveryDe
     SceneObject* body = playerrig::placePlayerRig({0, 0.05f, 0});
     auto* pc = body->getComponent<PlayerController>();
     Listener* mode = listener("Mode");
-    bool respawning = false;
     GameEvents& events = GameEvents::current();
-    events.playerDied.listen(*mode, [&](PlayerDeath& death) {
+    events.playerDied.listen(*mode, [&](const PlayerDeath& death) {
         EXPECT_EQ(&death.player, body);
         heard.push_back("died");
-        death.respawns = respawning;
     });
-    events.playerRespawning.listen(*mode, [&](PlayerDeath&) { heard.push_back("respawning"); });
-    events.playerLost.listen(*mode, [&](PlayerDeath&) { heard.push_back("lost"); });
+    events.playerRespawning.listen(*mode, [&](const PlayerDeath&) { heard.push_back("respawning"); });
+    events.playerLost.listen(*mode, [&](const PlayerDeath&) { heard.push_back("lost"); });
 
     g.frame();
     EXPECT_TRUE(heard.empty());
@@ -121,7 +119,7 @@ TEST_F(GameEventsTest, ThePlayersDeathIsTheDeathThenTheRespawnOrTheLossInEveryDe
     EXPECT_EQ(heard, (std::vector<std::string>{"died", "lost", "died", "lost"}));
 
     heard.clear();
-    respawning = true;
+    events.takeRespawns(*mode);
     g.frame();
     EXPECT_EQ(heard, (std::vector<std::string>{"died", "respawning"}));
     EXPECT_TRUE(pc->playerDie);

@@ -5,20 +5,20 @@
 
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
+#include "game/player/heldweapon.h"
 #include "game/player/selectedguns.h"
 #include "game/player/weaponselector.h"
 #include "playerfixture.h"
 
 namespace loadouttest {
 
-// Stands in for a weapon and keeps the selector's messages it heard.
-class HeardGun : public engine::Component {
+// Stands in for a weapon and keeps which way the selector moved it, by the names of its messages.
+class HeardGun : public engine::Component, public HeldWeapon {
     FPS_COMPONENT(HeardGun, "genericShooter")
 public:
-    HeardGun() {
-        for (const char* m : {"doNormal", "doRetract"})
-            operation(m, [this, m](const engine::Value&) { heard.emplace_back(m); });
-    }
+    void comeUp() override { heard.emplace_back("doNormal"); }
+    void goDown() override { heard.emplace_back("doRetract"); }
+    void takeSelectorReserve(int) override {}
     std::vector<std::string> heard;
 };
 

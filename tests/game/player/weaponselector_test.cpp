@@ -14,6 +14,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
+#include "game/player/heldweapon.h"
 #include "game/player/playercontroller.h"
 #include "game/player/weaponselector.h"
 #include "playerfixture.h"
@@ -25,16 +26,17 @@ using testing_support::TestGame;
 
 namespace {
 
-// Stands in for a weapon: answers the selector's messages, and the scope
-// forward, by name and keeps what it heard.
-class RecordingGun : public Component {
+// Stands in for a weapon: keeps what the selector asked of it, by the names
+// of its messages, and the scope forward it heard by name.
+class RecordingGun : public Component, public HeldWeapon {
     FPS_COMPONENT(RecordingGun, "genericShooter")
 public:
     RecordingGun() {
-        for (const char* m : {"doNormal", "doRetract", "Scope"})
-            operation(m, [this, m](const Value&) { heard.emplace_back(m); });
-        operation("pickAmmo", [this](const Value& v) { heard.push_back("pickAmmo " + v.asString()); });
+        operation("Scope", [this](const Value&) { heard.emplace_back("Scope"); });
     }
+    void comeUp() override { heard.emplace_back("doNormal"); }
+    void goDown() override { heard.emplace_back("doRetract"); }
+    void takeSelectorReserve(int reserve) override { heard.push_back("pickAmmo " + std::to_string(reserve)); }
     std::vector<std::string> heard;
 };
 

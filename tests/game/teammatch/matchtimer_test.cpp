@@ -21,7 +21,10 @@ namespace {
 // The clock alone: the manager runs no match flow of its own.
 class CountingSpawnManager : public SpawnManager {
 public:
-    void awake() override { engine::Shared::set<SpawnManager>(this); }
+    void awake() override {
+        engine::Shared::set<SpawnManager>(this);
+        listenToClock();
+    }
     void start() override {}
     void TimeOver() override {
         ++timeOvers;

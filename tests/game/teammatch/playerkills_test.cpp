@@ -4,6 +4,7 @@
 // multi-kill banners follow the bullets' streak.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/weapons/gunbase.h"
 #include "game/weapons/throwngrenade.h"
 #include "matchfixture.h"
+#include "packages/enemyai/charactergun.h"
 #include "packages/enemyai/difficulty.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "scenes/combatprops.h"
@@ -30,9 +32,13 @@ using namespace engine;
 namespace {
 
 // Weapon numbers of the rig.
+constexpr int kKnife = 0;
 constexpr int kPistol = 1;
+constexpr int kShotgun = 5;
 constexpr int kCrossbow = 8;
 constexpr int kRocketLauncher = 9;
+// A hand grenade belongs to no weapon of the table.
+constexpr int kNoWeapon = -1;
 
 class PlayerKills : public ::testing::Test {
 protected:
@@ -51,6 +57,10 @@ protected:
             }
         });
         GameEvents::current().enemyKilled.listen(*effects, [this](const EnemyKill& k) { kills.push_back(k.byBullet); });
+        GameEvents::current().characterDied.listen(*effects, [this](const CharacterDeath& d) {
+            deaths.push_back(
+                {d.record.victim, d.record.attacker ? d.record.attacker->attackerName() : "", d.record.weapon});
+        });
         selector = rig->getComponent<WeaponSelector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
@@ -107,6 +117,13 @@ protected:
     Transform* eye = nullptr;
     // Each kill event of the game, and whether a bullet made it.
     std::vector<bool> kills;
+    // Every death's record: on whom, by whom, with which weapon.
+    struct Death {
+        SceneObject* victim;
+        std::string attacker;
+        int weapon;
+    };
+    std::vector<Death> deaths;
 };
 
 TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
@@ -169,6 +186,98 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 
     EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived - feedBefore, 4);
     for (const Kill& k : made) EXPECT_EQ(k.victim->playerDeaths, 1) << k.name;
+}
+
+// Whatever lands the kill, the death yields one record, naming who landed it
+// and with which weapon: several pellets of one shot, a blast's reach over
+// every part of the body, and the body's own death at the end of the frame
+// add none.
+TEST_F(PlayerKills, AKillByEachSourceYieldsOneRecordWithItsAttackerAndWeapon) {
+    struct Case {
+        const char* source;
+        int weapon;
+        std::function<TdmAI*()> kill;
+    };
+    auto bulletFrom = [&](int n, float distance, size_t profile) {
+        GunBase& gun = draw(n);
+        gun.spreadNormal = gun.spreadAim = gun.inaccuracy = 0;
+        engine::Shared::get<RaycastFire>()->damage = 200;
+        TdmAI* bot = enemyAhead(profile, distance);
+        tap("Fire1");
+        return bot;
+    };
+    const std::vector<Case> cases = {
+        {"rocket", kRocketLauncher,
+         [&] {
+             draw(kRocketLauncher);
+             TdmAI* bot = enemyAhead(0, 20);
+             tap("Fire1");
+             return bot;
+         }},
+        {"bolt", kCrossbow,
+         [&] {
+             draw(kCrossbow);
+             TdmAI* bot = enemyAhead(1, 17);
+             tap("Fire1");
+             return bot;
+         }},
+        {"bullet", kPistol, [&] { return bulletFrom(kPistol, 14, 2); }},
+        {"pellets", kShotgun, [&] { return bulletFrom(kShotgun, 11, 3); }},
+        {"blow", kKnife,
+         [&] {
+             TdmAI* bot = enemyAhead(0, 2);
+             bot->healthScript->hitPoints = 40;
+             engine::Shared::get<RaycastFire>()->fireMelee();
+             return bot;
+         }},
+        {"grenade", kNoWeapon,
+         [&] {
+             draw(kPistol);
+             tap("ThrowGrenade");
+             EXPECT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<ThrownGrenade>().empty(); }, 2.0));
+             ThrownGrenade* grenade = g.scene().findObjectsOfType<ThrownGrenade>().front();
+             g.runFor(grenade->fuse - 0.5);
+             const Vec3 lies = grenade->transform().position();
+             return enemyAt(1, {lies.x + 1, 0.05f, lies.z});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        deaths.clear();
+        TdmAI* bot = c.kill();
+        ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
+        g.frame();
+        ASSERT_EQ(deaths.size(), 1u);
+        EXPECT_EQ(deaths[0].victim, &bot->object());
+        EXPECT_EQ(deaths[0].attacker, "Me");
+        EXPECT_EQ(deaths[0].weapon, c.weapon);
+        EXPECT_EQ(lastFeedKiller(), "Me");
+    }
+}
+
+TEST_F(PlayerKills, ABotsShotThatKillsYieldsOneRecordNamingThatBotAndItsGun) {
+    TdmAI* target = enemyAhead(0, 10);
+    const Vec3 beside = eye->position() + eye->right() * 3 + Vec3{0, -eye->position().y, 0};
+    SceneObject* o = instantiate(matchfixture::packageBot(enemyai::EnemyTemplates::friendlyBot(), false), beside,
+                                 Quat::euler(0, 0, 0));
+    auto* shooter = o->getComponent<TdmAI>();
+    PlayerInfoPtr profile = match.roster->TeamAPlayers[1];
+    profile->botGunID = 4;
+    shooter->takeProfile(profile);
+    o->getComponent<enemyai::Difficulty>()->fireRate = 0;
+    g.frame();
+    o->getComponent<enemyai::Difficulty>()->damage = 1000;
+    deaths.clear();
+
+    o->getComponent<enemyai::CharacterGun>()->fireAt(target->healthScript->transform().position() + Vec3{0, 1.0f, 0});
+    ASSERT_TRUE(target->isDead);
+    g.runFor(0.5);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0].victim, &target->object());
+    EXPECT_EQ(deaths[0].attacker, profile->playerName);
+    EXPECT_EQ(deaths[0].weapon, 4);
+    EXPECT_EQ(lastFeedKiller(), profile->playerName);
+    EXPECT_EQ(profile->playerKills, 1);
 }
 
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {

@@ -109,10 +109,11 @@ TEST(EnemyAiDamage, DeathHooksRunOnceThoughDeathIsReportedTwice) {
     auto* adapter = s->addComponent<BotAdapterStub>();
     auto tally = adapter->tally;
     int quotaSteps = 0;
-    DeathSteps::current().add([&](DeadBody& body) {
+    DeathSteps::current().add([&](const HitRecord& death) {
         ++quotaSteps;
-        EXPECT_FALSE(body.tempSpawnBoss);
-        body.tempSpawnBoss = true;
+        auto* dead = death.victim->getComponent<DeadBody>();
+        EXPECT_FALSE(dead->tempSpawnBoss);
+        dead->tempSpawnBoss = true;
     });
     auto* health = s->getComponent<CharacterDamage>();
     auto* body = s->getComponent<DeadBody>();
@@ -223,4 +224,52 @@ TEST(EnemyAiDamage, ABossTakesItsDamageRecordAndIsDestroyedAfterDeath) {
     EXPECT_TRUE(boss->getComponent<DeadBody>()->isDead());
     g.runFor(boss->getComponent<DeadBody>()->removeDelay + 0.1);
     EXPECT_FALSE(watched);
+}
+
+// Every death yields one record: the killing hit's, or, when the hit points
+// ran out by damage no hit reported, the body's own as it falls, naming the
+// last attacker a reported hit had (none when there was none).
+TEST(EnemyAiDamage, EveryDeathYieldsOneRecordNamingWhoLandedItOrTheLastAttacker) {
+    struct Case {
+        const char* name;
+        float reportedDamage;    // a reported hit by Raider with weapon 6 first (0: none)
+        float unreportedDamage;  // then damage sent by name
+        const char* attacker;    // the death record's
+        int weapon;
+        bool recordedAtTheHit;  // before the end of the frame
+    };
+    const Case cases[] = {
+        {"a reported hit kills", 150, 0, "Raider", 6, true},
+        {"damage by name finishes a reported hit", 40, 150, "Raider", 6, false},
+        {"damage by name alone", 0, 150, "", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        floorOnly(30, 30);
+        SceneObject* s = dummy();
+        auto* health = s->getComponent<CharacterDamage>();
+        std::vector<HitRecord> deaths;
+        DeathSteps::current().add([&](const HitRecord& death) { deaths.push_back(death); });
+        g.frame();
+
+        if (c.reportedDamage > 0) {
+            HitRecord hit;
+            hit.attacker = std::make_shared<NamedAttacker>("Raider", 7);
+            hit.weapon = 6;
+            HitReport report(*health, hit);
+            health->ApplyDamage(c.reportedDamage);
+            report.send();
+        }
+        if (c.unreportedDamage > 0)
+            sendMessageUpwards(part(*s, "Body"), EnemyNames::kDamageMessage, Value(c.unreportedDamage),
+                               SendOptions::DontRequireReceiver);
+        EXPECT_EQ(deaths.size(), c.recordedAtTheHit ? 1u : 0u);
+        g.runFor(1.0);
+        ASSERT_EQ(deaths.size(), 1u);
+        EXPECT_EQ(deaths[0].victim, s);
+        EXPECT_TRUE(deaths[0].kill);
+        EXPECT_EQ(deaths[0].attacker ? deaths[0].attacker->attackerName() : "", c.attacker);
+        EXPECT_EQ(deaths[0].weapon, c.weapon);
+    }
 }
