@@ -166,6 +166,9 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     std::vector<FieldOverride> overrides_;
     std::vector<Component*> pendingAwake_;
+    // Woken and not yet started, in no set order: the start pass reads this
+    // instead of scanning every component of the scene.
+    std::vector<Component*> waitingStart_;
     std::vector<Component*> built_;  // made inside the current build: overrides wait for its end
     std::set<std::string> reportedOverrides_;
     std::vector<Invoke> invokes_;
