@@ -17,7 +17,7 @@ const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
            "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
-           "[--autoplay [campaign|match|grenade]] [--record FILE] [--audio-out FILE.wav] [--help]";
+           "[--autoplay [campaign|match|grenade]] [--record FILE] [--audio-out FILE.wav] [--bench-frames] [--help]";
 }
 
 std::string helpText() {
@@ -45,7 +45,9 @@ std::string helpText() {
            "  --autoplay [MODE]     the autopilot plays every match and level; with campaign, match or\n"
            "                        grenade it also presses through the menus to that mode\n"
            "  --record FILE         write the session as an input script that replays it exactly\n"
-           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
+           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n"
+           "  --bench-frames        run headless, time every frame and at exit print, per scene, the\n"
+           "                        median, p99 and worst frame (with its number), then the floors\n";
 }
 
 std::string defaultStorePath() {
@@ -147,6 +149,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--dump-store") o.dumpStore = true;
         else if (a == "--events") o.events = true;
+        else if (a == "--bench-frames") o.benchFrames = o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--scene") {
             if (!value(o.scene)) break;

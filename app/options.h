@@ -43,6 +43,7 @@ struct RunOptions {
     // --frame-cap was given: it wins over the cap saved on the settings panel.
     bool frameCapGiven = false;
     std::string audioOutPath;  // --audio-out FILE.wav: the run's sound, rendered headless
+    bool benchFrames = false;  // --bench-frames: time each frame, report per scene and the floors
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "app/loopbody.h"
 #include "app/options.h"
 #include "engine/loop/engine.h"
 
@@ -15,18 +16,9 @@ namespace app {
 
 struct WindowRun {
     const RunOptions& options;
-    engine::Engine& eng;
-    // Plays the input script up to a simulated time.
-    std::function<void(double)> playScript;
-    // Around every frame, with its length (a recording hears the input between frames).
-    std::function<void(double dt)> beforeFrame;
-    std::function<void()> afterFrame;
-    double simulatedSeconds = 0;
+    // The frame as the headless runner plays it too; its simulated seconds are the window's.
+    LoopBody& body;
 };
-
-// The game's view rays follow the picture's shape: every camera's aspect is
-// set to width / height before a drawn frame runs.
-void shapeCameras(engine::Scene& scene, int width, int height);
 
 // A display server is named in the environment (X11 or Wayland).
 bool hasDisplay();

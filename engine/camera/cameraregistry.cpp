@@ -20,8 +20,7 @@ Camera* CameraRegistry::withTag(const std::string& tag) {
         return !l || !l->alive;
     });
     for (const Entry& e : cameras_)
-        if (e.camera->enabled() && e.camera->object().activeInHierarchy() && e.camera->compareTag(tag))
-            return e.camera;
+        if (e.camera->enabled() && e.camera->object().activeInHierarchy() && e.camera->compareTag(tag)) return e.camera;
     return nullptr;
 }
 

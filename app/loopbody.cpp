@@ -1,0 +1,32 @@
+#include "app/loopbody.h"
+
+#include "engine/camera/camera.h"
+#include "engine/objects/scene.h"
+
+namespace app {
+
+void shapeCameras(engine::Scene& scene, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    for (engine::Camera* cam : scene.findObjectsOfType<engine::Camera>(true))
+        cam->aspect = static_cast<float>(width) / static_cast<float>(height);
+}
+
+bool LoopBody::step(double dt, double endsAt, int width, int height) {
+    if (playScript) playScript(simulatedSeconds);
+    if (eng.quitRequested()) return false;
+    if (beforeFrame) beforeFrame(dt);
+    shapeCameras(eng.scene(), width, height);
+    if (times) {
+        const std::string scene = eng.scene().name();
+        const auto start = FrameTimes::Clock::now();
+        eng.frame(dt);
+        times->add(scene, std::chrono::duration<double, std::micro>(FrameTimes::Clock::now() - start).count());
+    } else {
+        eng.frame(dt);
+    }
+    simulatedSeconds = endsAt;
+    if (afterFrame) afterFrame();
+    return true;
+}
+
+}  // namespace app
