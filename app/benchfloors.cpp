@@ -52,7 +52,8 @@ void rawBullet(FrameTimes& t) {
         objects.push_back(std::move(o));
     };
     place(&floorShape, btVector3(0, -0.5f, 0));
-    for (int i = 0; i < 64; ++i) place(&boxShape, btVector3(static_cast<float>(i % 8) * 6 - 21, 1, static_cast<float>(i / 8) * 6 - 21));
+    for (int i = 0; i < 64; ++i)
+        place(&boxShape, btVector3(static_cast<float>(i % 8) * 6 - 21, 1, static_cast<float>(i / 8) * 6 - 21));
     world.updateAabbs();
     btCapsuleShape capsule(0.4f, 1.0f);
     for (int f = 0; f < kFrames; ++f) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/store/checkpointworker.h"
 #include "engine/store/memorystore.h"
 
 struct sqlite3;
@@ -115,10 +116,14 @@ private:
     bool step(sqlite3_stmt* statement);
     int execute(const char* sql);
 
+    // Checkpoints move to a worker thread; without one, SQLite's own stay in the writes.
+    void startCheckpoints(const std::string& absolutePath);
+
     std::string path_;
     ErrorReport reportError_;
     WriterLock lock_;  // released after the file is closed
     Db db_;
+    std::unique_ptr<CheckpointWorker> checkpoints_;
     Statement replace_;
     Statement deleteOne_;
     Statement deleteEvery_;

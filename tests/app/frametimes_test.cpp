@@ -36,11 +36,8 @@ TEST(FrameTimes, PercentilesOfFewFrames) {
         double p;
         double expected;
     };
-    for (const Case& c : std::vector<Case>{{{}, 0.5, 0},
-                                           {{7}, 0.99, 7},
-                                           {{5, 1, 3}, 0.5, 3},
-                                           {{5, 1, 3}, 0.99, 5},
-                                           {{2, 4}, 0.5, 4}}) {
+    for (const Case& c :
+         std::vector<Case>{{{}, 0.5, 0}, {{7}, 0.99, 7}, {{5, 1, 3}, 0.5, 3}, {{5, 1, 3}, 0.99, 5}, {{2, 4}, 0.5, 4}}) {
         EXPECT_EQ(app::percentileOf(c.lengths, c.p), c.expected) << c.lengths.size() << " frames at " << c.p;
     }
 }
