@@ -35,7 +35,10 @@ void BM_StoreWrite_OneSavedKey(benchmark::State& state) {
     }
     fs::remove_all(dir, ec);
     std::sort(writes.begin(), writes.end());
-    auto at = [&](double p) { return writes[std::min(writes.size() - 1, static_cast<size_t>(p * static_cast<double>(writes.size() - 1) + 0.5))]; };
+    auto at = [&](double p) {
+        return writes[std::min(writes.size() - 1,
+                               static_cast<size_t>(p * static_cast<double>(writes.size() - 1) + 0.5))];
+    };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["worst_us"] = writes.back();

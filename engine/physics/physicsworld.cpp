@@ -252,6 +252,24 @@ void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
     seenEpoch_ = epoch;
 }
 
+void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
+    std::uint64_t epoch = transformEpoch();
+    if (begun != seenEpoch_ || structureDirty_) return;
+    syncMovingTree(moved);
+    seenEpoch_ = epoch;
+}
+
+void PhysicsWorld::syncMovingTree(Transform& t) {
+    for (const auto& comp : t.object().components()) {
+        auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
+        ColliderProxy* p = c ? c->proxy_ : nullptr;
+        if (!p || p->world != this) continue;
+        const Watch& w = watches_[p->index];
+        if (w.moves && w.transform->worldStamp() != w.stamp) syncProxy(*p);
+    }
+    for (Transform* child : t.children()) syncMovingTree(*child);
+}
+
 void PhysicsWorld::syncMoving() {
     for (std::size_t i = 0; i < proxies_.size(); ++i)
         if (watches_[i].moves && watches_[i].transform->worldStamp() != watches_[i].stamp) syncProxy(*proxies_[i]);
@@ -315,7 +333,10 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
     p.scale = t.lossyScale();
     p.trigger = c.isTrigger_;
     p.mover = c.isCharacterMover();
-    p.moves = p.mover || c.getComponentInParent<Rigidbody>() || c.getComponentInParent<CharacterMover>();
+    const CharacterMover* walker = c.getComponentInParent<CharacterMover>();
+    p.moves = p.mover || c.getComponentInParent<Rigidbody>() || walker;
+    p.walker = p.mover ? nullptr : walker;
+    p.walkerLife = p.walker ? p.walker->life() : nullptr;
     watches_[p.index] = {&t, p.stamp, p.moves};
     p.shape = c.makeShape(p.scale);
     // A NaN or endless size keeps the collider out until it is mended.
@@ -785,7 +806,7 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMo
             btVector3 n;
             if (!btRayAabb(from, to, bp->m_aabbMin - grow, bp->m_aabbMax + grow, enter, n)) return false;
             const ColliderProxy* q = proxyOfHandle(bp);
-            return q && q != self && q->alive() && !q->trigger && !inTree(q, *root);
+            return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !inTree(q, *root);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
             Vec3 n = hitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld);
@@ -829,7 +850,8 @@ Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
             Vec3 push;
             bool needsCollision(btBroadphaseProxy* bp) const override {
                 const ColliderProxy* q = proxyOfHandle(bp);
-                return q && q != self && q->alive() && !q->trigger && !isDynamicBody(q) && !inTree(q, *root);
+                return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !isDynamicBody(q) &&
+                       !inTree(q, *root);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {
