@@ -251,6 +251,7 @@ void Engine::freeDestroyed() {
     Scene& s = *scene_;
     std::erase_if(s.components_, [](Component* c) { return !c->alive(); });
     std::erase_if(waitingStart_, [](Component* c) { return !c->alive(); });
+    std::erase_if(s.written_, [](Transform* t) { return t->object().isDestroyed(); });
     for (const auto& o : s.objects_) {
         if (o->isDestroyed()) continue;
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });

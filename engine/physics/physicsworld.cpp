@@ -221,8 +221,22 @@ void PhysicsWorld::sync() {
     bool moved = epoch != seenEpoch_;
     seenEpoch_ = epoch;
     if (!moved && !structureDirty_) return;
+    if (!structureDirty_) {
+        // Only poses changed: what was written, and what hangs under it, is all that can differ.
+        engine_.scene().walkWritten([this](Transform& t) {
+            for (const auto& comp : t.object().components()) {
+                auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
+                ColliderProxy* p = c ? c->proxy_ : nullptr;
+                if (!p || p->world != this) continue;
+                const Watch& w = watches_[p->index];
+                if (p->needsRebuild || w.transform->worldStamp() != w.stamp) syncProxy(*p);
+            }
+        });
+        moved = false;
+    }
     // A rebuild can hand a body to another collider, which then needs a rebuild of its own.
     for (int pass = 0; pass < 2 && (moved || structureDirty_); ++pass) {
+        if (pass == 0) engine_.scene().forgetWritten();
         structureDirty_ = false;
         moved = false;
         for (std::size_t i = 0; i < proxies_.size(); ++i) {
