@@ -20,19 +20,21 @@ constexpr int kFrames = 600;
 constexpr int kQueriesPerFrame = 64;
 constexpr int kWrites = 2000;
 
-double since(FrameTimes::Clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(FrameTimes::Clock::now() - start).count();
+// Times one frame of `fn` into `t` under `what`.
+template <class F>
+void timed(FrameTimes& t, const std::string& what, F&& fn) {
+    const double cpu = threadCpuUs();
+    const auto start = FrameTimes::Clock::now();
+    fn();
+    t.add(what, std::chrono::duration<double, std::micro>(FrameTimes::Clock::now() - start).count(),
+          threadCpuUs() - cpu);
 }
 
 void emptyScene(FrameTimes& t) {
     engine::Engine e;
     e.director().add(-1, "empty", nullptr);
     e.loadSceneNow("empty");
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = FrameTimes::Clock::now();
-        e.frame(1.0 / 60.0);
-        t.add("an empty scene, one frame", since(start));
-    }
+    for (int i = 0; i < kFrames; ++i) timed(t, "an empty scene, one frame", [&] { e.frame(1.0 / 60.0); });
 }
 
 // A floor and a ring of boxes, queried as the game queries its world: rays and capsule sweeps.
@@ -57,17 +59,17 @@ void rawBullet(FrameTimes& t) {
     world.updateAabbs();
     btCapsuleShape capsule(0.4f, 1.0f);
     for (int f = 0; f < kFrames; ++f) {
-        const auto start = FrameTimes::Clock::now();
-        for (int q = 0; q < kQueriesPerFrame; ++q) {
-            const float x = static_cast<float>((q * 7 + f) % 40) - 20;
-            btVector3 from(x, 1, -30), to(x, 1, 30);
-            btCollisionWorld::ClosestRayResultCallback ray(from, to);
-            world.rayTest(from, to, ray);
-            btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
-            world.convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), from + btVector3(0.2f, 0, 0.2f)), sweep);
-        }
-        t.add("raw Bullet, 64 rays and 64 short capsule sweeps", since(start));
+        timed(t, "raw Bullet, 64 rays and 64 short capsule sweeps", [&] {
+            for (int q = 0; q < kQueriesPerFrame; ++q) {
+                const float x = static_cast<float>((q * 7 + f) % 40) - 20;
+                btVector3 from(x, 1, -30), to(x, 1, 30);
+                btCollisionWorld::ClosestRayResultCallback ray(from, to);
+                world.rayTest(from, to, ray);
+                btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+                world.convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), from),
+                                      btTransform(btQuaternion::getIdentity(), from + btVector3(0.2f, 0, 0.2f)), sweep);
+            }
+        });
     }
     for (auto& o : objects) world.removeCollisionObject(o.get());
 }
@@ -92,14 +94,14 @@ void rawSqlite(FrameTimes& t, const std::string& dir) {
     sqlite3_stmt* put = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2)", -1, &put, nullptr);
     for (int i = 0; i < kWrites && put; ++i) {
-        const auto start = FrameTimes::Clock::now();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(put, 1, "NumberOfCoins", -1, SQLITE_STATIC);
-        sqlite3_bind_int(put, 2, i);
-        sqlite3_step(put);
-        sqlite3_reset(put);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        t.add("raw SQLite, one saved key per transaction (WAL, synchronous=NORMAL, checkpoints inline)", since(start));
+        timed(t, "raw SQLite, one saved key per transaction (WAL, synchronous=NORMAL, checkpoints inline)", [&] {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_bind_text(put, 1, "NumberOfCoins", -1, SQLITE_STATIC);
+            sqlite3_bind_int(put, 2, i);
+            sqlite3_step(put);
+            sqlite3_reset(put);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
     }
     sqlite3_finalize(put);
     sqlite3_close(db);

@@ -18,9 +18,11 @@ bool LoopBody::step(double dt, double endsAt, int width, int height) {
     shapeCameras(eng.scene(), width, height);
     if (times) {
         const std::string scene = eng.scene().name();
+        const double cpu = threadCpuUs();
         const auto start = FrameTimes::Clock::now();
         eng.frame(dt);
-        times->add(scene, std::chrono::duration<double, std::micro>(FrameTimes::Clock::now() - start).count());
+        times->add(scene, std::chrono::duration<double, std::micro>(FrameTimes::Clock::now() - start).count(),
+                   threadCpuUs() - cpu);
     } else {
         eng.frame(dt);
     }

@@ -74,7 +74,8 @@ void runArena(benchmark::State& state, bool aiOn) {
     state.counters["worst_frame"] = static_cast<double>(worst - frames.begin() + 1);
     std::sort(frames.begin(), frames.end());
     auto at = [&](double p) {
-        return frames[std::min(frames.size() - 1, static_cast<size_t>(p * static_cast<double>(frames.size() - 1) + 0.5))];
+        return frames[std::min(frames.size() - 1,
+                               static_cast<size_t>(p * static_cast<double>(frames.size() - 1) + 0.5))];
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);

@@ -63,9 +63,8 @@ void NavigationSystem::sceneLoaded(Scene& scene) {
     bakeDue_ = false;
     ++bakeCount_;
     // The scenery is read here, on the game thread; the worker sees only its copy.
-    baking_ = std::async(std::launch::async, [geometry = NavGeometry::fromScene(scene), s = settings_] {
-        return bakeMesh(geometry, s);
-    });
+    baking_ = std::async(std::launch::async,
+                         [geometry = NavGeometry::fromScene(scene), s = settings_] { return bakeMesh(geometry, s); });
 }
 
 void NavigationSystem::frameUpdate() {
