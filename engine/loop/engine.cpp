@@ -159,9 +159,15 @@ void Engine::applyOverrides(Component* c) {
     }
 }
 
+void Engine::waitToStart(Component* c) {
+    if (c->started_ || c->waitsToStart_) return;
+    c->waitsToStart_ = true;
+    waitingStart_.push_back(c);
+}
+
 void Engine::awakeNow(Component* c) {
     c->awoken_ = true;
-    waitingStart_.push_back(c);
+    waitToStart(c);
     guard(c, kAwake, [c] { c->awake(); });
 }
 
@@ -175,6 +181,7 @@ void Engine::activate(Component* c) {
         return;
     }
     if (!c->awoken_) awakeNow(c);
+    else waitToStart(c);
     if (c->alive() && c->enabled_ && !c->enabledCalled_ && c->object().activeInHierarchy()) {
         c->enabledCalled_ = true;
         guard(c, kOnEnable, [c] { c->onEnable(); });
@@ -346,11 +353,16 @@ void Engine::runStarts() {
     std::vector<Component*> waiting;
     for (size_t i = 0; i < due.size(); ++i) {
         Component* c = due[i];
-        if (c->started_ || !c->alive()) continue;
-        if (c->serial_ > last || !c->enabled_ || !c->object().activeInHierarchy()) {
+        if (c->serial_ > last) {
             waiting.push_back(c);
             continue;
         }
+        if (c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) {
+            // Activating it, or enabling it, lists it again.
+            c->waitsToStart_ = false;
+            continue;
+        }
+        c->waitsToStart_ = false;
         c->started_ = true;
         guard(c, kStart, [c] { c->start(); });
         // What that start woke joins this pass if the scan had yet to reach it.
