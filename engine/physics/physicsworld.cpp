@@ -222,16 +222,21 @@ void PhysicsWorld::sync() {
     seenEpoch_ = epoch;
     if (!moved && !structureDirty_) return;
     if (!structureDirty_) {
-        // Only poses changed: what was written, and what hangs under it, is all that can differ.
-        engine_.scene().walkWritten([this](Transform& t) {
+        // Only poses changed: what was written, and what hangs under it, is all
+        // that can differ. Taken in the world's own order, as a full scan would.
+        std::vector<ColliderProxy*> stale;
+        engine_.scene().walkWritten([&](Transform& t) {
             for (const auto& comp : t.object().components()) {
                 auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
                 ColliderProxy* p = c ? c->proxy_ : nullptr;
                 if (!p || p->world != this) continue;
                 const Watch& w = watches_[p->index];
-                if (p->needsRebuild || w.transform->worldStamp() != w.stamp) syncProxy(*p);
+                if (p->needsRebuild || w.transform->worldStamp() != w.stamp) stale.push_back(p);
             }
         });
+        std::sort(stale.begin(), stale.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+        for (ColliderProxy* p : stale) syncProxy(*p);
         moved = false;
     }
     // A rebuild can hand a body to another collider, which then needs a rebuild of its own.
@@ -269,19 +274,26 @@ void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
 void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
     std::uint64_t epoch = transformEpoch();
     if (begun != seenEpoch_ || structureDirty_) return;
-    syncMovingTree(moved);
+    std::vector<ColliderProxy*> stale;
+    collectMovingTree(moved, stale);
+    // In the world's own order, as a scan of every collider would take them:
+    // the order boxes are updated in shapes Bullet's tree, and with it what a
+    // step of the bodies comes to.
+    std::sort(stale.begin(), stale.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+    for (ColliderProxy* p : stale) syncProxy(*p);
     seenEpoch_ = epoch;
 }
 
-void PhysicsWorld::syncMovingTree(Transform& t) {
+void PhysicsWorld::collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const {
     for (const auto& comp : t.object().components()) {
         auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
         ColliderProxy* p = c ? c->proxy_ : nullptr;
         if (!p || p->world != this) continue;
         const Watch& w = watches_[p->index];
-        if (w.moves && w.transform->worldStamp() != w.stamp) syncProxy(*p);
+        if (w.moves && w.transform->worldStamp() != w.stamp) stale.push_back(p);
     }
-    for (Transform* child : t.children()) syncMovingTree(*child);
+    for (Transform* child : t.children()) collectMovingTree(*child, stale);
 }
 
 void PhysicsWorld::syncMoving() {

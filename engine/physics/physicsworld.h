@@ -94,7 +94,7 @@ private:
 
     void syncProxy(ColliderProxy& p);
     void syncMoving();
-    void syncMovingTree(Transform& t);
+    void collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const;
     void markTreeForRebuild(const Transform& root);
     void rebuild(ColliderProxy& p);
     void placeObject(ColliderProxy& p);
