@@ -3,6 +3,8 @@
 // open, so a read never touches the disk. A write the file refuses (another
 // process holds it locked, the disk is full) stays pending and is saved with
 // the next write that gets through, or at the latest when the store closes.
+// The write-ahead log is folded back into the file by a worker thread on a
+// connection of its own (CheckpointWorker), so no write waits for a checkpoint.
 #pragma once
 #include <functional>
 #include <map>
