@@ -54,8 +54,10 @@ void rawBullet(FrameTimes& t) {
         objects.push_back(std::move(o));
     };
     place(&floorShape, btVector3(0, -0.5f, 0));
-    for (int i = 0; i < 64; ++i)
-        place(&boxShape, btVector3(static_cast<float>(i % 8) * 6 - 21, 1, static_cast<float>(i / 8) * 6 - 21));
+    // An 8 by 8 grid of boxes, 6 apart.
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col)
+            place(&boxShape, btVector3(static_cast<float>(col) * 6 - 21, 1, static_cast<float>(row) * 6 - 21));
     world.updateAabbs();
     btCapsuleShape capsule(0.4f, 1.0f);
     for (int f = 0; f < kFrames; ++f) {
