@@ -1,15 +1,9 @@
 #include "app/loopbody.h"
 
-#include "engine/camera/camera.h"
+#include "app/camerashape.h"
 #include "engine/objects/scene.h"
 
 namespace app {
-
-void shapeCameras(engine::Scene& scene, int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    for (engine::Camera* cam : scene.findObjectsOfType<engine::Camera>(true))
-        cam->aspect = static_cast<float>(width) / static_cast<float>(height);
-}
 
 bool LoopBody::step(double dt, double endsAt, int width, int height) {
     if (playScript) playScript(simulatedSeconds);

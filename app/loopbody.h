@@ -32,8 +32,4 @@ struct LoopBody {
     bool step(double dt, double endsAt, int width, int height);
 };
 
-// The game's view rays follow the picture's shape: every camera's aspect is
-// set to width / height before a drawn frame runs.
-void shapeCameras(engine::Scene& scene, int width, int height);
-
 }  // namespace app

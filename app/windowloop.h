@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "app/camerashape.h"
 #include "app/loopbody.h"
 #include "app/options.h"
 #include "engine/loop/engine.h"
