@@ -18,7 +18,7 @@ const char* usageLine() {
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
            "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
            "[--autoplay [campaign|match|grenade]] [--yard 1|2|3] [--one-play] [--trace FILE] [--record FILE] "
-           "[--audio-out FILE.wav] [--help]";
+           "[--audio-out FILE.wav] [--bench-frames] [--help]";
 }
 
 std::string helpText() {
@@ -50,7 +50,9 @@ std::string helpText() {
            "  --trace FILE          write each level or match as JSON lines: its outcome, the player's\n"
            "                        hit points each second, every death and where, stuck characters\n"
            "  --record FILE         write the session as an input script that replays it exactly\n"
-           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
+           "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n"
+           "  --bench-frames        run headless, time every frame and at exit print, per scene, the\n"
+           "                        median, p99 and worst frame (with its number), then the floors\n";
 }
 
 std::string defaultStorePath() {
@@ -152,6 +154,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--dump-store") o.dumpStore = true;
         else if (a == "--events") o.events = true;
+        else if (a == "--bench-frames") o.benchFrames = o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--scene") {
             if (!value(o.scene)) break;

@@ -14,9 +14,12 @@
 #include <optional>
 
 #include "app/autopilot.h"
+#include "app/benchfloors.h"
 #include "app/contentfiles.h"
+#include "app/frametimes.h"
 #include "app/inputscript.h"
 #include "app/keymap.h"
+#include "app/loopbody.h"
 #include "app/playtrace.h"
 #include "app/resulttable.h"
 #include "app/sceneservices.h"
@@ -551,20 +554,27 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     std::vector<std::string> visited{eng.scene().name()};
     double simTime = 0;
 
+    LoopBody body(eng);
+    body.playScript = playScript;
+    FrameTimes frameTimes;
+    if (o.benchFrames) body.times = &frameTimes;
+
     if (windowed) {
-        WindowRun window{o, eng, playScript, {}, {}};
+        WindowRun window{o, body};
         if (recorder) {
-            window.beforeFrame = [&](double frameLength) { recorder->closeGap(frameLength); };
-            window.afterFrame = [&] { recorder->openGap(window.simulatedSeconds); };
+            body.beforeFrame = [&](double frameLength) { recorder->closeGap(frameLength); };
+            body.afterFrame = [&] { recorder->openGap(body.simulatedSeconds); };
         }
         int windowCode = runWindow(window, err);
-        trace.finish(window.simulatedSeconds);
-        if (recorder) recorder->finish(window.simulatedSeconds);
+        trace.finish(body.simulatedSeconds);
+        if (recorder) recorder->finish(body.simulatedSeconds);
         if (windowCode >= 0)
-            return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
+            return finishRun(o, eng, services, storePath, visited, body.simulatedSeconds, out, err, refusedCall,
                              windowCode, true);
         // No window could be opened: the run goes on headless, and silent.
         eng.system<engine::AudioSystem>().closeMixer();
+        body.beforeFrame = nullptr;
+        body.afterFrame = nullptr;
     }
 
     double target = o.targetSeconds();
@@ -576,20 +586,24 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     // A window's session replays on the frames it was played on.
     const std::vector<double> windowFrames = session && session->framesVary ? frameLengths : std::vector<double>{};
     const long long frames = windowFrames.empty() ? timed.frames() : static_cast<long long>(windowFrames.size());
+    double endsAt = 0;
+    body.simulatedSeconds = simTime;
+    body.beforeFrame = [&](double) {
+        shots.beforeFrame(eng, endsAt);
+        if (recorder) recorder->closeGap();
+    };
+    body.afterFrame = [&] {
+        if (recorder) recorder->openGap(body.simulatedSeconds);
+        if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
+        progress.show(body.simulatedSeconds, target, eng.scene().name());
+    };
     for (long long f = 0; f < frames && !eng.quitRequested(); ++f) {
         const double frameLength = windowFrames.empty() ? dt : windowFrames[static_cast<size_t>(f)];
-        if (windowFrames.empty()) simTime = static_cast<double>(f) * dt;
-        playScript(simTime);
-        if (eng.quitRequested()) break;
-        shots.beforeFrame(eng, windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength);
-        if (offscreen) shapeCameras(eng.scene(), o.width, o.height);
-        if (recorder) recorder->closeGap();
-        eng.frame(frameLength);
-        simTime = windowFrames.empty() ? static_cast<double>(f + 1) * dt : simTime + frameLength;
-        if (recorder) recorder->openGap(simTime);
-        if (visited.back() != eng.scene().name()) visited.push_back(eng.scene().name());
-        progress.show(simTime, target, eng.scene().name());
+        if (windowFrames.empty()) body.simulatedSeconds = static_cast<double>(f) * dt;
+        endsAt = windowFrames.empty() ? static_cast<double>(f + 1) * dt : body.simulatedSeconds + frameLength;
+        if (!body.step(frameLength, endsAt, offscreen ? o.width : 0, offscreen ? o.height : 0)) break;
     }
+    simTime = body.simulatedSeconds;
     progress.end();
     trace.finish(simTime);
     if (recorder) recorder->finish(simTime);
@@ -604,6 +618,11 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         shots.afterRun(eng, err);
         // The reason of each picture not written is on its error line.
         if (!shots.allWritten(eng)) code = 2;
+    }
+    if (o.benchFrames) {
+        frameTimes.print(out);
+        printFloors(out,
+                    (std::filesystem::temp_directory_path() / ("fps-floors-" + std::to_string(getpid()))).string());
     }
     return finishRun(o, eng, services, storePath, visited, simTime, out, err, refusedCall, code);
 }

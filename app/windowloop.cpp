@@ -17,7 +17,6 @@
 #include "engine/app/application.h"
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosystem.h"
-#include "engine/camera/camera.h"
 #include "engine/controls/controlstate.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/focusnavigator.h"
@@ -67,7 +66,7 @@ bool hasDisplay() {
 
 int runWindow(WindowRun& run, std::ostream& err) {
     const RunOptions& o = run.options;
-    engine::Engine& eng = run.eng;
+    engine::Engine& eng = run.body.eng;
     std::string why;
     auto window = render::Window::open(kWindowTitle, o.width, o.height, why);
     if (!window) {
@@ -160,14 +159,8 @@ int runWindow(WindowRun& run, std::ostream& err) {
         last = now;
         desk.look(captured ? in.mouseDx : 0, captured ? in.mouseDy : 0, pad.lookX(static_cast<float>(dt)),
                   pad.lookY(static_cast<float>(dt)));
-        run.playScript(run.simulatedSeconds);
-        if (eng.quitRequested()) break;
-        shapeCameras(eng.scene(), w, h);
-        if (run.beforeFrame) run.beforeFrame(dt);
-        eng.frame(dt);
-        run.simulatedSeconds += dt;
-        if (run.afterFrame) run.afterFrame();
-        if (o.seconds && run.simulatedSeconds >= *o.seconds) break;
+        if (!run.body.step(dt, run.body.simulatedSeconds + dt, w, h)) break;
+        if (o.seconds && run.body.simulatedSeconds >= *o.seconds) break;
 
         window->setCursor(eng.controls().cursorLock() == engine::CursorLock::Locked, eng.controls().cursorVisible());
         window->setTextInput(router.focused() != nullptr);

@@ -9,6 +9,7 @@
 #include <iosfwd>
 
 #include "app/camerashape.h"
+#include "app/loopbody.h"
 #include "app/options.h"
 #include "engine/loop/engine.h"
 
@@ -16,13 +17,8 @@ namespace app {
 
 struct WindowRun {
     const RunOptions& options;
-    engine::Engine& eng;
-    // Plays the input script up to a simulated time.
-    std::function<void(double)> playScript;
-    // Around every frame, with its length (a recording hears the input between frames).
-    std::function<void(double dt)> beforeFrame;
-    std::function<void()> afterFrame;
-    double simulatedSeconds = 0;
+    // The frame as the headless runner plays it too; its simulated seconds are the window's.
+    LoopBody& body;
 };
 
 // A display server is named in the environment (X11 or Wayland).

@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "engine/camera/cameraregistry.h"
 #include "engine/loop/engine.h"
 #include "engine/math/quat.h"
 
 namespace engine {
 
-Camera::Camera() {
+namespace {
+unsigned long long gCamerasMade = 0;
+}
+
+Camera::Camera() : madeAt_(++gCamerasMade) {
     field("fieldOfView", fieldOfView);
     field("nearClip", nearClip);
     field("farClip", farClip);
@@ -15,15 +20,17 @@ Camera::Camera() {
     field("depth", depth);
 }
 
+// A camera counts from its first active moment; until then no lookup would take it.
+void Camera::awake() { object().scene().engine().system<CameraRegistry>().add(*this, madeAt_); }
+
 Camera* Camera::main() { return withTag(kMainCameraTag); }
 Camera* Camera::weapon() { return withTag(kWeaponCameraTag); }
 
 Camera* Camera::withTag(const std::string& tag) {
     Engine* e = Engine::running();
     if (!e) return nullptr;
-    for (Camera* c : e->scene().findObjectsOfType<Camera>())
-        if (c->enabled() && c->compareTag(tag)) return c;
-    return nullptr;
+    CameraRegistry* cameras = e->findSystem<CameraRegistry>();
+    return cameras ? cameras->withTag(tag) : nullptr;
 }
 
 ViewRay Camera::viewportPointToRay(Vec3 viewport) const {

@@ -16,6 +16,8 @@ public:
 
     Camera();
 
+    void awake() override;
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -30,6 +32,9 @@ public:
     // The ray through a viewport point ((0,0) lower left, (1,1) upper right),
     // starting on the near plane.
     ViewRay viewportPointToRay(Vec3 viewport) const;
+
+private:
+    unsigned long long madeAt_;
 };
 
 }  // namespace engine

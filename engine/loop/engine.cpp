@@ -159,8 +159,15 @@ void Engine::applyOverrides(Component* c) {
     }
 }
 
+void Engine::waitToStart(Component* c) {
+    if (c->started_ || c->waitsToStart_) return;
+    c->waitsToStart_ = true;
+    waitingStart_.push_back(c);
+}
+
 void Engine::awakeNow(Component* c) {
     c->awoken_ = true;
+    waitToStart(c);
     guard(c, kAwake, [c] { c->awake(); });
 }
 
@@ -174,6 +181,7 @@ void Engine::activate(Component* c) {
         return;
     }
     if (!c->awoken_) awakeNow(c);
+    else waitToStart(c);
     if (c->alive() && c->enabled_ && !c->enabledCalled_ && c->object().activeInHierarchy()) {
         c->enabledCalled_ = true;
         guard(c, kOnEnable, [c] { c->onEnable(); });
@@ -249,6 +257,8 @@ void Engine::freeDestroyed() {
     destroyPending_ = false;
     Scene& s = *scene_;
     std::erase_if(s.components_, [](Component* c) { return !c->alive(); });
+    std::erase_if(waitingStart_, [](Component* c) { return !c->alive(); });
+    std::erase_if(s.written_, [](Transform* t) { return t->object().isDestroyed(); });
     for (const auto& o : s.objects_) {
         if (o->isDestroyed()) continue;
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
@@ -332,13 +342,43 @@ void Engine::runInvokesAndTimers() {
 // ---- the frame ------------------------------------------------------------------
 
 void Engine::runStarts() {
-    size_t n = scene_->components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = scene_->components_[i];
-        if (c->started_ || !c->alive() || !c->enabled_ || !c->awoken_ || !c->object().activeInHierarchy()) continue;
+    if (waitingStart_.empty()) return;
+    const auto byCreation = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+    // As a scan of the scene's components would: in creation order, each of
+    // those there when the pass begins that is due by the time it is reached.
+    const unsigned long long last = scene_->components_.empty() ? 0 : scene_->components_.back()->serial_;
+    std::vector<Component*> due = std::move(waitingStart_);
+    waitingStart_.clear();
+    std::sort(due.begin(), due.end(), byCreation);
+    std::vector<Component*> waiting;
+    for (size_t i = 0; i < due.size(); ++i) {
+        Component* c = due[i];
+        if (c->serial_ > last) {
+            waiting.push_back(c);
+            continue;
+        }
+        if (c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) {
+            // Activating it, or enabling it, lists it again.
+            c->waitsToStart_ = false;
+            continue;
+        }
+        c->waitsToStart_ = false;
         c->started_ = true;
         guard(c, kStart, [c] { c->start(); });
+        // What that start woke joins this pass if the scan had yet to reach it.
+        if (waitingStart_.empty()) continue;
+        std::vector<Component*> woken = std::move(waitingStart_);
+        waitingStart_.clear();
+        for (Component* w : woken) {
+            if (w->serial_ > c->serial_ && w->serial_ <= last) {
+                due.insert(std::upper_bound(due.begin() + static_cast<std::ptrdiff_t>(i) + 1, due.end(), w, byCreation),
+                           w);
+            } else {
+                waiting.push_back(w);
+            }
+        }
     }
+    waitingStart_.insert(waitingStart_.end(), waiting.begin(), waiting.end());
 }
 
 void Engine::runFixedSteps() {

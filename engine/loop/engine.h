@@ -166,6 +166,11 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     std::vector<FieldOverride> overrides_;
     std::vector<Component*> pendingAwake_;
+    // Woken or (re)activated and not yet started, in no set order: the start
+    // pass reads this instead of scanning every component of the scene. One
+    // not due (disabled, inactive) leaves it and comes back when activated.
+    std::vector<Component*> waitingStart_;
+    void waitToStart(Component* c);
     std::vector<Component*> built_;  // made inside the current build: overrides wait for its end
     std::set<std::string> reportedOverrides_;
     std::vector<Invoke> invokes_;

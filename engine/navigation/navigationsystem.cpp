@@ -6,6 +6,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -57,15 +58,42 @@ void NavigationSystem::sceneUnloading(Scene&) {
     bakeDue_ = true;
 }
 
-void NavigationSystem::sceneLoaded(Scene&) { bake(); }
+void NavigationSystem::sceneLoaded(Scene& scene) {
+    clear();
+    bakeDue_ = false;
+    ++bakeCount_;
+    // The scenery is read here, on the game thread; the worker sees only its copy.
+    baking_ = std::async(std::launch::async,
+                         [geometry = NavGeometry::fromScene(scene), s = settings_] { return bakeMesh(geometry, s); });
+}
+
+void NavigationSystem::frameUpdate() {
+    if (baking_.valid() && baking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeBaking();
+}
+
+void NavigationSystem::takeBaking() const {
+    if (!baking_.valid()) return;
+    Baked b = baking_.get();
+    mesh_ = std::move(b.mesh);
+    query_ = std::move(b.query);
+    yOffset_ = b.yOffset;
+}
 
 void NavigationSystem::clear() {
+    // A bake still running belongs to the scenery it was started for: it is waited for and dropped.
+    if (baking_.valid()) baking_.get();
     query_.reset();
     mesh_.reset();
 }
 
 void NavigationSystem::bakeIfDue() {
+    takeBaking();
     if (bakeDue_) bake();
+}
+
+bool NavigationSystem::meshReady() const {
+    takeBaking();
+    return mesh_ != nullptr;
 }
 
 bool NavigationSystem::hasMesh() {
@@ -79,8 +107,15 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
     bakeDue_ = false;
     ++bakeCount_;
     clear();
-    if (geometry.triangleCount() == 0) return false;
-    const NavSettings& s = settings_;
+    Baked b = bakeMesh(geometry, settings_);
+    mesh_ = std::move(b.mesh);
+    query_ = std::move(b.query);
+    yOffset_ = b.yOffset;
+    return mesh_ != nullptr;
+}
+
+NavigationSystem::Baked NavigationSystem::bakeMesh(const NavGeometry& geometry, const NavSettings& s) {
+    if (geometry.triangleCount() == 0) return {};
 
     rcConfig cfg{};
     rcCalcBounds(geometry.vertices().data(), geometry.vertexCount(), cfg.bmin, cfg.bmax);
@@ -101,26 +136,26 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     // Scenery thinner than half a cell across (one post, a flat sliver) has no
     // floor to walk on, and Recast writes outside a grid with no cells.
-    if (cfg.width < 1 || cfg.height < 1) return false;
+    if (cfg.width < 1 || cfg.height < 1) return {};
 
     rcContext ctx(false);
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return false;
+        return {};
     std::vector<unsigned char> areas(geometry.triangleCount(), RC_NULL_AREA);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.vertices().data(), geometry.vertexCount(),
                             geometry.triangles().data(), geometry.triangleCount(), areas.data());
     if (!rcRasterizeTriangles(&ctx, geometry.vertices().data(), geometry.vertexCount(), geometry.triangles().data(),
                               areas.data(), geometry.triangleCount(), *solid, cfg.walkableClimb))
-        return false;
+        return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     CompactHeightfield chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
     // Inside a solid block, from its foot to just under its top: its top stays walkable.
     for (const NavGeometry::Solid& b : geometry.solids()) {
         const float inset = cfg.cs * 0.5f;
@@ -129,17 +164,17 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
         if (bmin[0] < bmax[0] && bmin[1] < bmax[1] && bmin[2] < bmax[2])
             rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
     }
-    if (!rcBuildDistanceField(&ctx, *chf)) return false;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    if (!rcBuildDistanceField(&ctx, *chf)) return {};
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
 
     ContourSet contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return false;
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return {};
     PolyMesh poly(rcAllocPolyMesh());
-    if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return false;
+    if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return {};
     PolyMeshDetail detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-        return false;
-    if (poly->npolys == 0) return false;
+        return {};
+    if (poly->npolys == 0) return {};
     // The default query filter refuses polygons without flags.
     for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
@@ -167,18 +202,19 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
 
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return false;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return {};
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
-        return false;
+        return {};
     }
     std::unique_ptr<dtNavMeshQuery, MeshDeleter> query(dtAllocNavMeshQuery());
-    if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes))) return false;
-    mesh_ = std::move(mesh);
-    query_ = std::move(query);
-    yOffset_ = cfg.ch;
-    return true;
+    if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes))) return {};
+    Baked out;
+    out.mesh = std::move(mesh);
+    out.query = std::move(query);
+    out.yOffset = cfg.ch;
+    return out;
 }
 
 std::optional<Vec3> NavigationSystem::samplePosition(Vec3 point, float maxDistance) {

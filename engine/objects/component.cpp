@@ -9,7 +9,11 @@ namespace engine {
 
 const LifePtr& detail::lifeOf(const Component* c) { return c->life(); }
 
-Component::Component() : life_(std::make_shared<LifeToken>()) {}
+namespace {
+unsigned long long gComponentsMade = 0;
+}
+
+Component::Component() : life_(std::make_shared<LifeToken>()), serial_(++gComponentsMade) {}
 
 Component::~Component() { life_->alive = false; }
 

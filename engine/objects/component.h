@@ -165,7 +165,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool pendingAwake_ = false;
-    bool retired_ = false;        // its onDisable / onDestroy of a destroy have run
+    bool retired_ = false;       // its onDisable / onDestroy of a destroy have run
+    bool waitsToStart_ = false;  // in the engine's list of those waiting to start
+    // Rises with every component made: the creation order the loop keeps.
+    unsigned long long serial_;
     unsigned reportedHooks_ = 0;  // one error line per hook kind
     FieldTable fields_;
     OperationTable operations_;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::uint64_t Scene::nextRound() {
+    static std::uint64_t rounds = 0;
+    return ++rounds;
+}
+
 Scene::~Scene() {
     components_.clear();
     objects_.clear();

@@ -1,6 +1,7 @@
 // One loaded scene: it owns its scene objects and keeps every component in
 // creation order, which is the order the loop calls them in.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,28 @@ public:
     // First live component with this published type name (active or not).
     Component* findComponentByType(const std::string& typeName) const;
 
+    // The transforms written since the last walk (each listed once, by its
+    // own write), so a reader of poses (the physics world) looks only at what
+    // moved. `visit` gets each of them and everything under them, each once
+    // and none destroyed; then the list starts again.
+    template <class F>
+    void walkWritten(F&& visit) {
+        std::vector<Transform*> written;
+        written.swap(written_);
+        round_ = nextRound();
+        for (Transform* t : written) visitTree(*t, round_, visit);
+    }
+    // For a reader that looks at everything anyway.
+    void forgetWritten() {
+        written_.clear();
+        round_ = nextRound();
+    }
+    void noteWritten(Transform& t) {
+        if (t.listedIn_ == round_) return;
+        t.listedIn_ = round_;
+        written_.push_back(&t);
+    }
+
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     const std::vector<Component*>& components() const { return components_; }
     int liveObjectCount() const;
@@ -63,11 +86,23 @@ private:
     friend class SceneObject;
     friend class Engine;
 
+    // Unique across every scene, so a transform kept into a new scene is not taken as listed there.
+    static std::uint64_t nextRound();
+    template <class F>
+    static void visitTree(Transform& t, std::uint64_t walk, F& visit) {
+        if (t.visitedIn_ == walk || t.object().isDestroyed()) return;
+        t.visitedIn_ = walk;
+        visit(t);
+        for (Transform* child : t.children()) visitTree(*child, walk, visit);
+    }
+
     std::string name_;
     int buildIndex_;
     Engine* engine_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Transform*> written_;
+    std::uint64_t round_ = nextRound();
 };
 
 }  // namespace engine

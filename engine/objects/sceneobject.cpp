@@ -16,10 +16,10 @@ SceneObject::~SceneObject() {
     for (auto& c : components_) c->life()->alive = false;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->object().activeSelf_ || t->object().isDestroyed()) return false;
-    return true;
+void SceneObject::refreshActivity() {
+    const Transform* p = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!p || p->object().activeInHierarchy());
+    for (Transform* ch : transform_.children()) ch->object().refreshActivity();
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
@@ -53,11 +53,13 @@ void SceneObject::setActive(bool on) {
     if (activeSelf_ == on || isDestroyed()) return;
     bool before = activeInHierarchy();
     activeSelf_ = on;
+    refreshActivity();
     bool after = activeInHierarchy();
     if (before != after) propagateActivity(after);
 }
 
 void SceneObject::hierarchyActivityChanged(bool wasActive) {
+    refreshActivity();
     bool now = activeInHierarchy();
     if (now != wasActive) propagateActivity(now);
 }

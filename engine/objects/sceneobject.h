@@ -33,7 +33,9 @@ public:
     const LifePtr& life() const { return life_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as activity and parents change, so the per-frame passes
+    // read a flag instead of walking the parent chain.
+    bool activeInHierarchy() const { return activeInHierarchy_ && life_->alive; }
     void setActive(bool on);
     bool compareTag(const std::string& t) const { return tag == t; }
 
@@ -106,11 +108,14 @@ private:
     }
     void attach(std::unique_ptr<Component> c);
     void propagateActivity(bool nowActive);
+    // Works the flag out again from this object's own and its parent's, down the subtree.
+    void refreshActivity();
 
     Scene* scene_;
     Transform transform_;
     LifePtr life_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool pendingDestroy_ = false;
     std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 
 namespace engine {
@@ -10,7 +11,10 @@ namespace {
 std::uint64_t gStampCounter = 0;
 }
 
-void Transform::touch() { stamp_ = ++gStampCounter; }
+void Transform::touch() {
+    stamp_ = ++gStampCounter;
+    owner_->scene().noteWritten(*this);
+}
 
 std::uint64_t Transform::latestStamp() { return gStampCounter; }
 

@@ -79,6 +79,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Scene;
     friend class Engine;
     void touch();
     void detachFromParent();
@@ -90,6 +91,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = 0;
+    std::uint64_t listedIn_ = 0;   // the scene's round of written transforms this one is in
+    std::uint64_t visitedIn_ = 0;  // the last walk of those rounds that reached it
 };
 
 }  // namespace engine

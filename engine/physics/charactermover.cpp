@@ -150,12 +150,12 @@ unsigned CharacterMover::move(Vec3 delta) {
 
     // Nor does it move when the sums overflow or it was put at NaN.
     if (!isFinite(result.position)) {
-        world.endOwnMoves(begun);
+        world.endOwnMove(begun, transform());
         return kCollidedNone;
     }
     Vec3 moved = result.position - start;
     transform().setPosition(transform().position() + moved);
-    world.endOwnMoves(begun);
+    world.endOwnMove(begun, transform());
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? moved / dt : Vec3{};
     grounded_ = result.grounded;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/math/vec3.h"
+#include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 
 namespace engine {
@@ -36,6 +37,12 @@ struct ColliderProxy {
     bool trigger = false;
     bool mover = false;
     bool moves = false;  // has a body or a character mover on it or above it
+    // The walker this collider is a part of other than its capsule (a body
+    // part, a hit box): while that walker walks, the walkers' own sweeps meet
+    // its capsule instead. A body whose walker stopped (a dead one) still blocks.
+    const Component* walker = nullptr;
+    LifePtr walkerLife;
+    bool partOfWalkingWalker() const { return walker && walkerLife->alive && walker->enabled(); }
 
     bool alive() const { return life->alive; }
     btRigidBody* rigid() const { return carries ? static_cast<btRigidBody*>(object.get()) : nullptr; }

@@ -221,8 +221,27 @@ void PhysicsWorld::sync() {
     bool moved = epoch != seenEpoch_;
     seenEpoch_ = epoch;
     if (!moved && !structureDirty_) return;
+    if (!structureDirty_) {
+        // Only poses changed: what was written, and what hangs under it, is all
+        // that can differ. Taken in the world's own order, as a full scan would.
+        std::vector<ColliderProxy*> stale;
+        engine_.scene().walkWritten([&](Transform& t) {
+            for (const auto& comp : t.object().components()) {
+                auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
+                ColliderProxy* p = c ? c->proxy_ : nullptr;
+                if (!p || p->world != this) continue;
+                const Watch& w = watches_[p->index];
+                if (p->needsRebuild || w.transform->worldStamp() != w.stamp) stale.push_back(p);
+            }
+        });
+        std::sort(stale.begin(), stale.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+        for (ColliderProxy* p : stale) syncProxy(*p);
+        moved = false;
+    }
     // A rebuild can hand a body to another collider, which then needs a rebuild of its own.
     for (int pass = 0; pass < 2 && (moved || structureDirty_); ++pass) {
+        if (pass == 0) engine_.scene().forgetWritten();
         structureDirty_ = false;
         moved = false;
         for (std::size_t i = 0; i < proxies_.size(); ++i) {
@@ -250,6 +269,31 @@ void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
     if (begun != seenEpoch_ || structureDirty_) return;
     syncMoving();
     seenEpoch_ = epoch;
+}
+
+void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
+    std::uint64_t epoch = transformEpoch();
+    if (begun != seenEpoch_ || structureDirty_) return;
+    std::vector<ColliderProxy*> stale;
+    collectMovingTree(moved, stale);
+    // In the world's own order, as a scan of every collider would take them:
+    // the order boxes are updated in shapes Bullet's tree, and with it what a
+    // step of the bodies comes to.
+    std::sort(stale.begin(), stale.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+    for (ColliderProxy* p : stale) syncProxy(*p);
+    seenEpoch_ = epoch;
+}
+
+void PhysicsWorld::collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const {
+    for (const auto& comp : t.object().components()) {
+        auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
+        ColliderProxy* p = c ? c->proxy_ : nullptr;
+        if (!p || p->world != this) continue;
+        const Watch& w = watches_[p->index];
+        if (w.moves && w.transform->worldStamp() != w.stamp) stale.push_back(p);
+    }
+    for (Transform* child : t.children()) collectMovingTree(*child, stale);
 }
 
 void PhysicsWorld::syncMoving() {
@@ -315,7 +359,10 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
     p.scale = t.lossyScale();
     p.trigger = c.isTrigger_;
     p.mover = c.isCharacterMover();
-    p.moves = p.mover || c.getComponentInParent<Rigidbody>() || c.getComponentInParent<CharacterMover>();
+    const CharacterMover* walker = c.getComponentInParent<CharacterMover>();
+    p.moves = p.mover || c.getComponentInParent<Rigidbody>() || walker;
+    p.walker = p.mover ? nullptr : walker;
+    p.walkerLife = p.walker ? p.walker->life() : nullptr;
     watches_[p.index] = {&t, p.stamp, p.moves};
     p.shape = c.makeShape(p.scale);
     // A NaN or endless size keeps the collider out until it is mended.
@@ -785,7 +832,7 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMo
             btVector3 n;
             if (!btRayAabb(from, to, bp->m_aabbMin - grow, bp->m_aabbMax + grow, enter, n)) return false;
             const ColliderProxy* q = proxyOfHandle(bp);
-            return q && q != self && q->alive() && !q->trigger && !inTree(q, *root);
+            return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !inTree(q, *root);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
             Vec3 n = hitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld);
@@ -829,7 +876,8 @@ Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
             Vec3 push;
             bool needsCollision(btBroadphaseProxy* bp) const override {
                 const ColliderProxy* q = proxyOfHandle(bp);
-                return q && q != self && q->alive() && !q->trigger && !isDynamicBody(q) && !inTree(q, *root);
+                return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !isDynamicBody(q) &&
+                       !inTree(q, *root);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {

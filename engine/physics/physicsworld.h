@@ -50,6 +50,9 @@ public:
     // code between; the moved objects are then synced without a full scan.
     std::uint64_t beginOwnMoves();
     void endOwnMoves(std::uint64_t begun);
+    // The same for a write to one object alone (a walker's move): only the
+    // colliders of its tree are looked at, not every collider of the world.
+    void endOwnMove(std::uint64_t begun, Transform& moved);
 
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
@@ -91,6 +94,7 @@ private:
 
     void syncProxy(ColliderProxy& p);
     void syncMoving();
+    void collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const;
     void markTreeForRebuild(const Transform& root);
     void rebuild(ColliderProxy& p);
     void placeObject(ColliderProxy& p);

@@ -38,6 +38,15 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kCloseBusyTimeoutMs = 5000;
 
+// The log is folded back into the file once it holds this many pages, as
+// SQLite's own automatic checkpoint would, but on the worker.
+constexpr int kCheckpointPages = 1000;
+
+int nudgeCheckpoint(void* worker, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<CheckpointWorker*>(worker)->nudge();
+    return SQLITE_OK;
+}
+
 // A NaN float is stored as NULL in fvalue (SQLite turns a bound NaN into
 // NULL anyway) and read back as NaN.
 constexpr const char* kCreateTable =
@@ -208,6 +217,10 @@ SqliteStore::~SqliteStore() {
     if (db_ && !flushGaveUp_ && (!pending_.empty() || pendingDeleteAll_)) {
         sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
         writePending();
+    }
+    if (checkpoints_) {
+        sqlite3_wal_hook(db_.get(), nullptr, nullptr);
+        checkpoints_.reset();
     }
     if (scratchCopy_.empty()) return;
     replace_.reset();
@@ -380,7 +393,15 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
         if (code != SQLITE_OK) return fail(failure, code);
     }
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-    return prepareStatements(failure) && loadMirror(failure);
+    if (!prepareStatements(failure) || !loadMirror(failure)) return false;
+    startCheckpoints(name);
+    return true;
+}
+
+void SqliteStore::startCheckpoints(const std::string& absolutePath) {
+    checkpoints_ = CheckpointWorker::start(absolutePath);
+    // Setting the hook replaces SQLite's automatic checkpoint on this connection.
+    if (checkpoints_) sqlite3_wal_hook(db_.get(), nudgeCheckpoint, checkpoints_.get());
 }
 
 std::string SqliteStore::copyWithWal(const std::string& name, OpenFailure& failure) {

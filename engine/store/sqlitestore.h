@@ -3,6 +3,8 @@
 // open, so a read never touches the disk. A write the file refuses (another
 // process holds it locked, the disk is full) stays pending and is saved with
 // the next write that gets through, or at the latest when the store closes.
+// The write-ahead log is folded back into the file by a worker thread on a
+// connection of its own (CheckpointWorker), so no write waits for a checkpoint.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/store/checkpointworker.h"
 #include "engine/store/memorystore.h"
 
 struct sqlite3;
@@ -123,10 +126,14 @@ private:
     bool step(sqlite3_stmt* statement);
     int execute(const char* sql);
 
+    // Checkpoints move to a worker thread; without one, SQLite's own stay in the writes.
+    void startCheckpoints(const std::string& absolutePath);
+
     std::string path_;
     ErrorReport reportError_;
     WriterLock lock_;  // released after the file is closed
     Db db_;
+    std::unique_ptr<CheckpointWorker> checkpoints_;
     Statement replace_;
     Statement deleteOne_;
     Statement deleteEvery_;

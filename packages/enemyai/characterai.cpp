@@ -26,6 +26,10 @@ namespace {
 
 // Looking around costs ray casts: each character does it a few times a second.
 constexpr float kPerceptionInterval = 0.15f;
+// A look at a crowd casts rays at most at this many of the foes in view, the
+// nearest first: the cost of a look is bounded whatever the size of the fight,
+// and no match of the game puts this many foes in front of one character.
+constexpr int kMostSightChecks = 8;
 // A foe this close is noticed whichever way the character faces.
 constexpr float kCloseAwareness = 3.0f;
 // Out of sight this long, a foe seen again needs a fresh reaction.
@@ -194,12 +198,14 @@ void CharacterAI::perceive() {
     Vec3 eye = eyePosition();
     Vec3 forward = transform().forward();
     const Foe* seen = nullptr;
+    int checks = 0;
     for (const Foe& f : list) {
-        if (f.distance > sightRange) break;
+        if (f.distance > sightRange || checks == kMostSightChecks) break;
         bool fighting = sees_ && target_.get() == f.object;
         bool inView =
             f.distance <= kCloseAwareness || engine::angleBetween(forward, f.point - eye) <= fieldOfView * 0.5f;
         if (!fighting && !inView) continue;
+        ++checks;
         if (!hasLineOfSight(*f.object, f.point)) continue;
         seen = &f;
         break;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,27 @@ TEST_F(RunnerTest, SplashEndsInTheMainMenuAndTheStoreIsDumpedAsJson) {
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     EXPECT_TRUE(j.is_object()) << r.out;
     EXPECT_TRUE(fs::exists(path("p.db")));
+}
+
+TEST_F(RunnerTest, BenchFramesReportsEveryScenePlayedAndTheFloors) {
+    Result r = run("--bench-frames --scene 0 --seconds 3 --store " + path("p.db"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    // 3 s at 60 frames a second, split between the splash and the menu it leads to.
+    const std::regex line(
+        R"re(Frames of "(\w+)": (\d+) frames, median [\d.]+ us, p99 [\d.]+ us, worst [\d.]+ us \(frame (\d+)\))re");
+    std::vector<std::string> scenes;
+    long long frames = 0;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line); it != std::sregex_iterator(); ++it) {
+        scenes.push_back((*it)[1]);
+        frames += std::stoll((*it)[2]);
+        const long long worst = std::stoll((*it)[3]);
+        EXPECT_GE(worst, 1);
+        EXPECT_LE(worst, 180);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "MainMenu"})) << r.out;
+    EXPECT_EQ(frames, 180);
+    for (const char* floor : {"Floor, an empty scene", "Floor, raw Bullet", "Floor, raw SQLite"})
+        EXPECT_NE(r.out.find(floor), std::string::npos) << r.out;
 }
 
 TEST_F(RunnerTest, BadCommandLinesExitWithCodeTwoAndSayWhy) {

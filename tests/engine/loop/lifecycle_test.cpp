@@ -115,6 +115,24 @@ TEST_F(EngineLifecycle, DeactivatingAParentDisablesItsActiveChildrenOnly) {
     EXPECT_EQ(journal(), want);
 }
 
+// A component woken but disabled or inactive waits to start for as long as
+// it takes; those that become due in one frame start in creation order,
+// whatever order they were enabled and activated in.
+TEST_F(EngineLifecycle, ComponentsWaitingToStartStartInCreationOrderOnceDue) {
+    auto* a = addRecorder("a");
+    addRecorder("b");
+    auto* c = addRecorder("c");
+    a->setEnabled(false);
+    c->object().setActive(false);
+    g.runFrames(3);
+    journal().clear();
+    c->object().setActive(true);
+    a->setEnabled(true);
+    g.runFrames(1);
+    EXPECT_EQ(journal(),
+              (Journal{"c.onEnable", "a.onEnable", "a.start", "c.start", "a.update", "b.update", "c.update"}));
+}
+
 TEST_F(EngineLifecycle, MovingUnderAnInactiveParentDisablesAndBackEnables) {
     auto* hidden = addRecorder("h", nullptr, false);
     auto* mover = addRecorder("m");

@@ -213,3 +213,32 @@ TEST_F(PhysicsMover, DoesNothingWhileDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walker meets another walker's capsule, not the parts hung on it (an arm
+// reaching out towards it); once the other stops walking (a dead body), its
+// parts block again.
+TEST_F(PhysicsMover, AWalkerMeetsAnotherWalkersCapsuleNotItsPartsUnlessThatOneStopped) {
+    const struct {
+        const char* name;
+        bool otherWalks;
+        float stopsAtX;  // where the first walker's feet end
+    } cases[] = {{"the other walks: its capsule at x 3 stops it at 2", true, 2.0f},
+                 {"the other stopped: its arm at x 1..2 stops it at 0.5", false, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->transform().setPosition({0, 0.02f, 0});
+        CharacterMover* other = walker({3, 0.02f, 0});
+        BoxCollider* arm = box("arm", {1.5f, 1, 0}, {1, 0.5f, 0.5f});
+        arm->transform().setParent(&other->transform());
+        other->setEnabled(c.otherWalks);
+        g.runFrames(1);
+        walk({0.05f, 0, 0}, 80);
+        EXPECT_NEAR(feet().x, c.stopsAtX, 2 * kSkin);
+        destroy(&other->object());
+        g.runFrames(1);
+    }
+}
+
+}  // namespace

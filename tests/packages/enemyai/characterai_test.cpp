@@ -213,3 +213,38 @@ TEST(EnemyAiCover, AHitBotThatTakesCoverHidesBehindTheNearestBlockAndThenFightsO
     g.runFor(3.0);
     EXPECT_FALSE(ai->inCover());
 }
+
+// A look casts rays at the 8 nearest foes in view at most: with 8 hidden
+// nearer ones, a foe in the open behind them is not seen on that look; with
+// 6 hidden, it is.
+TEST(EnemyAiPerception, ALookChecksTheEightNearestFoesInViewAtMost) {
+    const struct {
+        int hidden;
+        bool seesTheOneInTheOpen;
+    } cases[] = {{6, true}, {8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hidden) + " hidden foes");
+        TestGame g;
+        floorOnly(40, 40);
+        bake();
+        auto still = [](SceneObject* o) {
+            auto* ai = o->getComponent<CharacterAI>();
+            ai->moveSpeed = 0;
+            ai->strafeSpeed = 0;
+            ai->turnSpeed = 0;
+            o->getComponent<CharacterGun>()->setEnabled(false);
+            return o;
+        };
+        CharacterAI* watcher = still(spawn(EnemyTemplates::enemyBot(), {}, 0))->getComponent<CharacterAI>();
+        // Each hidden foe stands 6 ahead, just behind a post of its own that hides it from the watcher.
+        const float xs[] = {-1.5f, 1.5f, -3.0f, 3.0f, -4.5f, 4.5f, -6.0f, 6.0f};
+        for (int i = 0; i < c.hidden; ++i) {
+            still(spawn(EnemyTemplates::friendlyBot(), {xs[i], 0, 6}, 180));
+            box("Post", {xs[i] * 5.6f / 6.0f, 1.5f, 5.6f}, {1.2f, 3, 0.2f});
+        }
+        SceneObject* open = still(spawn(EnemyTemplates::friendlyBot(), {0, 0, 10}, 180));
+        g.runFor(0.5);
+        EXPECT_EQ(watcher->seesTarget(), c.seesTheOneInTheOpen);
+        EXPECT_EQ(watcher->target(), c.seesTheOneInTheOpen ? open : nullptr);
+    }
+}
