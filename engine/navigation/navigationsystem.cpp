@@ -1,5 +1,7 @@
 #include "engine/navigation/navigationsystem.h"
 
+#include "engine/app/backgroundjob.h"
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -62,13 +64,16 @@ void NavigationSystem::sceneLoaded(Scene& scene) {
     clear();
     bakeDue_ = false;
     ++bakeCount_;
-    // The scenery is read here, on the game thread; the worker sees only its copy.
-    baking_ = std::async(std::launch::async,
+    // The scenery is read here, on the game thread; the worker sees only its copy. A build
+    // without threads bakes it on the next frame instead.
+    baking_ = std::async(kThreads ? std::launch::async : std::launch::deferred,
                          [geometry = NavGeometry::fromScene(scene), s = settings_] { return bakeMesh(geometry, s); });
 }
 
 void NavigationSystem::frameUpdate() {
-    if (baking_.valid() && baking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeBaking();
+    if (!baking_.valid()) return;
+    const std::future_status status = baking_.wait_for(std::chrono::seconds(0));
+    if (status == std::future_status::ready || status == std::future_status::deferred) takeBaking();
 }
 
 void NavigationSystem::takeBaking() const {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/app/backgroundjob.h"
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int kWorkerBusyTimeoutMs = 100;
 }  // namespace
 
 std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::string& absolutePath) {
+    // A build without threads keeps SQLite's own checkpoints, made inside the writes.
+    if (!kThreads) return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(absolutePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
         SQLITE_OK) {
