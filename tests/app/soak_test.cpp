@@ -29,6 +29,9 @@ struct SoakCase {
     const char* what;
     app::AutoplayMode mode;
     const char* playScene;  // the scene whose object count is watched
+    // How far the second half's peak may pass the first quarter's, in percent: a match plays
+    // the same fight over and over, while a later campaign level sends larger waves.
+    int allowedGrowthPercent;
 };
 
 class Soak : public ::testing::TestWithParam<SoakCase> {};
@@ -62,14 +65,14 @@ TEST_P(Soak, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
         }
     }
     ASSERT_GE(peaks.size(), 8u) << c.what << ": too little play in " << c.playScene;
-    // What the first quarter of the play reached, the second half never doubles: nothing piles
-    // up (a shot's case or decal that never went would add thousands over half an hour), while
-    // a later campaign level may send larger waves.
+    // What the first quarter of the play reached, the second half passes by no more than the
+    // play allows: nothing piles up (a shot's case that never went would add one a shot).
     const size_t early = *std::max_element(peaks.begin(), peaks.begin() + static_cast<long>(peaks.size() / 4));
     const size_t late = *std::max_element(peaks.begin() + static_cast<long>(peaks.size() / 2), peaks.end());
     RecordProperty("earlyPeak", static_cast<int>(early));
     RecordProperty("latePeak", static_cast<int>(late));
-    EXPECT_LE(late, 2 * early) << "objects piled up: " << early << " early, " << late << " late";
+    EXPECT_LE(late, early + early * static_cast<size_t>(c.allowedGrowthPercent) / 100 + 20)
+        << "objects piled up: " << early << " early, " << late << " late";
     // The match names the map it lays out on the error log, as it always has; nothing else may.
     const std::string mapChoice = " This Mode Active";
     for (const auto& line : g.log().lines())
@@ -77,8 +80,8 @@ TEST_P(Soak, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTheAutopilot, Soak,
-                         ::testing::Values(SoakCase{"a team match", app::AutoplayMode::Match, "Gameplay 1"},
-                                           SoakCase{"the campaign", app::AutoplayMode::Campaign, "FpsGamePlay"}),
+                         ::testing::Values(SoakCase{"a team match", app::AutoplayMode::Match, "Gameplay 1", 10},
+                                           SoakCase{"the campaign", app::AutoplayMode::Campaign, "FpsGamePlay", 100}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
                              return std::string(p.param.mode == app::AutoplayMode::Match ? "TeamMatch" : "Campaign");
                          });
