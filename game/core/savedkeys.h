@@ -125,6 +125,6 @@ inline SavedKey<int> weaponOwned(const std::string& recordName) { return {record
 // A rewarded offer (named by its grant, "FreeCash"): when it last paid, on the daily reward's
 // clock (ISO 8601), and how often it paid on that day.
 inline SavedKey<std::string> offerLastPaid(const std::string& grant) { return {"Offer." + grant + ".last", ""}; }
-inline SavedKey<int> offerPaidToday(const std::string& grant) { return {"Offer." + grant + ".count", 0}; }
+inline SavedKey<int> offerPaidToday(const std::string& grant) { return {"Offer." + grant + ".count", 0, 0, kAnyCount}; }
 
 }  // namespace SavedKeys

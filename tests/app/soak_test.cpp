@@ -45,7 +45,7 @@ TEST_P(Soak, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
     g.engine().system<engine::PointerRouter>().setScreen(1280, 720);
     g.engine().loadSceneNow("MainMenu");
     std::vector<std::string> said;
-    app::Autopilot pilot(g.engine(), c.mode, 1, [&](const std::string& line) { said.push_back(line); });
+    app::Autopilot pilot(g.engine(), c.mode, 1, 0, [&](const std::string& line) { said.push_back(line); });
     const double seconds = soakSeconds(240);
     const double sampleEvery = 5;
     // The largest count of each sampling window of the play scene, in play order.

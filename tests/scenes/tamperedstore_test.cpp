@@ -26,8 +26,8 @@ struct Key {
     Kind kind;
 };
 
-// Every key of saved progress, by its published name (the touch layout's and the shop's
-// keys for one control and one gun).
+// Every key of saved progress, by its published name (the touch layout's, the shop's and the
+// rewarded offers' keys for one control, one gun and two offers).
 const Key kKeys[] = {
     {"TOTAL_COINS", Kind::Int},
     {"TOTAL_DIAMONDS", Kind::Int},
@@ -75,6 +75,10 @@ const Key kKeys[] = {
     {"LEVELS_COMPLETED2", Kind::Int},
     {"ModeUnlocked3", Kind::Int},
     {"Dual Pistols", Kind::Int},
+    {"Offer.FreeCash.last", Kind::Text},
+    {"Offer.FreeCash.count", Kind::Int},
+    {"Offer.FreeGems.last", Kind::Text},
+    {"Offer.FreeGems.count", Kind::Int},
 };
 
 enum class Tamper { OutOfRange, Negative, Huge, WrongType, Text };

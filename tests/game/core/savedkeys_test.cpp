@@ -66,12 +66,14 @@ TEST(CoreSavedKeys, ACountStoredBelowZeroReadsAsZeroWithOneLine) {
     };
     const SavedKey<int>* keys[] = {&SavedKeys::NumberOfCoins, &SavedKeys::TotalCoins, &SavedKeys::NumberOfDaimonds,
                                    &SavedKeys::TotalKills, &SavedKeys::WiningPercentage};
+    const SavedKey<int> offerCount = SavedKeys::offerPaidToday("FreeCash");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
         TestGame g;
         const SavedKey<int>* key = nullptr;
         for (const SavedKey<int>* k : keys)
             if (k->text == c.key) key = k;
+        if (offerCount.text == c.key) key = &offerCount;
         ASSERT_NE(key, nullptr);
         g.engine().store().setInt(c.key, c.stored);
         EXPECT_EQ(key->read(), c.read);
