@@ -1,7 +1,8 @@
 // Long play by the autopilot, in process, so the scene can be counted as it
 // goes: everything a fight makes (effects, decals, cases, indicators, feed
 // entries) expires, so the count of live objects stays bounded however long it
-// plays. The suite plays a few minutes; scripts/soak sets FPS_SOAK_SECONDS to
+// plays. The suite plays four minutes of each (a long test: ten minutes under a
+// sanitizer are allowed); scripts/soak sets FPS_SOAK_SECONDS to
 // half an hour and runs it under the sanitizers.
 #include <gtest/gtest.h>
 
@@ -34,11 +35,11 @@ struct SoakCase {
     int allowedGrowthPercent;
 };
 
-class Soak : public ::testing::TestWithParam<SoakCase> {};
+class AutopilotSoakLong : public ::testing::TestWithParam<SoakCase> {};
 
 }  // namespace
 
-TEST_P(Soak, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
+TEST_P(AutopilotSoakLong, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
     const SoakCase& c = GetParam();
     TestGame g{1, 60.0};
     registerScenes(g.engine().director());
@@ -79,7 +80,7 @@ TEST_P(Soak, TheAutopilotPlaysOnAndTheSceneObjectCountStaysBounded) {
         if (line.error && !line.text.ends_with(mapChoice)) ADD_FAILURE() << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ByTheAutopilot, Soak,
+INSTANTIATE_TEST_SUITE_P(ByTheAutopilot, AutopilotSoakLong,
                          ::testing::Values(SoakCase{"a team match", app::AutoplayMode::Match, "Gameplay 1", 10},
                                            SoakCase{"the campaign", app::AutoplayMode::Campaign, "FpsGamePlay", 100}),
                          [](const ::testing::TestParamInfo<SoakCase>& p) {
