@@ -82,7 +82,10 @@ TEST(StoreKilled, EveryAcknowledgedWriteOfABurstSurvivesAKillAndNoCounterGoesBac
         killed += run.killed ? 1 : 0;
         const long long acked = run.acks.empty() ? 0 : std::stoll(run.acks.back());
 
-        EXPECT_EQ(testing_support::integrityOf(path), "ok");
+        // A kill before the first round's child made the file leaves none to check.
+        if (fs::exists(path)) {
+            EXPECT_EQ(testing_support::integrityOf(path), "ok");
+        }
         Reopened r = reopen(path);
         EXPECT_EQ(r.reports, std::vector<std::string>{});
         expectOnlyStoreFiles(dir.file(""), "progress.db");
