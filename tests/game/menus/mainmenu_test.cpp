@@ -141,6 +141,14 @@ TEST(MainMenuName, AHostileTypedNameIsStoredAndShownCleanWithinTheLimit) {
     }
 }
 
+// A name an edited store holds is shown as the name field would have kept it.
+TEST(MainMenuName, AStoredNameIsShownCleanWithinTheNameFieldsLimit) {
+    MenuScene m;
+    SavedKeys::PlayerName.write("\x1b[2J\xE2\x80\xAEMira\x07" + std::string(10000, 'W'));
+    m.open();
+    EXPECT_EQ(m.find<MainMenuController>()->PlayerNameText->text, "[2JMira" + std::string(9, 'W'));
+}
+
 TEST(MainMenuName, TheStoredFlagIsShownAtStartAndAFlagPastTheListIsReset) {
     MenuScene m;
     SavedKeys::PlayerName.write("Mira");
