@@ -26,7 +26,8 @@ struct TableCase {
 };
 const TableCase kTables[] = {{"shop", Reader::File},       {"weapons", Reader::File},   {"sounds", Reader::File},
                              {"tunables", Reader::File},   {"bots", Reader::Table},     {"flags", Reader::Table},
-                             {"autopilot", Reader::Table}, {"campaign", Reader::Table}, {"gameplay", Reader::Table}};
+                             {"autopilot", Reader::Table}, {"campaign", Reader::Table}, {"gameplay", Reader::Table},
+                             {"maps", Reader::Table},      {"offers", Reader::Table}};
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -64,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (name == "autopilot") {
         (void)app::AutopilotSkill::fromContent();
     } else {
-        // The campaign's waves and the gameplay table's props are read as their scenes are built.
-        eng->loadSceneNow(name == "campaign" ? "FpsGamePlay" : "corridors");
+        // The campaign's waves, the maps, the gameplay table's props and the menu's offers are
+        // read as their scenes are built.
+        const char* scene = name == "gameplay" ? "corridors" : name == "offers" ? "MainMenu" : "FpsGamePlay";
+        eng->loadSceneNow(scene);
         for (int i = 0; i < 3; ++i) eng->frame(1.0 / 30.0);
     }
     return 0;
