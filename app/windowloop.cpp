@@ -22,6 +22,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/focusnavigator.h"
 #include "engine/ui/pointerrouter.h"
+#include "game/core/controlnames.h"
 #include "game/core/savedkeys.h"
 #include "render/window.h"
 
@@ -52,10 +53,10 @@ public:
     }
     // The mouse's pixels and the controller's turn (already in axis units) in one look.
     void look(float dx, float dy, float padX, float padY) {
-        controls_.submitAxis("Mouse X", dx * kMouseLook + padX);
-        controls_.submitAxis("Mouse Y", -dy * kMouseLook + padY);
+        controls_.submitAxis(controlnames::kLookX, dx * kMouseLook + padX);
+        controls_.submitAxis(controlnames::kLookY, -dy * kMouseLook + padY);
     }
-    void fire(bool down) { controls_.submitButton("Fire1", down); }
+    void fire(bool down) { controls_.submitButton(controlnames::kFire, down); }
     // Keys let go while the window was away never report their release: let go of everything.
     void releaseAll() {
         for (const keymap::KeyButton& k : keymap::keyButtons()) controls_.submitButton(k.button, false);
@@ -65,7 +66,7 @@ public:
         fire(false);
         aim(false);
     }
-    void aim(bool down) { controls_.submitButton("Aim", down); }
+    void aim(bool down) { controls_.submitButton(controlnames::kAim, down); }
 
 private:
     engine::ControlState& controls_;

@@ -21,6 +21,7 @@
 #include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/autofire.h"
 #include "game/player/pickup.h"
 #include "game/player/playercontroller.h"
@@ -59,15 +60,15 @@ struct Kind {
     const char* component;
 };
 constexpr Kind kWeapons[] = {
-    {"Knife", knife::kTypeName},
-    {"Pistol", genericShooter::kTypeName},
-    {"Dual Pistols", akimboShooter::kTypeName},
-    {"Assault Rifle", genericShooter::kTypeName},
-    {"SMG", genericShooter::kTypeName},
-    {"Shotgun", shotgun::kTypeName},
-    {"Sniper", sniper::kTypeName},
-    {"Machine Gun", machinegun::kTypeName},
-    {"Crossbow", crossbow::kTypeName},
+    {"Knife", Knife::kTypeName},
+    {"Pistol", GenericShooter::kTypeName},
+    {"Dual Pistols", AkimboShooter::kTypeName},
+    {"Assault Rifle", GenericShooter::kTypeName},
+    {"SMG", GenericShooter::kTypeName},
+    {"Shotgun", Shotgun::kTypeName},
+    {"Sniper", Sniper::kTypeName},
+    {"Machine Gun", MachineGun::kTypeName},
+    {"Crossbow", Crossbow::kTypeName},
     {"RPG", RPG::kTypeName},
     {"Thumper", Thumper::kTypeName},
 };
@@ -139,7 +140,7 @@ struct Rig {
 // --- hit resolution and the two arms on the view
 
 void addHitResolution(Rig& rig, SceneObject& hud) {
-    auto* fire = rig.view.addComponent<raycastfire>();
+    auto* fire = rig.view.addComponent<RaycastFire>();
     fire->mask = LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer);
     fire->tracer = effecttemplates::tracer();
     fire->impactnormal = effecttemplates::impact("concrete");
@@ -233,7 +234,7 @@ void wireBarrel(GunBase& gun, const Parts& p) {
 }
 
 GunBase* buildShooter(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<genericShooter>();
+    auto* gun = o.addComponent<GenericShooter>();
     Parts p = barrel(o, "", {});
     wireBarrel(*gun, p);
     gun->muzzlesmoke1 = child(o, "MuzzleSmoke1", kMuzzleOffset)->addComponent<ParticleEmitter>();
@@ -245,7 +246,7 @@ GunBase* buildShooter(SceneObject& o, Rig& rig) {
 }
 
 GunBase* buildAkimbo(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<akimboShooter>();
+    auto* gun = o.addComponent<AkimboShooter>();
     Parts right = barrel(o, "1", {});
     Parts left = barrel(o, "2", kLeftOffset);
     gun->muzzle1 = right.muzzle;
@@ -260,10 +261,10 @@ GunBase* buildAkimbo(SceneObject& o, Rig&) {
 }
 
 GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<machinegun>();
+    auto* gun = o.addComponent<MachineGun>();
     wireBarrel(*gun, barrel(o, "", {}));
     SceneObject* belt = child(o, "Belt", {0.05f, -0.05f, 0.1f});
-    for (int i = 0; i < machinegun::kBelt; ++i)
+    for (int i = 0; i < MachineGun::kBelt; ++i)
         gun->bullets[static_cast<size_t>(i)] = child(*belt, "bullet" + std::to_string(i + 1), {0, 0, 0.02f * i});
     gun->reload2Sound = soundtable::clip("Machine Gun reload2Sound");
     gun->Aim = rig.weaponAim;
@@ -271,7 +272,7 @@ GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
 }
 
 GunBase* buildShotgun(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<shotgun>();
+    auto* gun = o.addComponent<Shotgun>();
     wireBarrel(*gun, barrel(o, "", {}));
     gun->pumpSound = soundtable::clip("pumpSound");
     gun->reloadonceSound = soundtable::clip("reloadonceSound");
@@ -281,14 +282,14 @@ GunBase* buildShotgun(SceneObject& o, Rig&) {
 }
 
 GunBase* buildSniper(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<sniper>();
+    auto* gun = o.addComponent<Sniper>();
     wireBarrel(*gun, barrel(o, "", {}));
     gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
     return gun;
 }
 
 GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<crossbow>();
+    auto* gun = o.addComponent<Crossbow>();
     gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
     gun->arrow = child(o, "LoadedBolt", {0, 0.03f, 0.3f});
     gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
@@ -328,15 +329,15 @@ GunBase* buildThumper(SceneObject& o, Rig& rig) {
     return gun;
 }
 
-GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<knife>(); }
+GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<Knife>(); }
 
 GunBase* buildByKind(const std::string& component, SceneObject& o, Rig& rig) {
     using Builder = GunBase* (*)(SceneObject&, Rig&);
     static const std::vector<std::pair<std::string, Builder>> builders = {
-        {knife::kTypeName, buildKnife},          {genericShooter::kTypeName, buildShooter},
-        {akimboShooter::kTypeName, buildAkimbo}, {machinegun::kTypeName, buildMachineGun},
-        {shotgun::kTypeName, buildShotgun},      {sniper::kTypeName, buildSniper},
-        {crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
+        {Knife::kTypeName, buildKnife},          {GenericShooter::kTypeName, buildShooter},
+        {AkimboShooter::kTypeName, buildAkimbo}, {MachineGun::kTypeName, buildMachineGun},
+        {Shotgun::kTypeName, buildShotgun},      {Sniper::kTypeName, buildSniper},
+        {Crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
         {Thumper::kTypeName, buildThumper},
     };
     for (const auto& [kind, build] : builders)
@@ -362,7 +363,7 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
     }
 }
 
-void addWeapons(Rig& rig, weaponselector& selector) {
+void addWeapons(Rig& rig, WeaponSelector& selector) {
     const std::vector<weapontable::Row> rows = weapontable::read();
     selector.Weapons.clear();
     selector.WeaponsAmmo.assign(static_cast<size_t>(kWeaponCount), 0);
@@ -384,7 +385,7 @@ void addWeapons(Rig& rig, weaponselector& selector) {
 
 // --- the HUD
 
-void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
+void addAutoFire(SceneObject& hud, Rig& rig, WeaponSelector& selector) {
     SceneObject* o = child(hud, "AutoFire");
     auto* autoFire = o->addComponent<AutoFire>();
     autoFire->cam = rig.view.getComponent<Camera>();
@@ -440,10 +441,10 @@ Vec2 panelSlot(int n) {
     return {x, kPanelRows[n / kPanelColumns]};
 }
 
-void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& selector) {
+void addWeaponsPanel(SceneObject& hud, SceneObject& body, WeaponSelector& selector) {
     SceneObject* o = child(hud, kWeaponsPanelName);
-    auto* guns = o->addComponent<selectedguns>();
-    guns->playercontroller = body.getComponent<playercontroller>();
+    auto* guns = o->addComponent<SelectedGuns>();
+    guns->playercontroller = body.getComponent<PlayerController>();
     guns->weaponselect = &selector;
     guns->ownershipKeys = ownershipKeys();
 
@@ -493,7 +494,7 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
 }  // namespace
 
 void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneObject& hud) {
-    auto* selector = body.getComponent<weaponselector>();
+    auto* selector = body.getComponent<WeaponSelector>();
     Rig rig{body, view, holder};
     addHitResolution(rig, hud);
     addArms(rig);
@@ -504,13 +505,13 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     rig.peekButton =
         uiChild(hud, "PeekFireButton", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize);
     rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
-    rig.peekButton->addComponent<ControlButton>()->control = GunBase::kPeekFire;
+    rig.peekButton->addComponent<ControlButton>()->control = controlnames::kPeekFire;
     rig.peekButton->setActive(false);
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);
     addWeaponsPanel(hud, body, *selector);
-    body.addComponent<pickup>()->_selectedGun =
-        hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
+    body.addComponent<Pickup>()->weaponsPanel =
+        hud.transform().find(kWeaponsPanelName)->object().getComponent<SelectedGuns>();
 }
 
 }  // namespace playerweapons

@@ -27,8 +27,8 @@ class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
-class playerrotate;
-class weaponselector;
+class PlayerRotate;
+class WeaponSelector;
 
 namespace playermotion {
 // The unit vector along `v`, or zero when `v` is too short to have a direction.
@@ -39,10 +39,10 @@ inline engine::Vec3 normalizeOrZero(engine::Vec3 v) {
 }
 }  // namespace playermotion
 
-class playercontroller : public engine::Component, public enemyai::PlayerDamageReceiver {
-    FPS_COMPONENT(playercontroller)
+class PlayerController : public engine::Component, public enemyai::PlayerDamageReceiver {
+    FPS_COMPONENT(PlayerController, "playercontroller")
 public:
-    playercontroller();
+    PlayerController();
 
     void awake() override;
     void start() override;
@@ -114,15 +114,15 @@ public:
     engine::AudioClip jumpclip, landclip;
     float falldamage = 0.0f;
     float airTime = 0.0f;
-    float falltreshold = 2.0f;
+    float fallThreshold = 2.0f;
     bool prevGrounded = false;
     engine::Ref<engine::Transform> weaponroot;
     engine::Ref<engine::Transform> head;
     // Layers that block standing up.
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
     engine::Ref<engine::CharacterMover> controller;
-    engine::Ref<playerrotate> rotatescript;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<PlayerRotate> rotatescript;
+    engine::Ref<WeaponSelector> inventory;
     float nextcheck = 0.0f;
     engine::Ref<engine::SceneObject> sprintButton;
     engine::Ref<engine::SceneObject> AimButton;

@@ -78,7 +78,7 @@ TEST_F(RenderEffects, FlashesBurstsAndExplosionsShowForTheirMomentOnly) {
     burst->emit(5);
     SceneObject* boom = g.scene().createObject("Explosion");
     boom->transform().setPosition({0, 0, 20});
-    boom->addComponent<explosionForce>();
+    boom->addComponent<ExplosionForce>();
 
     struct Case {
         double after;
