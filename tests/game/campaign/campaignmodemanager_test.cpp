@@ -323,7 +323,7 @@ TEST_F(CampaignTest, TheCoinsAndTheUnlockOfAWonLevelAreSavedAsOneBatch) {
     play(2, 2);
     store->written.clear();
     store->outsideBatch.clear();
-    CampaignModeManager::checkCompletor = true;
+    CrossSceneState::current().levelComplete = true;
     g.runFor(3.5);
     const std::vector<std::string>& w = store->written;
     for (const char* key : {"NumberOfCoins", "LevelUnlock"})

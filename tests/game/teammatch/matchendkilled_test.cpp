@@ -36,7 +36,7 @@ TEST(MatchEndKilled, EveryAcknowledgedMatchIsSavedWholeAndTheStatisticsAgree) {
             testing_support::TestGame g{static_cast<unsigned long long>(round), 20.0};
             g.engine().setStore(SqliteStore::open(path, [](const std::string&) {}));
             matchfixture::Match m{g};
-            CrossSceneState::SelectedMode = CrossSceneState::kTeamDeathmatchMode;
+            CrossSceneState::current().menuMode = CrossSceneState::kTeamDeathmatchMode;
             m.build();
             g.frame();
             for (int j = 1;; ++j) {
