@@ -193,6 +193,16 @@ void heldGun(Emitter& e, const Mat4& frame) {
     e.part(Mesh::Box, frame, {0, 0.07f, 0.02f}, {0.025f, 0.04f, 0.12f}, metal);
 }
 
+// A carried gun built of shaped parts (its view model) is drawn as those parts.
+bool drawnByItsParts(const SceneObject& o) {
+    for (const engine::Transform* c : o.transform().children()) {
+        if (!c->object().activeSelf()) continue;
+        for (const Shape* s : c->object().getComponents<Shape>())
+            if (s->enabled()) return true;
+    }
+    return false;
+}
+
 void drawShape(Emitter& e, const SceneObject& o, const Shape& s) {
     Mat4 frame = objectFrame(o);
     Colour c = shapeColour(s);
@@ -476,7 +486,7 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         } else if (!shape && !characterRoot(t)) {
             drawColliders(e, o);
         }
-        if (!shape && inHand && published.gun) heldGun(e, objectFrame(o));
+        if (!shape && inHand && published.gun && !drawnByItsParts(o)) heldGun(e, objectFrame(o));
 
         if (const engine::Component* tracer = published.tracer; tracer && !shape) {
             Vec3 a, b;

@@ -28,6 +28,8 @@
 #include "game/player/touchcontrollayout.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
+#include "scenes/buttonicons.h"
+#include "scenes/figurelooks.h"
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
 #include "scenes/sceneprops.h"
@@ -63,6 +65,7 @@ SceneObject* controlButton(SceneObject& hud, const char* name, const char* contr
     SceneObject* o = uiChild(hud, name, hudlayout::kRightCorner, at, size);
     o->addComponent<Image>()->picture = Picture(picture);
     o->addComponent<ControlButton>()->control = control;
+    buttonicons::add(*o, picture);
     return o;
 }
 
@@ -72,12 +75,11 @@ AudioSource* quietSource(SceneObject& parent, const char* name) {
     return source;
 }
 
-// The hit-direction arrow: an image pointing up, turned by the controller.
+// The hit-direction arrow: a chevron round the crosshair, turned by the controller toward
+// the attacker. It takes no room of its own; its squares are laid out from its middle.
 const Template& damageIndicatorTemplate() {
     static const Template t("DamageIndicator", [](SceneObject& root) {
-        auto* rect = root.addComponent<RectTransform>();
-        rect->sizeDelta = {120, 360};
-        root.addComponent<Image>()->picture = Picture("hit direction arrow");
+        root.addComponent<RectTransform>()->sizeDelta = {0, 0};
         root.addComponent<HitDirectionArrow>();
     });
     return t;
@@ -288,6 +290,8 @@ void addHud(Body& b, WeaponSelector& weapons) {
 }
 
 void buildRig(SceneObject& root) {
+    // Before any character of the scene is built, so each wears its side's look.
+    figurelooks::load();
     root.name = kBodyName;
     root.tag = kBodyTag;
     root.layer = kPlayerLayer;

@@ -39,7 +39,9 @@ inline engine::Vec3 normalizeOrZero(engine::Vec3 v) {
 }
 }  // namespace playermotion
 
-class PlayerController : public engine::Component, public enemyai::PlayerDamageReceiver {
+class PlayerController : public engine::Component,
+                         public enemyai::PlayerDamageReceiver,
+                         public enemyai::HitDirectionListener {
     FPS_COMPONENT(PlayerController, "playercontroller")
 public:
     PlayerController();
@@ -53,8 +55,9 @@ public:
     void Damage(float damage) override;
     // Toggles the crouch when there is headroom and the player is not crouch-aiming.
     void crouchcheck();
-    // Points a hit-direction arrow on the HUD toward where the attacker faces from.
-    void AttackerDirection(engine::Transform* attacker);
+    // Points a hit-direction arrow on the HUD toward where the attacker faces from; every
+    // enemy shot that strikes the player calls it.
+    void AttackerDirection(engine::Transform* attacker) override;
     void ApplyHitDirection(engine::Transform* hitTransform);
     // Ends the pain flash (invoked by name a moment after it shows).
     void wait();

@@ -18,6 +18,7 @@
 #include "packages/enemyai/enemylayers.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/soldierfigure.h"
 
 namespace enemyai {
 
@@ -112,6 +113,7 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
     root.addComponent<engine::Animator>();
+    SoldierFigure::build(root, kind.faction == CharacterAI::kPlayerFaction ? 1 : 2, s);
 
     addPart(root, kind, "Body", kBodyCentre, 1.0f, false);
     addPart(root, kind, EnemyNames::kHeadPartName, kHeadCentre, kHeadDamageMultiplier, true);
