@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ui/typedtext.h"
+
 namespace render {
 
 namespace {
@@ -181,6 +183,9 @@ const ShapedRun& FontAtlas::shape(const std::string& utf8, float pixelSize) {
     std::vector<Piece> pieces;
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = nextCodePoint(utf8, i);
+        // A control character in a stored text (an edited name) is not drawn: it has no
+        // picture, and a direction override would turn the rest of the line round.
+        if (cp != '\t' && engine::isControlCharacter(cp)) continue;
         size_t face = 0;
         bool blank = cp == ' ' || cp == '\t';
         if (!blank && !FT_Get_Char_Index(faces_[0]->ft, cp))

@@ -227,6 +227,8 @@ public:
     void add(const std::string& name, Operation op);
     const Operation* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
+    // Every operation, in the order they were published.
+    const std::vector<std::pair<std::string, Operation>>& all() const { return ops_; }
 
 private:
     std::vector<std::pair<std::string, Operation>> ops_;

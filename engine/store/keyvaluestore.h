@@ -36,6 +36,9 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     bool hasKey(const std::string& key) const;
+    // True the first time this store is asked about `key`: a reader that finds a stored value it
+    // cannot take (out of its range) says so once per key, not at every read.
+    bool firstNotice(const std::string& key) const { return noticed_.insert(key).second; }
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
 
@@ -66,6 +69,7 @@ private:
     // The entry under `key` when it is of `kind`; `def` is the reader's default, for the line.
     const StoreEntry* findAs(const std::string& key, StoreKind kind, const std::string& def) const;
     mutable std::set<std::string> reportedKinds_;
+    mutable std::set<std::string> noticed_;
 };
 
 }  // namespace engine

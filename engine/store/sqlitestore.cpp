@@ -85,6 +85,14 @@ const char* kindName(StoreKind kind) {
     return "";
 }
 
+// Another program may have stored a double past the float range: it reads as the infinity of
+// its sign (a plain conversion of it is undefined), which the float's readers take as no value.
+float toFloat(double d) {
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
 std::optional<StoreKind> kindFromName(std::string_view name) {
     for (StoreKind k : {StoreKind::Int, StoreKind::Float, StoreKind::String})
         if (name == kindName(k)) return k;
@@ -536,7 +544,7 @@ bool SqliteStore::loadMirror(OpenFailure& failure) {
                 const bool text = type == SQLITE_TEXT || type == SQLITE_BLOB;
                 const std::string shown = text ? storedText(s, 3) : std::string();
                 e.f = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                          : static_cast<float>(sqlite3_column_double(s, 3));
+                                          : toFloat(sqlite3_column_double(s, 3));
                 if (text) {
                     char read[32];
                     std::snprintf(read, sizeof read, "%g", static_cast<double>(e.f));

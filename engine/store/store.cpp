@@ -50,6 +50,11 @@ void Store::deleteKey(const std::string& key) {
     if (KeyValueStore* s = runningStore()) s->deleteKey(key);
 }
 
+bool Store::firstNotice(const std::string& key) {
+    KeyValueStore* s = runningStore();
+    return s && s->firstNotice(key);
+}
+
 StoreBatch::StoreBatch() : store_(runningStore()) {
     if (store_) store_->beginBatch();
 }

@@ -16,6 +16,8 @@ struct Store {
     static void setString(const std::string& key, const std::string& value);
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
+    // `KeyValueStore::firstNotice` of the running store; false with none (nothing to say it to).
+    static bool firstNotice(const std::string& key);
 };
 
 // The running store's writes from its making until it ends are saved as one:

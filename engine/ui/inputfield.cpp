@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/typedtext.h"
+
 namespace engine {
 
 InputField::InputField() {
@@ -12,7 +14,9 @@ InputField::InputField() {
 }
 
 void InputField::setText(const std::string& t) {
-    std::string next = cut(t, limit_);
+    // What is typed is kept and shown as valid UTF-8 without control characters, so a name
+    // never breaks a line, the log or the screen, and the limit counts what is shown.
+    std::string next = cut(typedText(t), limit_);
     if (next == text_) return;
     text_ = std::move(next);
     onChanged_.call(this, text_);

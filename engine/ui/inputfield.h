@@ -14,7 +14,7 @@ public:
     InputField();
 
     const std::string& text() const { return text_; }
-    // Cut to the limit; fires the change event when the text changes.
+    // Made typedText (typedtext.h), then cut to the limit; fires the change event when the text changes.
     void setText(const std::string& t);
     int characterLimit() const { return limit_; }
     void setCharacterLimit(int limit);

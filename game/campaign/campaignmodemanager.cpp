@@ -11,6 +11,7 @@
 #include "engine/physics/charactermover.h"
 #include "engine/rand/rand.h"
 #include "engine/scenes/scenedirector.h"
+#include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/campaign/bossspawning.h"
@@ -281,13 +282,19 @@ void CampaignModeManager::freezeBehindAdvert() {
 }
 
 Sequence CampaignModeManager::ShowComplete() {
-    settle(totalEnemyKillsOnCompletion, totalHeadshotOnCompletion, levelRewardOnCompletion, totalRewardOnCompletion);
+    {
+        // The level's coins and its unlock are saved together, as the level is won: a kill or a
+        // quit during the reward's wait must not leave the coins paid and the next level shut.
+        engine::StoreBatch rewards;
+        settle(totalEnemyKillsOnCompletion, totalHeadshotOnCompletion, levelRewardOnCompletion,
+               totalRewardOnCompletion);
+        // Replaying an older level unlocks nothing.
+        if (currentLevelNumber == SavedKeys::LevelUnlock.read())
+            SavedKeys::LevelUnlock.write(saturatingAdd(currentLevelNumber, 1));
+    }
     co_await seconds(kCompleteRewardSeconds);
     hidePlayerAndHud();
     show(completePanel, true);
-    // Replaying an older level unlocks nothing.
-    if (currentLevelNumber == SavedKeys::LevelUnlock.read())
-        SavedKeys::LevelUnlock.write(saturatingAdd(currentLevelNumber, 1));
     co_await seconds(kCompletePanelSeconds);
     freezeBehindAdvert();
 }

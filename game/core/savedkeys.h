@@ -6,6 +6,7 @@
 // writers. The store and `--dump-store` list whatever is stored, so nothing
 // else changes.
 #pragma once
+#include <limits>
 #include <string>
 
 #include "game/core/prefkey.h"
@@ -13,29 +14,42 @@
 
 namespace SavedKeys {
 
-// Booleans are ints 0/1; the polarity is per key and noted where it matters.
+// Booleans are ints 0/1; the polarity is per key and noted where it matters. Each reader
+// decides what another stored value means (most take only 1 as set), so they take every int.
+//
+// A wallet or a count that only grows names its range, 0 to kAnyCount: a value edited below
+// zero reads as 0, with one line (savedkey.h). The other numbers take every value of their
+// type, and their readers check them against what they index or count, as noted.
+inline constexpr int kAnyCount = std::numeric_limits<int>::max();
 
 // The menu wallet. The main menu seeds both from its scene values the first
 // time it finds them absent; every other read uses 0.
-inline const SavedKey<int> TotalCoins{PrefKey::TotalCoins, 0};
-inline const SavedKey<int> TotalDiamonds{PrefKey::TotalDiamonds, 0};
+inline const SavedKey<int> TotalCoins{PrefKey::TotalCoins, 0, 0, kAnyCount};
+inline const SavedKey<int> TotalDiamonds{PrefKey::TotalDiamonds, 0, 0, kAnyCount};
 
 // The shop wallet, never reconciled with the menu wallet.
-inline const SavedKey<int> NumberOfCoins{"NumberOfCoins", 0};
-inline const SavedKey<int> NumberOfDaimonds{"NumberOfDaimonds", 0};
+inline const SavedKey<int> NumberOfCoins{"NumberOfCoins", 0, 0, kAnyCount};
+inline const SavedKey<int> NumberOfDaimonds{"NumberOfDaimonds", 0, 0, kAnyCount};
 
-inline const SavedKey<int> SelectedCar{"SelectedCar", 0};    // index in the shop's weapon list
-inline const SavedKey<int> CurrentLevel{"CurrentLevel", 0};  // zero-based campaign level to play next
-inline const SavedKey<int> LevelUnlock{"LevelUnlock", 0};    // highest unlocked campaign level
-inline const SavedKey<int> watchedads{"watchedads", 0};      // rewarded videos toward the grenade match
-inline const SavedKey<int> TotalGrenadeCount{PrefKey::TotalGrenadeCount, 0};
-inline const SavedKey<int> TotalAdernalineCount{PrefKey::TotalAdernalineCount, 0};
+// An index in the shop's weapon list; the shop and the player's guns check it against the list.
+inline const SavedKey<int> SelectedCar{"SelectedCar", 0};
+// Zero-based campaign level to play next; the campaign takes any level, the quota table's
+// and the integer limits included.
+inline const SavedKey<int> CurrentLevel{"CurrentLevel", 0};
+// Highest unlocked campaign level; the level map opens level 1 for one below zero, with a line.
+inline const SavedKey<int> LevelUnlock{"LevelUnlock", 0};
+// Rewarded videos toward the grenade match.
+inline const SavedKey<int> watchedads{"watchedads", 0, 0, kAnyCount};
+inline const SavedKey<int> TotalGrenadeCount{PrefKey::TotalGrenadeCount, 0, 0, kAnyCount};
+inline const SavedKey<int> TotalAdernalineCount{PrefKey::TotalAdernalineCount, 0, 0, kAnyCount};
 
 // The main menu shows MenuDefaultPlayerName when the key is absent and the
 // roster stores it then; the team match reads the empty default.
 inline const SavedKey<std::string> PlayerName{PrefKey::PlayerName, ""};
 inline const std::string MenuDefaultPlayerName = "『47』乛Vornik";
+// An index in the roster's flag list, checked against it by its readers.
 inline const SavedKey<int> PlayerFlag{PrefKey::PlayerFlag, 0};
+// An index in the menu's language lists, checked against them by the menu.
 inline const SavedKey<int> SelectedLanguage_Cus{PrefKey::SelectedLanguage_Cus, 0};
 
 inline const SavedKey<int> IsSoundMute{PrefKey::IsSoundMute, 0};  // 1 = all sound muted
@@ -80,28 +94,30 @@ inline RangedKey<float> touchControlOpacity(const std::string& control) {
 }
 
 // Team-match statistics.
-inline const SavedKey<int> TotalKills{"TotalKills", 0};
+inline const SavedKey<int> TotalKills{"TotalKills", 0, 0, kAnyCount};
+// A count edited below zero is taken as it stands: the win share then divides by nothing.
 inline const SavedKey<int> TotalMatch{"TotalMatch", 0};
-inline const SavedKey<int> WiningPercentage{"WiningPercentage", 0};  // whole percent
-inline const SavedKey<int> PlayerWinMatches{"PlayerWinMatches", 0};
-inline const SavedKey<int> PlayerLossMatches{"PlayerLossMatches", 0};
-inline const SavedKey<int> TDMWinCound{"TDMWinCound", 0};
+inline const SavedKey<int> WiningPercentage{"WiningPercentage", 0, 0, 100};  // whole percent
+inline const SavedKey<int> PlayerWinMatches{"PlayerWinMatches", 0, 0, kAnyCount};
+inline const SavedKey<int> PlayerLossMatches{"PlayerLossMatches", 0, 0, kAnyCount};
+inline const SavedKey<int> TDMWinCound{"TDMWinCound", 0, 0, kAnyCount};
 inline const SavedKey<int> TeamsArrangement{"TeamsArrangement", 0};  // alternates 0 / 1
 
 // The rate prompt. "LevelsCompleted" is its own key, not the per-mode prefix
 // PrefKey::LevelsCompleted ("LEVELS_COMPLETED").
-inline const SavedKey<int> LevelsCompleted{"LevelsCompleted", 0};
+inline const SavedKey<int> LevelsCompleted{"LevelsCompleted", 0, 0, kAnyCount};
 inline const SavedKey<int> three{"three", 0};  // 1 = prompt after 2 levels shown
 inline const SavedKey<int> seven{"seven", 0};  // 1 = prompt after 6 levels shown
 
-// The daily reward.
+// The daily reward. Its days are checked against the reward's cycle, whose length is
+// content; a stored day outside it is reset there with one line.
 inline const SavedKey<int> LastReward{"LastReward", 0};
 inline const SavedKey<std::string> LastRewardTime{"LastRewardTime", ""};  // ISO 8601 date-time
 inline const SavedKey<int> Day{"Day", 0};
 
 // The composite and data-driven keys.
 // Highest unlocked entry of the main menu's level list of one mode (0, 1 or 2).
-inline SavedKey<int> levelsCompleted(int mode) { return {PrefKey::levelsCompletedKey(mode), 0}; }
+inline SavedKey<int> levelsCompleted(int mode) { return {PrefKey::levelsCompletedKey(mode), 0, 0, kAnyCount}; }
 // 1 = the grenade match is unlocked.
 inline SavedKey<int> grenadeMatchUnlocked() { return {PrefKey::grenadeMatchUnlockKey(), 0}; }
 // Not 0 = the shop weapon whose record has this `name` is owned.
@@ -109,6 +125,6 @@ inline SavedKey<int> weaponOwned(const std::string& recordName) { return {record
 // A rewarded offer (named by its grant, "FreeCash"): when it last paid, on the daily reward's
 // clock (ISO 8601), and how often it paid on that day.
 inline SavedKey<std::string> offerLastPaid(const std::string& grant) { return {"Offer." + grant + ".last", ""}; }
-inline SavedKey<int> offerPaidToday(const std::string& grant) { return {"Offer." + grant + ".count", 0}; }
+inline SavedKey<int> offerPaidToday(const std::string& grant) { return {"Offer." + grant + ".count", 0, 0, kAnyCount}; }
 
 }  // namespace SavedKeys

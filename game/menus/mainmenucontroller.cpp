@@ -22,6 +22,7 @@
 #include "engine/ui/inputfield.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typedtext.h"
 #include "game/core/loading.h"
 #include "game/core/menulinks.h"
 #include "game/core/prefkey.h"
@@ -532,7 +533,10 @@ void MainMenuController::applyName(int flag) {
         CrossSceneState::current().flagChoice = 0;
         SavedKeys::PlayerFlag.write(0);
     }
-    const std::string name = SavedKeys::PlayerName.readOr(SavedKeys::MenuDefaultPlayerName);
+    // A stored name is shown as the name field would have kept it: an edited store's name of ten
+    // thousand characters would run over the top bar.
+    std::string name = SavedKeys::PlayerName.readOr(SavedKeys::MenuDefaultPlayerName);
+    if (PlayerNameInput) name = InputField::cut(typedText(name), PlayerNameInput->characterLimit());
     if (PlayerNameText) PlayerNameText->text = name;
     if (PlayerNameTextArmory) PlayerNameTextArmory->text = name;
     if (FlagImage && !flags.empty()) FlagImage->picture = flags[static_cast<size_t>(flag)];

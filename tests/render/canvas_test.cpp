@@ -202,6 +202,30 @@ TEST(RenderText, CharactersDejaVuLacksComeFromTheFallbackFont) {
     for (size_t i = 1; i < 11; ++i) EXPECT_GT(run.glyphs[i].x, run.glyphs[i - 1].x);
 }
 
+TEST(RenderText, ControlCharactersOfAStoredNameDrawNothing) {
+    std::string why;
+    auto atlas = render::FontAtlas::create(why);
+    ASSERT_TRUE(atlas) << why;
+    struct Case {
+        const char* text;
+        size_t glyphs;
+    };
+    // Escape, C0, DEL, C1 (NEL), a right-to-left override and a left-to-right isolate.
+    const Case cases[] = {{"Ada", 3},
+                          {"\x1b[2JAda", 6},
+                          {"A\x01\x7f"
+                           "da",
+                           3},
+                          {"Ad\xc2\x85"
+                           "a",
+                           3},
+                          {"\xe2\x80\xae"
+                           "Ada",
+                           3},
+                          {"Ada\xe2\x81\xa6", 3}};
+    for (const Case& c : cases) EXPECT_EQ(atlas->shape(c.text, 32).glyphs.size(), c.glyphs) << c.text;
+}
+
 TEST(RenderText, ColourMarkUpSplitsIntoSpansAndOtherTagsAreDropped) {
     auto spans = render::parseMarkup("Team <color=red>LOSING</color> <b>now</b> <3", Colour::white());
     ASSERT_EQ(spans.size(), 3u);

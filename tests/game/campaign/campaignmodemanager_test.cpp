@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/enemytemplates.h"
 #include "packages/services/adsservice.h"
+#include "support/batchwatchingstore.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -310,6 +313,25 @@ TEST_F(CampaignTest, OnlyTheHighestUnlockedLevelUnlocksTheNext) {
         g.runFor(3.5);
         EXPECT_EQ(SavedKeys::LevelUnlock.read(), c.after);
     }
+}
+
+// A kill while the level pays out leaves its coins and its unlock saved, or neither.
+TEST_F(CampaignTest, TheCoinsAndTheUnlockOfAWonLevelAreSavedAsOneBatch) {
+    auto owned = std::make_unique<testing_support::BatchWatchingStore>();
+    testing_support::BatchWatchingStore* store = owned.get();
+    g.engine().setStore(std::move(owned));
+    play(2, 2);
+    store->written.clear();
+    store->outsideBatch.clear();
+    CrossSceneState::current().levelComplete = true;
+    g.runFor(3.5);
+    const std::vector<std::string>& w = store->written;
+    for (const char* key : {"NumberOfCoins", "LevelUnlock"})
+        EXPECT_NE(std::find(w.begin(), w.end(), key), w.end()) << key;
+    EXPECT_EQ(store->outsideBatch, std::vector<std::string>{});
+    EXPECT_EQ(store->depth, 0);
+    EXPECT_EQ(SavedKeys::LevelUnlock.read(), 3);
+    EXPECT_EQ(coins(), 500);
 }
 
 TEST_F(CampaignTest, OneOutcomePerLevel) {

@@ -112,6 +112,44 @@ TEST(MainMenuName, TheRosterStoresTheDefaultNameAndATypedNameSurvivesANewRoster)
     EXPECT_EQ(m.find<MainMenuController>()->PlayerNameText->text, "Mira");
 }
 
+// What a player types into the name pop-up, however hostile, is stored and shown as at most
+// 16 characters of valid UTF-8 with no control character, and the log never holds one raw.
+TEST(MainMenuName, AHostileTypedNameIsStoredAndShownCleanWithinTheLimit) {
+    struct Case {
+        const char* what;
+        std::string typed, stored;
+    };
+    const Case cases[] = {
+        {"ten thousand characters", std::string(10000, 'Z'), std::string(16, 'Z')},
+        {"control characters", "\x1b]0;owned\x07Mira\r\n", "]0;ownedMira"},
+        {"bytes that are no UTF-8", "Mi\xFFra", "Mi\xEF\xBF\xBDra"},
+        {"right-to-left", "\xE2\x80\xAE\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
+        {"CJK and an emoji", "『47』乛\xF0\x9F\x98\x80", "『47』乛\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuScene m;
+        m.open();
+        auto* menu = m.find<MainMenuController>();
+        menu->ShowPlayerNamePopUp();
+        ASSERT_TRUE(menu->PlayerNameInput->type(c.typed));
+        menu->ChangePlayerName();
+        EXPECT_EQ(SavedKeys::PlayerName.read(), c.stored);
+        EXPECT_EQ(menu->PlayerNameText->text, c.stored);
+        m.g.runFor(1.0);
+        for (const auto& line : m.g.log().lines())
+            for (const char ch : line.text) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << line.text;
+    }
+}
+
+// A name an edited store holds is shown as the name field would have kept it.
+TEST(MainMenuName, AStoredNameIsShownCleanWithinTheNameFieldsLimit) {
+    MenuScene m;
+    SavedKeys::PlayerName.write("\x1b[2J\xE2\x80\xAEMira\x07" + std::string(10000, 'W'));
+    m.open();
+    EXPECT_EQ(m.find<MainMenuController>()->PlayerNameText->text, "[2JMira" + std::string(9, 'W'));
+}
+
 TEST(MainMenuName, TheStoredFlagIsShownAtStartAndAFlagPastTheListIsReset) {
     MenuScene m;
     SavedKeys::PlayerName.write("Mira");

@@ -9,7 +9,6 @@
 #include "engine/app/application.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/boxcollider.h"
-#include "engine/store/memorystore.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/core/crossscenestate.h"
@@ -20,6 +19,7 @@
 #include "packages/killfeed/localkillindividual.h"
 #include "packages/services/adsservice.h"
 #include "packages/services/analyticsservice.h"
+#include "support/batchwatchingstore.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -288,41 +288,13 @@ TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
     }
 }
 
-namespace {
-
-// A memory store that notes every write made outside a batch.
-class BatchWatchingStore final : public KeyValueStore {
-public:
-    void deleteKey(const std::string& key) override { note(key), inner_.deleteKey(key); }
-    void deleteAll() override { note("(every key)"), inner_.deleteAll(); }
-    std::vector<StoreEntry> entries() const override { return inner_.entries(); }
-    void beginBatch() override { ++depth; }
-    void endBatch() override { --depth; }
-
-    int depth = 0;
-    std::vector<std::string> written, outsideBatch;
-
-protected:
-    const StoreEntry* find(const std::string& key) const override { return inner_.find(key); }
-    void put(const StoreEntry& e) override { note(e.key), inner_.put(e); }
-
-private:
-    void note(const std::string& key) {
-        written.push_back(key);
-        if (depth == 0) outsideBatch.push_back(key);
-    }
-    MemoryStore inner_;
-};
-
-}  // namespace
-
 // A kill while the match pays out leaves every reward and statistic saved, or none.
 TEST_F(MatchFlow, TheRewardsAndStatisticsOfAMatchAreSavedAsOneBatch) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "win" : "loss");
         TestGame fresh{1, 20.0};
-        auto owned = std::make_unique<BatchWatchingStore>();
-        BatchWatchingStore* store = owned.get();
+        auto owned = std::make_unique<testing_support::BatchWatchingStore>();
+        testing_support::BatchWatchingStore* store = owned.get();
         fresh.engine().setStore(std::move(owned));
         matchfixture::Match m{fresh};
         CrossSceneState::current().menuMode = 2;
