@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/charactermover.h"
@@ -135,6 +136,8 @@ void CampaignModeManager::chooseMap() {
     show(Map1, !two);
     show(Map2, two);
     sky = two ? _map2SkyBox2 : _map1SkyBox;
+    // The scene shows the chosen sky.
+    object().scene().skybox = sky;
 }
 
 void CampaignModeManager::placePlayer() {

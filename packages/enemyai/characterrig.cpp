@@ -9,6 +9,7 @@
 #include "engine/physics/capsulecollider.h"
 #include "engine/physics/charactermover.h"
 #include "engine/physics/spherecollider.h"
+#include "engine/visual/shape.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -104,6 +105,7 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     SceneObject& muzzle = child(root, "Muzzle", kMuzzle * s, EnemyLayers::kBodyPart, "Untagged");
     gun->muzzle = &muzzle.transform();
     gun->muzzleFlash = muzzle.addComponent<engine::ParticleEmitter>();
+    gun->muzzleFlash->flash = true;
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
     // Heard from where the character stands: the player can tell where the shots come from.
@@ -112,6 +114,11 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
     root.addComponent<engine::Animator>();
+    // Drawn as a soldier of its side, the height of its mover.
+    auto* look = root.addComponent<engine::Shape>();
+    look->kind = engine::ShapeKind::Soldier;
+    look->size = {kHeight * s, kHeight * s, kHeight * s};
+    look->team = kind.faction == CharacterAI::kPlayerFaction ? 1 : 2;
 
     addPart(root, kind, "Body", kBodyCentre, 1.0f, false);
     addPart(root, kind, EnemyNames::kHeadPartName, kHeadCentre, kHeadDamageMultiplier, true);

@@ -8,6 +8,8 @@
 #include "engine/physics/charactermover.h"
 #include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
+#include "packages/enemyai/characterrig.h"
+#include "packages/enemyai/deadbody.h"
 #include "render/worldreader.h"
 #include "rendersupport.h"
 #include "support/testgame.h"
@@ -93,22 +95,22 @@ TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
     EXPECT_EQ(glowingBoxes, 1);
 }
 
-TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItMovesAndLyingOnceItIsABody) {
+TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItFightsAndLyingOnceItIsABody) {
     buildField();
     SceneObject* walker = g.scene().createObject("Walker");
     walker->transform().setPosition({0, 0, 5});
-    auto* mover = walker->addComponent<CharacterMover>();
+    enemyai::CharacterRig::build(*walker, {});
     g.frame();
     auto headHeight = [&] {
         render::WorldReader reader;
         render::WorldList w = reader.read(g.scene(), 16.0f / 9.0f, 0);
         float highest = -1;
         for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Sphere)])
-            highest = std::max(highest, i.model.at(1, 3));
+            if (i.glow == 0) highest = std::max(highest, i.model.at(1, 3));
         return highest;
     };
     EXPECT_NEAR(headHeight(), 1.8f, 0.1f) << "the top of the helmet of a 2 m soldier";
-    mover->setEnabled(false);
+    walker->getComponent<enemyai::DeadBody>()->die();
     EXPECT_LT(headHeight(), 0.5f) << "a body lies on the floor";
 }
 
