@@ -8,6 +8,7 @@
 #include "engine/physics/charactermover.h"
 #include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
+#include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterrig.h"
 #include "packages/enemyai/deadbody.h"
 #include "render/worldreader.h"
@@ -79,6 +80,40 @@ TEST_F(RenderWorld, SkyFloorAndSoldiersOfBothSidesLandWhereTheCameraPutsThem) {
     // The heads are skin-coloured, above the torsos.
     Pixel head = seen(f, {1.5f, 1.72f, -0.2f});
     EXPECT_GT(head.r, 120) << head;
+}
+
+// A game part is seen only through the visual component it sets: what its
+// fields are called, or whether it publishes any, does not change the picture.
+class Sentry : public Component {
+    FPS_COMPONENT(Sentry)
+public:
+    Sentry() { field("allegiance", allegiance); }
+    void awake() override {
+        auto* look = object().addComponent<Shape>();
+        look->kind = ShapeKind::Soldier;
+        look->size = {1, 2, 1};
+        look->team = allegiance;
+    }
+    int allegiance = 2;
+};
+
+TEST_F(RenderWorld, ASoldierDrawsInItsSidesColoursWhateverItsPartsFieldsAreCalled) {
+    OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
+    buildField();
+    SceneObject* ours = g.scene().createObject("Ours");
+    ours->transform().setPosition({-1.5f, 0, 0});
+    enemyai::RigSettings side;
+    side.faction = enemyai::CharacterAI::kPlayerFaction;
+    enemyai::CharacterRig::build(*ours, side);
+    SceneObject* sentry = g.scene().createObject("Sentry");
+    sentry->transform().setPosition({1.5f, 0, 0});
+    sentry->addComponent<Sentry>();
+    g.frame();
+    auto f = picture(g.scene());
+    Pixel blue = seen(f, {-1.5f, 1.18f, 0});
+    Pixel red = seen(f, {1.5f, 1.18f, 0});
+    EXPECT_GT(blue.b, blue.r + 40) << "the player's side " << blue;
+    EXPECT_GT(red.r, red.b + 40) << "the other side " << red;
 }
 
 TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
