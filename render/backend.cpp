@@ -87,11 +87,11 @@ bool Backend::setUp(std::string& why) {
     if (sky_.id) ui_ = gpu::makeProgram(kUiVertexBody, kUiFragmentBody, why);
     if (!ui_.id) return false;
     auto at = [](const ProgramHandle& p, const char* name) { return glGetUniformLocation(p.id, name); };
-    worldUniforms_ = {at(world_, "uViewProjection"), at(world_, "uEye"),           at(world_, "uSunDirection"),
-                      at(world_, "uSunColour"),      at(world_, "uSkyAmbient"),    at(world_, "uGroundAmbient"),
-                      at(world_, "uAmbient"),        at(world_, "uFogColour"),     at(world_, "uFog"),
-                      at(world_, "uShadowMatrix"),   at(world_, "uShadowTexel"),   at(world_, "uShadowMap"),
-                      at(world_, "uLightCount"),     at(world_, "uLightPosition"), at(world_, "uLightColour")};
+    worldUniforms_ = {at(world_, "uViewProjection"), at(world_, "uEye"),        at(world_, "uSunDirection"),
+                      at(world_, "uSunColour"),      at(world_, "uSkyAmbient"), at(world_, "uGroundAmbient"),
+                      at(world_, "uAmbient"),        at(world_, "uFogColour"),  at(world_, "uFog"),
+                      at(world_, "uShadowMatrix"),   at(world_, "uShadowMap"),  at(world_, "uLightCount"),
+                      at(world_, "uLightPosition"),  at(world_, "uLightColour")};
     shadowViewProjection_ = at(shadow_, "uViewProjection");
     skyUniforms_ = {at(sky_, "uViewRays"), at(sky_, "uZenith"),    at(sky_, "uHorizon"),
                     at(sky_, "uGround"),   at(sky_, "uSunColour"), at(sky_, "uSunDirection")};
@@ -263,7 +263,6 @@ void Backend::setWorldUniforms(const FramePacket& p, const PassView& view) {
     setColour(u.fogColour, p.sky.horizon);
     glUniform2f(u.fog, p.fogStart, p.fogEnd);
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, p.shadowMatrix.m.data());
-    glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.depth.width, 1)));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.depth.id);
     glUniform1i(u.shadowMap, kShadowUnit);

@@ -42,8 +42,8 @@ private:
     };
     struct WorldUniforms {
         GLint viewProjection = -1, eye = -1, sunDirection = -1, sunColour = -1, skyAmbient = -1, groundAmbient = -1,
-              ambient = -1, fogColour = -1, fog = -1, shadowMatrix = -1, shadowTexel = -1, shadowMap = -1,
-              lightCount = -1, lightPosition = -1, lightColour = -1;
+              ambient = -1, fogColour = -1, fog = -1, shadowMatrix = -1, shadowMap = -1, lightCount = -1,
+              lightPosition = -1, lightColour = -1;
     };
     struct SkyUniforms {
         GLint viewRays = -1, zenith = -1, horizon = -1, ground = -1, sunColour = -1, sunDirection = -1;

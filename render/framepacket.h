@@ -74,6 +74,6 @@ struct FramePacket {
 
 inline constexpr int kUiVertexFloats = 12;
 // The shadow map's side, in texels.
-inline constexpr int kShadowMapTexels = 2048;
+inline constexpr int kShadowMapTexels = 1024;
 
 }  // namespace render

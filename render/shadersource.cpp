@@ -33,7 +33,11 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The models are rotations times scales, so the normal matrix (the
+    // inverse transpose) is the model over each axis's squared scale: no
+    // matrix inverse per vertex.
+    vec3 s2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
+    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
     vColour = aColour;
     vGlow = aGlow;
     vSurface = aSurface;
@@ -62,14 +66,18 @@ uniform float uAmbient;
 uniform vec3 uFogColour;
 uniform vec2 uFog;
 uniform mat4 uShadowMatrix;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 uniform int uLightCount;
 uniform vec4 uLightPosition[4];
 uniform vec4 uLightColour[4];
 out vec4 fragColour;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash of plain arithmetic: sines cost a software renderer dearly.
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 float noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
@@ -84,7 +92,7 @@ vec2 planeOf(vec3 p, vec3 n) {
     return p.xy;
 }
 vec3 detail(int s, vec3 base, vec2 q) {
-    if (s == 1) return base * (0.88 + 0.12 * noise(q * 3.0) + 0.06 * noise(q * 19.0));
+    if (s == 1) return base * (0.86 + 0.2 * noise(q * 3.0));
     if (s == 2) {
         float row = floor(q.y / 0.25);
         float x = q.x / 0.5 + 0.5 * mod(row, 2.0);
@@ -99,8 +107,8 @@ vec3 detail(int s, vec3 base, vec2 q) {
         float seam = step(0.97, max(panel.x, panel.y));
         return base * (0.92 + 0.08 * noise(q * 8.0)) * (1.0 - 0.35 * seam);
     }
-    if (s == 6) return base * (0.75 + 0.3 * noise(q * 1.3) + 0.12 * noise(q * 23.0));
-    if (s == 7) return base * (0.9 + 0.07 * noise(q * 0.7) + 0.07 * noise(q * 31.0));
+    if (s == 6) return base * (0.75 + 0.4 * noise(q * 1.7));
+    if (s == 7) return base * (0.9 + 0.14 * noise(q * 2.3));
     if (s == 8) return base * (0.9 + 0.1 * noise(vUv * 40.0));
     if (s == 9) return base * (0.96 + 0.04 * noise(vUv * 12.0));
     if (s == 10) return base * (0.9 + 0.2 * noise(q * 1.7));
@@ -109,11 +117,8 @@ vec3 detail(int s, vec3 base, vec2 q) {
 float sunlit(vec3 n) {
     vec4 s = uShadowMatrix * vec4(vWorld + n * 0.04, 1.0);
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    float z = s.z - 0.002;
-    float t = uShadowTexel;
-    float lit = texture(uShadowMap, vec3(s.xy + vec2(-t, -t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, -t), z)) +
-                texture(uShadowMap, vec3(s.xy + vec2(-t, t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, t), z));
-    return lit * 0.25;
+    // One lookup: the map's linear filter compares the four nearest texels.
+    return texture(uShadowMap, vec3(s.xy, s.z - 0.002));
 }
 void main() {
     if (vGlow > 0.5) {
@@ -149,10 +154,9 @@ void main() {
 }
 )";
 
-// The shadow pass keeps depth only; GLES still wants a colour output declared.
+// The shadow pass keeps depth only.
 const char* const kShadowFragmentBody = R"(
-out vec4 fragColour;
-void main() { fragColour = vec4(1.0); }
+void main() {}
 )";
 
 // Drawn after the opaque world at the far plane, so it shades only the
