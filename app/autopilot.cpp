@@ -16,14 +16,14 @@ std::optional<AutoplayMode> autoplayModeNamed(const std::string& word) {
     return std::nullopt;
 }
 
-Autopilot::Autopilot(engine::Engine& eng, AutoplayMode mode, unsigned long long seed,
+Autopilot::Autopilot(engine::Engine& eng, AutoplayMode mode, unsigned long long seed, int yard,
                      std::function<void(const std::string&)> say)
     : eng_(eng),
       skill_(AutopilotSkill::fromContent()),
       random_(seed ^ kOwnStream),
       hands_(eng.controls()),
       fighter_(eng, hands_, skill_, random_),
-      menus_(eng, mode, std::move(say)) {}
+      menus_(eng, mode, yard, std::move(say)) {}
 
 void Autopilot::step(double t) {
     // The frame before lasted this long (a window's frames vary).

@@ -22,7 +22,8 @@ std::optional<AutoplayMode> autoplayModeNamed(const std::string& word);
 
 class Autopilot {
 public:
-    Autopilot(engine::Engine& eng, AutoplayMode mode, unsigned long long seed,
+    // `yard` (1 to 3) is the yard it picks for a match; 0 leaves the menu's choice.
+    Autopilot(engine::Engine& eng, AutoplayMode mode, unsigned long long seed, int yard,
               std::function<void(const std::string&)> say);
 
     // Before every frame, at simulated time `t`.

@@ -92,6 +92,8 @@ std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, boo
 }
 
 std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout) {
+    // A rewarded video plays to its end before anything else is pressed.
+    if (visibleObject(layout, "VideoScreen")) return std::nullopt;
     // A question in the way (rate the game, leave it) is declined.
     if (visibleObject(layout, "Dialog") && tapNamed(layout, "No")) return "No";
     // The daily reward first, once a run: claimed when it is there to claim.
@@ -109,10 +111,12 @@ std::optional<std::string> AutopilotMenus::mainMenuPress(const UiLayout& layout)
             if (tapNamed(layout, "CampaignButton")) return "CampaignButton";
             break;
         case AutoplayMode::Match:
+            if (pickYard(layout)) return "Yard";
             for (const char* name : {"BtnStart", "TeamDeathmatchEntry", "NextButton", "PlayButton"})
                 if (tapNamed(layout, name)) return name;
             break;
         case AutoplayMode::Grenade:
+            if (pickYard(layout)) return "Yard";
             if (tapNamed(layout, "BtnStart_GrenadeMode")) return "BtnStart_GrenadeMode";
             // A press on the locked entry opens the pop-up that unlocks it.
             if (visibleObject(layout, "GrenadeUnlockPopup")) return grenadeLockPress(layout);
@@ -156,6 +160,13 @@ std::optional<std::string> AutopilotMenus::grenadeLockPress(const UiLayout& layo
              " coins of the " + std::to_string(price.value_or(0)) + " it costs, and the videos did not unlock it");
     }
     return std::nullopt;
+}
+
+// The yard asked for, once, on the panel that starts the match (the choice lasts the run).
+bool AutopilotMenus::pickYard(const UiLayout& layout) {
+    if (yard_ == 0 || yardPicked_ || !tapNamed(layout, "Yard" + std::to_string(yard_))) return false;
+    yardPicked_ = true;
+    return true;
 }
 
 bool AutopilotMenus::tapNamed(const UiLayout& layout, const std::string& name) {

@@ -22,8 +22,9 @@ public:
     // The autopilot's own finger, apart from the script's and the window's.
     static constexpr int kFinger = 30;
 
-    AutopilotMenus(engine::Engine& eng, AutoplayMode mode, std::function<void(const std::string&)> say)
-        : eng_(eng), mode_(mode), say_(std::move(say)) {}
+    // `yard` (1 to 3): the team panel's yard it picks before a match starts; 0 picks none.
+    AutopilotMenus(engine::Engine& eng, AutoplayMode mode, int yard, std::function<void(const std::string&)> say)
+        : eng_(eng), mode_(mode), yard_(yard), say_(std::move(say)) {}
 
     // Before a frame at game time `now`: lifts the last press and makes the next one when one
     // is due. `inPlay` is true while the player is in a match or a level.
@@ -39,12 +40,15 @@ private:
     std::optional<std::string> shopGunPress(const engine::UiLayout& layout, const std::function<void()>& asked);
     std::optional<std::string> grenadeLockPress(const engine::UiLayout& layout);
     bool tapNamed(const engine::UiLayout& layout, const std::string& name);
+    bool pickYard(const engine::UiLayout& layout);
     bool tapCurrentLevel(const engine::UiLayout& layout);
     bool swipeToCurrentLevel(const engine::UiLayout& layout);
     void tapAt(float x, float y);
 
     engine::Engine& eng_;
     AutoplayMode mode_;
+    int yard_ = 0;
+    bool yardPicked_ = false;
     std::function<void(const std::string&)> say_;
     double nextPressAt_ = 0;
     double resultSince_ = -1;

@@ -17,7 +17,8 @@ const char* usageLine() {
     return "usage: fps [--headless] [--scene NAME|INDEX] [--seconds S] [--fps N] [--seed N] [--store PATH] "
            "[--content DIR] [--log FILE] [--script FILE] [--dump-store] [--events] [--set TYPE.FIELD=VALUE]... "
            "[--print TYPE.FIELD]... [--screenshot FILE[@S]]... [--size WxH] [--frame-cap 30|60|120] "
-           "[--autoplay [campaign|match|grenade]] [--record FILE] [--audio-out FILE.wav] [--help]";
+           "[--autoplay [campaign|match|grenade]] [--yard 1|2|3] [--one-play] [--trace FILE] [--record FILE] "
+           "[--audio-out FILE.wav] [--help]";
 }
 
 std::string helpText() {
@@ -44,6 +45,10 @@ std::string helpText() {
            "  --frame-cap N         the window's frame-rate cap: 30, 60 or 120 (default 60)\n"
            "  --autoplay [MODE]     the autopilot plays every match and level; with campaign, match or\n"
            "                        grenade it also presses through the menus to that mode\n"
+           "  --yard N              with --autoplay match or grenade: the autopilot picks yard N (1 to 3)\n"
+           "  --one-play            end the run once the first level or match is over and left\n"
+           "  --trace FILE          write each level or match as JSON lines: its outcome, the player's\n"
+           "                        hit points each second, every death and where, stuck characters\n"
            "  --record FILE         write the session as an input script that replays it exactly\n"
            "  --audio-out FILE.wav  run headless and write what it sounded like (16-bit stereo, 48 kHz)\n";
 }
@@ -225,6 +230,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--record") {
             if (!value(o.recordPath)) break;
+        } else if (a == "--trace") {
+            if (!value(o.tracePath)) break;
+        } else if (a == "--one-play") {
+            o.onePlay = true;
+        } else if (a == "--yard") {
+            if (!value(v)) break;
+            const std::optional<int> yard = engine::parseInt(v);
+            if (!yard || *yard < 1 || *yard > 3) {
+                out.error = "option --yard needs 1, 2 or 3, not '" + v + "'";
+                break;
+            }
+            o.yard = *yard;
         } else if (a == "--frame-cap") {
             if (!value(v)) break;
             const std::optional<int> cap = engine::parseInt(v);
@@ -241,6 +258,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (out.error.empty() && !o.help) out.error = frameProblem(o);
+    if (out.error.empty() && o.yard && (!o.autoplay || (*o.autoplay != "match" && *o.autoplay != "grenade")))
+        out.error = "option --yard picks the autopilot's yard: it needs --autoplay match or --autoplay grenade";
     return out;
 }
 

@@ -43,6 +43,9 @@ struct RunOptions {
     // --frame-cap was given: it wins over the cap saved on the settings panel.
     bool frameCapGiven = false;
     std::string audioOutPath;  // --audio-out FILE.wav: the run's sound, rendered headless
+    std::string tracePath;     // --trace FILE: what each level or match was like, as JSON lines
+    bool onePlay = false;      // --one-play: the run ends once its first level or match is over
+    int yard = 0;              // --yard N: the autopilot picks yard N (1 to 3) for a match; 0 leaves it
 
     double targetSeconds() const { return seconds ? *seconds : (noOptions ? kBareRunSeconds : kDefaultSeconds); }
     // Whole frames that fit in the target time; parseOptions refuses a run

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app/contentfiles.h"
 #include "app/inputscript.h"
 #include "app/keymap.h"
+#include "app/playtrace.h"
 #include "app/resulttable.h"
 #include "app/sceneservices.h"
 #include "app/screenshots.h"
@@ -400,6 +402,22 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         }
     }
 
+    // The trace goes where a log may go, and nowhere a log may not.
+    std::ofstream traceFile;
+    if (!o.tracePath.empty()) {
+        std::string why = engine::storeFileRefusal(o.tracePath, storePath, eventLogPathFor(storePath));
+        if (why.empty()) {
+            traceFile.open(o.tracePath, std::ios::trunc);
+            if (!traceFile) why = std::string("it cannot be written (") + std::strerror(errno) + ")";
+        }
+        if (!why.empty()) {
+            err << "fps: cannot write the trace file '" << o.tracePath << "': " << why << "\n";
+            return 2;
+        }
+    }
+    std::ostream traceOut(traceFile.is_open() ? traceFile.rdbuf() : nullptr);
+    PlayTrace trace(eng, traceOut);
+
     // Refused before the store opens or a frame plays, as a bad --log is.
     engine::WavWriter wav;
     if (!o.audioOutPath.empty()) {
@@ -491,7 +509,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     std::string resultScene;
     nlohmann::json storeAtSceneStart;
     if (o.autoplay)
-        autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed,
+        autopilot.emplace(eng, autoplayModeNamed(*o.autoplay).value_or(AutoplayMode::Scenes), o.seed, o.yard,
                           [&](const std::string& line) { err << "fps: autopilot: " << line << "\n"; });
     // A call whose argument its operation refused, or a click with nothing to press, ends the run.
     std::string refusedCall;
@@ -501,6 +519,11 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         eng.requestQuit();
     };
     auto playScript = [&](double t) {
+        trace.step(t);
+        if (o.onePlay && trace.playOver()) {
+            eng.requestQuit();
+            return;
+        }
         fingers.step(t);
         player.advance(
             t, eng.controls(),
@@ -535,6 +558,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
             window.afterFrame = [&] { recorder->openGap(window.simulatedSeconds); };
         }
         int windowCode = runWindow(window, err);
+        trace.finish(window.simulatedSeconds);
         if (recorder) recorder->finish(window.simulatedSeconds);
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, window.simulatedSeconds, out, err, refusedCall,
@@ -567,6 +591,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         progress.show(simTime, target, eng.scene().name());
     }
     progress.end();
+    trace.finish(simTime);
     if (recorder) recorder->finish(simTime);
     if (!o.audioOutPath.empty()) {
         std::string why;

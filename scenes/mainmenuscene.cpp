@@ -19,7 +19,10 @@
 #include "game/menus/gunsselection.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
+#include "game/menus/rewardedoffers.h"
+#include "game/menus/rewardedvideoscreen.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
+#include "scenes/contenttable.h"
 #include "scenes/levelbuilders.h"
 #include "scenes/mainmenuparts.h"
 #include "scenes/menuwidgets.h"
@@ -197,7 +200,39 @@ Text* addWeaponsPage(Scene& scene, Transform* canvas, MainMenuController& menu) 
 
 // The grenade match's lock: a strip over the lower part of its entry that
 // says what unlocks it, and the pop-up a press on the locked entry opens.
-void addGrenadeLock(Scene& scene, Transform* modePage, Button& entry, MainMenuController& menu) {
+// The rewarded offers and their rules (content/offers.json): a cooldown in seconds and a daily
+// cap for each grant; a rule the table lacks has neither.
+RewardedOffers* addRewardedOffers(Scene& scene, MainMenuController& menu) {
+    auto* offers = scene.createObject("RewardedOffers")->addComponent<RewardedOffers>();
+    offers->menu = &menu;
+    const ContentTable table = ContentTable::named("offers");
+    for (const char* grant : RewardedOffers::kGrants) {
+        const ContentTable rule = table.at(grant);
+        RewardedOffers::Rule r{grant, std::max(0, rule.integer("cooldownSeconds", 0)),
+                               std::max(0, rule.integer("dailyCap", 0))};
+        offers->rules.push_back(r);
+    }
+    return offers;
+}
+
+// The offline service's rewarded video: a count-down over the whole menu with a close button.
+void addRewardedVideo(Scene& scene, Transform* canvas, RewardedOffers& offers) {
+    SceneObject* holder = box(scene, "RewardedVideo", canvas, at(0.5f, 0.5f, 0, 0, 0, 0));
+    auto* player = holder->addComponent<RewardedVideoScreen>();
+    const Overlay o = overlay(scene, "VideoScreen", canvas, {1920, 1080}, kOverlayColour);
+    Transform* w = &o.window->transform();
+    label(scene, "Title", w, at(0.5f, 0.5f, 0, 120, 1200, 100), "REWARDED VIDEO", 56);
+    player->countdown = label(scene, "Countdown", w, at(0.5f, 0.5f, 0, -20, 900, 100), "", 48);
+    Button* close = plainButton(scene, "CloseVideo", w, kCloseButton, "X");
+    close->addListener(*player, "CloseVideo");
+    player->screen = o.backdrop;
+    o.backdrop->setActive(false);
+    offers.notice = label(scene, "OfferNotice", canvas, at(0.5f, 1, 0, -150, 1000, 70), "", 36);
+    offers.notice->object().setActive(false);
+}
+
+void addGrenadeLock(Scene& scene, Transform* modePage, Button& entry, MainMenuController& menu,
+                    RewardedOffers& offers) {
     if (Text* name = entry.getComponentInChildren<Text>(true)) stretch(&name->object(), 0, 40, 0, 0);
     SceneObject* lock = panel(scene, "GrenadeLocked", &entry.object().transform(), kCentred, kLockColour);
     stretch(lock, 0, 0, 0, 60);
@@ -211,7 +246,7 @@ void addGrenadeLock(Scene& scene, Transform* modePage, Button& entry, MainMenuCo
     menu.GrenadeUnlockText = label(scene, "Text", u, at(0.5f, 0.5f, 0, 40, 900, 80), "", 30);
     button(scene, "UnlockWithCoins", u, at(0.5f, 0, -240, 40, 400, 100),
            "PAY " + std::to_string(MainMenuController::kGrenadeUnlockPrice) + " COINS", menu, "UnlockGrenadeMode");
-    button(scene, "UnlockWithVideo", u, at(0.5f, 0, 240, 40, 400, 100), "WATCH A VIDEO", menu, "unlockmode");
+    button(scene, "UnlockWithVideo", u, at(0.5f, 0, 240, 40, 400, 100), "WATCH A VIDEO", offers, "Watch", "unlockmode");
     label(scene, "VideosWatched", u, at(0.5f, 0, 240, 195, 400, 36), "VIDEOS WATCHED", 22);
     menu.watchedadss = label(scene, "WatchedAds", u, at(0.5f, 0, 240, 148, 400, 44), "", 30);  // the menu writes it
     Button* close = plainButton(scene, "CloseButton", u, kCloseButton, "X");
@@ -223,7 +258,7 @@ void addGrenadeLock(Scene& scene, Transform* modePage, Button& entry, MainMenuCo
 
 // The mode page: four mode buttons, the level list of the open mode with its
 // skip-level offers, the team-match entries and the grenade-match lock.
-void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
+void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu, RewardedOffers& offers) {
     SceneObject* page = menuwidgets::page(scene, "ModeSelection", canvas, kPageColour);
     Transform* p = &page->transform();
     for (int i = 0; i < kModeButtons; ++i) {
@@ -250,7 +285,7 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
         menu.LevelBtns.emplace_back(b);
         // The skip-level offer sits on the locked entry after the highest open one.
         Button* offer = button(scene, "WatchVideo" + std::to_string(i), &b->object().transform(),
-                               at(0.5f, 0, 0, 6, 140, 44), "SKIP", menu, "Reward");
+                               at(0.5f, 0, 0, 6, 140, 44), "SKIP", offers, "Watch", "Reward");
         offer->object().setActive(false);
         menu.WatchVideoButton.emplace_back(&offer->object());
     }
@@ -266,7 +301,7 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu) {
            "ShowTeamMatchPanel");
     Button* grenade = button(scene, "GrenadeMatchEntry", p, at(1, 0, -40, 30, 400, 100), "GRENADE MATCH", menu,
                              "ShowGrenadeMatchPanel");
-    addGrenadeLock(scene, p, *grenade, menu);
+    addGrenadeLock(scene, p, *grenade, menu, offers);
 
     const Overlay soonOverlay = overlay(scene, "ComingSoon", p, {800, 400}, kOverlayColour);
     SceneObject* soon = soonOverlay.backdrop;
@@ -294,7 +329,8 @@ void addMapChoice(Scene& scene, SceneObject& teamPanel, MenuManager& strip) {
 }
 
 // The offers shop (menu coins and gems), its two tabs and the rewarded offers.
-void addOffersShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
+void addOffersShop(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip,
+                   RewardedOffers& offers) {
     const Overlay o = overlay(scene, "ShopPenel", canvas, {1400, 700}, kOverlayColour, kTopBarHeight);
     SceneObject* shop = o.backdrop;
     Transform* s = &o.window->transform();
@@ -302,14 +338,15 @@ void addOffersShop(Scene& scene, Transform* canvas, MainMenuController& menu, Me
     button(scene, "GoldTab", s, at(0, 1, 320, -30, 260, 90), "GOLD", strip, "GoldPanelShow");
     button(scene, "OffersTab", s, at(0, 1, 600, -30, 260, 90), "OFFERS", strip, "OfferPanelShow");
     SceneObject* gems = box(scene, "GemsPanel", s, at(0.5f, 0.5f, 0, -60, 1300, 460));
-    button(scene, "FreeGems", &gems->transform(), at(0.5f, 0.5f, -200, 0, 340, 120), "FREE 5 GEMS", menu, "FreeGems");
-    button(scene, "FreeGrenades", &gems->transform(), at(0.5f, 0.5f, 200, 0, 340, 120), "FREE GRENADES", menu,
-           "FreeGrenades");
+    button(scene, "FreeGems", &gems->transform(), at(0.5f, 0.5f, -200, 0, 340, 120), "FREE 5 GEMS", offers, "Watch",
+           "FreeGems");
+    button(scene, "FreeGrenades", &gems->transform(), at(0.5f, 0.5f, 200, 0, 340, 120), "FREE GRENADES", offers,
+           "Watch", "FreeGrenades");
     SceneObject* gold = box(scene, "GoldPanel", s, at(0.5f, 0.5f, 0, -60, 1300, 460));
-    button(scene, "FreeCash", &gold->transform(), at(0.5f, 0.5f, -200, 0, 340, 120), "FREE 1000 COINS", menu,
+    button(scene, "FreeCash", &gold->transform(), at(0.5f, 0.5f, -200, 0, 340, 120), "FREE 1000 COINS", offers, "Watch",
            "FreeCash");
-    button(scene, "FreeAdrenaline", &gold->transform(), at(0.5f, 0.5f, 200, 0, 340, 120), "FREE ADRENALINE", menu,
-           "FreeAdraneline");
+    button(scene, "FreeAdrenaline", &gold->transform(), at(0.5f, 0.5f, 200, 0, 340, 120), "FREE ADRENALINE", offers,
+           "Watch", "FreeAdraneline");
     gold->setActive(false);
     strip.gemsPanel = gems;
     strip.goldPanel = gold;
@@ -469,7 +506,8 @@ void buildMainMenuScene(Scene& scene) {
 
     SceneObject* mainPage = addMainPage(scene, canvas, *menu, *strip);
     Text* equippedSlot = addWeaponsPage(scene, canvas, *menu);
-    addModePage(scene, canvas, *menu);
+    RewardedOffers* offers = addRewardedOffers(scene, *menu);
+    addModePage(scene, canvas, *menu, *offers);
     SceneObject* loading = addLoadingScreen(scene, *menu);
     TeamMatchPanel teamMatch = addTeamMatchPanel(scene, *canvas, loading);
     addMapChoice(scene, *teamMatch.panel, *strip);
@@ -478,7 +516,7 @@ void buildMainMenuScene(Scene& scene) {
     GunsSelection* shop = mainmenuparts::addGunsShop(scene, canvas, *menu, *strip);
     if (equippedSlot) shop->equippedGunTexts.emplace_back(equippedSlot);
     mainmenuparts::addDailyReward(scene, canvas, *menu);
-    addOffersShop(scene, canvas, *menu, *strip);
+    addOffersShop(scene, canvas, *menu, *strip, *offers);
     addArmoryAndLeaderboard(scene, canvas, *menu);
     addTopBar(scene, canvas, *menu, *strip);
     // The settings open the language pop-up, which lies over them.
@@ -486,6 +524,8 @@ void buildMainMenuScene(Scene& scene) {
     addNameAndLanguagePopUps(scene, canvas, *menu);
     mainmenuparts::addLevelMap(scene, canvas, *mainPage, *loading, *menu);
     mainmenuparts::addPopUps(scene, canvas, *mainPage, *menu);
+    // The video and the offers' notice lie over everything else.
+    addRewardedVideo(scene, canvas, *offers);
     // Each part listed its overlays' close controls in the order it drew them;
     // what is drawn last lies on top.
     std::reverse(menu->overlayCloseButtons.begin(), menu->overlayCloseButtons.end());

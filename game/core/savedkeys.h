@@ -106,5 +106,9 @@ inline SavedKey<int> levelsCompleted(int mode) { return {PrefKey::levelsComplete
 inline SavedKey<int> grenadeMatchUnlocked() { return {PrefKey::grenadeMatchUnlockKey(), 0}; }
 // Not 0 = the shop weapon whose record has this `name` is owned.
 inline SavedKey<int> weaponOwned(const std::string& recordName) { return {recordName, 0}; }
+// A rewarded offer (named by its grant, "FreeCash"): when it last paid, on the daily reward's
+// clock (ISO 8601), and how often it paid on that day.
+inline SavedKey<std::string> offerLastPaid(const std::string& grant) { return {"Offer." + grant + ".last", ""}; }
+inline SavedKey<int> offerPaidToday(const std::string& grant) { return {"Offer." + grant + ".count", 0}; }
 
 }  // namespace SavedKeys

@@ -74,7 +74,7 @@ TEST(Autopilot, FiresAtAnEnemyInSightAndNeverAtOneBehindAWall) {
         // A little to the right: the view must turn onto it.
         standingSoldier(enemyai::EnemyTemplates::soldier(), {3, 0, 12});
         g.frame();
-        app::Autopilot pilot(g.engine(), app::AutoplayMode::Scenes, 7, [](const std::string&) {});
+        app::Autopilot pilot(g.engine(), app::AutoplayMode::Scenes, 7, 0, [](const std::string&) {});
         bool fired = false;
         for (int f = 0; f < 180; ++f) {
             pilot.step(f * g.frameTime());

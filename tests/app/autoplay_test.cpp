@@ -81,9 +81,9 @@ TEST(Autoplay, PressesFromTheMenuToTheResultPanelOfAMatchWithAKill) {
     for (const Case& c : {Case{"match", nullptr}, Case{"grenade", "ModeUnlocked3"}}) {
         SCOPED_TRACE(c.mode);
         const ScratchFolder dir{"fps-autoplay"};
-        const FpsRun r =
-            runFps(fps() + "--scene MainMenu --autoplay " + c.mode + " --set Timer.durationInMinutes=1 --seconds 100 " +
-                   "--store " + dir.file("p.db") + " --dump-store 2>" + dir.file("err.txt"));
+        const FpsRun r = runFps(fps() + "--scene MainMenu --autoplay " + c.mode +
+                                " --set Timer.durationInMinutes=1 --set RewardedVideoScreen.seconds=1 --seconds 100 " +
+                                "--store " + dir.file("p.db") + " --dump-store 2>" + dir.file("err.txt"));
         ASSERT_TRUE(r.store.is_object()) << r.out;
         EXPECT_EQ(r.store.value("TotalMatch", 0), 1);
         EXPECT_GE(r.store.value("TotalKills", 0), 1);

@@ -106,7 +106,8 @@ TEST_F(PlayerLoop, ProgressWalletsAndTheEquippedGunCarryOverBetweenStarts) {
     //    to its end, home.
     std::string videos = "6.5 click GrenadeMatchEntry\n";
     for (int i = 0; i < 10; ++i) videos += std::to_string(7 + i) + ".0 click UnlockWithVideo\n";
-    Start fourth = play("--scene 0",
+    // A short video, so the ten fit the script's one press a second.
+    Start fourth = play("--scene 0 --set RewardedVideoScreen.seconds=0.5",
                         "4.0 print MenuManager.numberOfCoins\n"
                         "4.5 click PlayButton\n"
                         "5.5 click NextButton\n" +
