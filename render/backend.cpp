@@ -267,15 +267,15 @@ void Backend::setWorldUniforms(const FramePacket& p, const PassView& view) {
     glBindTexture(GL_TEXTURE_2D, shadowMap_.depth.id);
     glUniform1i(u.shadowMap, kShadowUnit);
     float positions[kMaxPointLights * 4] = {}, colours[kMaxPointLights * 4] = {};
-    const int count = std::min(static_cast<int>(p.lights.size()), kMaxPointLights);
-    for (int i = 0; i < count; ++i) {
-        const PointLight& l = p.lights[static_cast<std::size_t>(i)];
+    const std::size_t count = std::min(p.lights.size(), static_cast<std::size_t>(kMaxPointLights));
+    for (std::size_t i = 0; i < count; ++i) {
+        const PointLight& l = p.lights[i];
         float* at = &positions[i * 4];
         at[0] = l.position.x, at[1] = l.position.y, at[2] = l.position.z, at[3] = l.range;
         float* c = &colours[i * 4];
         c[0] = l.colour.r, c[1] = l.colour.g, c[2] = l.colour.b, c[3] = l.strength;
     }
-    glUniform1i(u.lightCount, count);
+    glUniform1i(u.lightCount, static_cast<GLint>(count));
     glUniform4fv(u.lightPosition, kMaxPointLights, positions);
     glUniform4fv(u.lightColour, kMaxPointLights, colours);
     glActiveTexture(GL_TEXTURE0);

@@ -118,7 +118,10 @@ float sunlit(vec3 n) {
     vec4 s = uShadowMatrix * vec4(vWorld + n * 0.04, 1.0);
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     // One lookup: the map's linear filter compares the four nearest texels.
-    return texture(uShadowMap, vec3(s.xy, s.z - 0.002));
+    float lit = texture(uShadowMap, vec3(s.xy, s.z - 0.002));
+    // Shadows fade out toward the map's edge rather than end on a line.
+    vec2 off = abs(s.xy - 0.5) * 2.0;
+    return mix(lit, 1.0, smoothstep(0.8, 1.0, max(off.x, off.y)));
 }
 void main() {
     if (vGlow > 0.5) {
