@@ -67,6 +67,8 @@ void report(benchmark::State& state, const Match& m) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["instances"] = s.instances;
     state.counters["ui_quads"] = s.uiQuads;
+    state.counters["translucent"] = s.translucent;
+    state.counters["lights"] = s.lights;
     state.counters["glyphs"] = s.glyphs;
     state.SetLabel(m.eng->scene().name() + " on " + m.gl->description());
 }

@@ -28,6 +28,8 @@ void Renderer::draw(const engine::Scene& scene, int width, int height, double no
     stats_.uiQuads = packet_.uiQuads;
     stats_.glyphs = packet_.glyphs;
     stats_.lights = static_cast<int>(packet_.lights.size());
+    for (const PassDesc& pass : packet_.passes)
+        if (pass.kind == PassKind::Translucent) stats_.translucent += static_cast<int>(pass.itemCount);
     stats_.drawCalls = backEnd_->execute(packet_);
 }
 

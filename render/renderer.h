@@ -24,6 +24,7 @@ struct FrameStats {
     int uiQuads = 0;
     int glyphs = 0;
     int lights = 0;
+    int translucent = 0;  // instances drawn blended, back to front
 };
 
 class Renderer {
