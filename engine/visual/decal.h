@@ -2,8 +2,6 @@
 // edge `size` centred on the object, its normal the object's up axis, drawn a
 // hair off the surface so the surface does not hide it.
 #pragma once
-#include <string>
-
 #include "engine/objects/component.h"
 #include "engine/ui/colour.h"
 

@@ -22,8 +22,6 @@ public:
     // 0: steady.
     float fadeSeconds = 0.0f;
 
-    // Lights again from game time `now` (a repeated flash on an object that stays shown).
-    void relight(double now) { litAt_ = now; }
     // How strongly it shines at game time `now`: intensity, faded; 0 once faded out.
     float strengthAt(double now) const;
 
