@@ -34,6 +34,8 @@ constexpr double kMemorySeconds = 6;
 constexpr double kBossGrenadeEvery = 3;
 // A gun that scatters its pellets is fought with from close by.
 constexpr float kScatterDistance = 6;
+// Closer than this, the fight is fought stepping back.
+constexpr float kTooClose = 7;
 // Hit by someone out of sight: the view turns round to find them for this long.
 constexpr double kLookBehindSeconds = 2;
 
@@ -195,7 +197,9 @@ void AutopilotFighter::fight(const SeenEnemy& enemy, Vec3 at, Vec3 bodyForward, 
     if (moves_.walking()) walk(at, bodyForward);
     else {
         hands_.axis("Horizontal", strafe_);
-        hands_.axis("Vertical", 0);
+        // One who came round a corner at arm's length is fought stepping back:
+        // at a little distance he is easier to hit and his friends come in sight.
+        hands_.axis("Vertical", enemy.distance < kTooClose ? -1.0f : 0.0f);
     }
 
     if ((now_ >= nextGrenade_ || (enemy.big && now_ >= lastGrenade_ + kBossGrenadeEvery)) &&

@@ -103,8 +103,9 @@ void AutopilotSight::notePickups(const engine::Scene& scene, const View& view, c
         const SceneObject& o = *up;
         if (o.isDestroyed() || !o.activeInHierarchy() || !isAmmoBox(o)) continue;
         const Vec3 at = o.transform().position();
-        if (inCone(view, at) && clearLine(view.eye, at, &o, self)) present.push_back(at);
+        if (!mapKnown_ || (inCone(view, at) && clearLine(view.eye, at, &o, self))) present.push_back(at);
     }
+    mapKnown_ = true;
     // A remembered spot in plain view with no box on it has been taken.
     std::erase_if(pickups_, [&](Vec3 p) {
         if (!inCone(view, p) || !clearLine(view.eye, p, nullptr, self)) return false;

@@ -38,11 +38,16 @@ public:
     // `self` is the player's own body, which the eye looks out of.
     std::vector<SeenEnemy> enemies(const engine::Scene& scene, const View& view, const engine::SceneObject* self) const;
     // Remembers the ammunition boxes in view; forgets one that is seen to be gone.
+    // The first call after forgetAll remembers every box of the map, in view or
+    // not, as a player who knows the map knows where the boxes lie.
     void notePickups(const engine::Scene& scene, const View& view, const engine::SceneObject* self);
     // The nearest remembered box to `from`.
     std::optional<engine::Vec3> nearestPickup(engine::Vec3 from) const;
     void forgetPickup(engine::Vec3 at);
-    void forgetAll() { pickups_.clear(); }
+    void forgetAll() {
+        pickups_.clear();
+        mapKnown_ = false;
+    }
 
     static bool inCone(const View& view, engine::Vec3 point);
     // Nothing solid between the eye and `point` but the target's own body.
@@ -51,6 +56,7 @@ public:
 
 private:
     std::vector<engine::Vec3> pickups_;
+    bool mapKnown_ = false;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/environment.h"
 #include "game/campaign/bossdie.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
@@ -30,6 +31,7 @@
 #include "scenes/contenttable.h"
 #include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/maplayout.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 #include "scenes/scenebuilders.h"
@@ -38,9 +40,9 @@
 
 using namespace engine;
 using namespace campaignscene;
-using levelbuilders::block;
 using levelbuilders::hiddenBanner;
 using levelbuilders::marker;
+using levelbuilders::solid;
 using levelbuilders::uiObject;
 
 namespace {
@@ -48,6 +50,10 @@ namespace {
 constexpr float kWallHeight = 5.0f;
 constexpr float kWallThickness = 1.0f;
 constexpr float kFloorThickness = 1.0f;
+constexpr const char* kWallLook = "Concrete";
+constexpr const char* kMapNames[2] = {kMap1Name, kMap2Name};
+// Map 1 is a village on grass, map 2 a depot on concrete.
+constexpr const char* kGroundLook[2] = {"Grass", "Concrete"};
 // The player starts at the near side, the soldiers come in at the far side:
 // far enough apart that the first soldiers have to walk to the fight.
 constexpr float kPlayerSpawnZ = -20.0f;
@@ -145,15 +151,15 @@ constexpr Vec2 kFullScreen{1920, 1080};
 constexpr float kPausePanelAlpha = 0.75f;
 
 
+// The walls stand round both maps; each map lays its own ground and pieces inside.
 void buildArena(Scene& scene) {
     Transform* arena = &scene.createObject("Arena")->transform();
     const float h = kArenaHalfSize;
     const float t = kWallThickness;
-    block(scene, "Floor", {-h, -kFloorThickness, -h}, {h, 0, h}, arena);
-    block(scene, "WallNorth", {-h - t, 0, h}, {h + t, kWallHeight, h + t}, arena);
-    block(scene, "WallSouth", {-h - t, 0, -h - t}, {h + t, kWallHeight, -h}, arena);
-    block(scene, "WallEast", {h, 0, -h}, {h + t, kWallHeight, h}, arena);
-    block(scene, "WallWest", {-h - t, 0, -h}, {-h, kWallHeight, h}, arena);
+    solid(scene, "WallNorth", {-h - t, 0, h}, {h + t, kWallHeight, h + t}, arena, kWallLook);
+    solid(scene, "WallSouth", {-h - t, 0, -h - t}, {h + t, kWallHeight, -h}, arena, kWallLook);
+    solid(scene, "WallEast", {h, 0, -h}, {h + t, kWallHeight, h}, arena, kWallLook);
+    solid(scene, "WallWest", {-h - t, 0, -h}, {-h, kWallHeight, h}, arena, kWallLook);
 }
 
 struct MapParts {
@@ -162,12 +168,17 @@ struct MapParts {
     std::vector<Ref<Transform>> enemySpawns;
 };
 
-// The maps differ in where the fight starts: map 2 mirrors map 1 across the
-// arena, so the player comes in from the other side.
-MapParts buildMap(Scene& scene, const char* name, float side, int enemySpawns) {
+// The maps differ in their ground and pieces and in where the fight starts:
+// map 2's spawn rows mirror map 1's across the arena, so the player comes in
+// from the other side.
+MapParts buildMap(Scene& scene, int index, float side, int enemySpawns) {
     MapParts m;
+    const char* name = kMapNames[index];
     m.root = scene.createObject(name);
     Transform* parent = &m.root->transform();
+    const float h = kArenaHalfSize;
+    solid(scene, "Floor", {-h, -kFloorThickness, -h}, {h, 0, h}, parent, kGroundLook[index]);
+    maplayout::place(scene, maplayout::read(maplayout::kCampaignMaps[index]), {}, parent);
     const float rowStart = -kSpawnRowSpacing * 0.5f * (kPlayerSpawnsPerMap - 1);
     const Quat facingEnemies = side > 0 ? Quat{} : Quat::euler(0, 180, 0);
     for (int i = 0; i < kPlayerSpawnsPerMap; ++i) {
@@ -488,10 +499,12 @@ CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& n
 
 void buildCampaignScene(Scene& scene) {
     const CampaignNumbers numbers = campaignNumbers();
+    // Before the campaign manager, which gives it the chosen map's sky as it is made.
+    scene.createObject("Environment")->addComponent<Environment>();
     buildArena(scene);
     const int enemySpawns = enemySpawnsNeeded(numbers.waves);
-    MapParts map1 = buildMap(scene, kMap1Name, 1.0f, enemySpawns);
-    MapParts map2 = buildMap(scene, kMap2Name, -1.0f, enemySpawns);
+    MapParts map1 = buildMap(scene, 0, 1.0f, enemySpawns);
+    MapParts map2 = buildMap(scene, 1, -1.0f, enemySpawns);
     SceneObject* player = playerrig::placePlayerRig(map1.playerSpawns.front()->transform().position());
     Hud hud = buildHud(scene);
     GameManager* gm = buildGameManager(scene, *player, hud);

@@ -1,7 +1,8 @@
-// "FpsGamePlay": the campaign level. One walled square arena shared by both
-// maps (so the navigation mesh is the same whichever map the saved level
-// picks); each map adds its own player spawn points, enemy spawn points and
-// boss cut scenes. Enemies come from the wave spawner at the far side, the
+// "FpsGamePlay": the campaign level. One walled square arena holds both maps;
+// each map lays its own ground and the buildings, ramps and cover of its
+// layout in content/maps.json ("campaign1", "campaign2"), and adds its own
+// player spawn points, enemy spawn points and boss cut scenes. Only the shown
+// map is baked into the navigation mesh. Enemies come from the wave spawner at the far side, the
 // player starts at the near side.
 #pragma once
 #include "engine/objects/scene.h"

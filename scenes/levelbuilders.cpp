@@ -9,6 +9,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/shape.h"
 #include "scenes/contenttable.h"
 #include "scenes/hudlayout.h"
 
@@ -20,6 +21,14 @@ SceneObject* block(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform
     SceneObject* o = scene.createObject(name, parent);
     o->transform().setPosition((min + max) * 0.5f);
     o->addComponent<BoxCollider>()->setSize(max - min);
+    return o;
+}
+
+SceneObject* solid(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent, const char* material) {
+    SceneObject* o = block(scene, name, min, max, parent);
+    auto* shape = o->addComponent<Shape>();
+    shape->size = max - min;
+    shape->material = material;
     return o;
 }
 

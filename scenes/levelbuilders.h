@@ -21,6 +21,10 @@ namespace levelbuilders {
 engine::SceneObject* block(engine::Scene& scene, const char* name, engine::Vec3 min, engine::Vec3 max,
                            engine::Transform* parent);
 
+// A block that looks like `material` ("Concrete", "Grass", ...).
+engine::SceneObject* solid(engine::Scene& scene, const char* name, engine::Vec3 min, engine::Vec3 max,
+                           engine::Transform* parent, const char* material);
+
 // An empty object at a place and turn: a spawn point, a camera's stand.
 engine::SceneObject* marker(engine::Scene& scene, const std::string& name, engine::Vec3 at, engine::Quat rotation,
                             engine::Transform* parent);

@@ -17,6 +17,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
 #include "game/campaign/killeffects.h"
 #include "game/campaign/scorecountingscript.h"
@@ -42,15 +43,16 @@
 #include "scenes/combatprops.h"
 #include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/maplayout.h"
 #include "scenes/menuwidgets.h"
 #include "scenes/playerrig.h"
 #include "scenes/sceneprops.h"
 #include "scenes/soundtable.h"
 
 using namespace engine;
-using levelbuilders::block;
 using levelbuilders::hiddenBanner;
 using levelbuilders::marker;
+using levelbuilders::solid;
 using levelbuilders::uiObject;
 
 namespace matchscene {
@@ -76,57 +78,17 @@ constexpr Vec2 kFullScreen{1920, 1080};
 // The weapon a bot's kill-feed line shows: the bots' standard gun.
 constexpr int kBotFeedWeapon = 4;  // "SMG"
 
-struct Cover {
-    float x, z, w, d, h;
-};
-// Three yards per scene; the grenade match turns each about its centre.
-const std::vector<Cover> kYards[kMapCount] = {
-    {{0, 0, 6, 2, 2.2f},
-     {-12, -8, 2, 5, 1.6f},
-     {12, -8, 2, 5, 1.6f},
-     {-12, 8, 2, 5, 1.6f},
-     {12, 8, 2, 5, 1.6f},
-     {-22, 0, 4, 2, 2.2f},
-     {22, 0, 4, 2, 2.2f},
-     {0, -14, 4, 1.5f, 1.4f},
-     {0, 14, 4, 1.5f, 1.4f}},
-    {{-6, 0, 2, 8, 2.5f},
-     {6, 0, 2, 8, 2.5f},
-     {-18, -10, 6, 2, 1.8f},
-     {18, 10, 6, 2, 1.8f},
-     {-18, 10, 6, 2, 1.8f},
-     {18, -10, 6, 2, 1.8f},
-     {0, -16, 3, 3, 1.5f},
-     {0, 16, 3, 3, 1.5f}},
-    {{0, 0, 3, 3, 3.0f},
-     {-9, -6, 3, 3, 1.6f},
-     {9, 6, 3, 3, 1.6f},
-     {-9, 6, 3, 3, 1.6f},
-     {9, -6, 3, 3, 1.6f},
-     {-20, -14, 2, 6, 2.0f},
-     {20, 14, 2, 6, 2.0f},
-     {-20, 14, 2, 6, 2.0f},
-     {20, -14, 2, 6, 2.0f}},
-};
+// The grenade match turns each yard a quarter about its centre, drawn in a little.
+constexpr float kGrenadeYardSpread = 0.8f;
 // Each yard has its own ground; walls and cover are the same everywhere.
 constexpr const char* kGround[kMapCount] = {"grass", "sand", "concrete"};
 constexpr const char* kWallLook = "concrete";
-constexpr const char* kCoverLook[2] = {"wood", "metal"};
 constexpr Colour kFriendColour{0.1f, 0.4f, 1.0f, 1.0f};
 constexpr Colour kEnemyColour{1.0f, 0.15f, 0.1f, 1.0f};
 constexpr Vec3 kSpawnMarkSize{1.6f, 0.05f, 1.6f};
 constexpr float kFeedLineHeight = 44.0f;
 constexpr const char* kDaySky = "day sky";
 constexpr const char* kNightSky = "night sky";
-
-// A block of scenery that looks like `material`.
-SceneObject* solid(Scene& scene, const char* name, Vec3 min, Vec3 max, Transform* parent, const char* material) {
-    SceneObject* o = block(scene, name, min, max, parent);
-    auto* shape = o->addComponent<Shape>();
-    shape->size = max - min;
-    shape->material = material;
-    return o;
-}
 
 // A spawn point, marked on the ground in its side's colour.
 SceneObject* spawnPoint(Scene& scene, const std::string& name, Vec3 at, Quat rotation, Transform* parent,
@@ -169,15 +131,9 @@ MapParts buildMap(Scene& scene, int index, Yards yards) {
     solid(scene, "WallSouth", c + Vec3{-h - t, 0, -h - t}, c + Vec3{h + t, kWallHeight, -h}, parent, kWallLook);
     solid(scene, "WallEast", c + Vec3{h, 0, -h}, c + Vec3{h + t, kWallHeight, h}, parent, kWallLook);
     solid(scene, "WallWest", c + Vec3{-h - t, 0, -h}, c + Vec3{-h, kWallHeight, h}, parent, kWallLook);
-    int k = 0;
-    for (Cover cover : kYards[index]) {
-        if (yards == Yards::GrenadeMatch) cover = {-cover.z * 0.8f, cover.x * 0.8f, cover.d, cover.w, cover.h};
-        const Vec3 at = c + Vec3{cover.x, 0, cover.z};
-        const std::string coverName = "Cover" + std::to_string(k);
-        solid(scene, coverName.c_str(), at + Vec3{-cover.w / 2, 0, -cover.d / 2},
-              at + Vec3{cover.w / 2, cover.h, cover.d / 2}, parent, kCoverLook[k % 2]);
-        ++k;
-    }
+    maplayout::Layout layout = maplayout::read(maplayout::kYards[index]);
+    if (yards == Yards::GrenadeMatch) layout = maplayout::quarterTurned(layout, kGrenadeYardSpread);
+    maplayout::place(scene, layout, c, parent);
     const Quat facingEnemies{};
     const Quat facingFriends = Quat::euler(0, 180, 0);
     for (int i = 0; i < kSpawnsPerSide; ++i) {
@@ -648,6 +604,8 @@ void placePickups(Scene& scene, int index, Yards yards, const combatprops::AmmoS
 
 void build(Scene& scene, Yards yards) {
     const BotTable table = readBotTable();
+    // The match manager gives it the chosen map's sky as it lays the map out.
+    scene.createObject("Environment")->addComponent<Environment>();
     std::vector<MapParts> maps;
     maps.reserve(kMapCount);
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));

@@ -1,5 +1,6 @@
 // The team-match scenes ("Gameplay 1" and "GrenadeMatch"): three maps, each a
-// walled yard with cover blocks, four spawn points per side and for the
+// walled yard with the buildings, ramps and cover of its layout in
+// content/maps.json ("yard1" to "yard3"), four spawn points per side and for the
 // player, a death camera and an opening cut scene; the match HUD (scores,
 // objective line, clock, count-down, kill feed, local-kill list), the pause
 // and result panels, the player rig and the bots of both teams. The two

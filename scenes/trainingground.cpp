@@ -13,12 +13,13 @@
 #include "scenes/combatprops.h"
 #include "scenes/hudlayout.h"
 #include "scenes/levelbuilders.h"
+#include "scenes/looks.h"
 #include "scenes/playerrig.h"
 #include "scenes/sceneprops.h"
 
 using namespace engine;
 using namespace trainingground;
-using levelbuilders::block;
+using levelbuilders::solid;
 using levelbuilders::uiObject;
 
 namespace {
@@ -35,22 +36,27 @@ constexpr float kLadderStandOff = 0.55f;
 constexpr float kLadderReachAboveLedge = 0.3f;
 constexpr float kLadderVolumeDepth = 1.0f;
 constexpr float kLadderVolumeWidth = 1.2f;
+constexpr float kLadderRailGap = 0.8f;
+constexpr float kLadderRailDepth = 0.08f;
+constexpr float kLadderRungSpacing = 0.35f;
 
 void buildCorridor(Scene& scene) {
     Transform* level = &scene.createObject("Level")->transform();
     const float wallTop = kWallHeight;
     // The floor runs as deep as the pit, so the pit has a wall on the spawn side.
-    block(scene, "Floor", {-kHalfWidth, kBedrockY, kBackZ}, {kHalfWidth, 0, kLedgeEndZ}, level);
-    block(scene, "PitFloor", {-kHalfWidth, kBedrockY, kLedgeEndZ}, {kHalfWidth, kPitFloorY, kPitEndZ}, level);
-    block(scene, "WallLeft", {-kHalfWidth - 1, kBedrockY, kBackZ - 1}, {-kHalfWidth, wallTop, kPitEndZ + 1}, level);
-    block(scene, "WallRight", {kHalfWidth, kBedrockY, kBackZ - 1}, {kHalfWidth + 1, wallTop, kPitEndZ + 1}, level);
-    block(scene, "WallBack", {-kHalfWidth, 0, kBackZ - 1}, {kHalfWidth, wallTop, kBackZ}, level);
-    block(scene, "WallEnd", {-kHalfWidth, kBedrockY, kPitEndZ}, {kHalfWidth, wallTop, kPitEndZ + 1}, level);
+    solid(scene, "Floor", {-kHalfWidth, kBedrockY, kBackZ}, {kHalfWidth, 0, kLedgeEndZ}, level, "Concrete");
+    solid(scene, "PitFloor", {-kHalfWidth, kBedrockY, kLedgeEndZ}, {kHalfWidth, kPitFloorY, kPitEndZ}, level, "Sand");
+    solid(scene, "WallLeft", {-kHalfWidth - 1, kBedrockY, kBackZ - 1}, {-kHalfWidth, wallTop, kPitEndZ + 1}, level,
+          "Brick");
+    solid(scene, "WallRight", {kHalfWidth, kBedrockY, kBackZ - 1}, {kHalfWidth + 1, wallTop, kPitEndZ + 1}, level,
+          "Brick");
+    solid(scene, "WallBack", {-kHalfWidth, 0, kBackZ - 1}, {kHalfWidth, wallTop, kBackZ}, level, "Brick");
+    solid(scene, "WallEnd", {-kHalfWidth, kBedrockY, kPitEndZ}, {kHalfWidth, wallTop, kPitEndZ + 1}, level, "Brick");
 
-    block(scene, "Step", {-kHalfWidth, 0, kStepStartZ}, {kHalfWidth, kStepHeight, kStepStartZ + 1}, level);
-    block(scene, "LowCeiling", {-kHalfWidth, kLowCeilingHeight, kLowCeilingStartZ},
-          {kHalfWidth, wallTop, kLowCeilingEndZ}, level);
-    block(scene, "Ledge", {-kHalfWidth, 0, kLadderWallZ}, {kHalfWidth, kLedgeHeight, kLedgeEndZ}, level);
+    solid(scene, "Step", {-kHalfWidth, 0, kStepStartZ}, {kHalfWidth, kStepHeight, kStepStartZ + 1}, level, "Wood");
+    solid(scene, "LowCeiling", {-kHalfWidth, kLowCeilingHeight, kLowCeilingStartZ},
+          {kHalfWidth, wallTop, kLowCeilingEndZ}, level, "Concrete");
+    solid(scene, "Ledge", {-kHalfWidth, 0, kLadderWallZ}, {kHalfWidth, kLedgeHeight, kLedgeEndZ}, level, "Concrete");
 }
 
 // On the ledge's face, facing back down the corridor; the climber faces the wall.
@@ -68,6 +74,20 @@ void buildLadder(Scene& scene) {
     bottom->transform().setPosition({0, 0, lineZ});
     SceneObject* topMark = scene.createObject("LadderTop", &ladder->transform());
     topMark->transform().setPosition({0, top, lineZ});
+
+    // Two rails and a rung every foot or so up the wall, drawn only: the
+    // volume is what the climber feels.
+    for (float x : {-kLadderRailGap * 0.5f, kLadderRailGap * 0.5f}) {
+        SceneObject* rail = scene.createObject("LadderRail", &ladder->transform());
+        rail->transform().setLocalPosition({x, 0, kLadderRailDepth - kLadderVolumeDepth * 0.5f});
+        looks::shape(*rail, ShapeKind::Box, {kLadderRailDepth, top, kLadderRailDepth}, Colour::white(), "Metal");
+    }
+    for (float y = kLadderRungSpacing; y < top; y += kLadderRungSpacing) {
+        SceneObject* rung = scene.createObject("LadderRung", &ladder->transform());
+        rung->transform().setLocalPosition({0, y - top * 0.5f, kLadderRailDepth - kLadderVolumeDepth * 0.5f});
+        looks::shape(*rung, ShapeKind::Box, {kLadderRailGap, kLadderRailDepth * 0.6f, kLadderRailDepth * 0.6f},
+                     Colour::white(), "Metal");
+    }
 
     auto* l = ladder->addComponent<Ladder>();
     l->ladderBottom = &bottom->transform();

@@ -18,6 +18,8 @@ namespace {
 constexpr int kRings = 8;
 constexpr int kSegments = 12;
 constexpr float kPi = 3.14159265358979f;
+// A box turned by less than about a degree still counts as square to the axes.
+constexpr float kSquareTolerance = 1.03f;
 
 float largest(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 }  // namespace
@@ -52,6 +54,23 @@ void NavGeometry::addOutward(Vec3 a, Vec3 b, Vec3 c, Vec3 inside) {
     addTriangle(a, b, c);
 }
 
+void NavGeometry::addSolid(const Vec3 (&corner)[8]) {
+    Vec3 lo = corner[0], hi = corner[0];
+    for (const Vec3& p : corner) {
+        if (!isFinite(p)) return;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    // Square to the axes when its own edges span the same space as its bounds;
+    // a turned box (a ramp) keeps only its faces.
+    const float edgeX = distance(corner[0], corner[1]), edgeY = distance(corner[0], corner[2]),
+                edgeZ = distance(corner[0], corner[4]);
+    const Vec3 span = hi - lo;
+    const float boxVolume = edgeX * edgeY * edgeZ, boundsVolume = span.x * span.y * span.z;
+    if (!(boundsVolume > 0) || boundsVolume > boxVolume * kSquareTolerance) return;
+    solids_.push_back({lo, hi});
+}
+
 void NavGeometry::addCollider(const Collider& c) {
     const Transform& t = c.transform();
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
@@ -62,6 +81,7 @@ void NavGeometry::addCollider(const Collider& c) {
             corner[i] = t.transformPoint(c.center() + local);
         }
         Vec3 inside = t.transformPoint(c.center());
+        addSolid(corner);
         // Two triangles per face; corners indexed by their x, y, z bits.
         const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         for (const auto& f : faces) {

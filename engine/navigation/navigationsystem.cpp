@@ -121,6 +121,14 @@ bool NavigationSystem::bake(const NavGeometry& geometry) {
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    // Inside a solid block, from its foot to just under its top: its top stays walkable.
+    for (const NavGeometry::Solid& b : geometry.solids()) {
+        const float inset = cfg.cs * 0.5f;
+        const float bmin[3] = {b.min.x + inset, b.min.y - cfg.ch, b.min.z + inset};
+        const float bmax[3] = {b.max.x - inset, b.max.y - 2 * cfg.ch, b.max.z - inset};
+        if (bmin[0] < bmax[0] && bmin[1] < bmax[1] && bmin[2] < bmax[2])
+            rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
+    }
     if (!rcBuildDistanceField(&ctx, *chf)) return false;
     if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
 

@@ -19,8 +19,10 @@
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
 #include "game/core/sceneloads.h"
+#include "game/core/scenesky.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
+#include "game/player/playerrotate.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/deadbody.h"
 #include "packages/enemyai/deathsteps.h"
@@ -92,6 +94,10 @@ CampaignModeManager::CampaignModeManager() {
 }
 
 void CampaignModeManager::awake() {
+    // A scene built with its maps wired wakes this once the build is done and
+    // before the load bakes the navigation mesh: the mesh then holds the shown
+    // map's pieces only. Maps wired later are chosen at start.
+    if (Map1 || Map2) chooseMap();
     deathStep_ = enemyai::DeathSteps::current().add([this](enemyai::DeadBody& body) { enemyDied(body); });
     deathStepAdded_ = true;
     // The shared instance (the last manager created) answers for the campaign.
@@ -113,9 +119,8 @@ void CampaignModeManager::onDestroy() {
     deathStepAdded_ = false;
 }
 
-// The scene's references are set after creation, so the map is chosen here.
 void CampaignModeManager::start() {
-    chooseMap();
+    if (!mapChosen_) chooseMap();
     Time::setTimeScale(1);
     checkCompletor = false;
     // The new level's player is alive: a report left from the last scene is stale.
@@ -129,6 +134,7 @@ void CampaignModeManager::start() {
 }
 
 void CampaignModeManager::chooseMap() {
+    mapChosen_ = true;
     currentLevelNumber = SavedKeys::CurrentLevel.read();
     Log::info("Current Level Load: " + std::to_string(currentLevelNumber));
     const bool two = mapTwo();
@@ -136,8 +142,7 @@ void CampaignModeManager::chooseMap() {
     show(Map1, !two);
     show(Map2, two);
     sky = two ? _map2SkyBox2 : _map1SkyBox;
-    // The scene shows the chosen sky.
-    object().scene().skybox = sky;
+    if (!sky.empty()) scenesky::show(object().scene(), sky);
 }
 
 void CampaignModeManager::placePlayer() {
@@ -156,6 +161,7 @@ void CampaignModeManager::placePlayer() {
     } else {
         player->transform().setPosition(at->transform().position());
         player->transform().setRotation(facing->transform().rotation());
+        if (auto* look = player->getComponent<playerrotate>()) look->faceFrom(player->transform().localRotation());
         const Vec3 p = player->transform().position();
         Log::info(std::string(two ? "Map 2" : "Map 1") + " Spawn Position: (" + std::to_string(p.x) + ", " +
                   std::to_string(p.y) + ", " + std::to_string(p.z) + ")");

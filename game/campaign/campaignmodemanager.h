@@ -112,6 +112,7 @@ public:
 private:
     bool mapTwo() const { return currentLevelNumber % 2 != 0; }
     void chooseMap();
+    bool mapChosen_ = false;
     void placePlayer();
     void fillQuotaTable();
     int quotaOf(int level) const;

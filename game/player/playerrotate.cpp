@@ -73,6 +73,11 @@ float playerrotate::ClampAngle(float angle, float min, float max) {
 
 void playerrotate::start() { originalRotation = transform().localRotation(); }
 
+void playerrotate::faceFrom(Quat localRotation) {
+    originalRotation = localRotation;
+    tRotation = originalRotation * Quat::angleAxis(rotationX, Vec3::up());
+}
+
 void playerrotate::onDisable() {
     stop = true;
     look::holdCursor(false);

@@ -39,6 +39,10 @@ public:
     void update() override;
     void onDisable() override;
 
+    // The body was placed facing another way (a level's start): the yaw counts
+    // from there, whether or not this controller has started yet.
+    void faceFrom(engine::Quat localRotation);
+
     float sensitivityX = 6.0f;
     float minimumX = -360.0f;
     float maximumX = 360.0f;

@@ -31,6 +31,7 @@
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/sceneloads.h"
+#include "game/core/scenesky.h"
 #include "game/core/showobject.h"
 #include "game/core/wallet.h"
 #include "game/player/playercontroller.h"
@@ -302,7 +303,7 @@ void SpawnManager::OnStartModeEnable() {
         if (*deathCameras[m]) camera = *deathCameras[m];
         if (*cutScenes[m]) startingCutScene = *cutScenes[m];
         const std::string& sky = m == 1 ? gm->nightSkybox : gm->daySkybox;
-        if (!sky.empty()) object().scene().skybox = sky;
+        if (!sky.empty()) scenesky::show(object().scene(), sky);
     }
     Log::error(std::to_string(m) + " This Mode Active");
 }

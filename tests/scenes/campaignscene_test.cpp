@@ -110,6 +110,20 @@ TEST_F(CampaignScene, FirstWaveSoldiersStandOnTheMeshAndWoundThePlayer) {
     EXPECT_EQ(g.log().errorCount(), 0);
 }
 
+// Map 1's player comes in from -z and map 2's from +z, each facing the far
+// side where the soldiers come from, and still so once the look has settled.
+TEST_F(CampaignScene, ThePlayerStartsFacingTheSideTheSoldiersComeFrom) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        load(level);
+        g.runFor(1.0);
+        const Vec3 forward = player().transform().forward();
+        const float farSide = level == 0 ? 1.0f : -1.0f;
+        EXPECT_GT(forward.z * farSide, 0.9f);
+        EXPECT_LT(player().transform().position().z * farSide, 0.0f) << "on the near side";
+    }
+}
+
 TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
     load(0);
     SceneObject* fail = named(campaignscene::kFailPanelName);

@@ -142,6 +142,31 @@ TEST(NavMeshBake, AgentRadiusDecidesWhetherAGapIsPassable) {
     EXPECT_EQ(NavMesh::calculatePath({0, 0, -5}, {0, 0, 5}).status, NavPathStatus::Partial);
 }
 
+// A block taller than the walker is solid: no floor inside it, whether it is
+// a house, a container or a stack; its top stays walkable, and so does a ramp.
+TEST(NavMeshBake, ASolidBlockHasNoFloorInsideItAndKeepsItsTop) {
+    TestGame g;
+    floorAt({});
+    box("house", {4, 2.25f, 4}, {6, 4.5f, 6});
+    BoxCollider* ramp = box("ramp", {-5, 0.6f, -4}, {3, 0.3f, 5});
+    ramp->transform().setRotation(Quat::euler(-14, 0, 0));
+    ASSERT_TRUE(NavMesh::bake());
+    // Inside the house, at its foot: the nearest walkable point is out on the floor or up on the roof.
+    const std::optional<Vec3> inside = NavMesh::samplePosition({4, 0, 4}, 2.0f);
+    if (inside) {
+        EXPECT_FALSE(std::fabs(inside->x - 4) < 2.4f && std::fabs(inside->z - 4) < 2.4f && inside->y < 1)
+            << inside->x << ", " << inside->y << ", " << inside->z;
+    }
+    const std::optional<Vec3> roof = NavMesh::samplePosition({4, 4.5f, 4}, 0.5f);
+    ASSERT_TRUE(roof);
+    EXPECT_NEAR(roof->y, 4.5f, 0.15f);
+    const std::optional<Vec3> onRamp = NavMesh::samplePosition({-5, 0.6f, -4}, 0.5f);
+    ASSERT_TRUE(onRamp);
+    EXPECT_NEAR(onRamp->y, 0.75f, 0.3f);
+    // Beside the house the floor is walkable up to the walker's radius from its wall.
+    EXPECT_EQ(NavMesh::calculatePath({-8, 0, 8}, {0.2f, 0, 4}).status, NavPathStatus::Complete);
+}
+
 TEST(NavMeshBake, EachLoadedSceneGetsItsOwnMesh) {
     TestGame g;
     NavMesh::settings();  // the navigation system exists before the loads
