@@ -4,7 +4,6 @@
 
 #include "engine/log/log.h"
 #include "engine/math/saturating.h"
-#include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/charactermover.h"
