@@ -7,6 +7,7 @@
 #include "engine/physics/charactermover.h"
 #include "engine/store/keyvaluestore.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/playernames.h"
 
 namespace app {
@@ -146,8 +147,8 @@ void AutopilotFighter::manageAmmo(const HudNumbers& hud, bool enemyInSight) {
     const bool empty = clip == 0 && reserve > 0;
     const bool topUp = !enemyInSight && reserve > 0 && largestClip_ > 0 && clip <= largestClip_ * kTopUpShare;
     if ((empty || topUp) && now_ >= nextReload_) {
-        hands_.hold("Fire1", false);
-        hands_.tap("Reload");
+        hands_.hold(controlnames::kFire, false);
+        hands_.tap(controlnames::kReload);
         nextReload_ = now_ + kReloadWait;
         inCover_ = false;
     }
@@ -170,10 +171,10 @@ float AutopilotFighter::fightingDistance() const {
 
 void AutopilotFighter::fight(const SeenEnemy& enemy, Vec3 at, Vec3 bodyForward, const View& view, double dt) {
     const LookAxes look = aim_.toward(view.eye, view.forward, enemy.aimPoint, dt, skill_.turnDegreesPerSecond);
-    hands_.axis("Mouse X", look.x);
-    hands_.axis("Mouse Y", look.y);
+    hands_.axis(controlnames::kLookX, look.x);
+    hands_.axis(controlnames::kLookY, look.y);
     const bool reloading = now_ < nextReload_;
-    hands_.hold("Fire1", !reloading && look.offDegrees <= skill_.fireWithinDegrees);
+    hands_.hold(controlnames::kFire, !reloading && look.offDegrees <= skill_.fireWithinDegrees);
 
     // While the gun reloads, out of the enemy's sight if there is a place near.
     if (reloading && !inCover_) {
@@ -196,10 +197,10 @@ void AutopilotFighter::fight(const SeenEnemy& enemy, Vec3 at, Vec3 bodyForward, 
     }
     if (moves_.walking()) walk(at, bodyForward);
     else {
-        hands_.axis("Horizontal", strafe_);
+        hands_.axis(controlnames::kHorizontal, strafe_);
         // One who came round a corner at arm's length is fought stepping back:
         // at a little distance he is easier to hit and his friends come in sight.
-        hands_.axis("Vertical", enemy.distance < kTooClose ? -1.0f : 0.0f);
+        hands_.axis(controlnames::kVertical, enemy.distance < kTooClose ? -1.0f : 0.0f);
     }
 
     if ((now_ >= nextGrenade_ || (enemy.big && now_ >= lastGrenade_ + kBossGrenadeEvery)) &&
@@ -213,7 +214,7 @@ void AutopilotFighter::fight(const SeenEnemy& enemy, Vec3 at, Vec3 bodyForward, 
 }
 
 void AutopilotFighter::roam(Vec3 at, Vec3 bodyForward, const View& view, double dt) {
-    hands_.hold("Fire1", false);
+    hands_.hold(controlnames::kFire, false);
     const bool recent = lastEnemyEye_ && now_ - lastSeenEnemy_ < kMemorySeconds;
     if (!moves_.walking() || now_ >= nextPlan_) {
         std::optional<Vec3> goal;
@@ -235,8 +236,8 @@ void AutopilotFighter::roam(Vec3 at, Vec3 bodyForward, const View& view, double 
 
 void AutopilotFighter::walk(Vec3 at, Vec3 bodyForward) {
     const StickAxes stick = moves_.step(at, bodyForward);
-    hands_.axis("Horizontal", stick.horizontal);
-    hands_.axis("Vertical", stick.vertical);
+    hands_.axis(controlnames::kHorizontal, stick.horizontal);
+    hands_.axis(controlnames::kVertical, stick.vertical);
 }
 
 // Walking, the eyes go where the feet go, sweeping a little to each side.
@@ -249,8 +250,8 @@ void AutopilotFighter::lookAlong(const View& view, Vec3 at, double dt) {
     const float r = yaw / 57.2957795f;
     const Vec3 point = view.eye + Vec3{std::sin(r), 0, std::cos(r)} * 10.0f;
     const LookAxes look = aim_.toward(view.eye, view.forward, point, dt, skill_.turnDegreesPerSecond * kWalkTurnShare);
-    hands_.axis("Mouse X", look.x);
-    hands_.axis("Mouse Y", look.y);
+    hands_.axis(controlnames::kLookX, look.x);
+    hands_.axis(controlnames::kLookY, look.y);
 }
 
 // At the full turn rate of a fight: whoever shoots is somewhere behind.
@@ -258,8 +259,8 @@ void AutopilotFighter::lookBehind(const View& view, double dt) {
     const float r = lookBackYaw_ / 57.2957795f;
     const Vec3 point = view.eye + Vec3{std::sin(r), 0, std::cos(r)} * 10.0f;
     const LookAxes look = aim_.toward(view.eye, view.forward, point, dt, skill_.turnDegreesPerSecond);
-    hands_.axis("Mouse X", look.x);
-    hands_.axis("Mouse Y", look.y);
+    hands_.axis(controlnames::kLookX, look.x);
+    hands_.axis(controlnames::kLookY, look.y);
 }
 
 void AutopilotFighter::checkStuck(Vec3 at) {
@@ -270,7 +271,7 @@ void AutopilotFighter::checkStuck(Vec3 at) {
         return;
     }
     if (now_ - stuckSince_ < kStuckSeconds) return;
-    hands_.tap("Jump");
+    hands_.tap(controlnames::kJump);
     moves_.stop();
     if (auto p = AutopilotMoves::somewhere(at, random_)) moves_.goTo(at, *p);
     stuckAt_ = at;

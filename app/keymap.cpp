@@ -1,6 +1,7 @@
 #include "app/keymap.h"
 
 #include "engine/controls/controlstate.h"
+#include "game/core/controlnames.h"
 #include "game/player/playernames.h"
 #include "game/weapons/gunbase.h"
 
@@ -8,6 +9,7 @@ namespace app::keymap {
 
 namespace {
 
+using namespace controlnames;
 using namespace playernames;
 
 const KeyButton kKeyButtons[] = {
@@ -18,11 +20,11 @@ const KeyButton kKeyButtons[] = {
     {"C", kCrouch},
     {"Left Ctrl", kCrouch},
     {"X", kCrouchAim},
-    {"R", GunBase::kReload},
-    {"G", GunBase::kThrowGrenade},
-    {"V", GunBase::kMelee},
-    {"Q", GunBase::kPeekFire},
-    {"E", GunBase::kPeekFire},
+    {"R", controlnames::kReload},
+    {"G", controlnames::kThrowGrenade},
+    {"V", controlnames::kMelee},
+    {"Q", controlnames::kPeekFire},
+    {"E", controlnames::kPeekFire},
     {"F", kScope},
     {"Tab", kInventory},
     // The game's back key: pauses a match or a level, steps back in the menus.
@@ -52,7 +54,7 @@ const AxisKey* axisFor(std::string_view key) {
 }
 
 bool isButton(std::string_view name) {
-    if (name == GunBase::kFire || name == GunBase::kAim) return true;
+    if (name == controlnames::kFire || name == controlnames::kAim) return true;
     for (const KeyButton& k : kKeyButtons)
         if (name == k.button) return true;
     return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/padmap.h"
+#include "game/core/controlnames.h"
 #include "game/player/playernames.h"
 
 namespace app {
@@ -57,7 +58,7 @@ void PadControls::axis(const render::WindowInput::PadAxis& a) {
             return;
         }
         // The controller's stick y runs down; the game's forward is up.
-        controls_.submitAxis(n == padmap::kMoveX ? playernames::kHorizontal : playernames::kVertical,
+        controls_.submitAxis(n == padmap::kMoveX ? controlnames::kHorizontal : controlnames::kVertical,
                              n == padmap::kMoveX ? padmap::deadZoned(a.value) : -padmap::deadZoned(a.value));
     }
 }
@@ -87,8 +88,8 @@ void PadControls::releaseAll() {
     for (const std::string& b : held_) controls_.submitButton(b, false);
     held_.clear();
     if (playing_ && (moveX_ != 0 || moveY_ != 0)) {
-        controls_.submitAxis(playernames::kHorizontal, 0);
-        controls_.submitAxis(playernames::kVertical, 0);
+        controls_.submitAxis(controlnames::kHorizontal, 0);
+        controls_.submitAxis(controlnames::kVertical, 0);
     }
     moveX_ = moveY_ = lookX_ = lookY_ = 0;
     flickX_ = flickY_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/controls/controlstate.h"
+#include "game/core/controlnames.h"
 #include "game/player/playernames.h"
 #include "game/weapons/gunbase.h"
 
@@ -11,28 +12,29 @@ namespace app::padmap {
 
 namespace {
 
+using namespace controlnames;
 using namespace playernames;
 
 const PadButton kButtons[] = {
     {"a", kJump},
     {"b", kCrouch},
-    {"x", GunBase::kReload},
+    {"x", controlnames::kReload},
     {"y", kInventory},  // the weapons panel: switching weapons
-    {"leftshoulder", GunBase::kThrowGrenade},
-    {"rightshoulder", GunBase::kMelee},
+    {"leftshoulder", controlnames::kThrowGrenade},
+    {"rightshoulder", controlnames::kMelee},
     {"leftstick", kRun},
     {"rightstick", kScope},
     {"dpup", kHighJump},
     {"dpdown", kCrouchAim},
-    {"dpleft", GunBase::kPeekFire},
-    {"dpright", GunBase::kPeekFire},
+    {"dpleft", controlnames::kPeekFire},
+    {"dpright", controlnames::kPeekFire},
     // The game's back key: pauses a match or a level.
     {"start", engine::kEscapeButton.data()},
 };
 
 const PadTrigger kTriggers[] = {
     {"lefttrigger", kAim},
-    {"righttrigger", GunBase::kFire},
+    {"righttrigger", controlnames::kFire},
 };
 
 const struct {

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
+#include "app/desktopcontrols.h"
 #include "app/keymap.h"
 #include "app/padcontrols.h"
 #include "app/touchfingers.h"
@@ -22,6 +22,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/focusnavigator.h"
 #include "engine/ui/pointerrouter.h"
+#include "game/core/controlnames.h"
 #include "game/core/savedkeys.h"
 #include "render/window.h"
 
@@ -35,42 +36,7 @@ constexpr const char* kWindowTitle = "fps";
 // A stalled frame (a debugger, a slow load) counts as this much game time at most.
 constexpr double kLongestFrame = 0.1;
 constexpr int kPausedWaitMs = 100;
-constexpr float kMouseLook = 0.1f;
 constexpr int kMouseFinger = 0;
-
-class DesktopControls {
-public:
-    explicit DesktopControls(engine::ControlState& c) : controls_(c) {}
-
-    void key(const std::string& name, bool down) {
-        if (const char* button = keymap::buttonFor(name)) controls_.submitButton(button, down);
-        if (const keymap::AxisKey* a = keymap::axisFor(name)) {
-            float& held = a->value > 0 ? plus_[a->axis] : minus_[a->axis];
-            held = down ? 1.0f : 0.0f;
-            controls_.submitAxis(a->axis, plus_[a->axis] - minus_[a->axis]);
-        }
-    }
-    // The mouse's pixels and the controller's turn (already in axis units) in one look.
-    void look(float dx, float dy, float padX, float padY) {
-        controls_.submitAxis("Mouse X", dx * kMouseLook + padX);
-        controls_.submitAxis("Mouse Y", -dy * kMouseLook + padY);
-    }
-    void fire(bool down) { controls_.submitButton("Fire1", down); }
-    // Keys let go while the window was away never report their release: let go of everything.
-    void releaseAll() {
-        for (const keymap::KeyButton& k : keymap::keyButtons()) controls_.submitButton(k.button, false);
-        for (const keymap::AxisKey& a : keymap::axisKeys()) controls_.submitAxis(a.axis, 0);
-        plus_.clear();
-        minus_.clear();
-        fire(false);
-        aim(false);
-    }
-    void aim(bool down) { controls_.submitButton("Aim", down); }
-
-private:
-    engine::ControlState& controls_;
-    std::unordered_map<std::string, float> plus_, minus_;
-};
 
 // The cap the settings panel saved, unless the command line names one.
 int frameCap(const RunOptions& o) {
@@ -92,12 +58,6 @@ void playVibration(engine::Application& app, render::Window& window) {
 }
 
 }  // namespace
-
-void shapeCameras(engine::Scene& scene, int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    for (engine::Camera* cam : scene.findObjectsOfType<engine::Camera>(true))
-        cam->aspect = static_cast<float>(width) / static_cast<float>(height);
-}
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "app/camerashape.h"
 #include "app/options.h"
 #include "engine/loop/engine.h"
 
@@ -23,10 +24,6 @@ struct WindowRun {
     std::function<void()> afterFrame;
     double simulatedSeconds = 0;
 };
-
-// The game's view rays follow the picture's shape: every camera's aspect is
-// set to width / height before a drawn frame runs.
-void shapeCameras(engine::Scene& scene, int width, int height);
 
 // A display server is named in the environment (X11 or Wayland).
 bool hasDisplay();

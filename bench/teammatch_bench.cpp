@@ -55,7 +55,7 @@ void BM_TeamMatchFrame_9Participants(benchmark::State& state) {
     state.counters["median_us"] = percentile(frames, 0.5);
     state.counters["p99_us"] = percentile(frames, 0.99);
     int alive = 0;
-    for (const tdmAI* bot : e->scene().findObjectsOfType<tdmAI>()) alive += bot->isDead ? 0 : 1;
+    for (const TdmAI* bot : e->scene().findObjectsOfType<TdmAI>()) alive += bot->isDead ? 0 : 1;
     state.counters["botsInPlay"] = alive;
 }
 

@@ -19,4 +19,5 @@ void registerScenes(engine::SceneDirector& director) {
     director.add(SceneList::TDMIndex, PrefKey::TDMSceneName, buildTeamDeathmatchScene);
     director.add(SceneList::GrenadeIndex, PrefKey::GrenadeSceneName, buildGrenadeMatchScene);
     director.add(SceneList::CorridorsIndex, SceneList::CorridorsSceneName, buildTrainingGround);
+    director.add(SceneList::ShowroomIndex, SceneList::ShowroomSceneName, buildShowroomScene);
 }

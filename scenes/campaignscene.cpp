@@ -253,8 +253,8 @@ GameManager* buildGameManager(Scene& scene, SceneObject& player, const Hud& hud)
     gm->headshot = hud.headshot;
     gm->reloading = hud.reloading;
     gm->killFlare = hud.killFlare;
-    gm->playerRotateManager = player.getComponent<playerrotate>();
-    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    gm->playerRotateManager = player.getComponent<PlayerRotate>();
+    gm->cameraManager = player.getComponentInChildren<CameraRotate>();
     if (Transform* rigHud = player.transform().find(playerrig::kHudName)) gm->playerUI = &rigHud->object();
     return gm;
 }
@@ -430,7 +430,7 @@ BossSpawning* buildBossSpawning(Scene& scene, const MapParts& map1, const MapPar
 
 void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& hud) {
     Transform* c = &hud.canvas->transform();
-    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = scene.createObject("KillEffects")->addComponent<KillEffects>();
     for (const std::string& label : numbers.killTexts) {
         SceneObject* banner = hiddenBanner(scene, "KillText " + label, c, label);
         hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
@@ -489,8 +489,8 @@ CampaignModeManager* buildCampaignManager(Scene& scene, const CampaignNumbers& n
     m->waveManager = &spawner;
     m->Map1 = map1.root;
     m->Map2 = map2.root;
-    m->_map1SkyBox = numbers.map1Sky;
-    m->_map2SkyBox2 = numbers.map2Sky;
+    m->map1Sky = numbers.map1Sky;
+    m->map2Sky = numbers.map2Sky;
     buildResultPanels(scene, *m, hud);
     return m;
 }

@@ -143,7 +143,7 @@ SceneObject* placeAmmoPickup(Scene& scene, const char* name, int weaponNumber, i
 
 SceneObject* placeGrenadePickup(Scene& scene, const char* name, Vec3 at) {
     SceneObject* o = volume(scene, name, 0, at);
-    o->addComponent<grenadepickup>();
+    o->addComponent<GrenadePickup>();
     return o;
 }
 

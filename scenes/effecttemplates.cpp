@@ -100,7 +100,7 @@ const Template& explosion() {
         source->spatial = true;
         source->nearDistance = 6.0f;
         source->farDistance = 150.0f;
-        auto* blast = root.addComponent<explosionForce>();
+        auto* blast = root.addComponent<ExplosionForce>();
         blast->explodeSounds = {soundtable::clip("explodeSounds 1"), soundtable::clip("explodeSounds 2"),
                                 soundtable::clip("explodeSounds 3")};
         root.addComponent<ParticleEmitter>()->emit(40);

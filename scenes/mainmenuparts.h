@@ -7,7 +7,7 @@
 namespace engine {
 class Button;
 }
-class GameSettingS;
+class GameSettings;
 class GunsSelection;
 class MainMenuController;
 class MenuManager;
@@ -37,6 +37,6 @@ void addPopUps(engine::Scene& scene, engine::Transform* canvas, engine::SceneObj
 // The settings panel that `settings` (made before the menu) switches, the
 // voice-over and a named character on the main page.
 void addSettingsAndAudio(engine::Scene& scene, engine::Transform* canvas, engine::SceneObject& mainPage,
-                         MainMenuController& menu, GameSettingS& settings);
+                         MainMenuController& menu, GameSettings& settings);
 
 }  // namespace mainmenuparts

@@ -191,7 +191,7 @@ Text* addWeaponsPage(Scene& scene, Transform* canvas, MainMenuController& menu) 
     s->addListener([target](float) {
         if (target) target->SliderValueChange();
     });
-    menu.SensitvitySlider = s;
+    menu.sensitivitySlider = s;
     button(scene, "NextButton", p, at(1, 0, -40, 30, 300, 110), "NEXT", menu, "WeaponsNext_BtnClick");
     menu.WeaponSelection = page;
     page->setActive(false);
@@ -489,7 +489,7 @@ void buildMainMenuScene(Scene& scene) {
     // Before the menu: both restore their saved switches before the first
     // frame, the settings first, so the main page's own music switch, the one
     // the player sees, has the last word on the music they share.
-    auto* settings = scene.createObject("GameSettings")->addComponent<GameSettingS>();
+    auto* settings = scene.createObject("GameSettings")->addComponent<GameSettings>();
 
     SceneObject* canvasObj = scene.createObject(mainmenuparts::kCanvasName);
     canvasObj->addComponent<Canvas>();

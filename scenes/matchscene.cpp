@@ -160,7 +160,7 @@ Template teamBot(const Template& base, bool enemy) {
     return Template(base.name(), [base, enemy](SceneObject& root) {
         base.build(root);
         if (auto* mind = root.getComponent<enemyai::CharacterAI>()) mind->takesCover = true;
-        auto* ai = root.addComponent<tdmAI>();
+        auto* ai = root.addComponent<TdmAI>();
         ai->isEnemy = enemy;
         ai->weaponId = kBotFeedWeapon;
         root.addComponent<CharacterName>();
@@ -253,8 +253,8 @@ Template localKillLine() {
 
 GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, Transform* canvas, SceneObject& player) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
-    gm->playerRotateManager = player.getComponent<playerrotate>();
-    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    gm->playerRotateManager = player.getComponent<PlayerRotate>();
+    gm->cameraManager = player.getComponentInChildren<CameraRotate>();
     gm->headshot = hiddenBanner(scene, "Headshot", canvas, "HEADSHOT");
     hudlayout::place(*gm->headshot, hudlayout::kHeadshot);
     gm->reloading = hiddenBanner(scene, "Reloading", canvas, "RELOADING");
@@ -262,15 +262,15 @@ GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, T
     gm->killFlare = uiObject(scene, "KillFlare", canvas, kFullScreen);
     gm->killFlare->addComponent<Image>()->colour = Colour::red().withAlpha(0.3f);
     gm->killFlare->setActive(false);
-    gm->_playerSpawnpointForMap1 = maps[0].playerSpawns;
-    gm->_enemySpawnpointForMap1 = maps[0].enemySpawns;
-    gm->_friendSpawnpointForMap1 = maps[0].friendSpawns;
-    gm->_playerSpawnpointForMap2 = maps[1].playerSpawns;
-    gm->_enemySpawnpointForMap2 = maps[1].enemySpawns;
-    gm->_friendSpawnpointForMap2 = maps[1].friendSpawns;
-    gm->_playerSpawnpointForMap3 = maps[2].playerSpawns;
-    gm->_enemySpawnpointForMap3 = maps[2].enemySpawns;
-    gm->_friendSpawnpointForMap3 = maps[2].friendSpawns;
+    gm->playerSpawnsMap1 = maps[0].playerSpawns;
+    gm->enemySpawnsMap1 = maps[0].enemySpawns;
+    gm->friendSpawnsMap1 = maps[0].friendSpawns;
+    gm->playerSpawnsMap2 = maps[1].playerSpawns;
+    gm->enemySpawnsMap2 = maps[1].enemySpawns;
+    gm->friendSpawnsMap2 = maps[1].friendSpawns;
+    gm->playerSpawnsMap3 = maps[2].playerSpawns;
+    gm->enemySpawnsMap3 = maps[2].enemySpawns;
+    gm->friendSpawnsMap3 = maps[2].friendSpawns;
     gm->map1 = maps[0].root;
     gm->map2 = maps[1].root;
     gm->map3 = maps[2].root;
@@ -286,7 +286,7 @@ GameManager* buildGameManager(Scene& scene, const std::vector<MapParts>& maps, T
 }
 
 void buildKillEffects(Scene& scene, Transform* canvas) {
-    auto* effects = scene.createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = scene.createObject("KillEffects")->addComponent<KillEffects>();
     for (const char* label : {"NICE SHOT", "GREAT", "AWESOME"}) {
         SceneObject* banner = hiddenBanner(scene, std::string("KillText ") + label, canvas, label);
         hudlayout::place(*banner, hudlayout::killText(effects->killText.size()));
@@ -460,11 +460,11 @@ void buildResultPanel(Scene& scene, SpawnManager& m, Transform* canvas, int team
         Ref<Text>& text;
         bool counted;
     };
-    const Line lines[] = {{"PlayerName", "NAME", m._playerName, false},
-                          {"EnemyKills", "ENEMIES KILLED", m._enemyKills, true},
-                          {"TotalDeaths", "DEATHS", m._TotalDeaths, false},
-                          {"ObjectiveBonus", "OBJECTIVE BONUS", m._ObjectiveBouns, true},
-                          {"TotalReward", "REWARD", m._TotalReward, true}};
+    const Line lines[] = {{"PlayerName", "NAME", m.playerNameText, false},
+                          {"EnemyKills", "ENEMIES KILLED", m.enemyKillsText, true},
+                          {"TotalDeaths", "DEATHS", m.totalDeathsText, false},
+                          {"ObjectiveBonus", "OBJECTIVE BONUS", m.objectiveBonusText, true},
+                          {"TotalReward", "REWARD", m.totalRewardText, true}};
     float y = kPersonalTop;
     for (const Line& line : lines) {
         heading(scene, std::string(line.part) + "Heading", r, {kPersonalHeadingX, y}, {320, 36}, line.heading);
@@ -611,7 +611,7 @@ void build(Scene& scene, Yards yards) {
     for (int i = 0; i < kMapCount; ++i) maps.push_back(buildMap(scene, i, yards));
 
     SceneObject* player = playerrig::placePlayerRig(maps[0].playerSpawns.front()->position());
-    player->addComponent<KillNotificationCallBack>();
+    player->addComponent<KillNotificationCallback>();
     combatprops::placeProjectileLauncher(scene, *player);
     const combatprops::AmmoSupply ammo = combatprops::ammoSupply();
     for (int i = 0; i < kMapCount; ++i) placePickups(scene, i, yards, ammo);
@@ -626,9 +626,9 @@ void build(Scene& scene, Yards yards) {
     // A spawn point is taken while any character's walking capsule is near it.
     m->detectPosition = LayerMask::layer(enemyai::EnemyLayers::kMover);
     m->botWeapons = table.weapons;
-    selectedguns* guns = player->getComponentInChildren<selectedguns>(true);
-    if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<selectedguns>();
-    m->_SelectedGuns = guns;
+    SelectedGuns* guns = player->getComponentInChildren<SelectedGuns>(true);
+    if (!guns) guns = scene.createObject("SelectedGuns")->addComponent<SelectedGuns>();
+    m->weaponsPanel = guns;
     SceneObject* music = scene.createObject("BgMusic");
     auto* source = music->addComponent<AudioSource>();
     source->clip = soundtable::clip("BgMusice");

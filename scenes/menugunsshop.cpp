@@ -69,7 +69,7 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     figure->size = {0.6f, 1.8f, 0.6f};
     figure->team = 1;
     SceneObject* characterBG = scene.createObject("CharacterBG");
-    shop->Charcater = character;
+    shop->characterPage = character;
     shop->characterBG = characterBG;
 
     SceneObject* weaponBG = scene.createObject("WeaponBG");
@@ -175,7 +175,7 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     shop->enoughAmountText =
         label(scene, "Text", &refused.window->transform(), at(0.5f, 0.5f, 0, 0, 820, 220), "NOT ENOUGH COINS", 36);
     notEnough->setActive(false);
-    shop->enoughAmountPAnel = notEnough;
+    shop->notEnoughPanel = notEnough;
 
     // The loadout page the shop can leave to: what each slot holds, then home.
     SceneObject* loadout = menuwidgets::page(scene, "LoadoutPanel", canvas, kPageColour);
@@ -213,7 +213,7 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
         if (auto* anim = pageRef->getComponent<PanelAnimation>()) anim->playIntro();
         for (auto* o : {shopRef->WeaponBG.get(), shopRef->Weapons.get()})
             if (o) o->setActive(true);
-        for (auto* o : {shopRef->Charcater.get(), shopRef->characterBG.get()})
+        for (auto* o : {shopRef->characterPage.get(), shopRef->characterBG.get()})
             if (o) o->setActive(false);
     });
 

@@ -215,7 +215,7 @@ void addLevelMap(Scene& scene, Transform* canvas, SceneObject& mainPage, SceneOb
     auto* map = scene.createObject("LevelsUnlock")->addComponent<LevelsUnlock>();
     map->levelButton = levelButtonTemplate();
     map->scrollViewContent = &strip->transform();
-    map->_contentTransform = strip->getComponent<RectTransform>();
+    map->contentTransform = strip->getComponent<RectTransform>();
     map->loadingPanel = &loadingScreen;
     map->buttonSpacing = kLevelButtonSpacing;
 
@@ -249,7 +249,7 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
     popups->rateButton = plainButton(scene, "RateButton", m, at(1, 0, -30, 30, 200, 90), "RATE");
     popups->moreButton = plainButton(scene, "MoreButton", m, at(1, 0, -250, 30, 200, 90), "MORE");
     popups->privacyButton = plainButton(scene, "PrivacyButton", m, at(1, 0, -470, 30, 200, 90), "PRIVACY");
-    popups->_mainMenuScreen = &mainPage;
+    popups->mainMenuScreen = &mainPage;
     if (Transform* other = canvas->find(std::string(kSettingsName) + "/Window/" + kOtherGameButtonName))
         if (auto* b = other->object().getComponent<Button>()) b->addListener(*popups, "newGame");
     // The exit button asks first.
@@ -259,17 +259,17 @@ void addPopUps(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuC
 }
 
 void addSettingsAndAudio(Scene& scene, Transform* canvas, SceneObject& mainPage, MainMenuController& menu,
-                         GameSettingS& settings) {
+                         GameSettings& settings) {
     const Overlay o = overlay(scene, kSettingsName, canvas, kSettingsSize, kOverlayColour, kTopBarHeight);
     SceneObject* panelObj = o.backdrop;
     Transform* p = &o.window->transform();
     label(scene, "Title", p, at(0.5f, 1, 0, -30, 600, 80), "SETTINGS", 48);
     // The sound switch is two buttons shown in turn: the one shown says the
     // state, and pressing it turns the sound the other way.
-    Button* on = button(scene, "SoundOnButton", p, cell(0, 0), "SOUND ON", settings, "SoundOnOff", GameSettingS::kOff);
+    Button* on = button(scene, "SoundOnButton", p, cell(0, 0), "SOUND ON", settings, "SoundOnOff", GameSettings::kOff);
     settings.SoundOn = &on->object();
     Button* off =
-        button(scene, "SoundOffButton", p, cell(0, 0), "SOUND OFF", settings, "SoundOnOff", GameSettingS::kOn);
+        button(scene, "SoundOffButton", p, cell(0, 0), "SOUND OFF", settings, "SoundOnOff", GameSettings::kOn);
     settings.SoundOff = &off->object();
     Button* music = button(scene, "MusicButton", p, cell(0, 1), "MUSIC", settings, "MusicButton");
     settings.MusicTickSign =

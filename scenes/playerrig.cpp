@@ -17,16 +17,19 @@
 #include "engine/ui/rawimage.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/autoaiming.h"
 #include "game/player/camerarotate.h"
 #include "game/player/hitdirectionarrow.h"
-#include "game/player/joustickarrowanimation.h"
+#include "game/player/joystickarrowanimation.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playernames.h"
 #include "game/player/playerrotate.h"
 #include "game/player/touchcontrollayout.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/gunbase.h"
+#include "scenes/buttonicons.h"
+#include "scenes/figurelooks.h"
 #include "scenes/hudlayout.h"
 #include "scenes/playerweapons.h"
 #include "scenes/sceneprops.h"
@@ -62,6 +65,7 @@ SceneObject* controlButton(SceneObject& hud, const char* name, const char* contr
     SceneObject* o = uiChild(hud, name, hudlayout::kRightCorner, at, size);
     o->addComponent<Image>()->picture = Picture(picture);
     o->addComponent<ControlButton>()->control = control;
+    buttonicons::add(*o, picture);
     return o;
 }
 
@@ -71,12 +75,11 @@ AudioSource* quietSource(SceneObject& parent, const char* name) {
     return source;
 }
 
-// The hit-direction arrow: an image pointing up, turned by the controller.
+// The hit-direction arrow: a chevron round the crosshair, turned by the controller toward
+// the attacker. It takes no room of its own; its squares are laid out from its middle.
 const Template& damageIndicatorTemplate() {
     static const Template t("DamageIndicator", [](SceneObject& root) {
-        auto* rect = root.addComponent<RectTransform>();
-        rect->sizeDelta = {120, 360};
-        root.addComponent<Image>()->picture = Picture("hit direction arrow");
+        root.addComponent<RectTransform>()->sizeDelta = {0, 0};
         root.addComponent<HitDirectionArrow>();
     });
     return t;
@@ -84,7 +87,7 @@ const Template& damageIndicatorTemplate() {
 
 struct Body {
     SceneObject* root;
-    playercontroller* controller;
+    PlayerController* controller;
 };
 
 // Standing from the start, as the controller shapes it on the ground.
@@ -95,7 +98,7 @@ void addMover(Body& b) {
 }
 
 void addSounds(Body& b) {
-    playercontroller& c = *b.controller;
+    PlayerController& c = *b.controller;
     c.myAudioSource = quietSource(*b.root, "Footsteps");
     c.myAudioSource2 = quietSource(*b.root, "Voice");
     c.walkloop = soundtable::clip("walkloop");
@@ -117,7 +120,7 @@ void addView(Body& b) {
     view->tag = Camera::kMainCameraTag;
     view->transform().setLocalPosition({0, b.controller->camerahighposition, 0});
     view->addComponent<Camera>();
-    view->addComponent<camerarotate>();
+    view->addComponent<CameraRotate>();
     auto* focus = view->addComponent<FocusBlur>();
     focus->setEnabled(false);
 
@@ -135,17 +138,17 @@ void addView(Body& b) {
     // The aim assistance sits beside the tilt controller, which reads it off its own object.
     auto* aim = view->addComponent<AutoAiming>();
     aim->weapons = &holder->transform();
-    if (auto* yaw = b.root->getComponent<playerrotate>()) yaw->aim_Assist = aim;
-    if (auto* weapons = b.root->getComponent<weaponselector>()) weapons->auto_Aming_Script = aim;
+    if (auto* yaw = b.root->getComponent<PlayerRotate>()) yaw->aim_Assist = aim;
+    if (auto* weapons = b.root->getComponent<WeaponSelector>()) weapons->auto_Aming_Script = aim;
 
-    playercontroller& c = *b.controller;
+    PlayerController& c = *b.controller;
     c.mycamera = &view->transform();
     c.head = &head->transform();
     c.weaponroot = &holder->transform();
     c.focus = focus;
 }
 
-void addHealth(playercontroller& c, SceneObject& hud) {
+void addHealth(PlayerController& c, SceneObject& hud) {
     auto* text = uiChild(hud, "HealthText", {0, 0}, {140, 60}, {160, 60})->addComponent<Text>();
     text->text = "100";
     text->fontSize = 40;
@@ -170,9 +173,9 @@ void addHealth(playercontroller& c, SceneObject& hud) {
 
 // The crouch button shows the posture a press gives: "crouch" while standing,
 // "stand" while crouched; the controller shows one of the pair at a time.
-void addStanceIcons(playercontroller& c, SceneObject& hud) {
-    SceneObject* stand = controlButton(hud, "StandIcon", playernames::kCrouch, "crouch button", hudlayout::kCrouch);
-    SceneObject* crouch = controlButton(hud, "CrouchIcon", playernames::kCrouch, "stand button", hudlayout::kCrouch);
+void addStanceIcons(PlayerController& c, SceneObject& hud) {
+    SceneObject* stand = controlButton(hud, "StandIcon", controlnames::kCrouch, "crouch button", hudlayout::kCrouch);
+    SceneObject* crouch = controlButton(hud, "CrouchIcon", controlnames::kCrouch, "stand button", hudlayout::kCrouch);
     crouch->setActive(false);
     c.standAttackImage = stand;
     c.crouchAttackImage = crouch;
@@ -187,10 +190,10 @@ void addStick(SceneObject& hud) {
     SceneObject* knob = uiChild(*stick, "StickKnob", hudlayout::kMiddle, {0, 0}, hudlayout::kStickKnobSize);
     knob->addComponent<Image>()->picture = Picture("knob");
     auto* pad = stick->addComponent<ControlStick>();
-    pad->horizontal = playernames::kHorizontal;
-    pad->vertical = playernames::kVertical;
+    pad->horizontal = controlnames::kHorizontal;
+    pad->vertical = controlnames::kVertical;
     pad->knob = knob->getComponent<RectTransform>();
-    auto* lit = stick->addComponent<JoustickArrowAnimation>();
+    auto* lit = stick->addComponent<JoystickArrowAnimation>();
     const float d = hudlayout::kStickArrowOffset;
     const struct {
         const char* name;
@@ -215,28 +218,28 @@ void addLookArea(SceneObject& hud) {
         SceneObject* area = child(hud, p.name);
         hudlayout::stretch(*area, p.place);
         auto* look = area->addComponent<LookPad>();
-        look->axisX = playernames::kLookX;
-        look->axisY = playernames::kLookY;
+        look->axisX = controlnames::kLookX;
+        look->axisY = controlnames::kLookY;
     }
 }
 
 // The thumb buttons on the right of the screen; the movement stick on the left.
-void addControls(playercontroller& c, SceneObject& hud) {
-    controlButton(hud, "FireButton", GunBase::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
-    controlButton(hud, "JumpButton", playernames::kJump, "jump button", hudlayout::kJump);
-    controlButton(hud, "HighJumpButton", playernames::kHighJump, "high jump button", hudlayout::kHighJump);
-    controlButton(hud, "ReloadButton", GunBase::kReload, "reload button", hudlayout::kReload);
-    controlButton(hud, "CrouchAimButton", playernames::kCrouchAim, "crouch aim button", hudlayout::kCrouchAim);
-    controlButton(hud, "ScopeButton", playernames::kScope, "scope button", hudlayout::kScope);
-    controlButton(hud, "GrenadeButton", GunBase::kThrowGrenade, "grenade button", hudlayout::kGrenade);
-    controlButton(hud, "MeleeButton", GunBase::kMelee, "melee button", hudlayout::kMelee);
+void addControls(PlayerController& c, SceneObject& hud) {
+    controlButton(hud, "FireButton", controlnames::kFire, "fire button", hudlayout::kFire, hudlayout::kFireSize);
+    controlButton(hud, "JumpButton", controlnames::kJump, "jump button", hudlayout::kJump);
+    controlButton(hud, "HighJumpButton", controlnames::kHighJump, "high jump button", hudlayout::kHighJump);
+    controlButton(hud, "ReloadButton", controlnames::kReload, "reload button", hudlayout::kReload);
+    controlButton(hud, "CrouchAimButton", controlnames::kCrouchAim, "crouch aim button", hudlayout::kCrouchAim);
+    controlButton(hud, "ScopeButton", controlnames::kScope, "scope button", hudlayout::kScope);
+    controlButton(hud, "GrenadeButton", controlnames::kThrowGrenade, "grenade button", hudlayout::kGrenade);
+    controlButton(hud, "MeleeButton", controlnames::kMelee, "melee button", hudlayout::kMelee);
 
     // Shown while the player goes forward, where running can start.
-    SceneObject* run = controlButton(hud, "RunButton", playernames::kRun, "run button", hudlayout::kRun);
+    SceneObject* run = controlButton(hud, "RunButton", controlnames::kRun, "run button", hudlayout::kRun);
     run->setActive(false);
     c.sprintButton = run;
 
-    SceneObject* aim = controlButton(hud, "AimButton", playernames::kAim, "aim button", hudlayout::kAim);
+    SceneObject* aim = controlButton(hud, "AimButton", controlnames::kAim, "aim button", hudlayout::kAim);
     c.AimButton = aim;
 
     addStick(hud);
@@ -248,7 +251,7 @@ void addControls(playercontroller& c, SceneObject& hud) {
 
 // The ammunition and grenade numbers, the name of the gun in hand, the
 // crosshair and the switch sounds of the inventory.
-void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
+void addWeaponHud(WeaponSelector& w, SceneObject& root, SceneObject& hud) {
     auto* ammo = uiChild(hud, "AmmoText", hudlayout::kRightCorner, hudlayout::kAmmoText, hudlayout::kAmmoTextSize)
                      ->addComponent<Text>();
     ammo->fontSize = 40;
@@ -274,7 +277,7 @@ void addWeaponHud(weaponselector& w, SceneObject& root, SceneObject& hud) {
     w.uiswitchsound2 = soundtable::clip("uiswitchsound2");
 }
 
-void addHud(Body& b, weaponselector& weapons) {
+void addHud(Body& b, WeaponSelector& weapons) {
     SceneObject* hud = child(*b.root, kHudName);
     hud->addComponent<Canvas>();
     addLookArea(*hud);
@@ -287,13 +290,15 @@ void addHud(Body& b, weaponselector& weapons) {
 }
 
 void buildRig(SceneObject& root) {
+    // Before any character of the scene is built, so each wears its side's look.
+    figurelooks::load();
     root.name = kBodyName;
     root.tag = kBodyTag;
     root.layer = kPlayerLayer;
     // The yaw first, so the walking frame of this frame follows this frame's turn.
-    root.addComponent<playerrotate>();
-    auto* weapons = root.addComponent<weaponselector>();
-    Body b{&root, root.addComponent<playercontroller>()};
+    root.addComponent<PlayerRotate>();
+    auto* weapons = root.addComponent<WeaponSelector>();
+    Body b{&root, root.addComponent<PlayerController>()};
     b.controller->mask = LayerMask::defaultLayers() & ~LayerMask::layer(kPlayerLayer);
     b.controller->falldamage = kFallDamage;
     addMover(b);

@@ -21,7 +21,9 @@
 #include "engine/ui/modaloverlay.h"
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
+#include "game/core/controlnames.h"
 #include "game/player/autofire.h"
+#include "game/player/hitmarker.h"
 #include "game/player/pickup.h"
 #include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
@@ -38,6 +40,7 @@
 #include "game/weapons/shotgun.h"
 #include "game/weapons/sniper.h"
 #include "game/weapons/thumper.h"
+#include "scenes/buttonicons.h"
 #include "scenes/contentfolder.h"
 #include "scenes/effecttemplates.h"
 #include "scenes/hudlayout.h"
@@ -45,6 +48,7 @@
 #include "scenes/playerrig.h"
 #include "scenes/shopcatalogue.h"
 #include "scenes/soundtable.h"
+#include "scenes/viewmodels.h"
 #include "scenes/weapontable.h"
 
 using namespace engine;
@@ -59,15 +63,15 @@ struct Kind {
     const char* component;
 };
 constexpr Kind kWeapons[] = {
-    {"Knife", knife::kTypeName},
-    {"Pistol", genericShooter::kTypeName},
-    {"Dual Pistols", akimboShooter::kTypeName},
-    {"Assault Rifle", genericShooter::kTypeName},
-    {"SMG", genericShooter::kTypeName},
-    {"Shotgun", shotgun::kTypeName},
-    {"Sniper", sniper::kTypeName},
-    {"Machine Gun", machinegun::kTypeName},
-    {"Crossbow", crossbow::kTypeName},
+    {"Knife", Knife::kTypeName},
+    {"Pistol", GenericShooter::kTypeName},
+    {"Dual Pistols", AkimboShooter::kTypeName},
+    {"Assault Rifle", GenericShooter::kTypeName},
+    {"SMG", GenericShooter::kTypeName},
+    {"Shotgun", Shotgun::kTypeName},
+    {"Sniper", Sniper::kTypeName},
+    {"Machine Gun", MachineGun::kTypeName},
+    {"Crossbow", Crossbow::kTypeName},
     {"RPG", RPG::kTypeName},
     {"Thumper", Thumper::kTypeName},
 };
@@ -142,12 +146,14 @@ struct Rig {
     SceneObject* meleeArm = nullptr;
     SceneObject* weaponAim = nullptr;
     SceneObject* peekButton = nullptr;
+    // Where the muzzle of the gun being built is, in its own frame.
+    Vec3 muzzle = kMuzzleOffset;
 };
 
 // --- hit resolution and the two arms on the view
 
 void addHitResolution(Rig& rig, SceneObject& hud) {
-    auto* fire = rig.view.addComponent<raycastfire>();
+    auto* fire = rig.view.addComponent<RaycastFire>();
     fire->mask = LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer);
     fire->tracer = effecttemplates::tracer();
     fire->impactnormal = effecttemplates::impact("concrete");
@@ -164,10 +170,14 @@ void addHitResolution(Rig& rig, SceneObject& hud) {
     fire->BossDamage.amount = kBossDamagePerHit;
     fire->audioSource = quietSource(rig.view, "KillSound");
     fire->die = soundtable::clip("die");
-    SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {96, 96});
-    marker->addComponent<Image>()->picture = Picture("hit marker");
-    marker->setActive(false);
-    fire->hitEffect = marker;
+    // The ticks round the crosshair flash on every hit and kill; a kill also lights the
+    // crosshair's middle red for as long as hit resolution shows its kill marker.
+    SceneObject* marker = uiChild(hud, kHitMarkerName, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    marker->addComponent<HitMarker>();
+    SceneObject* killMark = uiChild(*marker, kKillMarkName, {0.5f, 0.5f}, {0, 0}, {12, 12});
+    killMark->addComponent<Image>()->colour = Colour{1, 0.15f, 0.1f, 1};
+    killMark->setActive(false);
+    fire->hitEffect = killMark;
 }
 
 void addArms(Rig& rig) {
@@ -200,10 +210,10 @@ struct Parts {
     Transform* shellPort = nullptr;
 };
 
-Parts barrel(SceneObject& gun, const std::string& side, Vec3 offset) {
+Parts barrel(SceneObject& gun, const Rig& rig, const std::string& side, Vec3 offset) {
     Parts p;
-    p.muzzle = flash(gun, "Muzzle" + side, kMuzzleOffset + offset);
-    p.smoke = muzzleSmoke(gun, "MuzzleSmoke" + side, kMuzzleOffset + offset);
+    p.muzzle = flash(gun, "Muzzle" + side, rig.muzzle + offset);
+    p.smoke = muzzleSmoke(gun, "MuzzleSmoke" + side, rig.muzzle + offset);
     p.shellPort = &child(gun, "ShellPort" + side, kShellPortOffset + offset)->transform();
     return p;
 }
@@ -241,10 +251,10 @@ void wireBarrel(GunBase& gun, const Parts& p) {
 }
 
 GunBase* buildShooter(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<genericShooter>();
-    Parts p = barrel(o, "", {});
+    auto* gun = o.addComponent<GenericShooter>();
+    Parts p = barrel(o, rig, "", {});
     wireBarrel(*gun, p);
-    gun->muzzlesmoke1 = muzzleSmoke(o, "MuzzleSmoke1", kMuzzleOffset);
+    gun->muzzlesmoke1 = muzzleSmoke(o, "MuzzleSmoke1", rig.muzzle);
     gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
     gun->focus = rig.view.getComponent<FocusBlur>();
     gun->Aim = rig.weaponAim;
@@ -252,10 +262,10 @@ GunBase* buildShooter(SceneObject& o, Rig& rig) {
     return gun;
 }
 
-GunBase* buildAkimbo(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<akimboShooter>();
-    Parts right = barrel(o, "1", {});
-    Parts left = barrel(o, "2", kLeftOffset);
+GunBase* buildAkimbo(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<AkimboShooter>();
+    Parts right = barrel(o, rig, "1", {});
+    Parts left = barrel(o, rig, "2", kLeftOffset);
     gun->muzzle1 = right.muzzle;
     gun->muzzlesmoke1 = right.smoke;
     gun->shellPos1 = right.shellPort;
@@ -268,19 +278,19 @@ GunBase* buildAkimbo(SceneObject& o, Rig&) {
 }
 
 GunBase* buildMachineGun(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<machinegun>();
-    wireBarrel(*gun, barrel(o, "", {}));
+    auto* gun = o.addComponent<MachineGun>();
+    wireBarrel(*gun, barrel(o, rig, "", {}));
     SceneObject* belt = child(o, "Belt", {0.05f, -0.05f, 0.1f});
-    for (int i = 0; i < machinegun::kBelt; ++i)
+    for (int i = 0; i < MachineGun::kBelt; ++i)
         gun->bullets[static_cast<size_t>(i)] = child(*belt, "bullet" + std::to_string(i + 1), {0, 0, 0.02f * i});
     gun->reload2Sound = soundtable::clip("Machine Gun reload2Sound");
     gun->Aim = rig.weaponAim;
     return gun;
 }
 
-GunBase* buildShotgun(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<shotgun>();
-    wireBarrel(*gun, barrel(o, "", {}));
+GunBase* buildShotgun(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<Shotgun>();
+    wireBarrel(*gun, barrel(o, rig, "", {}));
     gun->pumpSound = soundtable::clip("pumpSound");
     gun->reloadonceSound = soundtable::clip("reloadonceSound");
     gun->reloadlastSound = soundtable::clip("reloadlastSound");
@@ -288,16 +298,16 @@ GunBase* buildShotgun(SceneObject& o, Rig&) {
     return gun;
 }
 
-GunBase* buildSniper(SceneObject& o, Rig&) {
-    auto* gun = o.addComponent<sniper>();
-    wireBarrel(*gun, barrel(o, "", {}));
+GunBase* buildSniper(SceneObject& o, Rig& rig) {
+    auto* gun = o.addComponent<Sniper>();
+    wireBarrel(*gun, barrel(o, rig, "", {}));
     gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
     return gun;
 }
 
 GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
-    auto* gun = o.addComponent<crossbow>();
-    gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
+    auto* gun = o.addComponent<Crossbow>();
+    gun->muzzle = flash(o, "Muzzle", rig.muzzle);
     gun->arrow = child(o, "LoadedBolt", {0, 0.03f, 0.3f});
     gun->lastStick = child(o, "String", {0, 0.03f, 0.1f});
     gun->projectile = effecttemplates::bolt();
@@ -312,10 +322,10 @@ GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
     return gun;
 }
 
-GunBase* buildRocketLauncher(SceneObject& o, Rig&) {
+GunBase* buildRocketLauncher(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<RPG>();
-    gun->muzzle = flash(o, "Muzzle", kMuzzleOffset);
-    gun->muzzlesmoke = muzzleSmoke(o, "MuzzleSmoke", kMuzzleOffset);
+    gun->muzzle = flash(o, "Muzzle", rig.muzzle);
+    gun->muzzlesmoke = muzzleSmoke(o, "MuzzleSmoke", rig.muzzle);
     gun->rocket = child(o, "LoadedRocket", {0, 0, 0.35f});
     gun->projectile = effecttemplates::rocket();
     gun->projectilePos = &child(o, "RocketLaunch", kMuzzleOffset)->transform();
@@ -324,8 +334,8 @@ GunBase* buildRocketLauncher(SceneObject& o, Rig&) {
 
 GunBase* buildThumper(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<Thumper>();
-    Parts left = barrel(o, "Left", kLeftOffset * 0.2f);
-    Parts right = barrel(o, "Right", kLeftOffset * -0.2f);
+    Parts left = barrel(o, rig, "Left", kLeftOffset * 0.2f);
+    Parts right = barrel(o, rig, "Right", kLeftOffset * -0.2f);
     gun->muzzleLeft = left.muzzle;
     gun->muzzlesmokeleft = left.smoke;
     gun->muzzleRight = right.muzzle;
@@ -336,15 +346,15 @@ GunBase* buildThumper(SceneObject& o, Rig& rig) {
     return gun;
 }
 
-GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<knife>(); }
+GunBase* buildKnife(SceneObject& o, Rig&) { return o.addComponent<Knife>(); }
 
 GunBase* buildByKind(const std::string& component, SceneObject& o, Rig& rig) {
     using Builder = GunBase* (*)(SceneObject&, Rig&);
     static const std::vector<std::pair<std::string, Builder>> builders = {
-        {knife::kTypeName, buildKnife},          {genericShooter::kTypeName, buildShooter},
-        {akimboShooter::kTypeName, buildAkimbo}, {machinegun::kTypeName, buildMachineGun},
-        {shotgun::kTypeName, buildShotgun},      {sniper::kTypeName, buildSniper},
-        {crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
+        {Knife::kTypeName, buildKnife},          {GenericShooter::kTypeName, buildShooter},
+        {AkimboShooter::kTypeName, buildAkimbo}, {MachineGun::kTypeName, buildMachineGun},
+        {Shotgun::kTypeName, buildShotgun},      {Sniper::kTypeName, buildSniper},
+        {Crossbow::kTypeName, buildCrossbow},    {RPG::kTypeName, buildRocketLauncher},
         {Thumper::kTypeName, buildThumper},
     };
     for (const auto& [kind, build] : builders)
@@ -370,19 +380,26 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
     }
 }
 
-void addWeapons(Rig& rig, weaponselector& selector) {
+void addWeapons(Rig& rig, WeaponSelector& selector) {
     const std::vector<weapontable::Row> rows = weapontable::read();
+    std::vector<std::string> problems;
+    const viewmodels::Table models = viewmodels::read(problems);
+    for (const auto& p : problems) Log::error(p);
     selector.Weapons.clear();
     selector.WeaponsAmmo.assign(static_cast<size_t>(kWeaponCount), 0);
     selector.WeaponsAmmo[0] = kNoAmmoDisplay;
     for (int n = 0; n < kWeaponCount; ++n) {
         const Kind& kind = kWeapons[n];
         SceneObject* o = child(rig.holder, kind.name);
-        looks::shape(*o, ShapeKind::Box, n == 0 ? Vec3{0.03f, 0.03f, 0.25f} : Vec3{0.07f, 0.12f, 0.5f},
-                     looks::kGunMetal, "metal");
         auto* clips = o->addComponent<ClipPlayer>();
         clips->playAutomatically = false;
+        const viewmodels::Model* model = viewmodels::find(models, kind.name);
+        if (!model) Log::error(std::string("view models: no model for the ") + kind.name);
+        // The model sits `hold` from the gun's place, and its muzzle with it.
+        rig.muzzle = model && model->muzzle ? *model->muzzle + models.hold : kMuzzleOffset;
         GunBase* gun = buildByKind(kind.component, *o, rig);
+        // After the gun, so the model's parts can go on the children it made (the loaded bolt).
+        if (model) viewmodels::build(*o, *model, models);
         wireShared(*gun, rig, kind.name);
         applyRow(*gun, *clips, weapontable::find(rows, n), kind.name);
         selector.Weapons.emplace_back(&o->transform());
@@ -392,7 +409,7 @@ void addWeapons(Rig& rig, weaponselector& selector) {
 
 // --- the HUD
 
-void addAutoFire(SceneObject& hud, Rig& rig, weaponselector& selector) {
+void addAutoFire(SceneObject& hud, Rig& rig, WeaponSelector& selector) {
     SceneObject* o = child(hud, "AutoFire");
     auto* autoFire = o->addComponent<AutoFire>();
     autoFire->cam = rig.view.getComponent<Camera>();
@@ -448,16 +465,17 @@ Vec2 panelSlot(int n) {
     return {x, kPanelRows[n / kPanelColumns]};
 }
 
-void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& selector) {
+void addWeaponsPanel(SceneObject& hud, SceneObject& body, WeaponSelector& selector) {
     SceneObject* o = child(hud, kWeaponsPanelName);
-    auto* guns = o->addComponent<selectedguns>();
-    guns->playercontroller = body.getComponent<playercontroller>();
+    auto* guns = o->addComponent<SelectedGuns>();
+    guns->playercontroller = body.getComponent<PlayerController>();
     guns->weaponselect = &selector;
     guns->ownershipKeys = ownershipKeys();
 
     SceneObject* open =
         uiChild(hud, "WeaponsButton", hudlayout::kLeftTop, hudlayout::kWeaponsButton, hudlayout::kWeaponsButtonSize);
     open->addComponent<Image>()->picture = Picture("weapons button");
+    buttonicons::add(*open, "weapons button");
     open->addComponent<Button>()->addListener(*guns, "selectgun");
 
     // Opened over the fight, it covers the screen below the top row and takes every press
@@ -501,7 +519,7 @@ void addWeaponsPanel(SceneObject& hud, SceneObject& body, weaponselector& select
 }  // namespace
 
 void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneObject& hud) {
-    auto* selector = body.getComponent<weaponselector>();
+    auto* selector = body.getComponent<WeaponSelector>();
     Rig rig{body, view, holder};
     addHitResolution(rig, hud);
     addArms(rig);
@@ -512,13 +530,14 @@ void addCombat(SceneObject& body, SceneObject& view, SceneObject& holder, SceneO
     rig.peekButton =
         uiChild(hud, "PeekFireButton", hudlayout::kRightCorner, hudlayout::kPeekFire, hudlayout::kButtonSize);
     rig.peekButton->addComponent<Image>()->picture = Picture("peek fire button");
-    rig.peekButton->addComponent<ControlButton>()->control = GunBase::kPeekFire;
+    rig.peekButton->addComponent<ControlButton>()->control = controlnames::kPeekFire;
+    buttonicons::add(*rig.peekButton, "peek fire button");
     rig.peekButton->setActive(false);
     addWeapons(rig, *selector);
     addAutoFire(hud, rig, *selector);
     addWeaponsPanel(hud, body, *selector);
-    body.addComponent<pickup>()->_selectedGun =
-        hud.transform().find(kWeaponsPanelName)->object().getComponent<selectedguns>();
+    body.addComponent<Pickup>()->weaponsPanel =
+        hud.transform().find(kWeaponsPanelName)->object().getComponent<SelectedGuns>();
 }
 
 }  // namespace playerweapons

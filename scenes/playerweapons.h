@@ -16,6 +16,7 @@ inline constexpr const char* kGrenadeThrowerName = "GrenadeThrower";
 inline constexpr const char* kMeleeArmName = "MeleeArm";
 inline constexpr const char* kWeaponsPanelName = "WeaponsPanel";
 inline constexpr const char* kHitMarkerName = "HitMarker";
+inline constexpr const char* kKillMarkName = "KillMark";
 inline constexpr const char* kWeaponAimName = "WeaponAim";
 // The shop sells weapons 1 to 10; one panel icon each.
 inline constexpr int kShopGuns = 10;

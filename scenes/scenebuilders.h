@@ -11,3 +11,4 @@ void buildUnusedScene(engine::Scene& scene);
 void buildCampaignScene(engine::Scene& scene);
 void buildTeamDeathmatchScene(engine::Scene& scene);
 void buildGrenadeMatchScene(engine::Scene& scene);
+void buildShowroomScene(engine::Scene& scene);

@@ -11,9 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/recttransform.h"
 #include "game/campaign/campaignmodemanager.h"
-#include "game/campaign/disableobj.h"
 #include "game/campaign/onenablefunction.h"
 #include "game/campaign/rotatetransform.h"
+#include "game/campaign/timedhide.h"
 #include "game/campaign/victorysoundscript.h"
 #include "game/core/gamemanager.h"
 #include "game/player/footstepsoundloop.h"
@@ -67,7 +67,7 @@ void addFootsteps(SceneObject& head) {
     auto* source = head.addComponent<AudioSource>();
     source->playOnAwake = false;
     source->clip = soundtable::clip("FootStepSoundLOOP source");
-    head.addComponent<FootStepSoundLOOP>()->source = source;
+    head.addComponent<FootstepSoundLoop>()->source = source;
 
     AnimationClip stride(kFootstepClip, kStrideSeconds, 1.0f, true);
     for (float at : kFootfallTimes) stride.events.push_back({at, "PlayFootstopSound"});
@@ -121,7 +121,7 @@ void addHudMarks(Scene& scene) {
         SceneObject* mark = hudImage(scene, kHeadshotMarkName, headshot->transform().parent(), kHeadshotMarkSize,
                                      kHeadshotMarkAboveBanner, Colour::red());
         mark->setActive(false);
-        mark->addComponent<disableobj>()->dissabletime = kHeadshotMarkSeconds;
+        mark->addComponent<TimedHide>()->hideSeconds = kHeadshotMarkSeconds;
         headshot->addComponent<OnEnableFunction>()->AssetPaste = mark;
         // Its stinger sounds each time the mark comes up.
         auto* stinger = mark->addComponent<AudioSource>();
@@ -186,7 +186,7 @@ void placeMatchProps(Scene& scene) {
         addVictorySound(scene, m->victoryPanel.get());
         // "MATCH OVER" gives way to the result panel as it comes.
         if (SceneObject* over = m->VictoryPopUP.get())
-            over->addComponent<disableobj>()->dissabletime = static_cast<int>(SpawnManager::kResultPanelDelaySeconds);
+            over->addComponent<TimedHide>()->hideSeconds = static_cast<int>(SpawnManager::kResultPanelDelaySeconds);
     }
     for (int i = 0; i < matchscene::kMapCount; ++i) {
         const Vec3 yard{matchscene::kMapSpacing * static_cast<float>(i), 0, 0};

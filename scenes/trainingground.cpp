@@ -121,8 +121,8 @@ void buildGameManager(Scene& scene, SceneObject& player) {
     gm->headshot = headshot;
     gm->reloading = reloading;
     gm->killFlare = flare;
-    gm->playerRotateManager = player.getComponent<playerrotate>();
-    gm->cameraManager = player.getComponentInChildren<camerarotate>();
+    gm->playerRotateManager = player.getComponent<PlayerRotate>();
+    gm->cameraManager = player.getComponentInChildren<CameraRotate>();
     if (Transform* hud = player.transform().find(playerrig::kHudName)) gm->playerUI = &hud->object();
     levelbuilders::pauseButton(scene, &canvas->transform(), *gm, "GamePause");
 }

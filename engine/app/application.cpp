@@ -2,6 +2,9 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -10,9 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <utility>
 
+#include "engine/app/backgroundjob.h"
 #include "engine/app/screencapture.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
@@ -85,6 +88,11 @@ bool Application::openURL(const std::string& url) {
 }
 
 bool Application::launch(const std::string& url) {
+#if defined(__EMSCRIPTEN__)
+    // In the browser a page opens in a tab of its own, with no hold on the game's.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+#else
     std::string program = browser;
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -96,12 +104,13 @@ bool Application::launch(const std::string& url) {
     }
     // The browser helper may linger; reap it off the main thread so it never
     // stays a zombie and the frame never waits for it.
-    std::thread([pid] {
+    BackgroundJob::detach([pid] {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-    }).detach();
+    });
     return true;
+#endif
 }
 
 std::string Application::temporaryCachePath() {

@@ -36,13 +36,20 @@ class Engine;
 
 // Gives a component class its published type name (used by --set, --print,
 // input-script calls and content files) and lists it among the known types.
-#define FPS_COMPONENT(Name)                                     \
+// `FPS_COMPONENT(HouseName)` publishes the class under its own name;
+// `FPS_COMPONENT(HouseName, "publishedName")` under the data model's, so the
+// code keeps a clear C++ name while scenes, scripts and saved runs keep theirs.
+#define FPS_COMPONENT_NAMED(Name, Published)                    \
 public:                                                         \
-    static constexpr const char* kTypeName = #Name;             \
+    static constexpr const char* kTypeName = Published;         \
     const char* typeName() const override { return kTypeName; } \
                                                                 \
 private:                                                        \
-    static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(#Name);
+    static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(Published);
+#define FPS_COMPONENT_OWN_NAME(Name) FPS_COMPONENT_NAMED(Name, #Name)
+#define FPS_COMPONENT_PICK(First, Second, Chosen, ...) Chosen
+#define FPS_COMPONENT(...) \
+    FPS_COMPONENT_PICK(__VA_ARGS__, FPS_COMPONENT_NAMED, FPS_COMPONENT_OWN_NAME, none)(__VA_ARGS__)
 
 class Component {
 public:

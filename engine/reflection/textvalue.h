@@ -36,6 +36,16 @@ extern template Number<int> readNumber<int>(std::string_view);
 extern template Number<float> readNumber<float>(std::string_view);
 extern template Number<double> readNumber<double>(std::string_view);
 
+// The same reading, and formatFloat's and formatDouble's shortest writing, through the C
+// library (strtof / strtod, "%.*g"): the browser build's standard library has no
+// floating-point <charconv>, so there these are what readNumber and the formats use.
+template <class T>
+Number<T> readNumberWithC(std::string_view text);
+extern template Number<float> readNumberWithC<float>(std::string_view);
+extern template Number<double> readNumberWithC<double>(std::string_view);
+std::string formatFloatWithC(float f);
+std::string formatDoubleWithC(double d);
+
 // Each is empty when the whole text is not one value of that kind.
 std::optional<int> parseInt(std::string_view text);
 // Finite values only: NaN and the infinities are refused.

@@ -218,7 +218,7 @@ SqliteStore::~SqliteStore() {
     fs::remove_all(scratchCopy_, ec);
 }
 
-std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError) {
+std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError, Journal journal) {
     const ErrorReport report = reportError ? std::move(reportError) : [](const std::string&) {};
     const std::string file = inQuotes(path);
 
@@ -246,7 +246,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
         return std::make_unique<MemoryStore>();
     }
     if (!existed || writableHere(path)) {
-        if (auto store = tryOpen(path, report, failure)) {
+        if (auto store = tryOpen(path, report, journal, failure)) {
             store->lock_ = std::move(lock);
             store->reportClamped();
             return store;
@@ -274,7 +274,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     }
     report("Store: " + file + what + failure.reason + "); moved it to " + inQuotes(aside.movedTo) +
            " and started a fresh store");
-    if (auto store = tryOpen(path, report, failure)) {
+    if (auto store = tryOpen(path, report, journal, failure)) {
         store->lock_ = std::move(lock);
         return store;
     }
@@ -282,9 +282,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorR
     return std::make_unique<MemoryStore>();
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::tryOpen(const std::string& path, const ErrorReport& report,
+std::unique_ptr<SqliteStore> SqliteStore::tryOpen(const std::string& path, const ErrorReport& report, Journal journal,
                                                   OpenFailure& failure) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, report));
+    store->journal_ = journal;
     if (!store->connect(failure, false)) return nullptr;
     return store;
 }
@@ -369,8 +370,12 @@ bool SqliteStore::connect(OpenFailure& failure, bool readOnly) {
     if (readOnly) return !tableExists || loadMirror(failure);
 
     // WAL stays set in the file, but synchronous is per connection and
-    // defaults to FULL, so both are set on every open.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", tableExists ? "" : kCreateTable}) {
+    // defaults to FULL, so both are set on every open. A file that had WAL set
+    // elsewhere goes back to a rollback journal here when asked.
+    const bool wal = journal_ == Journal::WriteAheadLog;
+    for (const char* sql :
+         {wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE",
+          wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", tableExists ? "" : kCreateTable}) {
         const int code = execute(sql);
         if (code != SQLITE_OK) return fail(failure, code);
     }
@@ -653,6 +658,7 @@ bool SqliteStore::writePendingOnce(std::string& refusedKey) {
         if (!ok && refusedForGood()) refusedKey = entry.key;
     }
     if (ok && execute("COMMIT") == SQLITE_OK) {
+        ++savedTransactions_;
         pending_.clear();
         pendingDeleteAll_ = false;
         return true;

@@ -4,6 +4,7 @@
 // process holds it locked, the disk is full) stays pending and is saved with
 // the next write that gets through, or at the latest when the store closes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +34,14 @@ public:
     // file takes the waiting values again. While another copy of the game
     // has the store open for writing, it is read for the run and not written,
     // with one line saying so.
-    static std::unique_ptr<KeyValueStore> open(const std::string& path, ErrorReport reportError);
+    // How the file keeps a transaction until it is done: the write-ahead log, or a
+    // rollback journal where the file system has no shared memory (the browser's).
+    enum class Journal { WriteAheadLog, Rollback };
+    static std::unique_ptr<KeyValueStore> open(const std::string& path, ErrorReport reportError,
+                                               Journal journal = Journal::WriteAheadLog);
+    // Transactions the file has taken since it opened: a front-end that must copy the file
+    // elsewhere after a write (the browser's) watches it.
+    std::uint64_t savedTransactions() const { return savedTransactions_; }
 
     ~SqliteStore() override;
 
@@ -83,7 +91,7 @@ private:
     };
 
     SqliteStore(std::string path, ErrorReport reportError);
-    static std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const ErrorReport& report,
+    static std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const ErrorReport& report, Journal journal,
                                                 OpenFailure& failure);
     // Reads a store that cannot be written into a MemoryStore; null when it cannot be read either.
     // `heldElsewhere`: another copy of the game writes the file.
@@ -127,6 +135,8 @@ private:
     std::map<std::string, std::optional<StoreEntry>> pending_;
     bool pendingDeleteAll_ = false;
     int batchDepth_ = 0;  // open batches: writes wait for the outermost one to end
+    Journal journal_ = Journal::WriteAheadLog;
+    std::uint64_t savedTransactions_ = 0;
     bool writeFailing_ = false;
     bool flushGaveUp_ = false;
     int lastStepCode_ = 0;  // SQLITE_OK, or the extended code of the last step that failed

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/sceneobject.h"
@@ -15,7 +16,8 @@
 using namespace engine;
 
 BossSpawning::BossSpawning() {
-    insatance = this;
+    field("insatance", engine::Shared::reader<BossSpawning>());
+    engine::Shared::set(this);
     field("spawnPoints", spawnPoints);
     field("Boss", Boss);
     field("BossSpawnCutScene", BossSpawnCutScene);
@@ -59,7 +61,7 @@ Sequence BossSpawning::BossSpawnWithCutScene() {
 }
 
 void BossSpawning::showPlayerAndHud(bool on) {
-    CampaignModeManager* manager = CampaignModeManager::instance.get();
+    CampaignModeManager* manager = engine::Shared::get<CampaignModeManager>();
     if (!manager) return;
     if (manager->player) manager->player->setActive(on);
     for (const auto& panel : manager->playerUIPanel)
@@ -79,7 +81,7 @@ void BossSpawning::placeBoss(int k) {
         Log::error("BossSpawning: no boss template " + std::to_string(k) + "; the level has no boss");
         return;
     }
-    CampaignModeManager* manager = CampaignModeManager::instance.get();
+    CampaignModeManager* manager = engine::Shared::get<CampaignModeManager>();
     const Vec3 around = manager && manager->player ? manager->player->transform().position() : transform().position();
     const Vec3 aim = around + Rand::insideUnitSphere() * kScatterRadius;
     if (std::optional<Vec3> ground = NavMesh::samplePosition(aim, kWalkableSearch))

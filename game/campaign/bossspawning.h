@@ -28,8 +28,6 @@ public:
 
     BossSpawning();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<BossSpawning> insatance{"BossSpawning.insatance"};
 
     void BossSpawn();
     engine::Sequence BossSpawnWithCutScene();

@@ -1,8 +1,10 @@
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -47,11 +49,12 @@ int CampaignModeManager::quotaRule(int level) {
 }
 
 CampaignModeManager::CampaignModeManager() {
-    instance = this;
-    field("enemyCounter", enemyCounter);
-    field("checkCompletor", checkCompletor);
-    field("CheckDead", CheckDead);
-    field("CheckEnemyDead", CheckEnemyDead);
+    field("instance", engine::Shared::reader<CampaignModeManager>());
+    engine::Shared::set(this);
+    field("enemyCounter", CrossSceneState::current().enemiesLeft);
+    field("checkCompletor", CrossSceneState::current().levelComplete);
+    field("CheckDead", CrossSceneState::current().playerDied);
+    field("CheckEnemyDead", CrossSceneState::current().enemyDeadCount);
     field("player", player);
     field("playerUIPanel", playerUIPanel);
     field("playerSpawnPosition", playerSpawnPosition);
@@ -82,8 +85,8 @@ CampaignModeManager::CampaignModeManager() {
     field("totalHeadshotOnFail", [this] { return shown(totalHeadshotOnFail); });
     field("levelRewardOnFail", [this] { return shown(levelRewardOnFail); });
     field("totalRewardOnFail", [this] { return shown(totalRewardOnFail); });
-    field("_map1SkyBox", _map1SkyBox);
-    field("_map2SkyBox2", _map2SkyBox2);
+    field("_map1SkyBox", map1Sky);
+    field("_map2SkyBox2", map2Sky);
     field("sky", sky);
     operation("KilledEnemy", [this](const Value&) { KilledEnemy(); });
     operation("HeadShotAddition", [this](const Value&) { HeadShotAddition(); });
@@ -102,14 +105,14 @@ void CampaignModeManager::awake() {
     // The shared instance (the last manager created) answers for the campaign.
     GameEvents& events = GameEvents::current();
     events.playerLost.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() == this) CheckDead = true;
+        if (engine::Shared::is(this)) CrossSceneState::current().playerDied = true;
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) HeadShotAddition();
+        if (kill.headShot && engine::Shared::is(this)) HeadShotAddition();
     });
     // The boss gone completes the level.
     events.bossGone.listen(*this, [this](const BossGone&) {
-        if (instance.get() == this) checkCompletor = true;
+        if (engine::Shared::is(this)) CrossSceneState::current().levelComplete = true;
     });
 }
 
@@ -121,12 +124,12 @@ void CampaignModeManager::onDestroy() {
 void CampaignModeManager::start() {
     if (!mapChosen_) chooseMap();
     Time::setTimeScale(1);
-    checkCompletor = false;
+    CrossSceneState::current().levelComplete = false;
     // The new level's player is alive: a report left from the last scene is stale.
-    CheckDead = false;
+    CrossSceneState::current().playerDied = false;
     placePlayer();
     fillQuotaTable();
-    enemyCounter = TotalEnemy = quotaOf(currentLevelNumber);
+    CrossSceneState::current().enemiesLeft = TotalEnemy = quotaOf(currentLevelNumber);
     setText(TotalEnemyTxt, std::to_string(totalkilling) + "/" + std::to_string(TotalEnemy));
     currentLevelNumberShow = saturatingAdd(currentLevelNumber, 1);
     setText(levelNumber, "LEVEL: " + std::to_string(currentLevelNumberShow));
@@ -140,7 +143,7 @@ void CampaignModeManager::chooseMap() {
     Log::info(two ? "Map 2" : "Map 1");
     show(Map1, !two);
     show(Map2, two);
-    sky = two ? _map2SkyBox2 : _map1SkyBox;
+    sky = two ? map2Sky : map1Sky;
     if (!sky.empty()) scenesky::show(object().scene(), sky);
 }
 
@@ -160,7 +163,7 @@ void CampaignModeManager::placePlayer() {
     } else {
         player->transform().setPosition(at->transform().position());
         player->transform().setRotation(facing->transform().rotation());
-        if (auto* look = player->getComponent<playerrotate>()) look->faceFrom(player->transform().localRotation());
+        if (auto* look = player->getComponent<PlayerRotate>()) look->faceFrom(player->transform().localRotation());
         const Vec3 p = player->transform().position();
         Log::info(std::string(two ? "Map 2" : "Map 1") + " Spawn Position: (" + std::to_string(p.x) + ", " +
                   std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
@@ -191,33 +194,33 @@ int CampaignModeManager::quotaOf(int level) const {
 }
 
 void CampaignModeManager::update() {
-    if (checkCompletor && completeSeen_) {
-        checkCompletor = false;
+    if (CrossSceneState::current().levelComplete && completeSeen_) {
+        CrossSceneState::current().levelComplete = false;
         if (!outcomeStarted_) {
             outcomeStarted_ = true;
             startSequence(ShowComplete());
         }
     }
-    if (CheckDead && deadSeen_) {
+    if (CrossSceneState::current().playerDied && deadSeen_) {
         if (!outcomeStarted_) {
             outcomeStarted_ = true;
             startSequence(ShowFail());
         }
-        CheckDead = false;
+        CrossSceneState::current().playerDied = false;
     }
 }
 
 void CampaignModeManager::lateUpdate() {
-    completeSeen_ = checkCompletor;
-    deadSeen_ = CheckDead;
+    completeSeen_ = CrossSceneState::current().levelComplete;
+    deadSeen_ = CrossSceneState::current().playerDied;
 }
 
 void CampaignModeManager::enemyDied(enemyai::DeadBody& body) {
     // A boss dies through the same steps; it is not part of the quota.
     if (body.getComponentInChildren<enemyai::BossDamageReceiver>(true)) return;
-    enemyCounter = saturatingSub(enemyCounter, 1);
+    CrossSceneState::current().enemiesLeft = saturatingSub(CrossSceneState::current().enemiesLeft, 1);
     KilledEnemy();
-    if (enemyCounter != 0) return;
+    if (CrossSceneState::current().enemiesLeft != 0) return;
     if (waveManager) waveManager->setEnabled(false);
     if (!body.tempSpawnBoss) {
         if (bossSpawn) bossSpawn->BossSpawn();
@@ -283,7 +286,7 @@ Sequence CampaignModeManager::ShowComplete() {
 }
 
 Sequence CampaignModeManager::ShowFail() {
-    CheckDead = false;
+    CrossSceneState::current().playerDied = false;
     settle(totalEnemyKillsOnFail, totalHeadshotOnFail, levelRewardOnFail, totalRewardOnFail);
     hidePlayerAndHud();
     show(FailPanel, true);

@@ -47,16 +47,6 @@ public:
 
     CampaignModeManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<CampaignModeManager> instance{"CampaignModeManager.instance"};
-    static inline int enemyCounter = 0;
-    // Raised by the boss's removal (the game events' `bossGone`).
-    static inline bool checkCompletor = false;
-    // Raised in every frame the player is dead and no mode respawns it (the
-    // game events' `playerLost`).
-    static inline bool CheckDead = false;
-    static inline int CheckEnemyDead = 0;  // not used
-
     void awake() override;
     void start() override;
     void update() override;
@@ -105,8 +95,8 @@ public:
     engine::Ref<engine::SceneObject> Map1;
     engine::Ref<engine::SceneObject> Map2;
     // Sky material names; `sky` is the one the level shows.
-    std::string _map1SkyBox;
-    std::string _map2SkyBox2;
+    std::string map1Sky;
+    std::string map2Sky;
     std::string sky;
 
 private:

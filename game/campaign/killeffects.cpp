@@ -1,5 +1,6 @@
 #include "game/campaign/killeffects.h"
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/rand/rand.h"
 #include "game/core/gameevents.h"
@@ -18,57 +19,58 @@ constexpr int kTripleKillStreak = 3;
 
 }  // namespace
 
-killEffects::killEffects() {
-    instance = this;
+KillEffects::KillEffects() {
+    field("instance", engine::Shared::reader<KillEffects>());
+    engine::Shared::set(this);
     field("killText", killText);
     field("DoubleEffect", DoubleEffect);
     field("appricationObject", appricationObject);
     field("randomKillingSound", randomKillingSound);
 
-    operation("AppricationObject", [this](const Value&) { startSequence(AppricationObject()); });
-    operation("AppricationDoubleObject", [this](const Value&) { startSequence(AppricationDoubleObject()); });
-    operation("AppricationTripleObject", [this](const Value&) { startSequence(AppricationTripleObject()); });
+    operation("AppricationObject", [this](const Value&) { startSequence(hitConfirmation()); });
+    operation("AppricationDoubleObject", [this](const Value&) { startSequence(doubleKillBanner()); });
+    operation("AppricationTripleObject", [this](const Value&) { startSequence(tripleKillBanner()); });
     operation("RandomKillingSoundPlay", [this](const Value&) { startSequence(RandomKillingSoundPlay()); });
 }
 
-void killEffects::awake() {
+void KillEffects::awake() {
     // The shared instance (the last one created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.enemyHit.listen(*this, [this](const EnemyHit&) {
-        if (instance.get() == this) startSequence(AppricationObject());
+        if (engine::Shared::is(this)) startSequence(hitConfirmation());
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (instance.get() != this || !kill.byBullet) return;
-        if (kill.streak == kDoubleKillStreak) startSequence(AppricationDoubleObject());
-        if (kill.streak == kTripleKillStreak) startSequence(AppricationTripleObject());
+        if (!engine::Shared::is(this) || !kill.byBullet) return;
+        if (kill.streak == kDoubleKillStreak) startSequence(doubleKillBanner());
+        if (kill.streak == kTripleKillStreak) startSequence(tripleKillBanner());
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);
         show(appricationObject, false);
     });
 }
 
-Sequence killEffects::AppricationObject() {
+Sequence KillEffects::hitConfirmation() {
     co_await showEntry(killText, Rand::range(0, static_cast<int>(killText.size())));
 }
 
-Sequence killEffects::AppricationDoubleObject() { co_await showEntry(DoubleEffect, kDoubleBanner); }
+Sequence KillEffects::doubleKillBanner() { co_await showEntry(DoubleEffect, kDoubleBanner); }
 
-Sequence killEffects::AppricationTripleObject() { co_await showEntry(DoubleEffect, kTripleBanner); }
+Sequence KillEffects::tripleKillBanner() { co_await showEntry(DoubleEffect, kTripleBanner); }
 
-Sequence killEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
+Sequence KillEffects::RandomKillingSoundPlay() { co_await showFor(randomKillingSound); }
 
 // A list shorter than the scene author meant shows nothing rather than
 // reading past its end.
-Sequence killEffects::showEntry(const std::vector<Ref<SceneObject>>& list, int index) {
+Sequence KillEffects::showEntry(const std::vector<Ref<SceneObject>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) co_return;
     co_await showFor(list[static_cast<size_t>(index)]);
 }
 
 // The target is taken by value: the list may be refilled while this waits.
-Sequence killEffects::showFor(Ref<SceneObject> target) {
+Sequence KillEffects::showFor(Ref<SceneObject> target) {
     if (!target) co_return;
     target->setActive(true);
     co_await seconds(kShownSeconds);

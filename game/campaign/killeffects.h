@@ -15,22 +15,20 @@ namespace engine {
 class SceneObject;
 }
 
-class killEffects : public engine::Component {
-    FPS_COMPONENT(killEffects)
+class KillEffects : public engine::Component {
+    FPS_COMPONENT(KillEffects, "killEffects")
 public:
-    killEffects();
+    KillEffects();
 
     void awake() override;
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<killEffects> instance{"killEffects.instance"};
 
     // One hit confirmation, picked at random from `killText`.
-    engine::Sequence AppricationObject();
+    engine::Sequence hitConfirmation();
     // `DoubleEffect` entry 0.
-    engine::Sequence AppricationDoubleObject();
+    engine::Sequence doubleKillBanner();
     // `DoubleEffect` entry 1.
-    engine::Sequence AppricationTripleObject();
+    engine::Sequence tripleKillBanner();
     // `randomKillingSound`.
     engine::Sequence RandomKillingSoundPlay();
 

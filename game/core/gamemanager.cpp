@@ -2,6 +2,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
@@ -24,7 +25,8 @@ constexpr float kPausedTimeScale = 0.0f;
 }  // namespace
 
 GameManager::GameManager() {
-    instance = this;
+    field("instance", engine::Shared::reader<GameManager>());
+    engine::Shared::set(this);
 
     field("pausePanel", pausePanel);
     field("cameraManager", cameraManager);
@@ -37,15 +39,15 @@ GameManager::GameManager() {
     field("GameManagerSource", GameManagerSource);
     field("pickup", pickup);
     field("playerUI", playerUI);
-    field("_playerSpawnpointForMap1", _playerSpawnpointForMap1);
-    field("_enemySpawnpointForMap1", _enemySpawnpointForMap1);
-    field("_friendSpawnpointForMap1", _friendSpawnpointForMap1);
-    field("_playerSpawnpointForMap2", _playerSpawnpointForMap2);
-    field("_enemySpawnpointForMap2", _enemySpawnpointForMap2);
-    field("_friendSpawnpointForMap2", _friendSpawnpointForMap2);
-    field("_playerSpawnpointForMap3", _playerSpawnpointForMap3);
-    field("_enemySpawnpointForMap3", _enemySpawnpointForMap3);
-    field("_friendSpawnpointForMap3", _friendSpawnpointForMap3);
+    field("_playerSpawnpointForMap1", playerSpawnsMap1);
+    field("_enemySpawnpointForMap1", enemySpawnsMap1);
+    field("_friendSpawnpointForMap1", friendSpawnsMap1);
+    field("_playerSpawnpointForMap2", playerSpawnsMap2);
+    field("_enemySpawnpointForMap2", enemySpawnsMap2);
+    field("_friendSpawnpointForMap2", friendSpawnsMap2);
+    field("_playerSpawnpointForMap3", playerSpawnsMap3);
+    field("_enemySpawnpointForMap3", enemySpawnsMap3);
+    field("_friendSpawnpointForMap3", friendSpawnsMap3);
     field("map1", map1);
     field("map2", map2);
     field("map3", map3);
@@ -73,12 +75,12 @@ void GameManager::awake() {
     // The shared instance (the last manager created) serves the scene.
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         show(headshot, false);
         show(reloading, false);
     });
     events.enemyKilled.listen(*this, [this](const EnemyKill& kill) {
-        if (kill.headShot && instance.get() == this) startSequence(HeadshotShow());
+        if (kill.headShot && engine::Shared::is(this)) startSequence(HeadshotShow());
     });
 }
 

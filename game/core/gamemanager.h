@@ -26,8 +26,6 @@ class GameManager : public engine::Component {
 public:
     GameManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<GameManager> instance{"GameManager.instance"};
 
     // Start listens to the slider's change event itself (scene builders need
     // not wire it), then loads the saved sensitivity.
@@ -70,15 +68,15 @@ public:
     engine::AudioClip pickup;
     engine::Ref<engine::SceneObject> playerUI;
 
-    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap1;
-    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap1;
-    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap1;
-    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap2;
-    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap2;
-    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap2;
-    std::vector<engine::Ref<engine::Transform>> _playerSpawnpointForMap3;
-    std::vector<engine::Ref<engine::Transform>> _enemySpawnpointForMap3;
-    std::vector<engine::Ref<engine::Transform>> _friendSpawnpointForMap3;
+    std::vector<engine::Ref<engine::Transform>> playerSpawnsMap1;
+    std::vector<engine::Ref<engine::Transform>> enemySpawnsMap1;
+    std::vector<engine::Ref<engine::Transform>> friendSpawnsMap1;
+    std::vector<engine::Ref<engine::Transform>> playerSpawnsMap2;
+    std::vector<engine::Ref<engine::Transform>> enemySpawnsMap2;
+    std::vector<engine::Ref<engine::Transform>> friendSpawnsMap2;
+    std::vector<engine::Ref<engine::Transform>> playerSpawnsMap3;
+    std::vector<engine::Ref<engine::Transform>> enemySpawnsMap3;
+    std::vector<engine::Ref<engine::Transform>> friendSpawnsMap3;
 
     engine::Ref<engine::SceneObject> map1;
     engine::Ref<engine::SceneObject> map2;

@@ -5,15 +5,20 @@
 #pragma once
 #include <functional>
 
+#include "engine/loop/enginesystem.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 
 namespace engine {
 class AudioSource;
-}
+class Engine;
+}  // namespace engine
 
-class MenuLinks {
+// One per engine: each offer lasts while its owner lives, across scene loads.
+class MenuLinks : public engine::EngineSystem {
 public:
+    explicit MenuLinks(engine::Engine& /*engine*/) {}
+
     // `open` shows the panel and counts it on the page stack; it lives as long as `owner`.
     static void offerTeamMatchPage(engine::Component& owner, std::function<void()> open);
     // False when no menu offers the page.
@@ -24,8 +29,11 @@ public:
     static engine::AudioSource* music();
 
 private:
-    static inline engine::Ref<engine::Component> pageOwner_{"MenuLinks.pageOwner"};
-    static inline std::function<void()> open_;
-    static inline engine::Ref<engine::Component> musicOwner_{"MenuLinks.musicOwner"};
-    static inline const engine::Ref<engine::AudioSource>* music_ = nullptr;
+    static MenuLinks& offered();
+    static const MenuLinks* find();  // null before any offer or with no running engine
+
+    engine::Ref<engine::Component> pageOwner_{"MenuLinks.pageOwner"};
+    std::function<void()> open_;
+    engine::Ref<engine::Component> musicOwner_{"MenuLinks.musicOwner"};
+    const engine::Ref<engine::AudioSource>* music_ = nullptr;
 };

@@ -13,9 +13,11 @@ inline constexpr int CampaignIndex = 3;  // PrefKey::GamePlaySceneName
 inline constexpr int TDMIndex = 4;       // PrefKey::TDMSceneName
 inline constexpr int GrenadeIndex = 5;   // PrefKey::GrenadeSceneName
 inline constexpr int CorridorsIndex = 6;
+inline constexpr int ShowroomIndex = 7;  // the soldiers in their clips, for pictures; nothing loads it
 
 inline const std::string SplashSceneName = "Splash";
 inline const std::string UnusedSceneName = "Unused";
 inline const std::string CorridorsSceneName = "corridors";
+inline const std::string ShowroomSceneName = "Showroom";
 
 }  // namespace SceneList

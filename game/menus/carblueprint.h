@@ -21,7 +21,7 @@ public:
     int price = 0;  // coins
     int Daimond = 0;
     bool isUnlocked = false;
-    engine::Ref<engine::SceneObject> lockImage{"CarBluePrint.lockImage"};
+    engine::Ref<engine::SceneObject> lockImage;
     // The weapon's picture on the bought notification.
-    engine::Ref<engine::SceneObject> weaponIMG{"CarBluePrint.weaponIMG"};
+    engine::Ref<engine::SceneObject> weaponIMG;
 };

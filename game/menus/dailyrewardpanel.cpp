@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
 #include "engine/ui/text.h"
@@ -57,7 +58,7 @@ DailyRewardPanel::DailyRewardPanel() {
     operation("RefreshTiles", [this](const Value&) { RefreshTiles(); });
 }
 
-DailyRewards* DailyRewardPanel::rewards() const { return DailyRewards::instance.get(); }
+DailyRewards* DailyRewardPanel::rewards() const { return engine::Shared::get<DailyRewards>(); }
 
 void DailyRewardPanel::onEnable() { showRewardPicture(); }
 

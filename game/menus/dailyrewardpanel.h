@@ -45,13 +45,13 @@ public:
     void RefreshTiles();
 
     std::vector<engine::Ref<engine::SceneObject>> tiles;
-    engine::Ref<engine::SceneObject> claimButton{"DailyRewardPanel.claimButton"};
-    engine::Ref<engine::SceneObject> rewardPanel{"DailyRewardPanel.rewardPanel"};
-    engine::Ref<engine::Text> rewardText{"DailyRewardPanel.rewardText"};
+    engine::Ref<engine::SceneObject> claimButton;
+    engine::Ref<engine::SceneObject> rewardPanel;
+    engine::Ref<engine::Text> rewardText;
     std::vector<engine::Ref<engine::SceneObject>> popUpPictures;
     // Shown when the panel opens: the one at "Day" (0 before the first claim).
     std::vector<engine::Ref<engine::SceneObject>> rewardPictures;
-    engine::Ref<engine::Text> countdownText{"DailyRewardPanel.countdownText"};
+    engine::Ref<engine::Text> countdownText;
 
 private:
     DailyRewards* rewards() const;

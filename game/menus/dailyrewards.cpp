@@ -8,6 +8,7 @@
 
 #include "engine/app/application.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "game/core/savedkeys.h"
@@ -62,6 +63,7 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 }  // namespace
 
 DailyRewards::DailyRewards() {
+    field("instance", engine::Shared::reader<DailyRewards>());
     fields().add(
         "clock", [this] { return clockText(); }, [this](const std::string& text) { return setClock(text); });
     // A cycle of no days would reset every stored claim as out of range.
@@ -78,11 +80,11 @@ DailyRewards::DailyRewards() {
 }
 
 void DailyRewards::awake() {
-    if (instance && instance.get() != this) {
+    // One copy for the whole run: a later one (the menu scene built again) goes.
+    if (!engine::Shared::setIfNone(this)) {
         destroy(&object());
         return;
     }
-    instance = this;
     object().keepAcrossScenes();
 }
 

@@ -18,7 +18,6 @@ public:
     // Where the clock starts when the game runs without a window.
     static constexpr const char* kFixedStart = "2026-01-01T12:00:00";
 
-    static inline engine::Ref<DailyRewards> instance{"DailyRewards.instance"};
 
     DailyRewards();
 

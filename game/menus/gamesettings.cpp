@@ -7,6 +7,7 @@
 #include "game/core/menulinks.h"
 
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
 #include "engine/ui/slider.h"
@@ -26,7 +27,8 @@ void setVolume(const Ref<AudioSource>& source, float v) {
 
 }  // namespace
 
-GameSettingS::GameSettingS() {
+GameSettings::GameSettings() {
+    field("instance", engine::Shared::reader<GameSettings>());
     field("ButtonAudioSource", ButtonAudioSource);
     field("SoundOn", SoundOn);
     field("SoundOff", SoundOff);
@@ -47,13 +49,13 @@ GameSettingS::GameSettingS() {
     operation("SetLookSensitivity", [this](const Value& v) { SetLookSensitivity(v.asFloat()); });
 }
 
-void GameSettingS::awake() {
-    instance = this;
+void GameSettings::awake() {
+    engine::Shared::set(this);
     // A team-match start pauses the menu's music.
     MenuLinks::offerMusic(*this, BGAudioSource);
 }
 
-void GameSettingS::start() {
+void GameSettings::start() {
     const int sound = SavedKeys::Sound.read();
     if (sound == kOff || sound == kOn) {
         showSound(sound == kOn);
@@ -84,7 +86,7 @@ void GameSettingS::start() {
     }
 }
 
-void GameSettingS::FrameRateButton() {
+void GameSettings::FrameRateButton() {
     const int now = SavedKeys::FrameRateCap.read();
     int next = SavedKeys::kFrameRateCaps[0];
     for (int cap : SavedKeys::kFrameRateCaps)
@@ -96,55 +98,55 @@ void GameSettingS::FrameRateButton() {
     showFrameRate();
 }
 
-void GameSettingS::SetRenderScale(float percent) {
+void GameSettings::SetRenderScale(float percent) {
     if (!std::isfinite(percent)) return;
     SavedKeys::RenderScale.write(static_cast<int>(std::lround(percent)));
     showRenderScale();
 }
 
-void GameSettingS::SetLookSensitivity(float sensitivity) {
+void GameSettings::SetLookSensitivity(float sensitivity) {
     if (!std::isfinite(sensitivity)) return;
     if (Slider* s = sensitivitySlider.get()) sensitivity = std::clamp(sensitivity, s->minValue(), s->maxValue());
     SavedKeys::CameraSensitivityY.write(sensitivity);
     SavedKeys::CameraSensitivityX.write(sensitivity);
 }
 
-void GameSettingS::showFrameRate() {
+void GameSettings::showFrameRate() {
     if (Text* t = frameRateText.get()) t->text = "FRAME CAP " + std::to_string(SavedKeys::FrameRateCap.read());
 }
 
-void GameSettingS::showRenderScale() {
+void GameSettings::showRenderScale() {
     if (Text* t = renderScaleText.get())
         t->text = "RENDER SCALE " + std::to_string(SavedKeys::RenderScale.read()) + "%";
 }
 
-void GameSettingS::SoundOnOff(int i) {
+void GameSettings::SoundOnOff(int i) {
     if (i != kOn && i != kOff) return;
     showSound(i == kOn);
     SavedKeys::Sound.write(i);
 }
 
-void GameSettingS::MusicButton() {
+void GameSettings::MusicButton() {
     isMusic = !isMusic;
     showMusic(!isMusic);
     SavedKeys::Music.write(isMusic ? kOff : kOn);
 }
 
-void GameSettingS::vibrationButton() {
+void GameSettings::vibrationButton() {
     vibration = !vibration;
     showVibration(!vibration);
     SavedKeys::Vibration.write(vibration ? kOff : kOn);
 }
 
-void GameSettingS::showSound(bool on) {
+void GameSettings::showSound(bool on) {
     setVolume(ButtonAudioSource, on ? kButtonSoundOnVolume : 0.0f);
     show(SoundOn, on);
     show(SoundOff, !on);
 }
 
-void GameSettingS::showMusic(bool on) {
+void GameSettings::showMusic(bool on) {
     setVolume(BGAudioSource, on ? kMusicOnVolume : 0.0f);
     show(MusicTickSign, on);
 }
 
-void GameSettingS::showVibration(bool on) { show(vibrationTickSign, on); }
+void GameSettings::showVibration(bool on) { show(vibrationTickSign, on); }

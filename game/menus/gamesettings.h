@@ -15,18 +15,16 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class GameSettingS : public engine::Component {
-    FPS_COMPONENT(GameSettingS)
+class GameSettings : public engine::Component {
+    FPS_COMPONENT(GameSettings, "GameSettingS")
 public:
     static constexpr float kButtonSoundOnVolume = 1.0f;
     static constexpr float kMusicOnVolume = 0.5f;
     static constexpr int kOn = 0;
     static constexpr int kOff = 1;
 
-    // The panel of the running scene; the team match switches its music off and on.
-    static inline engine::Ref<GameSettingS> instance{"GameSettingS.instance"};
 
-    GameSettingS();
+    GameSettings();
 
     void awake() override;
     void start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/tween/panelanimation.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,7 @@ void showButton(Button* b, bool on) {
 }  // namespace
 
 GunsSelection::GunsSelection() {
+    field("instance", engine::Shared::reader<GunsSelection>());
     field("cars", cars);
     field("carModels", carModels);
     field("weaponModels", weaponModels);
@@ -43,7 +45,7 @@ GunsSelection::GunsSelection() {
     field("buyButton", buyButton);
     field("buyButtonForDaimond", buyButtonForDaimond);
     field("equipBtn", equipBtn);
-    field("enoughAmountPAnel", enoughAmountPAnel);
+    field("enoughAmountPAnel", notEnoughPanel);
     field("enoughAmountText", enoughAmountText);
     field("coinWalletText", coinWalletText);
     field("diamondWalletText", diamondWalletText);
@@ -56,7 +58,7 @@ GunsSelection::GunsSelection() {
     field("weaponSelectionPanel", weaponSelectionPanel);
     field("WeaponBG", WeaponBG);
     field("Weapons", Weapons);
-    field("Charcater", Charcater);
+    field("Charcater", characterPage);
     field("characterBG", characterBG);
     field("currentCarIndex", currentCarIndex);
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
@@ -66,7 +68,7 @@ GunsSelection::GunsSelection() {
     operation("GoToLoadout", [this](const Value&) { GoToLoadout(); });
 }
 
-void GunsSelection::awake() { instance = this; }
+void GunsSelection::awake() { engine::Shared::set(this); }
 
 CarBluePrint* GunsSelection::record(int index) const {
     if (index < 0 || index >= count()) return nullptr;
@@ -131,7 +133,7 @@ void GunsSelection::update() {
     }
     const int coins = SavedKeys::NumberOfCoins.read();
     const int diamonds = SavedKeys::NumberOfDaimonds.read();
-    if (MenuManager* strip = MenuManager::instance.get()) {
+    if (MenuManager* strip = engine::Shared::get<MenuManager>()) {
         if (strip->coinsText) strip->coinsText->text = std::to_string(coins);
         if (strip->daimondtext) strip->daimondtext->text = std::to_string(diamonds);
     }
@@ -209,7 +211,7 @@ void GunsSelection::buy(Currency currency) {
     const int price = coins ? r->price : r->Daimond;
     if (balance.read() < price) {
         if (enoughAmountText) enoughAmountText->text = refusalText(coins, price, balance.read());
-        startSequence(showFor(enoughAmountPAnel, kNoticeSeconds));
+        startSequence(showFor(notEnoughPanel, kNoticeSeconds));
         return;
     }
     SavedKeys::weaponOwned(r->name).write(1);
@@ -217,7 +219,7 @@ void GunsSelection::buy(Currency currency) {
     equip(currentCarIndex);
     r->isUnlocked = true;
     const int left = wallet::add(balance, -price);
-    if (MenuManager* strip = MenuManager::instance.get())
+    if (MenuManager* strip = engine::Shared::get<MenuManager>())
         (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
     show(r->weaponIMG, true);
     if (GunName) GunName->text = r->name;
@@ -240,11 +242,11 @@ Sequence GunsSelection::leave(bool toMainMenu) {
     show(weaponSelectionPanel, false);
     show(WeaponBG, false);
     show(Weapons, false);
-    show(Charcater, true);
+    show(characterPage, true);
     show(characterBG, true);
     if (toMainMenu) {
         show(MainMenu, true);
-        if (PopUpManager::instance) PopUpManager::instance->CheckPrivacyPolicyButton();
+        if (engine::Shared::get<PopUpManager>()) engine::Shared::get<PopUpManager>()->CheckPrivacyPolicyButton();
     } else {
         show(loadoutPanel, true);
     }

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kShopCoinsName = "SHOP COINS";
     static constexpr const char* kShopGemsName = "SHOP GEMS";
 
-    static inline engine::Ref<GunsSelection> instance{"GunsSelection.instance"};
 
     GunsSelection();
 
@@ -52,26 +51,26 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> weaponModels;
     std::vector<engine::Ref<engine::SceneObject>> weaponPNG;
     std::vector<engine::Ref<engine::Button>> weaponButton;
-    engine::Ref<engine::Button> buyButton{"GunsSelection.buyButton"};
-    engine::Ref<engine::Button> buyButtonForDaimond{"GunsSelection.buyButtonForDaimond"};
-    engine::Ref<engine::Button> equipBtn{"GunsSelection.equipBtn"};
-    engine::Ref<engine::SceneObject> enoughAmountPAnel{"GunsSelection.enoughAmountPAnel"};
-    engine::Ref<engine::Text> enoughAmountText{"GunsSelection.enoughAmountText"};
+    engine::Ref<engine::Button> buyButton;
+    engine::Ref<engine::Button> buyButtonForDaimond;
+    engine::Ref<engine::Button> equipBtn;
+    engine::Ref<engine::SceneObject> notEnoughPanel;
+    engine::Ref<engine::Text> enoughAmountText;
     // Beside the buy buttons: the shop-wallet balance each of them charges.
-    engine::Ref<engine::Text> coinWalletText{"GunsSelection.coinWalletText"};
-    engine::Ref<engine::Text> diamondWalletText{"GunsSelection.diamondWalletText"};
+    engine::Ref<engine::Text> coinWalletText;
+    engine::Ref<engine::Text> diamondWalletText;
     // Texts that name the equipped weapon (the loadout page, the weapons page's slot).
     std::vector<engine::Ref<engine::Text>> equippedGunTexts;
-    engine::Ref<engine::SceneObject> purchasePanel{"GunsSelection.purchasePanel"};
-    engine::Ref<engine::Text> GunName{"GunsSelection.GunName"};
-    engine::Ref<engine::SceneObject> weaponParent{"GunsSelection.weaponParent"};
-    engine::Ref<engine::SceneObject> loadoutPanel{"GunsSelection.loadoutPanel"};
-    engine::Ref<engine::SceneObject> MainMenu{"GunsSelection.MainMenu"};
-    engine::Ref<engine::SceneObject> weaponSelectionPanel{"GunsSelection.weaponSelectionPanel"};
-    engine::Ref<engine::SceneObject> WeaponBG{"GunsSelection.WeaponBG"};
-    engine::Ref<engine::SceneObject> Weapons{"GunsSelection.Weapons"};
-    engine::Ref<engine::SceneObject> Charcater{"GunsSelection.Charcater"};
-    engine::Ref<engine::SceneObject> characterBG{"GunsSelection.characterBG"};
+    engine::Ref<engine::SceneObject> purchasePanel;
+    engine::Ref<engine::Text> GunName;
+    engine::Ref<engine::SceneObject> weaponParent;
+    engine::Ref<engine::SceneObject> loadoutPanel;
+    engine::Ref<engine::SceneObject> MainMenu;
+    engine::Ref<engine::SceneObject> weaponSelectionPanel;
+    engine::Ref<engine::SceneObject> WeaponBG;
+    engine::Ref<engine::SceneObject> Weapons;
+    engine::Ref<engine::SceneObject> characterPage;
+    engine::Ref<engine::SceneObject> characterBG;
 
     // The weapon being browsed.
     int currentCarIndex = 0;

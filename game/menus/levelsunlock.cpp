@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -32,30 +33,31 @@ Text* labelOf(SceneObject* b) {
 }  // namespace
 
 LevelsUnlock::LevelsUnlock() {
+    field("instance", engine::Shared::reader<LevelsUnlock>());
     field("levelButton", levelButton);
     field("scrollViewContent", scrollViewContent);
-    field("ButtonInstaintitateCount", ButtonInstaintitateCount);
+    field("ButtonInstaintitateCount", buttonCount);
     field("LevelButtonArray", LevelButtonArray);
     field("levelUnlock", levelUnlock);
     field("loadingPanel", loadingPanel);
     field("levelNumber", levelNumber);
     field("valueToAdd", valueToAdd);
-    field("_contentTransform", _contentTransform);
+    field("_contentTransform", contentTransform);
     field("buttonSpacing", buttonSpacing);
     operation(kPickOperation, [this](const Value& v) { LevelNumber(v.asInt()); });
 }
 
 void LevelsUnlock::start() {
-    instance = this;
+    engine::Shared::set(this);
     // The campaign has kLevelCount levels; a button past the last would open no
     // level, and millions of them would never finish building.
-    if (ButtonInstaintitateCount > kLevelCount) {
-        Log::error("LevelsUnlock: ButtonInstaintitateCount " + std::to_string(ButtonInstaintitateCount) +
-                   " is more than the " + std::to_string(kLevelCount) + " levels of the campaign; " +
-                   std::to_string(kLevelCount) + " buttons are made");
-        ButtonInstaintitateCount = kLevelCount;
+    if (buttonCount > kLevelCount) {
+        Log::error("LevelsUnlock: ButtonInstaintitateCount " + std::to_string(buttonCount) + " is more than the " +
+                   std::to_string(kLevelCount) + " levels of the campaign; " + std::to_string(kLevelCount) +
+                   " buttons are made");
+        buttonCount = kLevelCount;
     }
-    CampaignLength::offeredBy(*this, ButtonInstaintitateCount);
+    CampaignLength::offeredBy(*this, buttonCount);
     buildButtons();
     levelUnlock = SavedKeys::LevelUnlock.read();
     int highest = levelUnlock;
@@ -65,7 +67,7 @@ void LevelsUnlock::start() {
     }
     // After the last level is completed the stored value is one past the last
     // button: every level stays open and the last one is current.
-    highest = std::min(highest, ButtonInstaintitateCount - 1);
+    highest = std::min(highest, buttonCount - 1);
     if (highest < 0) return;  // no levels at all
     openUpTo(highest);
     scrollTo(highest);
@@ -77,7 +79,7 @@ void LevelsUnlock::buildButtons() {
         return;
     }
     if (!scrollViewContent) Log::error("LevelsUnlock: no scrollViewContent; the level buttons stay at the scene root");
-    const int count = std::max(ButtonInstaintitateCount, 0);
+    const int count = std::max(buttonCount, 0);
     // The scene may have made room for fewer buttons than there are levels.
     if (static_cast<int>(LevelButtonArray.size()) < count) LevelButtonArray.resize(static_cast<size_t>(count));
     bool layoutReported = false;
@@ -123,8 +125,8 @@ void LevelsUnlock::scrollTo(int highest) {
         valueToAdd = engine::saturatingMul(valueToAdd, engine::saturatingAdd(highest, 1) / kLevelsPerScreen);
         x = static_cast<float>(valueToAdd);
     }
-    if (!_contentTransform) return;
-    Transform& strip = _contentTransform->transform();
+    if (!contentTransform) return;
+    Transform& strip = contentTransform->transform();
     strip.setLocalPosition({x, strip.localPosition().y, 0.0f});
 }
 
@@ -135,7 +137,7 @@ SceneObject* LevelsUnlock::button(int index) const {
 
 void LevelsUnlock::LevelNumber(int index) {
     Log::info(std::to_string(index));
-    if (index < 0 || index >= ButtonInstaintitateCount) {
+    if (index < 0 || index >= buttonCount) {
         Log::error("LevelsUnlock: there is no level " + std::to_string(index) + "; nothing is picked");
         return;
     }

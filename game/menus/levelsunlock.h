@@ -33,8 +33,6 @@ public:
     static constexpr int kOpenMarkChild = 2;
     static constexpr int kLabelChild = 3;  // holds the label text as its child 0
 
-    // The level map of the menu scene; empty elsewhere.
-    static inline engine::Ref<LevelsUnlock> instance{"LevelsUnlock.instance"};
 
     LevelsUnlock();
 
@@ -45,13 +43,13 @@ public:
 
     engine::Template levelButton;
     engine::Ref<engine::Transform> scrollViewContent;
-    int ButtonInstaintitateCount = kLevelCount;
+    int buttonCount = kLevelCount;
     std::vector<engine::Ref<engine::SceneObject>> LevelButtonArray;
     int levelUnlock = 0;
     engine::Ref<engine::SceneObject> loadingPanel;
     int levelNumber = 0;
     int valueToAdd = kScrollStep;
-    engine::Ref<engine::RectTransform> _contentTransform;
+    engine::Ref<engine::RectTransform> contentTransform;
     // Distance between neighbouring buttons along the strip; 0 keeps the
     // template's own position for every button.
     float buttonSpacing = 0.0f;

@@ -1,4 +1,5 @@
 #include "game/menus/mainmenucontroller.h"
+#include "game/core/crossscenestate.h"
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/camera/screenshake.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -45,6 +47,7 @@ constexpr const char* kBack = "back";
 }  // namespace
 
 MainMenuController::MainMenuController() {
+    field("Instance", engine::Shared::reader<MainMenuController>());
     field("MainMenuPanel", MainMenuPanel);
     field("WeaponSelection", WeaponSelection);
     field("ModeSelection", ModeSelection);
@@ -72,7 +75,7 @@ MainMenuController::MainMenuController() {
     field("MusicBtnOff", MusicBtnOff);
     field("SoundBtnOn", SoundBtnOn);
     field("SoundBtnOff", SoundBtnOff);
-    field("SensitvitySlider", SensitvitySlider);
+    field("SensitvitySlider", sensitivitySlider);
     field("LoadingScreen", LoadingScreen);
     field("BackBtn", BackBtn);
     field("ExitBtn", ExitBtn);
@@ -98,11 +101,11 @@ MainMenuController::MainMenuController() {
     field("backBtnCounter", backBtnCounter);
     field("ModeAnim", ModeAnim);
     field("languagesetbool", languagesetbool);
-    field("SelectedMode", SelectedMode);
-    field("SelectedLevel", SelectedLevel);
-    field("selectWeapon", selectWeapon);
-    field("SensitivityValue", SensitivityValue);
-    field("TempFlagIndex", TempFlagIndex);
+    field("SelectedMode", CrossSceneState::current().menuMode);
+    field("SelectedLevel", CrossSceneState::current().selectedLevel);
+    field("selectWeapon", CrossSceneState::current().selectedWeapon);
+    field("SensitivityValue", CrossSceneState::current().sensitivity);
+    field("TempFlagIndex", CrossSceneState::current().flagChoice);
 
     auto op0 = [this](const char* name, void (MainMenuController::*fn)()) {
         operation(name, [this, fn](const Value&) { (this->*fn)(); });
@@ -141,7 +144,7 @@ MainMenuController::MainMenuController() {
     op0("unlockmode", &MainMenuController::unlockmode);
     op0("ShowGrenadeUnlock", &MainMenuController::ShowGrenadeUnlock);
     op0("FreeGrenades", &MainMenuController::FreeGrenades);
-    op0("FreeAdraneline", &MainMenuController::FreeAdraneline);
+    op0("FreeAdraneline", &MainMenuController::freeAdrenaline);
     op0("FreeCash", &MainMenuController::FreeCash);
     op0("FreeGems", &MainMenuController::FreeGems);
     op0("Reward", &MainMenuController::Reward);
@@ -149,7 +152,7 @@ MainMenuController::MainMenuController() {
 }
 
 void MainMenuController::awake() {
-    Instance = this;
+    engine::Shared::set(this);
     // The team-match panel's grenade-match button opens the panel as a page.
     // Pressed on the panel itself, where the page is already open, it adds no
     // page: the depth would pass 3 and back could no longer leave the panel.
@@ -178,7 +181,7 @@ void MainMenuController::start() {
     if (LanguageDropDown1) LanguageDropDown1->setValueWithoutNotify(language);
     if (LanguageDropDown2) LanguageDropDown2->setValueWithoutNotify(language);
     showExitButton();
-    if (SensitvitySlider) SensitivityValue = SensitvitySlider->value();
+    if (sensitivitySlider) CrossSceneState::current().sensitivity = sensitivitySlider->value();
     UpdateCoinsAndText();
     check_settings();
     showVideoCount(SavedKeys::watchedads.read());
@@ -219,7 +222,7 @@ void MainMenuController::WeaponsNext_BtnClick() {
 
 void MainMenuController::weaponBtn_click(int index) {
     clickSound();
-    selectWeapon = index;
+    CrossSceneState::current().selectedWeapon = index;
     for (size_t i = 0; i < WeaponButton.size(); ++i)
         show(childOf(WeaponButton[i].get(), kSelectionMarkChild), static_cast<int>(i) == index);
 }
@@ -229,7 +232,7 @@ void MainMenuController::Mode_BtnClick(int Val) {
     ModeAnim = true;
     stopAllSequences();
     startSequence(unlockModeButtons());
-    SelectedMode = Val;
+    CrossSceneState::current().menuMode = Val;
     rebuildLevelList();
     clickSound();
     show(GrenadeLocked, false);
@@ -288,7 +291,7 @@ Sequence MainMenuController::unlockModeButtons() {
 }
 
 void MainMenuController::rebuildLevelList() {
-    const int mode = SelectedMode;
+    const int mode = CrossSceneState::current().menuMode;
     const SavedKey<int> key = SavedKeys::levelsCompleted(mode);
     int highest = key.read();
     const int last = static_cast<int>(LevelBtns.size()) - 1;
@@ -313,18 +316,19 @@ void MainMenuController::rebuildLevelList() {
         show(childOf(b, kLevelLockChild), false);
         setInteractable(b, true);
     }
-    SelectedLevel = highest;
+    CrossSceneState::current().selectedLevel = highest;
     if (highest >= 0 && highest <= last)
         show(childOf(LevelBtns[static_cast<size_t>(highest)].get(), kSelectionMarkChild), true);
     for (size_t i = 0; i < WatchVideoButton.size(); ++i)
-        show(WatchVideoButton[i], static_cast<int>(i) == engine::saturatingAdd(SelectedLevel, 1));
+        show(WatchVideoButton[i],
+             static_cast<int>(i) == engine::saturatingAdd(CrossSceneState::current().selectedLevel, 1));
 }
 
 void MainMenuController::LevelBtn_Click(int Val) {
     clickSound();
     for (size_t i = 0; i < LevelBtns.size(); ++i)
         show(childOf(LevelBtns[i].get(), kSelectionMarkChild), static_cast<int>(i) == Val);
-    SelectedLevel = Val;
+    CrossSceneState::current().selectedLevel = Val;
 }
 
 void MainMenuController::LevelNext_BtnClick() {
@@ -333,7 +337,7 @@ void MainMenuController::LevelNext_BtnClick() {
     if (!op) return;
     backBtnCounter = 0;
     // The picked entry is the campaign level the match plays.
-    SavedKeys::CurrentLevel.write(std::max(SelectedLevel, 0));
+    SavedKeys::CurrentLevel.write(std::max(CrossSceneState::current().selectedLevel, 0));
     show(LoadingScreen, true);
     if (Loading* bar = LoadingScreen ? LoadingScreen->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }
@@ -479,7 +483,7 @@ void MainMenuController::SoundMute_BtnClick() {
 }
 
 void MainMenuController::SliderValueChange() {
-    if (SensitvitySlider) SensitivityValue = SensitvitySlider->value();
+    if (sensitivitySlider) CrossSceneState::current().sensitivity = sensitivitySlider->value();
 }
 
 // ---- name, flag and language ----
@@ -487,7 +491,7 @@ void MainMenuController::SliderValueChange() {
 void MainMenuController::ShowPlayerNamePopUp() {
     clickSound();
     show(PlayerNamePopup, true);
-    TempFlagIndex = SavedKeys::PlayerFlag.read();
+    CrossSceneState::current().flagChoice = SavedKeys::PlayerFlag.read();
     showTempFlag();
 }
 
@@ -498,14 +502,15 @@ void MainMenuController::SelectFlag(int index) {
         return;
     }
     clickSound();
-    TempFlagIndex = index;
+    CrossSceneState::current().flagChoice = index;
     showTempFlag();
 }
 
 void MainMenuController::showTempFlag() {
     const std::vector<Picture>* flags = flagSprites();
-    if (TempFlagImage && flags && TempFlagIndex >= 0 && TempFlagIndex < static_cast<int>(flags->size()))
-        TempFlagImage->picture = (*flags)[static_cast<size_t>(TempFlagIndex)];
+    if (TempFlagImage && flags && CrossSceneState::current().flagChoice >= 0 &&
+        CrossSceneState::current().flagChoice < static_cast<int>(flags->size()))
+        TempFlagImage->picture = (*flags)[static_cast<size_t>(CrossSceneState::current().flagChoice)];
 }
 
 const std::vector<Picture>* MainMenuController::flagSprites() const {
@@ -513,8 +518,8 @@ const std::vector<Picture>* MainMenuController::flagSprites() const {
 }
 
 void MainMenuController::setPlayerName() {
-    SavedKeys::PlayerFlag.write(TempFlagIndex);
-    applyName(TempFlagIndex);
+    SavedKeys::PlayerFlag.write(CrossSceneState::current().flagChoice);
+    applyName(CrossSceneState::current().flagChoice);
 }
 
 void MainMenuController::applyName(int flag) {
@@ -524,7 +529,7 @@ void MainMenuController::applyName(int flag) {
         Log::error("MainMenuController: PLAYER_FLAG " + std::to_string(flag) + " is not in the flag list of " +
                    std::to_string(flags.size()) + "; it is reset to the first flag");
         flag = 0;
-        TempFlagIndex = 0;
+        CrossSceneState::current().flagChoice = 0;
         SavedKeys::PlayerFlag.write(0);
     }
     const std::string name = SavedKeys::PlayerName.readOr(SavedKeys::MenuDefaultPlayerName);
@@ -603,7 +608,7 @@ void MainMenuController::unlockmode() {
 }
 
 void MainMenuController::FreeGrenades() { wallet::add(SavedKeys::TotalGrenadeCount, kFreeGrenades); }
-void MainMenuController::FreeAdraneline() { wallet::add(SavedKeys::TotalAdernalineCount, kFreeAdrenaline); }
+void MainMenuController::freeAdrenaline() { wallet::add(SavedKeys::TotalAdernalineCount, kFreeAdrenaline); }
 
 void MainMenuController::FreeCash() {
     wallet::add(SavedKeys::TotalCoins, kFreeCash);
@@ -616,12 +621,13 @@ void MainMenuController::FreeGems() {
 }
 
 void MainMenuController::Reward() {
-    const SavedKey<int> key = SavedKeys::levelsCompleted(SelectedMode);
+    const SavedKey<int> key = SavedKeys::levelsCompleted(CrossSceneState::current().menuMode);
     const int next = key.read() + 1;
     // The offer sits on the entry after the highest open one; past the last
     // entry there is nothing left to open.
     if (next >= static_cast<int>(LevelBtns.size())) {
-        Log::info("MainMenuController: every level of mode " + std::to_string(SelectedMode) + " is already open");
+        Log::info("MainMenuController: every level of mode " + std::to_string(CrossSceneState::current().menuMode) +
+                  " is already open");
         return;
     }
     key.write(next);

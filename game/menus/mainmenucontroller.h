@@ -50,19 +50,6 @@ public:
     static constexpr int kSelectionMarkChild = 0;
     static constexpr int kLevelLockChild = 2;
 
-    // Cross-scene state: kept for the whole process, never saved.
-    // 0, 1, 2: the first three mode buttons; 2 also for a team deathmatch, 3 for a grenade match.
-    static inline int& SelectedMode = CrossSceneState::SelectedMode;
-    // Entry of the level list that is selected.
-    static inline int SelectedLevel = 0;
-    // Weapon button chosen on the weapons page.
-    static inline int selectWeapon = 0;
-    static inline float SensitivityValue = 0.0f;
-    // Flag index held while the name pop-up is open.
-    static inline int TempFlagIndex = 0;
-
-    // The menu of the current scene; empty in every other scene.
-    static inline engine::Ref<MainMenuController> Instance{"MainMenuController.Instance"};
 
     MainMenuController();
 
@@ -117,7 +104,7 @@ public:
     // What unlocks the grenade match, from its two rules ("40000 MENU COINS OR 10 VIDEOS").
     static std::string grenadeUnlockText();
     void FreeGrenades();
-    void FreeAdraneline();
+    void freeAdrenaline();
     void FreeCash();
     void FreeGems();
     void Reward();
@@ -125,65 +112,65 @@ public:
     void UpdateCoinsAndText();
 
     // Pages.
-    engine::Ref<engine::SceneObject> MainMenuPanel{"MainMenuController.MainMenuPanel"};
-    engine::Ref<engine::SceneObject> WeaponSelection{"MainMenuController.WeaponSelection"};
-    engine::Ref<engine::SceneObject> ModeSelection{"MainMenuController.ModeSelection"};
-    engine::Ref<engine::SceneObject> LevelsPanel{"MainMenuController.LevelsPanel"};
+    engine::Ref<engine::SceneObject> MainMenuPanel;
+    engine::Ref<engine::SceneObject> WeaponSelection;
+    engine::Ref<engine::SceneObject> ModeSelection;
+    engine::Ref<engine::SceneObject> LevelsPanel;
     // Overlays.
-    engine::Ref<engine::SceneObject> DailyReward{"MainMenuController.DailyReward"};
-    engine::Ref<engine::SceneObject> ShopPenel{"MainMenuController.ShopPenel"};
-    engine::Ref<engine::SceneObject> PlayerArmoryPanel{"MainMenuController.PlayerArmoryPanel"};
-    engine::Ref<engine::SceneObject> PlayerLeaderBoard{"MainMenuController.PlayerLeaderBoard"};
-    engine::Ref<engine::SceneObject> TDM_Panel{"MainMenuController.TDM_Panel"};
-    engine::Ref<engine::SceneObject> ComingSoon{"MainMenuController.ComingSoon"};
+    engine::Ref<engine::SceneObject> DailyReward;
+    engine::Ref<engine::SceneObject> ShopPenel;
+    engine::Ref<engine::SceneObject> PlayerArmoryPanel;
+    engine::Ref<engine::SceneObject> PlayerLeaderBoard;
+    engine::Ref<engine::SceneObject> TDM_Panel;
+    engine::Ref<engine::SceneObject> ComingSoon;
     // Mode buttons 0 to 3, each with an animator; child 0 is the selection mark.
     std::vector<engine::Ref<engine::Button>> ModeBtns;
-    engine::Ref<engine::SceneObject> GrenadeLocked{"MainMenuController.GrenadeLocked"};
+    engine::Ref<engine::SceneObject> GrenadeLocked;
     // The level list: child 0 the selection mark, child 2 the lock, a text child the label.
     std::vector<engine::Ref<engine::Button>> LevelBtns;
     // One skip-level offer per level entry.
     std::vector<engine::Ref<engine::SceneObject>> WatchVideoButton;
-    engine::Ref<engine::Button> LevelNextBTn{"MainMenuController.LevelNextBTn"};
+    engine::Ref<engine::Button> LevelNextBTn;
     std::vector<engine::Ref<engine::Button>> WeaponButton;
-    engine::Ref<engine::Text> CoinsText{"MainMenuController.CoinsText"};
-    engine::Ref<engine::Text> DiamondText{"MainMenuController.DiamondText"};
+    engine::Ref<engine::Text> CoinsText;
+    engine::Ref<engine::Text> DiamondText;
     int startingCoins = 0;
     int StartingDiamonds = 0;
-    engine::Ref<engine::AudioSource> BGMusicSource{"MainMenuController.BGMusicSource"};
-    engine::Ref<engine::AudioSource> MainAudioSource{"MainMenuController.MainAudioSource"};
+    engine::Ref<engine::AudioSource> BGMusicSource;
+    engine::Ref<engine::AudioSource> MainAudioSource;
     engine::AudioClip BtnClickAudio;
-    engine::Ref<engine::SceneObject> MusicBtnOn{"MainMenuController.MusicBtnOn"};
-    engine::Ref<engine::SceneObject> MusicBtnOff{"MainMenuController.MusicBtnOff"};
-    engine::Ref<engine::SceneObject> SoundBtnOn{"MainMenuController.SoundBtnOn"};
-    engine::Ref<engine::SceneObject> SoundBtnOff{"MainMenuController.SoundBtnOff"};
-    engine::Ref<engine::Slider> SensitvitySlider{"MainMenuController.SensitvitySlider"};
-    engine::Ref<engine::SceneObject> LoadingScreen{"MainMenuController.LoadingScreen"};
+    engine::Ref<engine::SceneObject> MusicBtnOn;
+    engine::Ref<engine::SceneObject> MusicBtnOff;
+    engine::Ref<engine::SceneObject> SoundBtnOn;
+    engine::Ref<engine::SceneObject> SoundBtnOff;
+    engine::Ref<engine::Slider> sensitivitySlider;
+    engine::Ref<engine::SceneObject> LoadingScreen;
     // Exactly one of the two is visible.
-    engine::Ref<engine::SceneObject> BackBtn{"MainMenuController.BackBtn"};
-    engine::Ref<engine::SceneObject> ExitBtn{"MainMenuController.ExitBtn"};
-    engine::Ref<engine::SceneObject> PlayerNamePopup{"MainMenuController.PlayerNamePopup"};
-    engine::Ref<engine::SceneObject> PlayerLanguagePopup{"MainMenuController.PlayerLanguagePopup"};
-    engine::Ref<engine::InputField> PlayerNameInput{"MainMenuController.PlayerNameInput"};
-    engine::Ref<engine::Dropdown> LanguageDropDown1{"MainMenuController.LanguageDropDown1"};
-    engine::Ref<engine::Dropdown> LanguageDropDown2{"MainMenuController.LanguageDropDown2"};
-    engine::Ref<engine::Text> PlayerNameText{"MainMenuController.PlayerNameText"};
-    engine::Ref<engine::Text> PlayerNameTextArmory{"MainMenuController.PlayerNameTextArmory"};
-    engine::Ref<engine::Image> FlagImage{"MainMenuController.FlagImage"};
+    engine::Ref<engine::SceneObject> BackBtn;
+    engine::Ref<engine::SceneObject> ExitBtn;
+    engine::Ref<engine::SceneObject> PlayerNamePopup;
+    engine::Ref<engine::SceneObject> PlayerLanguagePopup;
+    engine::Ref<engine::InputField> PlayerNameInput;
+    engine::Ref<engine::Dropdown> LanguageDropDown1;
+    engine::Ref<engine::Dropdown> LanguageDropDown2;
+    engine::Ref<engine::Text> PlayerNameText;
+    engine::Ref<engine::Text> PlayerNameTextArmory;
+    engine::Ref<engine::Image> FlagImage;
     // The team-match roster: its flag list, and the start it drops when the player backs out.
-    engine::Ref<TDMPlayersHandlerScript> tDMPlayersHandlerScript{"MainMenuController.tDMPlayersHandlerScript"};
-    engine::Ref<engine::Text> watchedadss{"MainMenuController.watchedadss"};
+    engine::Ref<TDMPlayersHandlerScript> tDMPlayersHandlerScript;
+    engine::Ref<engine::Text> watchedadss;
     // The pop-up a press on the grenade-match lock opens, and its text.
-    engine::Ref<engine::SceneObject> GrenadeUnlockPopup{"MainMenuController.GrenadeUnlockPopup"};
-    engine::Ref<engine::Text> GrenadeUnlockText{"MainMenuController.GrenadeUnlockText"};
+    engine::Ref<engine::SceneObject> GrenadeUnlockPopup;
+    engine::Ref<engine::Text> GrenadeUnlockText;
     // The name pop-up's picture of the flag held in `TempFlagIndex`.
-    engine::Ref<engine::Image> TempFlagImage{"MainMenuController.TempFlagImage"};
+    engine::Ref<engine::Image> TempFlagImage;
     // The close control of each overlay, topmost first: the Escape key presses
     // the first one that is shown, and is the back button when none is.
     std::vector<engine::Ref<engine::Button>> overlayCloseButtons;
     // Kept for the scene author; the menu itself does not use them.
-    engine::Ref<engine::SceneObject> GrenadeNotEnoughCash{"MainMenuController.GrenadeNotEnoughCash"};
-    engine::Ref<engine::SceneObject> videoNotAvailible{"MainMenuController.videoNotAvailible"};
-    engine::Ref<engine::ScreenShake> cameraShake{"MainMenuController.cameraShake"};
+    engine::Ref<engine::SceneObject> GrenadeNotEnoughCash;
+    engine::Ref<engine::SceneObject> videoNotAvailible;
+    engine::Ref<engine::ScreenShake> cameraShake;
     bool shakeCamera = false;
 
     // The mode whose level list is open, -1 for none.

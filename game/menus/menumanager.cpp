@@ -1,7 +1,9 @@
 #include "game/menus/menumanager.h"
+#include "game/core/crossscenestate.h"
 
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -13,6 +15,7 @@
 using namespace engine;
 
 MenuManager::MenuManager() {
+    field("instance", engine::Shared::reader<MenuManager>());
     field("numberOfCoins", numberOfCoins);
     field("numberOfDaimonds", numberOfDaimonds);
     field("coinsText", coinsText);
@@ -26,7 +29,7 @@ MenuManager::MenuManager() {
     field("gemsPanel", gemsPanel);
     field("goldPanel", goldPanel);
     field("canvasAnim", canvasAnim);
-    field("selectedMode", selectedMode);
+    field("selectedMode", CrossSceneState::current().teamMatchMap);
     field("mapMarks", mapMarks);
     field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
@@ -39,7 +42,7 @@ MenuManager::MenuManager() {
     operation("ModeSelection", [this](const Value& v) { ModeSelection(v.asInt()); });
 }
 
-void MenuManager::awake() { instance = this; }
+void MenuManager::awake() { engine::Shared::set(this); }
 
 void MenuManager::start() {
     // A result screen freezes the game and may send the player here frozen.
@@ -78,8 +81,9 @@ void MenuManager::ApplicationExit() { quitApplication(); }
 void MenuManager::ApplicationLink(const std::string& link) { App::openURL(link); }
 
 std::string MenuManager::storePageOfThisGame() {
-    if (!instance) return {};
-    const std::string& address = instance->storeDetailsAddress;
+    const MenuManager* strip = engine::Shared::get<MenuManager>();
+    if (!strip) return {};
+    const std::string& address = strip->storeDetailsAddress;
     const char joint = address.find('?') == std::string::npos ? '?' : '&';
     return address + joint + "id=" + App::identifier();
 }
@@ -87,10 +91,11 @@ std::string MenuManager::storePageOfThisGame() {
 void MenuManager::RateUsLink() { App::openURL(storePageOfThisGame()); }
 
 void MenuManager::ModeSelection(int index) {
-    selectedMode = index;
+    CrossSceneState::current().teamMatchMap = index;
     showMapMarks();
 }
 
 void MenuManager::showMapMarks() {
-    for (size_t i = 0; i < mapMarks.size(); ++i) show(mapMarks[i], static_cast<int>(i) == selectedMode);
+    for (size_t i = 0; i < mapMarks.size(); ++i)
+        show(mapMarks[i], static_cast<int>(i) == CrossSceneState::current().teamMatchMap);
 }

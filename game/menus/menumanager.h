@@ -19,10 +19,6 @@ class Text;
 class MenuManager : public engine::Component {
     FPS_COMPONENT(MenuManager)
 public:
-    // Team-match map: 0, 1 or 2. The match logs an error for any other value.
-    static inline int& selectedMode = CrossSceneState::teamMatchMap;
-    static inline engine::Ref<MenuManager> instance{"MenuManager.instance"};
-
     MenuManager();
 
     void awake() override;
@@ -44,17 +40,17 @@ public:
 
     int numberOfCoins = 0;
     int numberOfDaimonds = 0;
-    engine::Ref<engine::Text> coinsText{"MenuManager.coinsText"};
-    engine::Ref<engine::Text> daimondtext{"MenuManager.daimondtext"};
+    engine::Ref<engine::Text> coinsText;
+    engine::Ref<engine::Text> daimondtext;
     int TotalKills = 0;
     int TotalMatches = 0;
     int WiningPercentage = 0;
-    engine::Ref<engine::Text> totalKills{"MenuManager.totalKills"};
-    engine::Ref<engine::Text> totalMatches{"MenuManager.totalMatches"};
-    engine::Ref<engine::Text> winingPercentage{"MenuManager.winingPercentage"};
-    engine::Ref<engine::SceneObject> gemsPanel{"MenuManager.gemsPanel"};
-    engine::Ref<engine::SceneObject> goldPanel{"MenuManager.goldPanel"};
-    engine::Ref<engine::Animator> canvasAnim{"MenuManager.canvasAnim"};
+    engine::Ref<engine::Text> totalKills;
+    engine::Ref<engine::Text> totalMatches;
+    engine::Ref<engine::Text> winingPercentage;
+    engine::Ref<engine::SceneObject> gemsPanel;
+    engine::Ref<engine::SceneObject> goldPanel;
+    engine::Ref<engine::Animator> canvasAnim;
     // One mark per team-match map button; the chosen map's is shown.
     std::vector<engine::Ref<engine::SceneObject>> mapMarks;
     // A setting: the store's app-details address, completed with "?id=<package>".

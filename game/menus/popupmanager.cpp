@@ -1,6 +1,7 @@
 #include "game/menus/popupmanager.h"
 
 #include "engine/app/application.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/referencefields.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/transform.h"
@@ -37,6 +38,7 @@ const Question* question(const std::string& name) {
 }  // namespace
 
 PopUpManager::PopUpManager() {
+    field("instance", engine::Shared::reader<PopUpManager>());
     field("rateButton", rateButton);
     field("moreButton", moreButton);
     field("privacyButton", privacyButton);
@@ -47,7 +49,7 @@ PopUpManager::PopUpManager() {
     field("moreGamesLink", moreGamesLink);
     field("privacyPolicyLink", privacyPolicyLink);
     field("otherGameLink", otherGameLink);
-    field("_mainMenuScreen", _mainMenuScreen);
+    field("_mainMenuScreen", mainMenuScreen);
     field("level3", level3);
     field("level7", level7);
     operation(kCommandOperation, [this](const Value& v) { onMainButtonClicked(v.asString()); });
@@ -64,7 +66,7 @@ void PopUpManager::start() {
     if (rateButton) rateButton->addListener(*this, kCommandOperation, "Rate");
     if (moreButton) moreButton->addListener(*this, kCommandOperation, "More");
     if (privacyButton) privacyButton->addListener(*this, kCommandOperation, "Privacy");
-    instance = this;
+    engine::Shared::set(this);
     const int completed = completedLevels();
     if (completed > kFirstRatePromptAbove && SavedKeys::three.read() != 1) {
         ask("Rate");
@@ -124,7 +126,7 @@ void PopUpManager::UpdatePopUpStatus(const std::string& val) {
 }
 
 void PopUpManager::CheckPrivacyPolicyButton() {
-    if (privacyButton) privacyButton->object().setActive(_mainMenuScreen && _mainMenuScreen->activeInHierarchy());
+    if (privacyButton) privacyButton->object().setActive(mainMenuScreen && mainMenuScreen->activeInHierarchy());
 }
 
 void PopUpManager::newGame() { App::openURL(otherGameLink); }

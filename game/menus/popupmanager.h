@@ -21,7 +21,6 @@ public:
     static constexpr int kFirstRatePromptAbove = 2;
     static constexpr int kSecondRatePromptAbove = 6;
 
-    static inline engine::Ref<PopUpManager> instance{"PopUpManager.instance"};
 
     PopUpManager();
 
@@ -36,20 +35,20 @@ public:
     // The completed-level count the automatic rate question looks at.
     static int completedLevels();
 
-    engine::Ref<engine::Button> rateButton{"PopUpManager.rateButton"};
-    engine::Ref<engine::Button> moreButton{"PopUpManager.moreButton"};
-    engine::Ref<engine::Button> privacyButton{"PopUpManager.privacyButton"};
-    engine::Ref<engine::Button> yes{"PopUpManager.yes"};
-    engine::Ref<engine::Button> no{"PopUpManager.no"};
-    engine::Ref<engine::Text> heading{"PopUpManager.heading"};
-    engine::Ref<engine::Text> description{"PopUpManager.description"};
+    engine::Ref<engine::Button> rateButton;
+    engine::Ref<engine::Button> moreButton;
+    engine::Ref<engine::Button> privacyButton;
+    engine::Ref<engine::Button> yes;
+    engine::Ref<engine::Button> no;
+    engine::Ref<engine::Text> heading;
+    engine::Ref<engine::Text> description;
     // Settings (content/tunables.json): the maker's store listing, the privacy
     // policy page and another game's store page. The store page of this game
     // comes from the statistics strip's store address.
     std::string moreGamesLink;
     std::string privacyPolicyLink;
     std::string otherGameLink;
-    engine::Ref<engine::SceneObject> _mainMenuScreen{"PopUpManager._mainMenuScreen"};
+    engine::Ref<engine::SceneObject> mainMenuScreen;
     // Kept for the scene author; the prompts keep their state in "three" and "seven".
     bool level3 = false;
     bool level7 = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -40,7 +41,8 @@ const RewardedOffers::Rule* RewardedOffers::ruleFor(const std::string& grant) co
 
 long long RewardedOffers::clockNow() {
     long long seconds = 0;
-    const std::string text = DailyRewards::instance ? DailyRewards::instance->clockText() : DailyRewards::kFixedStart;
+    DailyRewards* rewards = engine::Shared::get<DailyRewards>();
+    const std::string text = rewards ? rewards->clockText() : DailyRewards::kFixedStart;
     if (!DailyRewards::parseIso(text, seconds)) DailyRewards::parseIso(DailyRewards::kFixedStart, seconds);
     return seconds;
 }
@@ -98,7 +100,7 @@ void RewardedOffers::pay(const std::string& grant) {
     if (grant == "FreeCash") m->FreeCash();
     else if (grant == "FreeGems") m->FreeGems();
     else if (grant == "FreeGrenades") m->FreeGrenades();
-    else if (grant == "FreeAdraneline") m->FreeAdraneline();
+    else if (grant == "FreeAdraneline") m->freeAdrenaline();
     else if (grant == "Reward") m->Reward();
     else if (grant == "unlockmode") m->unlockmode();
 }

@@ -43,9 +43,9 @@ public:
     std::string refusal(const std::string& grant, long long now) const;
 
     std::vector<Rule> rules;
-    engine::Ref<MainMenuController> menu{"RewardedOffers.menu"};
+    engine::Ref<MainMenuController> menu;
     // Where a refusal is said ("FREE 1000 COINS AGAIN IN 04:59"); hidden until one is.
-    engine::Ref<engine::Text> notice{"RewardedOffers.notice"};
+    engine::Ref<engine::Text> notice;
 
 private:
     const Rule* ruleFor(const std::string& grant) const;

@@ -23,8 +23,8 @@ public:
 
     // How long a video plays.
     float seconds = 5.0f;
-    engine::Ref<engine::SceneObject> screen{"RewardedVideoScreen.screen"};
-    engine::Ref<engine::Text> countdown{"RewardedVideoScreen.countdown"};
+    engine::Ref<engine::SceneObject> screen;
+    engine::Ref<engine::Text> countdown;
 
 private:
     bool playing_ = false;

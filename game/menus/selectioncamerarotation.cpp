@@ -1,10 +1,12 @@
 #include "game/menus/selectioncamerarotation.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/controls/controls.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/referencefields.h"
 #include "engine/objects/transform.h"
 #include "engine/time/time.h"
@@ -37,7 +39,7 @@ void SelectionCameraRotation::update() {
         if (t.deltaX != 0 || t.deltaY != 0)
             follow(cameraRotateSpeed * std::clamp(t.deltaX, -kDragLimit, kDragLimit), kFollowRate);
     }
-    const GunsSelection* shop = GunsSelection::instance.get();
+    const GunsSelection* shop = engine::Shared::get<GunsSelection>();
     const int browsed = shop ? shop->currentCarIndex : 0;
     if (browsed < 0 || browsed >= static_cast<int>(GunRootPos.size())) return;
     if (Transform* pivot = GunRootPos[static_cast<size_t>(browsed)].get())
@@ -45,14 +47,17 @@ void SelectionCameraRotation::update() {
 }
 
 void SelectionCameraRotation::OnPointerDownCall() {
-    follow(cameraRotateSpeed * std::clamp(Controls::axis("Mouse X"), -kDragLimit, kDragLimit), kTouchFollowRate);
-    if (MenuManager::instance && MenuManager::instance->canvasAnim) MenuManager::instance->canvasAnim->play(kHideMenu);
+    follow(cameraRotateSpeed * std::clamp(Controls::axis(controlnames::kLookX), -kDragLimit, kDragLimit),
+           kTouchFollowRate);
+    if (engine::Shared::get<MenuManager>() && engine::Shared::get<MenuManager>()->canvasAnim)
+        engine::Shared::get<MenuManager>()->canvasAnim->play(kHideMenu);
     shouldRotateWeapon = true;
 }
 
 void SelectionCameraRotation::OnPointerUpCall() {
     follow(cameraRotateSpeed * kReleasedSpin, kTouchFollowRate);
     if (cam) Tween::fieldOfView(*cam, kViewFieldOfView, kViewEaseSeconds);
-    if (MenuManager::instance && MenuManager::instance->canvasAnim) MenuManager::instance->canvasAnim->play(kShowMenu);
+    if (engine::Shared::get<MenuManager>() && engine::Shared::get<MenuManager>()->canvasAnim)
+        engine::Shared::get<MenuManager>()->canvasAnim->play(kShowMenu);
     shouldRotateWeapon = false;
 }

@@ -38,7 +38,7 @@ public:
     bool shouldRotateWeapon = false;
     // One pivot per shop weapon, in shop order.
     std::vector<engine::Ref<engine::Transform>> GunRootPos;
-    engine::Ref<engine::Camera> cam{"SelectionCameraRotation.cam"};
+    engine::Ref<engine::Camera> cam;
 
 private:
     void follow(float target, float rate);

@@ -2,17 +2,19 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/rand/rand.h"
 
 using namespace engine;
 
 SoundManager::SoundManager() {
+    field("instance", engine::Shared::reader<SoundManager>());
     field("audioSource", audioSource);
     field("clips", clips);
     field("isPlaying", isPlaying);
 }
 
-void SoundManager::awake() { instance = this; }
+void SoundManager::awake() { engine::Shared::set(this); }
 
 void SoundManager::fixedUpdate() {
     if (isPlaying) return;

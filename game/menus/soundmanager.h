@@ -17,7 +17,6 @@ public:
     static constexpr float kSilenceBeforeClip = 7.0f;
     static constexpr float kPauseAfterClip = 1.0f;
 
-    static inline engine::Ref<SoundManager> instance{"SoundManager.instance"};
 
     SoundManager();
 

@@ -1,10 +1,12 @@
 #include "game/player/autoaiming.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "game/player/playernames.h"
@@ -23,7 +25,9 @@ constexpr float kAimLineReach = 100.0f;
 constexpr float kSnapStep = 0.05f;
 constexpr double kSnapStepSeconds = 0.1;
 
-bool lookInput() { return Controls::axis(playernames::kLookY) != 0.0f || Controls::axis(playernames::kLookX) != 0.0f; }
+bool lookInput() {
+    return Controls::axis(controlnames::kLookY) != 0.0f || Controls::axis(controlnames::kLookX) != 0.0f;
+}
 
 bool lockable(const Transform& t) {
     const std::string& tag = t.object().tag;
@@ -33,14 +37,15 @@ bool lockable(const Transform& t) {
 }  // namespace
 
 AutoAiming::AutoAiming() {
-    instance = this;
+    field("instance", engine::Shared::reader<AutoAiming>());
+    engine::Shared::set(this);
     field("sphereRadius", sphereRadius);
     field("maxDistance", maxDistance);
     field("layerMask", layerMask);
     field("weapons", weapons);
     field("target", target);
     field("locked", locked);
-    field("_target", _target);
+    field("_target", keptTarget);
     field("targetNull", targetNull);
     field("tmp", tmp);
     field("tmp1", tmp1);

@@ -27,8 +27,6 @@ public:
     // Raises the snap progress `x` from 0.05 to 1 over about two seconds.
     engine::Sequence settarsnap();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<AutoAiming> instance{"AutoAiming.instance"};
 
     float sphereRadius = 0.5f;
     float maxDistance = 100.0f;
@@ -40,7 +38,7 @@ public:
     // While true the look controllers leave the view to the assistance.
     bool locked = false;
     // Kept for scene files; nothing reads it.
-    engine::Vec3 _target{};
+    engine::Vec3 keptTarget{};
     // While true no new lock is taken (set for a while after a kill).
     bool targetNull = false;
     // The points the weapon holder and the view look at, closing on the target.

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/colour.h"
@@ -49,7 +50,8 @@ void tint(const std::vector<Ref<Image>>& parts, Colour c) {
 }  // namespace
 
 AutoFire::AutoFire() {
-    instance = this;
+    field("instance", engine::Shared::reader<AutoFire>());
+    engine::Shared::set(this);
     field("hit", hitObject_);
     field("cam", cam);
     field("RedCrosshair", RedCrosshair);
@@ -153,7 +155,7 @@ Sequence AutoFire::CrosshairDisable() {
 }
 
 void AutoFire::triggerCrosshair(const char* trigger) const {
-    const weaponselector* selector = weapon_selector.get();
+    const WeaponSelector* selector = weapon_selector.get();
     SceneObject* aim = selector ? selector->AIM.get() : nullptr;
     if (Animator* animator = aim ? aim->getComponent<Animator>() : nullptr) animator->setTrigger(trigger);
 }

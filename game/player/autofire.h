@@ -33,8 +33,6 @@ public:
     // Ends the detect state: the crosshair turns white again after its off animation.
     engine::Sequence CrosshairDisable();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<AutoFire> instance{"AutoFire.instance"};
 
     // This frame's centre-ray hit. Its pointers hold only for the frame it was
     // cast in (a destroyed object is freed at frame end).
@@ -48,7 +46,7 @@ public:
     engine::Ref<engine::SceneObject> OnBtn;
     engine::Ref<engine::SceneObject> OffBtn;
     // Its AIM object carries the crosshair's animator.
-    engine::Ref<weaponselector> weapon_selector;
+    engine::Ref<WeaponSelector> weapon_selector;
     // The crosshair parts that are tinted.
     std::vector<engine::Ref<engine::Image>> crosshair;
     engine::Ref<engine::Text> EnemyName;

@@ -1,4 +1,5 @@
 #include "game/player/camerarotate.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 constexpr float kRecoilRate = 20.0f;
 }  // namespace
 
-camerarotate::camerarotate() {
+CameraRotate::CameraRotate() {
     field("sensitivityY", sensitivityY);
     field("minimumY", minimumY);
     field("maximumY", maximumY);
@@ -38,16 +39,16 @@ camerarotate::camerarotate() {
     operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
 }
 
-void camerarotate::start() { originalRotation = transform().localRotation(); }
+void CameraRotate::start() { originalRotation = transform().localRotation(); }
 
-void camerarotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTime() * kRecoilRate; }
+void CameraRotate::dorecoil(float recoil) { rotationY += recoil * Time::deltaTime() * kRecoilRate; }
 
-void camerarotate::update() {
+void CameraRotate::update() {
     const float dt = Time::deltaTime();
 
     sensitivityY = look::sensitivity(aimSens, normalSens);
     idleSway = look::aiming() ? 0.0f : kIdleSway;
-    rotationY += Controls::axis(playernames::kLookY) * sensitivityY;
+    rotationY += Controls::axis(controlnames::kLookY) * sensitivityY;
 
     float recovery = clamp(resetSpeed * dt, 0.0f, totalOffsetY);
     if (resetDelay > 0) {
@@ -60,7 +61,7 @@ void camerarotate::update() {
         resetDelay /= 2;
         offsetY = 0;
     }
-    rotationY = playerrotate::ClampAngle(rotationY, minimumY, maximumY) + offsetY - recovery;
+    rotationY = PlayerRotate::ClampAngle(rotationY, minimumY, maximumY) + offsetY - recovery;
     totalOffsetY = std::max(totalOffsetY - recovery, 0.0f);
     rotationY += static_cast<float>(std::sin(Time::time())) * idleSway;
 

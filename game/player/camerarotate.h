@@ -6,10 +6,10 @@
 #include "engine/objects/component.h"
 #include "game/core/lookcontroller.h"
 
-class camerarotate : public LookController {
-    FPS_COMPONENT(camerarotate)
+class CameraRotate : public LookController {
+    FPS_COMPONENT(CameraRotate, "camerarotate")
 public:
-    camerarotate();
+    CameraRotate();
 
     void start() override;
     void update() override;

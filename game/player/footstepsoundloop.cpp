@@ -2,9 +2,9 @@
 
 #include "engine/audio/audiosource.h"
 
-FootStepSoundLOOP::FootStepSoundLOOP() {
+FootstepSoundLoop::FootstepSoundLoop() {
     field("source", source);
-    operation("PlayFootstopSound", [this](const engine::Value&) { PlayFootstopSound(); });
+    operation("PlayFootstopSound", [this](const engine::Value&) { playFootstepSound(); });
 }
 
-void FootStepSoundLOOP::PlayFootstopSound() { source->play(); }
+void FootstepSoundLoop::playFootstepSound() { source->play(); }

@@ -7,12 +7,12 @@ namespace engine {
 class AudioSource;
 }
 
-class FootStepSoundLOOP : public engine::Component {
-    FPS_COMPONENT(FootStepSoundLOOP)
+class FootstepSoundLoop : public engine::Component {
+    FPS_COMPONENT(FootstepSoundLoop, "FootStepSoundLOOP")
 public:
-    FootStepSoundLOOP();
+    FootstepSoundLoop();
 
-    void PlayFootstopSound();
+    void playFootstepSound();
 
     engine::Ref<engine::AudioSource> source;
 };

@@ -3,4 +3,4 @@
 #include "engine/math/saturating.h"
 #include "game/player/weaponselector.h"
 
-void grenadepickup::giveTo(weaponselector& inv) { inv.grenade = engine::saturatingAdd(inv.grenade, 1); }
+void GrenadePickup::giveTo(WeaponSelector& inv) { inv.grenade = engine::saturatingAdd(inv.grenade, 1); }

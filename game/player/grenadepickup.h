@@ -2,11 +2,11 @@
 #pragma once
 #include "game/player/pickupprop.h"
 
-class grenadepickup : public PickupProp {
-    FPS_COMPONENT(grenadepickup)
+class GrenadePickup : public PickupProp {
+    FPS_COMPONENT(GrenadePickup, "grenadepickup")
 public:
-    grenadepickup() = default;
+    GrenadePickup() = default;
 
 protected:
-    void giveTo(weaponselector& inventory) override;
+    void giveTo(WeaponSelector& inventory) override;
 };

@@ -31,7 +31,7 @@ void Ladder::start() {
 
 void Ladder::onTriggerStay(Collider& other) {
     if (!other.compareTag(playernames::kPlayerTag)) return;
-    playercontroller* player = other.getComponent<playercontroller>();
+    PlayerController* player = other.getComponent<PlayerController>();
     if (!player) return;
     test = true;
     const Vec3 top = ladderTop->position();
@@ -61,5 +61,5 @@ void Ladder::onTriggerStay(Collider& other) {
 
 void Ladder::onTriggerExit(Collider& other) {
     if (!other.compareTag(playernames::kPlayerTag)) return;
-    if (playercontroller* player = other.getComponent<playercontroller>()) player->climbladder = false;
+    if (PlayerController* player = other.getComponent<PlayerController>()) player->climbladder = false;
 }

@@ -1,4 +1,5 @@
 #include "game/player/leancolliderdamage.h"
+#include "game/core/controlnames.h"
 
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
@@ -13,10 +14,10 @@ LeanColliderDamage::LeanColliderDamage() {
 
 void LeanColliderDamage::update() {
     if (auto* collider = getComponent<engine::Collider>())
-        collider->setEnabled(engine::Controls::button(GunBase::kPeekFire));
+        collider->setEnabled(engine::Controls::button(controlnames::kPeekFire));
 }
 
 void LeanColliderDamage::ApplyDamage(float damage) {
     engine::Log::info("Player ko Damage Dena hai");
-    if (playercontroller* player = getComponentInParent<playercontroller>()) player->Damage(damage);
+    if (PlayerController* player = getComponentInParent<PlayerController>()) player->Damage(damage);
 }

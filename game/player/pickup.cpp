@@ -2,6 +2,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/collider.h"
 #include "game/core/gamemanager.h"
@@ -20,21 +21,21 @@ constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
 
 }  // namespace
 
-pickup::pickup() { field("_selectedGun", _selectedGun); }
+Pickup::Pickup() { field("_selectedGun", weaponsPanel); }
 
-int pickup::weaponOnLayer(int layer) {
+int Pickup::weaponOnLayer(int layer) {
     for (const auto& p : kWeaponPickups)
         if (p.layer == layer) return p.weapon;
     return -1;
 }
 
-void pickup::onTriggerEnter(Collider& other) {
+void Pickup::onTriggerEnter(Collider& other) {
     SceneObject& touched = other.object();
     const int weapon = weaponOnLayer(touched.layer);
     if (weapon < 0) return;
-    if (GameManager* gm = GameManager::instance.get(); gm && gm->GameManagerSource)
+    if (GameManager* gm = engine::Shared::get<GameManager>(); gm && gm->GameManagerSource)
         gm->GameManagerSource->playOneShot(gm->pickup);
-    if (_selectedGun) _selectedGun->pickedUp(weapon);
+    if (weaponsPanel) weaponsPanel->pickedUp(weapon);
     // Without the panel the weapon cannot be handed over, so the pickup stays for later.
     else {
         Log::error("pickup: no weapons panel set; pickup '" + touched.name + "' left in place");

@@ -5,17 +5,17 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 
-class selectedguns;
+class SelectedGuns;
 
-class pickup : public engine::Component {
-    FPS_COMPONENT(pickup)
+class Pickup : public engine::Component {
+    FPS_COMPONENT(Pickup, "pickup")
 public:
-    pickup();
+    Pickup();
 
     void onTriggerEnter(engine::Collider& other) override;
 
     // The weapon number a pickup on `layer` holds, or -1 when the layer holds none.
     static int weaponOnLayer(int layer);
 
-    engine::Ref<selectedguns> _selectedGun;
+    engine::Ref<SelectedGuns> weaponsPanel;
 };

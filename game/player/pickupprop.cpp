@@ -19,7 +19,7 @@ PickupProp::PickupProp() {
 void PickupProp::start() {
     if (player) return;
     player = object().scene().find(kPlayerBodyName);
-    if (player) inventory = player->getComponent<weaponselector>();
+    if (player) inventory = player->getComponent<WeaponSelector>();
 }
 
 void PickupProp::onTriggerEnter(Collider& other) {
@@ -28,7 +28,7 @@ void PickupProp::onTriggerEnter(Collider& other) {
     // start; the body that walks in is there now.
     if (!player) {
         player = object().scene().find(kPlayerBodyName);
-        if (player) inventory = player->getComponent<weaponselector>();
+        if (player) inventory = player->getComponent<WeaponSelector>();
         else Log::error(object().name + ": no \"" + std::string(kPlayerBodyName) + "\" in the scene");
     }
     // Without an inventory there is nothing to give; the prop stays where it is.

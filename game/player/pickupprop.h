@@ -9,7 +9,7 @@
 namespace engine {
 class SceneObject;
 }
-class weaponselector;
+class WeaponSelector;
 
 class PickupProp : public engine::Component {
 public:
@@ -22,11 +22,11 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
     engine::Ref<engine::SceneObject> player;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<WeaponSelector> inventory;
 
 protected:
     // Whether the prop has anything for the player now; one that has not stays for later.
-    virtual bool hasSomethingFor(const weaponselector&) const { return true; }
+    virtual bool hasSomethingFor(const WeaponSelector&) const { return true; }
     // What the prop gives.
-    virtual void giveTo(weaponselector& inventory) = 0;
+    virtual void giveTo(WeaponSelector& inventory) = 0;
 };

@@ -1,4 +1,5 @@
 #include "game/player/playercontroller.h"
+#include "game/core/controlnames.h"
 #include "packages/enemyai/enemynames.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/camera/focusblur.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
@@ -34,11 +36,11 @@ using playermotion::normalizeOrZero;
 namespace {
 
 // Virtual controls read by the body.
-using playernames::kCrouch;
-using playernames::kCrouchAim;
-using playernames::kHighJump;
-using playernames::kJump;
-using playernames::kRun;
+using controlnames::kCrouch;
+using controlnames::kCrouchAim;
+using controlnames::kHighJump;
+using controlnames::kJump;
+using controlnames::kRun;
 
 // Parameters of the weapon and head animators.
 // A hit shakes an attached controller, harder the more it takes, at most for a full health bar.
@@ -77,7 +79,7 @@ float roundHalfEven(float v) { return std::nearbyint(v); }
 
 }  // namespace
 
-playercontroller::playercontroller() {
+PlayerController::PlayerController() {
     field("respondstoInput", respondstoInput);
     field("mycamera", mycamera);
     field("reference", reference);
@@ -133,7 +135,7 @@ playercontroller::playercontroller() {
     field("landclip", landclip);
     field("falldamage", falldamage);
     field("airTime", airTime);
-    field("falltreshold", falltreshold);
+    field("falltreshold", fallThreshold);
     field("prevGrounded", prevGrounded);
     field("weaponroot", weaponroot);
     field("head", head);
@@ -167,16 +169,16 @@ playercontroller::playercontroller() {
     operation("ApplyHitDirection", [this, byName](const Value& v) { ApplyHitDirection(byName(v)); });
 }
 
-void playercontroller::awake() {
+void PlayerController::awake() {
     reference = &createObject("playercontroller reference")->transform();
     if (weaponroot) weaponAnimator_ = weaponroot->object().getComponent<Animator>();
     if (head) headAnimator_ = head->object().getComponent<Animator>();
     controller = getComponent<CharacterMover>();
-    rotatescript = getComponent<playerrotate>();
-    inventory = getComponent<weaponselector>();
+    rotatescript = getComponent<PlayerRotate>();
+    inventory = getComponent<WeaponSelector>();
 }
 
-void playercontroller::start() {
+void PlayerController::start() {
     constexpr bool kIgnoreTimeScale = true;
     if (painflashtexture) painflashtexture->fadeAlpha(0.0f, 0.0f, kIgnoreTimeScale);
     speed = normalspeed;
@@ -185,7 +187,7 @@ void playercontroller::start() {
     settleOnGround();
 }
 
-void playercontroller::settleOnGround() {
+void PlayerController::settleOnGround() {
     // The mover learns it is grounded only from a move. Without this a body
     // placed on the floor would spend its first frame airborne, and that frame
     // alone would push the first jump a whole interval past the scene start.
@@ -196,7 +198,7 @@ void playercontroller::settleOnGround() {
     controller->move(Vec3{});
 }
 
-void playercontroller::update() {
+void PlayerController::update() {
     faceCamera();
     updateAimButton();
     if (climbladder && !controller->isGrounded() && canclimb) ladderStep();
@@ -210,16 +212,16 @@ void playercontroller::update() {
     painFlash();
 }
 
-void playercontroller::faceCamera() {
+void PlayerController::faceCamera() {
     reference->setRotation(Quat::euler(0, mycamera->eulerAngles().y, 0));
     forward = reference->forward();
     right = {forward.z, 0, -forward.x};
-    h_ = Controls::axisRaw(playernames::kHorizontal);
-    v_ = Controls::axisRaw(playernames::kVertical);
+    h_ = Controls::axisRaw(controlnames::kHorizontal);
+    v_ = Controls::axisRaw(controlnames::kVertical);
     localvelocity = transform().inverseTransformDirection(controller->velocity());
 }
 
-void playercontroller::updateAimButton() {
+void PlayerController::updateAimButton() {
     if (running) {
         show(AimButton, false);
     } else {
@@ -228,7 +230,7 @@ void playercontroller::updateAimButton() {
     }
 }
 
-void playercontroller::ladderStep() {
+void PlayerController::ladderStep() {
     if (inventory) inventory->hideweapons = true;
     airTime = 0;
     crouching = false;
@@ -257,7 +259,7 @@ void playercontroller::ladderStep() {
     moveDirection = targetDirection * climbspeed;
 }
 
-void playercontroller::groundStep() {
+void PlayerController::groundStep() {
     if (inventory) inventory->hideweapons = false;
     if (rotatescript) rotatescript->climbing = false;
     // Normalised, so a diagonal or a slight push moves as fast as a full one.
@@ -278,7 +280,7 @@ void playercontroller::groundStep() {
     }
 }
 
-void playercontroller::groundedStep() {
+void PlayerController::groundedStep() {
     airTime = 0;
     if (Controls::buttonDown(kCrouch)) crouchcheck();
     applyPosture();
@@ -300,7 +302,7 @@ void playercontroller::groundedStep() {
     // The vertical speed is left as it is on the ground: only a jump sets it.
 }
 
-void playercontroller::applyPosture() {
+void PlayerController::applyPosture() {
     if (crouching) {
         canrun = false;
         controller->setCenter({0, crouchHeight * 0.5f, 0});
@@ -330,7 +332,7 @@ void playercontroller::applyPosture() {
     }
 }
 
-void playercontroller::jump(float upwardSpeed) {
+void PlayerController::jump(float upwardSpeed) {
     nextjump = static_cast<float>(Time::time()) + jumpinterval;
     moveDirection.y = upwardSpeed;
     if (myAudioSource) myAudioSource->playOneShot(jumpclip);
@@ -339,7 +341,7 @@ void playercontroller::jump(float upwardSpeed) {
     if (crouching) crouchcheck();
 }
 
-void playercontroller::footsteps() {
+void PlayerController::footsteps() {
     if (!myAudioSource) return;
     // `speed` is still last frame's: the loop follows the gait already under way.
     if (localvelocity.magnitude() / speed >= kMovingShare) {
@@ -364,7 +366,7 @@ void playercontroller::footsteps() {
     }
 }
 
-void playercontroller::airborneStep() {
+void PlayerController::airborneStep() {
     const float dt = Time::deltaTime();
     airTime += dt;
     moveDirection.y -= gravity * dt;
@@ -373,7 +375,7 @@ void playercontroller::airborneStep() {
     if (myAudioSource) myAudioSource->pause();
 }
 
-void playercontroller::runAndSpeed() {
+void PlayerController::runAndSpeed() {
     show(sprintButton, localvelocity.z > kRunStartSpeed || v_ > 0);
     const bool runs = Controls::button(kRun) && canrun && canrun2 && localvelocity.z > kRunStartSpeed;
     if (runs) {
@@ -392,11 +394,11 @@ void playercontroller::runAndSpeed() {
     }
 }
 
-void playercontroller::deathHandOff() {
+void PlayerController::deathHandOff() {
     GameEvents& events = GameEvents::current();
     PlayerDeath death{object()};
     events.playerDied.raise(death);
-    raycastfire* fire = raycastfire::instance.get();
+    RaycastFire* fire = engine::Shared::get<RaycastFire>();
     if (fire) fire->playerkillAmount = 0;
 
     if (death.respawns) {
@@ -417,7 +419,7 @@ void playercontroller::deathHandOff() {
     }
 }
 
-void playercontroller::easeCameraHeight() {
+void PlayerController::easeCameraHeight() {
     Camera* view = Camera::main();
     if (!view) return;
     Transform& t = view->transform();
@@ -426,7 +428,7 @@ void playercontroller::easeCameraHeight() {
     t.setLocalPosition({p.x, cameranewpositionY, p.z});
 }
 
-void playercontroller::driveAnimators() {
+void PlayerController::driveAnimators() {
     const bool grounded = controller->isGrounded();
     const float moving = localvelocity.magnitude();
     for (const Ref<Animator>* a : {&weaponAnimator_, &headAnimator_}) {
@@ -436,11 +438,11 @@ void playercontroller::driveAnimators() {
     }
 }
 
-void playercontroller::landingAndTakeOff() {
+void PlayerController::landingAndTakeOff() {
     const bool grounded = controller->isGrounded();
     const double now = Time::time();
     if (!prevGrounded && grounded) {
-        if (airTime > falltreshold) Damage(airTime * falldamage * 2);
+        if (airTime > fallThreshold) Damage(airTime * falldamage * 2);
         const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
         if (!footstepsPlaying && now > nextcheck && myAudioSource2) myAudioSource2->playOneShot(landclip);
         nextcheck = static_cast<float>(now) + kLandingSoundGap;
@@ -449,26 +451,26 @@ void playercontroller::landingAndTakeOff() {
     prevGrounded = grounded;
 }
 
-void playercontroller::showHealth() {
+void PlayerController::showHealth() {
     const float shown = roundHalfEven(hitpoints / kHealthDisplayDivisor);
     if (healthBar) healthBar->fillAmount = shown / kHealthBarFull;
     // + 0 turns a negative zero into a plain "0".
     if (healthtext) healthtext->text = formatFloat(shown + 0.0f);
 }
 
-void playercontroller::painFlash() {
+void PlayerController::painFlash() {
     if (!paintrue) return;
     if (painflashtexture) painflashtexture->object().setActive(true);
     // Queued again every frame until one of them has run.
     invoke(kWaitOperation, kPainFlashSeconds);
 }
 
-void playercontroller::wait() {
+void PlayerController::wait() {
     if (painflashtexture) painflashtexture->object().setActive(false);
     paintrue = false;
 }
 
-void playercontroller::Damage(float damage) {
+void PlayerController::Damage(float damage) {
     // Damage below zero would heal past any health there is.
     if (damage < 0.0f) {
         Log::error("playercontroller: damage " + formatFloat(damage) + " is below 0; it is ignored");
@@ -481,7 +483,7 @@ void playercontroller::Damage(float damage) {
     if (damage > 0) App::vibrate(damage * kHurtRumblePerDamage, kHurtRumbleSeconds);
 }
 
-void playercontroller::playHurtSound() {
+void PlayerController::playHurtSound() {
     if (!myAudioSource2 || hurtsounds.empty()) return;
     // The sound comes from entries 1 and up, and the one played moves to 0,
     // so the same sound never plays twice running. With one clip there is
@@ -494,14 +496,14 @@ void playercontroller::playHurtSound() {
     std::swap(hurtsounds[pick], hurtsounds[0]);
 }
 
-void playercontroller::crouchcheck() {
+void PlayerController::crouchcheck() {
     const bool blocked = Physics::raycast(transform().position(), Vec3::up(), kHeadroom, mask).has_value();
     if (!blocked && !aimingandcrouching) crouching = !crouching;
 }
 
-void playercontroller::AttackerDirection(Transform* attacker) { ApplyHitDirection(attacker); }
+void PlayerController::AttackerDirection(Transform* attacker) { ApplyHitDirection(attacker); }
 
-void playercontroller::ApplyHitDirection(Transform* hitTransform) {
+void PlayerController::ApplyHitDirection(Transform* hitTransform) {
     if (!hitTransform) return;
     const Vec3 mine = transform().forward();
     const Vec3 theirs = hitTransform->forward();
@@ -512,7 +514,7 @@ void playercontroller::ApplyHitDirection(Transform* hitTransform) {
     if (arrow) arrow->transform().setParent(&MainCanvas->transform(), kWorldPositionStays);
 }
 
-void playercontroller::setLoop(const AudioClip& clip) {
+void PlayerController::setLoop(const AudioClip& clip) {
     if (myAudioSource->clip == clip) return;
     myAudioSource->stop();
     myAudioSource->clip = clip;

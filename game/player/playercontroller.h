@@ -27,8 +27,8 @@ class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
-class playerrotate;
-class weaponselector;
+class PlayerRotate;
+class WeaponSelector;
 
 namespace playermotion {
 // The unit vector along `v`, or zero when `v` is too short to have a direction.
@@ -39,10 +39,12 @@ inline engine::Vec3 normalizeOrZero(engine::Vec3 v) {
 }
 }  // namespace playermotion
 
-class playercontroller : public engine::Component, public enemyai::PlayerDamageReceiver {
-    FPS_COMPONENT(playercontroller)
+class PlayerController : public engine::Component,
+                         public enemyai::PlayerDamageReceiver,
+                         public enemyai::HitDirectionListener {
+    FPS_COMPONENT(PlayerController, "playercontroller")
 public:
-    playercontroller();
+    PlayerController();
 
     void awake() override;
     void start() override;
@@ -53,8 +55,9 @@ public:
     void Damage(float damage) override;
     // Toggles the crouch when there is headroom and the player is not crouch-aiming.
     void crouchcheck();
-    // Points a hit-direction arrow on the HUD toward where the attacker faces from.
-    void AttackerDirection(engine::Transform* attacker);
+    // Points a hit-direction arrow on the HUD toward where the attacker faces from; every
+    // enemy shot that strikes the player calls it.
+    void AttackerDirection(engine::Transform* attacker) override;
     void ApplyHitDirection(engine::Transform* hitTransform);
     // Ends the pain flash (invoked by name a moment after it shows).
     void wait();
@@ -114,15 +117,15 @@ public:
     engine::AudioClip jumpclip, landclip;
     float falldamage = 0.0f;
     float airTime = 0.0f;
-    float falltreshold = 2.0f;
+    float fallThreshold = 2.0f;
     bool prevGrounded = false;
     engine::Ref<engine::Transform> weaponroot;
     engine::Ref<engine::Transform> head;
     // Layers that block standing up.
     engine::LayerMask mask = engine::LayerMask::defaultLayers();
     engine::Ref<engine::CharacterMover> controller;
-    engine::Ref<playerrotate> rotatescript;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<PlayerRotate> rotatescript;
+    engine::Ref<WeaponSelector> inventory;
     float nextcheck = 0.0f;
     engine::Ref<engine::SceneObject> sprintButton;
     engine::Ref<engine::SceneObject> AimButton;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/rand/rand.h"
 #include "engine/ui/text.h"
 
@@ -18,8 +19,9 @@ void write(const Ref<Text>& text, int value) {
 
 }  // namespace
 
-playerManager::playerManager() {
-    instance = this;
+PlayerManager::PlayerManager() {
+    field("instance", engine::Shared::reader<PlayerManager>());
+    engine::Shared::set(this);
     field("totalKills", totalKills);
     field("totalHeadShots", totalHeadShots);
     field("totalreward", totalreward);
@@ -29,7 +31,7 @@ playerManager::playerManager() {
     operation("TDMComplete", [this](const Value&) { TDMComplete(); });
 }
 
-void playerManager::TDMComplete() {
+void PlayerManager::TDMComplete() {
     write(totalKills, TotalKills);
     Rewards = Rand::range(kRewardMin, kRewardMaxExclusive);
     write(totalreward, Rewards);

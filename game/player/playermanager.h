@@ -7,13 +7,11 @@ namespace engine {
 class Text;
 }
 
-class playerManager : public engine::Component {
-    FPS_COMPONENT(playerManager)
+class PlayerManager : public engine::Component {
+    FPS_COMPONENT(PlayerManager, "playerManager")
 public:
-    playerManager();
+    PlayerManager();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<playerManager> instance{"playerManager.instance"};
 
     // The reward is shown only; no balance receives it.
     void TDMComplete();

@@ -1,4 +1,5 @@
 #include "game/player/playerrotate.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace look {
 
-bool aiming() { return Controls::button(playernames::kAim); }
+bool aiming() { return Controls::button(controlnames::kAim); }
 
 float sensitivity(float aimSens, float normalSens) { return aiming() ? aimSens : normalSens; }
 
@@ -42,7 +43,7 @@ bool playing() { return Time::timeScale() > 0 && !ModalOverlay::anyShown(); }
 
 }  // namespace
 
-playerrotate::playerrotate() {
+PlayerRotate::PlayerRotate() {
     field("sensitivityX", sensitivityX);
     field("minimumX", minimumX);
     field("maximumX", maximumX);
@@ -65,31 +66,31 @@ playerrotate::playerrotate() {
     field("aim_Assist", aim_Assist);
 }
 
-float playerrotate::ClampAngle(float angle, float min, float max) {
+float PlayerRotate::ClampAngle(float angle, float min, float max) {
     if (angle < -kFullTurn) angle += kFullTurn;
     if (angle > kFullTurn) angle -= kFullTurn;
     return clamp(angle, min, max);
 }
 
-void playerrotate::start() { originalRotation = transform().localRotation(); }
+void PlayerRotate::start() { originalRotation = transform().localRotation(); }
 
-void playerrotate::faceFrom(Quat localRotation) {
+void PlayerRotate::faceFrom(Quat localRotation) {
     originalRotation = localRotation;
     tRotation = originalRotation * Quat::angleAxis(rotationX, Vec3::up());
 }
 
-void playerrotate::onDisable() {
+void PlayerRotate::onDisable() {
     stop = true;
     look::holdCursor(false);
 }
 
-void playerrotate::update() {
+void PlayerRotate::update() {
     const float dt = Time::deltaTime();
     stop = !playing();
     look::holdCursor(!stop);
 
     sensitivityX = look::sensitivity(aimSens, normalSens);
-    const float turn = Controls::axis(playernames::kLookX) * sensitivityX;
+    const float turn = Controls::axis(controlnames::kLookX) * sensitivityX;
     rotationX += turn;
 
     float recovery =

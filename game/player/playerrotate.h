@@ -27,10 +27,10 @@ void holdCursor(bool captured);
 float easeStep(float totalOffset, float smoothFactor, float dt);
 }  // namespace look
 
-class playerrotate : public LookController {
-    FPS_COMPONENT(playerrotate)
+class PlayerRotate : public LookController {
+    FPS_COMPONENT(PlayerRotate, "playerrotate")
 public:
-    playerrotate();
+    PlayerRotate();
 
     // Brings an angle that went one turn out of range back once, then clamps it.
     static float ClampAngle(float angle, float min, float max);

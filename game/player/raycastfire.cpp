@@ -5,6 +5,7 @@
 
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/math/saturating.h"
 #include "engine/messages/messages.h"
@@ -72,8 +73,9 @@ CharacterAI* hostileAI(const BodyPart* part) {
 
 }  // namespace
 
-raycastfire::raycastfire() {
-    instance = this;
+RaycastFire::RaycastFire() {
+    field("instance", engine::Shared::reader<RaycastFire>());
+    engine::Shared::set(this);
     field("force", force);
     field("damage", damage);
     field("range", range);
@@ -111,18 +113,18 @@ raycastfire::raycastfire() {
     operation("DyingSound", [this](const Value&) { startSequence(DyingSound()); });
 }
 
-PlayerInfoPtr raycastfire::ownRecord() {
+PlayerInfoPtr RaycastFire::ownRecord() {
     auto record = std::make_shared<PlayerInfo>();
     record->playerID = PlayerInfo::kOwnPlayerID;
     return record;
 }
 
-enemyai::AttackerRecordPtr raycastfire::shooterRecord() {
-    const raycastfire* fire = instance.get();
+enemyai::AttackerRecordPtr RaycastFire::shooterRecord() {
+    const RaycastFire* fire = engine::Shared::get<RaycastFire>();
     return fire ? fire->killerinfo : nullptr;
 }
 
-void raycastfire::fire() {
+void RaycastFire::fire() {
     if (projectilecount > kMostPellets && projectilecount != reportedPellets_) {
         Log::error("raycastfire: projectilecount " + std::to_string(projectilecount) + " is more than the " +
                    std::to_string(kMostPellets) + " pellets a shot fires; " + std::to_string(kMostPellets) +
@@ -133,18 +135,18 @@ void raycastfire::fire() {
     for (int i = 0; i < pellets; ++i) firebullet();
 }
 
-Vec3 raycastfire::aimDirection(float spread) const {
+Vec3 RaycastFire::aimDirection(float spread) const {
     const Transform& t = transform();
     const float a = Rand::range(-spread, spread);
     const float b = Rand::range(-spread, spread);
     return t.forward() + t.up() * a + t.right() * b;
 }
 
-std::optional<RaycastHit> raycastfire::cast(float spread, float length) const {
+std::optional<RaycastHit> RaycastFire::cast(float spread, float length) const {
     return Physics::raycast(transform().position(), aimDirection(spread), length, mask);
 }
 
-void raycastfire::firebullet() {
+void RaycastFire::firebullet() {
     const std::optional<RaycastHit> hit = cast(inaccuracy, range);
     if (!hit) return;
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * force, hit->point);
@@ -184,7 +186,7 @@ void raycastfire::firebullet() {
     impact(*hit, killedHere);
 }
 
-enemyai::HitRecord raycastfire::record(SceneObject& struck, int weapon) const {
+enemyai::HitRecord RaycastFire::record(SceneObject& struck, int weapon) const {
     enemyai::HitRecord r;
     r.attacker = killerinfo;
     r.weapon = weapon;
@@ -194,12 +196,12 @@ enemyai::HitRecord raycastfire::record(SceneObject& struck, int weapon) const {
     return r;
 }
 
-int raycastfire::currentWeapon() const {
-    const weaponselector* selector = getComponentInParent<weaponselector>();
+int RaycastFire::currentWeapon() const {
+    const WeaponSelector* selector = getComponentInParent<WeaponSelector>();
     return selector ? selector->currentweapon : enemyai::HitRecord::kNoWeapon;
 }
 
-void raycastfire::drawTracer(const RaycastHit& hit) {
+void RaycastFire::drawTracer(const RaycastHit& hit) {
     SceneObject* copy = instantiate(tracer, transform().position(), transform().rotation());
     if (auto* line = copy ? copy->getComponentInChildren<TracerLine>() : nullptr) {
         line->setPosition(0, currentmuzzle->position());
@@ -207,7 +209,7 @@ void raycastfire::drawTracer(const RaycastHit& hit) {
     }
 }
 
-void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
+void RaycastFire::impact(const RaycastHit& hit, bool killedHere) {
     SceneObject& struck = hit.transform->object();
     const std::string& tag = struck.tag;
     if (tag == kUntaggedTag) {
@@ -233,7 +235,7 @@ void raycastfire::impact(const RaycastHit& hit, bool killedHere) {
     }
 }
 
-void raycastfire::placeDecal(const Template& decal, const RaycastHit& hit) {
+void RaycastFire::placeDecal(const Template& decal, const RaycastHit& hit) {
     const Quat onSurface = Quat::fromTo(Vec3::up(), hit.normal);
     const float turn = static_cast<float>(Rand::range(kDecalTurnMin, kDecalTurnEnd));
     SceneObject* copy = instantiate(decal, hit.point, onSurface * Quat::angleAxis(turn, Vec3::up()));
@@ -241,8 +243,8 @@ void raycastfire::placeDecal(const Template& decal, const RaycastHit& hit) {
     if (copy) copy->transform().setParent(hit.transform);
 }
 
-void raycastfire::killFeedback(const RaycastHit& hit) {
-    if (AutoAiming* aim = AutoAiming::instance.get()) {
+void RaycastFire::killFeedback(const RaycastHit& hit) {
+    if (AutoAiming* aim = engine::Shared::get<AutoAiming>()) {
         aim->target = nullptr;
         aim->targetNull = true;
     }
@@ -259,7 +261,7 @@ void raycastfire::killFeedback(const RaycastHit& hit) {
     if (playerkillAmount == kTripleKillStreak) playerkillAmount = saturatingAdd(playerkillAmount, 1);
 }
 
-void raycastfire::fireMelee() {
+void RaycastFire::fireMelee() {
     const std::optional<RaycastHit> hit = cast(kMeleeSpread, kMeleeRange);
     if (!hit) return;
     if (hit->rigidbody) hit->rigidbody->addForceAtPosition(transform().forward() * kMeleeForce, hit->point);
@@ -275,15 +277,15 @@ void raycastfire::fireMelee() {
     placeDecal(struck.tag == kMeleeFleshTag ? impactblood : impactmelee, *hit);
 }
 
-Sequence raycastfire::HitEffect() {
+Sequence RaycastFire::HitEffect() {
     show(hitEffect, true);
     co_await seconds(kHitMarkerSeconds);
     show(hitEffect, false);
     co_await seconds(kAimLockOutRestSeconds);
-    if (AutoAiming* aim = AutoAiming::instance.get()) aim->targetNull = false;
+    if (AutoAiming* aim = engine::Shared::get<AutoAiming>()) aim->targetNull = false;
 }
 
-Sequence raycastfire::DyingSound() {
+Sequence RaycastFire::DyingSound() {
     if (audioSource) audioSource->playOneShot(die);
     co_await nextFrame();
 }

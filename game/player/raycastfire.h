@@ -27,10 +27,10 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-class raycastfire : public engine::Component {
-    FPS_COMPONENT(raycastfire)
+class RaycastFire : public engine::Component {
+    FPS_COMPONENT(RaycastFire, "raycastfire")
 public:
-    raycastfire();
+    RaycastFire();
 
     // `projectilecount` pellets, at most kMostPellets.
     void fire();
@@ -43,8 +43,6 @@ public:
     engine::Sequence HitEffect();
     engine::Sequence DyingSound();
 
-    // The last one created; empty once it is destroyed.
-    static inline engine::Ref<raycastfire> instance{"raycastfire.instance"};
     // Who the player's bolts, rockets and grenades are credited to: the
     // shared instance's `killerinfo`; none without an instance.
     static enemyai::AttackerRecordPtr shooterRecord();

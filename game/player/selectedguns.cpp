@@ -1,4 +1,5 @@
 #include "game/player/selectedguns.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include <string>
@@ -28,7 +29,7 @@ constexpr int kKnife = 0;
 
 }  // namespace
 
-selectedguns::selectedguns() {
+SelectedGuns::SelectedGuns() {
     field("count", count);
     field("guns", guns);
     field("gunspanel", gunspanel);
@@ -47,7 +48,7 @@ selectedguns::selectedguns() {
     operation("GunSelection", [this](const Value&) { startSequence(GunSelection()); });
 }
 
-void selectedguns::start() {
+void SelectedGuns::start() {
     showOffered();
     for (const auto& icon : primaryWeapon) show(icon, false);
     const int shopIndex = SavedKeys::SelectedCar.read();
@@ -61,56 +62,56 @@ void selectedguns::start() {
     show(primaryWeapon[static_cast<size_t>(shopIndex)], true);
 }
 
-void selectedguns::update() {
-    if (!Controls::buttonDown(playernames::kInventory)) return;
+void SelectedGuns::update() {
+    if (!Controls::buttonDown(controlnames::kInventory)) return;
     // The selector's own grid answers the control where the scene offers it.
-    if (weaponselector* ws = weaponselect ? weaponselect.get() : findSelector(); ws && ws->offersGrid()) return;
+    if (WeaponSelector* ws = weaponselect ? weaponselect.get() : findSelector(); ws && ws->offersGrid()) return;
     if (gunspanel && gunspanel->activeSelf()) close();
     else selectgun();
 }
 
-void selectedguns::selectgun() {
+void SelectedGuns::selectgun() {
     showOffered();
     show(gunspanel, true);
 }
 
-void selectedguns::close() {
+void SelectedGuns::close() {
     Time::setTimeScale(kRunningTimeScale);
     show(gunspanel, false);
 }
 
-weaponselector* selectedguns::findSelector() {
-    weaponselect = object().scene().findObjectOfType<weaponselector>();
+WeaponSelector* SelectedGuns::findSelector() {
+    weaponselect = object().scene().findObjectOfType<WeaponSelector>();
     return weaponselect.get();
 }
 
-void selectedguns::gunselection(int select) {
-    if (weaponselector* ws = findSelector()) ws->selecweapon(select);
+void SelectedGuns::gunselection(int select) {
+    if (WeaponSelector* ws = findSelector()) ws->switchNow(select);
     else
         Log::error("selectedguns: no weapon selector in the scene; weapon " + std::to_string(select) + " not selected");
     if (playercontroller) playercontroller->aimingandcrouching = false;
     close();
 }
 
-void selectedguns::PrimaryWeapon() {
+void SelectedGuns::PrimaryWeapon() {
     // The selector checks the saved shop index against its weapons.
-    weaponselector* ws = findSelector();
+    WeaponSelector* ws = findSelector();
     gunselection(ws ? ws->shopWeapon() : engine::saturatingAdd(SavedKeys::SelectedCar.read(), 1));
 }
 
-void selectedguns::pickedUp(int weapon) {
+void SelectedGuns::pickedUp(int weapon) {
     if (std::find(pickedUp_.begin(), pickedUp_.end(), weapon) == pickedUp_.end()) pickedUp_.push_back(weapon);
     showOffered();
     gunselection(weapon);
 }
 
-bool selectedguns::offers(int weapon) {
+bool SelectedGuns::offers(int weapon) {
     if (weapon == kKnife) return true;
     if (std::find(pickedUp_.begin(), pickedUp_.end(), weapon) != pickedUp_.end()) return true;
     // The gun the player came with.
     if (weapon == engine::saturatingAdd(SavedKeys::SelectedCar.read(), 1)) return true;
     // Weapon props mark what they hand over on the selector.
-    if (weaponselector* ws = weaponselect ? weaponselect.get() : findSelector()) {
+    if (WeaponSelector* ws = weaponselect ? weaponselect.get() : findSelector()) {
         const auto& had = ws->HaveWeapons;
         if (weapon >= 0 && weapon < static_cast<int>(had.size()) && had[static_cast<size_t>(weapon)]) return true;
     }
@@ -120,10 +121,10 @@ bool selectedguns::offers(int weapon) {
     return key.empty() || SavedKeys::weaponOwned(key).read() != 0;
 }
 
-void selectedguns::showOffered() {
+void SelectedGuns::showOffered() {
     for (int n = 0; n < static_cast<int>(gunButtons.size()); ++n) show(gunButtons[static_cast<size_t>(n)], offers(n));
 }
 
-void selectedguns::restart() { Scenes::load(SceneList::CorridorsSceneName); }
+void SelectedGuns::restart() { Scenes::load(SceneList::CorridorsSceneName); }
 
-Sequence selectedguns::GunSelection() { co_await seconds(kGunSelectionSeconds); }
+Sequence SelectedGuns::GunSelection() { co_await seconds(kGunSelectionSeconds); }

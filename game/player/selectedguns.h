@@ -16,13 +16,13 @@
 namespace engine {
 class SceneObject;
 }
-class playercontroller;
-class weaponselector;
+class PlayerController;
+class WeaponSelector;
 
-class selectedguns : public engine::Component {
-    FPS_COMPONENT(selectedguns)
+class SelectedGuns : public engine::Component {
+    FPS_COMPONENT(SelectedGuns, "selectedguns")
 public:
-    selectedguns();
+    SelectedGuns();
 
     void start() override;
     void update() override;
@@ -46,8 +46,8 @@ public:
     int count = 0;
     std::vector<engine::Ref<engine::SceneObject>> guns;
     engine::Ref<engine::SceneObject> gunspanel;
-    engine::Ref<weaponselector> weaponselect;
-    engine::Ref<::playercontroller> playercontroller;
+    engine::Ref<WeaponSelector> weaponselect;
+    engine::Ref<::PlayerController> playercontroller;
     // One icon per shop gun, by shop index.
     std::vector<engine::Ref<engine::SceneObject>> primaryWeapon;
     // The panel's button of each weapon, by weapon number; shown while the panel offers it.
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> ownershipKeys;
 
 private:
-    weaponselector* findSelector();
+    WeaponSelector* findSelector();
     void showOffered();
 
     std::vector<int> pickedUp_;

@@ -15,7 +15,7 @@ TriggerClip::TriggerClip() {
     field("ammoByWeapon", ammoByWeapon);
 }
 
-int TriggerClip::weaponFor(const weaponselector& inv) const {
+int TriggerClip::weaponFor(const WeaponSelector& inv) const {
     return weaponNumber == kWeaponInHand ? inv.activeWeapon() : weaponNumber;
 }
 
@@ -25,13 +25,13 @@ int TriggerClip::amountFor(int weapon) const {
     return ammo;
 }
 
-bool TriggerClip::hasSomethingFor(const weaponselector& inv) const {
+bool TriggerClip::hasSomethingFor(const WeaponSelector& inv) const {
     if (weaponNumber != kWeaponInHand) return true;
     const int weapon = weaponFor(inv);
     return inv.reserve(weapon) != kNoAmmunition && amountFor(weapon) > 0;
 }
 
-void TriggerClip::giveTo(weaponselector& inv) {
+void TriggerClip::giveTo(WeaponSelector& inv) {
     const int weapon = weaponFor(inv);
     inv.PickAmmo(weapon, amountFor(weapon));
 }

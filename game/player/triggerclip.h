@@ -19,10 +19,10 @@ public:
     std::vector<int> ammoByWeapon;
 
 protected:
-    bool hasSomethingFor(const weaponselector& inventory) const override;
-    void giveTo(weaponselector& inventory) override;
+    bool hasSomethingFor(const WeaponSelector& inventory) const override;
+    void giveTo(WeaponSelector& inventory) override;
 
 private:
-    int weaponFor(const weaponselector& inventory) const;
+    int weaponFor(const WeaponSelector& inventory) const;
     int amountFor(int weapon) const;
 };

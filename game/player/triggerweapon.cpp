@@ -7,7 +7,7 @@
 
 TriggerWeapon::TriggerWeapon() { field("weaponNumber", weaponNumber); }
 
-void TriggerWeapon::giveTo(weaponselector& inv) {
+void TriggerWeapon::giveTo(WeaponSelector& inv) {
     if (weaponNumber < 0 || weaponNumber >= static_cast<int>(inv.HaveWeapons.size())) {
         engine::Log::error("TriggerWeapon: there is no weapon " + std::to_string(weaponNumber));
         return;

@@ -10,5 +10,5 @@ public:
     int weaponNumber = 0;
 
 protected:
-    void giveTo(weaponselector& inventory) override;
+    void giveTo(WeaponSelector& inventory) override;
 };

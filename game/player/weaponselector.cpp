@@ -1,4 +1,5 @@
 #include "game/player/weaponselector.h"
+#include "game/core/controlnames.h"
 
 #include "engine/audio/audiosource.h"
 #include "engine/controls/controls.h"
@@ -41,10 +42,10 @@ constexpr const char* kDoNormal = "doNormal";
 constexpr const char* kDoRetract = "doRetract";
 constexpr const char* kPickAmmo = "pickAmmo";
 
-constexpr const char* kInventoryButton = playernames::kInventory;
-constexpr const char* kConfirmButton = "Fire1";
-constexpr const char* kRowAxis = "Horizontal";
-constexpr const char* kColumnAxis = "Vertical";
+constexpr const char* kInventoryButton = controlnames::kInventory;
+constexpr const char* kConfirmButton = controlnames::kFire;
+constexpr const char* kRowAxis = controlnames::kHorizontal;
+constexpr const char* kColumnAxis = controlnames::kVertical;
 
 // A position past either end of a list of `count` comes round to the other end.
 int wrapped(int at, int count) {
@@ -62,7 +63,7 @@ void play(const Ref<AudioSource>& source, const AudioClip& clip) {
 
 }  // namespace
 
-weaponselector::weaponselector() {
+WeaponSelector::WeaponSelector() {
     field("Weapons", Weapons);
     field("HaveWeapons", HaveWeapons);
     field("WeaponsAmmo", WeaponsAmmo);
@@ -107,7 +108,7 @@ weaponselector::weaponselector() {
     field("auto_Aming_Script", auto_Aming_Script);
     field("currentindex", currentindex);
 
-    operation("selecweapon", [this](const Value& v) { selecweapon(v.asInt()); });
+    operation("selecweapon", [this](const Value& v) { switchNow(v.asInt()); });
     operation("selectWeapon", [this](const Value& v) { startSequence(selectWeapon(v.asInt())); });
     operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });
     operation("unhidecurrentWeapon", [this](const Value& v) { startSequence(unhidecurrentWeapon(v.asInt())); });
@@ -122,8 +123,8 @@ weaponselector::weaponselector() {
     operation("playSwithSound", [this](const Value&) { playSwithSound(); });
 }
 
-void weaponselector::awake() {
-    playercontrol = getComponent<playercontroller>();
+void WeaponSelector::awake() {
+    playercontrol = getComponent<PlayerController>();
     for (const auto& w : Weapons)
         if (w) w->object().setActive(false);
     grenade = kStartingGrenades;
@@ -133,7 +134,7 @@ void weaponselector::awake() {
     if (WeaponsAmmo.empty()) WeaponsAmmo.assign(Weapons.size(), 0);
 }
 
-void weaponselector::start() {
+void WeaponSelector::start() {
     startSequence(selectWeapon(currentweapon));
     inventoryOn = false;
     currentrow = 0;
@@ -147,9 +148,9 @@ void weaponselector::start() {
     showSlots(false);
 }
 
-void weaponselector::update() {
+void WeaponSelector::update() {
     showAmmunition();
-    if (Controls::buttonDown(playernames::kScope)) Scope();
+    if (Controls::buttonDown(controlnames::kScope)) Scope();
     readInventoryButton();
     gridChanged();
     if (gridReady_ && inventoryOn) {
@@ -161,7 +162,7 @@ void weaponselector::update() {
     followHideState();
 }
 
-int weaponselector::shopWeapon() const {
+int WeaponSelector::shopWeapon() const {
     const auto& key = SavedKeys::SelectedCar;
     const int count = static_cast<int>(Weapons.size());
     const int fallback = count > 0 && key.fallback + 1 >= count ? 0 : key.fallback + 1;
@@ -175,7 +176,7 @@ int weaponselector::shopWeapon() const {
     return fallback;
 }
 
-void weaponselector::selecweapon(int index) {
+void WeaponSelector::switchNow(int index) {
     Log::info("selecweapon: " + std::to_string(Weapons.size()) + " weapons");
     currentindex = index;
     for (const auto& w : Weapons)
@@ -189,7 +190,7 @@ void weaponselector::selecweapon(int index) {
     if (weapon) broadcastMessage(*weapon, kDoNormal, {}, SendOptions::DontRequireReceiver);
 }
 
-Sequence weaponselector::selectWeapon(int index) {
+Sequence WeaponSelector::selectWeapon(int index) {
     previousWeapon = active_;
     makeActive(index);
     const int lowered = previousWeapon;
@@ -205,7 +206,7 @@ Sequence weaponselector::selectWeapon(int index) {
 // Each hide or show records the state it was started for, not the one current
 // when it ends: a player who steps off the ladder during the wait then gets the
 // weapon back, where recording the current state would leave it hidden for good.
-Sequence weaponselector::hidecurrentWeapon(int index) {
+Sequence WeaponSelector::hidecurrentWeapon(int index) {
     const bool hiding = hideweapons;
     if (SceneObject* w = weaponObject(index)) broadcastMessage(*w, kDoRetract, {}, SendOptions::DontRequireReceiver);
     co_await seconds(kHideSeconds);
@@ -213,7 +214,7 @@ Sequence weaponselector::hidecurrentWeapon(int index) {
     oldhideweapons = hiding;
 }
 
-Sequence weaponselector::unhidecurrentWeapon(int index) {
+Sequence WeaponSelector::unhidecurrentWeapon(int index) {
     const bool hiding = hideweapons;
     co_await seconds(kHideSeconds);
     SceneObject* weapon = weaponObject(index);
@@ -222,7 +223,7 @@ Sequence weaponselector::unhidecurrentWeapon(int index) {
     oldhideweapons = hiding;
 }
 
-void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
+void WeaponSelector::PickAmmo(int weaponNumber, int amountAmmo) {
     int* reserve = reserveOf(weaponNumber);
     if (!reserve) {
         Log::error("PickAmmo: there is no weapon " + std::to_string(weaponNumber));
@@ -233,18 +234,18 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     if (SceneObject* weapon = weaponObject(weaponNumber)) broadcastMessage(*weapon, kPickAmmo, Value(*reserve));
 }
 
-void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
+void WeaponSelector::InitCurrentWeaponAmmo(int amountAmmo) {
     if (WeaponsAmmo.empty()) WeaponsAmmo.assign(Weapons.size(), 0);
     if (int* reserve = reserveOf(active_)) *reserve = saturatingAdd(*reserve, amountAmmo);
 }
 
-void weaponselector::UpdateCurrentWeaponAmmo(int amountAmmo) {
+void WeaponSelector::UpdateCurrentWeaponAmmo(int amountAmmo) {
     if (int* reserve = reserveOf(active_)) *reserve = amountAmmo;
 }
 
-void weaponselector::showAIM(bool on) { show(AIM, on); }
+void WeaponSelector::showAIM(bool on) { show(AIM, on); }
 
-void weaponselector::Scope() {
+void WeaponSelector::Scope() {
     SceneObject* weapon = weaponObject(currentindex);
     if (!weapon) return;
     for (const auto& c : weapon->components()) {
@@ -254,27 +255,27 @@ void weaponselector::Scope() {
     }
 }
 
-void weaponselector::playSwithSound() { play(myaudioSource, switchsound); }
+void WeaponSelector::playSwithSound() { play(myaudioSource, switchsound); }
 
-SceneObject* weaponselector::weaponObject(int number) const {
+SceneObject* WeaponSelector::weaponObject(int number) const {
     if (number < 0 || number >= static_cast<int>(Weapons.size())) return nullptr;
     const auto& w = Weapons[static_cast<size_t>(number)];
     return w ? &w->object() : nullptr;
 }
 
-int weaponselector::reserve(int number) const {
+int WeaponSelector::reserve(int number) const {
     if (number < 0 || number >= static_cast<int>(WeaponsAmmo.size())) return kNoAmmoDisplay;
     return WeaponsAmmo[static_cast<size_t>(number)];
 }
 
-int* weaponselector::reserveOf(int number) {
+int* WeaponSelector::reserveOf(int number) {
     if (number < 0 || number >= static_cast<int>(WeaponsAmmo.size())) return nullptr;
     return &WeaponsAmmo[static_cast<size_t>(number)];
 }
 
 // The grid is scene content: a scene without the slot template does not offer
 // it; one that brings the template but not the rest is told what is missing.
-bool weaponselector::gridOffered() const {
+bool WeaponSelector::gridOffered() const {
     if (!slotTemplate) return false;
     std::string missing;
     if (!mycanvas) missing = "no mycanvas";
@@ -285,7 +286,7 @@ bool weaponselector::gridOffered() const {
     return false;
 }
 
-void weaponselector::makeActive(int number) {
+void WeaponSelector::makeActive(int number) {
     active_ = number;
     currentindex = number;
     if (!inventoryOn) currentweapon = number;
@@ -293,7 +294,7 @@ void weaponselector::makeActive(int number) {
         weaponnametext->text = weaponNames[static_cast<size_t>(number)];
 }
 
-void weaponselector::showAmmunition() {
+void WeaponSelector::showAmmunition() {
     const int* reserve = reserveOf(active_);
     const int total = reserve ? *reserve : kNoAmmoDisplay;
     if (currentammo != oldAmmo || total != oldTotalAmmo) {
@@ -305,21 +306,21 @@ void weaponselector::showAmmunition() {
     if (grenadetext) grenadetext->text = std::to_string(grenade);
 }
 
-void weaponselector::readInventoryButton() {
+void WeaponSelector::readInventoryButton() {
     if (!gridReady_ || !Controls::buttonDown(kInventoryButton) || !canswitch) return;
     if (playercontrol && playercontrol->climbladder) return;
     inventoryOn = !inventoryOn;
     play(myaudio, switchsound);
 }
 
-void weaponselector::gridChanged() {
+void WeaponSelector::gridChanged() {
     if (inventoryOn == oldinventoryOn) return;
     oldinventoryOn = inventoryOn;
     if (inventoryOn) startSequence(hidecurrentWeapon(active_));
     else startSequence(selectWeapon(weaponIndex));
 }
 
-void weaponselector::gridStep() {
+void WeaponSelector::gridStep() {
     if (playercontrol) playercontrol->respondstoInput = false;
     // The column starts as the active weapon's number, which may lie past the row.
     currentrow = wrapped(currentrow, static_cast<int>(categorieslist.size()));
@@ -333,7 +334,7 @@ void weaponselector::gridStep() {
 }
 
 // One move per allowed moment, so a row move and a column move never share a frame.
-void weaponselector::gridMove() {
+void WeaponSelector::gridMove() {
     auto allowed = [this] { return Time::time() > nextselect && canswitch && !hideweapons; };
     auto moved = [this](const AudioClip& sound) {
         nextselect = static_cast<float>(Time::time()) + selectInterval;
@@ -360,7 +361,7 @@ void weaponselector::gridMove() {
     vUI2number = neighbour(currentweapon, 2, columns);
 }
 
-void weaponselector::showGrid() {
+void WeaponSelector::showGrid() {
     const std::vector<int>& row = categorieslist[static_cast<size_t>(currentrow)];
     auto icon = [this](int sprite) { return weaponsprites[static_cast<size_t>(sprite)]; };
     auto rowHead = [&](int r) { return icon(categorieslist[static_cast<size_t>(r)].front()); };
@@ -379,17 +380,17 @@ void weaponselector::showGrid() {
     setIcon(vUI2, icon(row[static_cast<size_t>(vUI2number)]));
 }
 
-void weaponselector::showSlots(bool on) {
+void WeaponSelector::showSlots(bool on) {
     for (const auto* slot : {&vUI1, &vUI2, &hUI1, &hUI2, &sUI}) show(*slot, on);
 }
 
-void weaponselector::followHideState() {
+void WeaponSelector::followHideState() {
     if (hideweapons == oldhideweapons) return;
     if (hideweapons) startSequence(hidecurrentWeapon(active_));
     else startSequence(unhidecurrentWeapon(active_));
 }
 
-void weaponselector::buildSlots() {
+void WeaponSelector::buildSlots() {
     vUI1 = makeSlot("vUI1", selectedrowColor, vertical1, 0, 1);
     vUI2 = makeSlot("vUI2", selectedrowColor, vertical2, 0, 2);
     hUI1 = makeSlot("hUI1", deselectColor, horizontal1, 1, 0);
@@ -398,7 +399,7 @@ void weaponselector::buildSlots() {
 }
 
 // `row` < 0: no icon yet (the selection's follows the grid).
-SceneObject* weaponselector::makeSlot(const char* name, Colour tint, Vec2 at, int row, int entry) {
+SceneObject* WeaponSelector::makeSlot(const char* name, Colour tint, Vec2 at, int row, int entry) {
     SceneObject* slot = instantiate(slotTemplate);
     slot->name = name;
     slot->transform().setParent(&mycanvas->transform(), false);
@@ -412,7 +413,7 @@ SceneObject* weaponselector::makeSlot(const char* name, Colour tint, Vec2 at, in
     return slot;
 }
 
-void weaponselector::setIcon(const Ref<SceneObject>& slot, const Picture& icon) {
+void WeaponSelector::setIcon(const Ref<SceneObject>& slot, const Picture& icon) {
     if (!slot) return;
     if (auto* image = slot->getComponent<Image>()) image->picture = icon;
 }

@@ -30,12 +30,12 @@ class Text;
 class Transform;
 }  // namespace engine
 class AutoAiming;
-class playercontroller;
+class PlayerController;
 
-class weaponselector : public engine::Component {
-    FPS_COMPONENT(weaponselector)
+class WeaponSelector : public engine::Component {
+    FPS_COMPONENT(WeaponSelector, "weaponselector")
 public:
-    weaponselector();
+    WeaponSelector();
 
     void awake() override;
     void start() override;
@@ -47,7 +47,7 @@ public:
     int shopWeapon() const;
 
     // Immediate switch, no lowering motion: the in-match loadout's path.
-    void selecweapon(int index);
+    void switchNow(int index);
     // Lowers the active weapon, and 0.5 s later shows weapon `index`.
     engine::Sequence selectWeapon(int index);
     // Lowers weapon `index` and hides it 0.15 s later.
@@ -127,7 +127,7 @@ public:
     std::vector<std::vector<int>> categorieslist;
     static constexpr int kGridIcons = 33;
 
-    engine::Ref<playercontroller> playercontrol;
+    engine::Ref<PlayerController> playercontrol;
     // Not read here.
     engine::Ref<AutoAiming> auto_Aming_Script;
     // The weapon Scope acts on.

@@ -1,6 +1,7 @@
 #include "game/teammatch/killnotificationcallback.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -10,7 +11,7 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/killfeed/killfeedhub.h"
 
-KillNotificationCallBack::KillNotificationCallBack() {
+KillNotificationCallback::KillNotificationCallback() {
     field("playerStatsHolder", playerStatsHolder);
     field("playerName", playerName);
     field("playerId", playerId);
@@ -21,13 +22,13 @@ KillNotificationCallBack::KillNotificationCallBack() {
     operation("OnRespawn", [this](const engine::Value&) { OnRespawn(); });
 }
 
-TDMPlayersHandlerScript* KillNotificationCallBack::roster() {
+TDMPlayersHandlerScript* KillNotificationCallback::roster() {
     if (!playerStatsHolder)
-        if (SpawnManager* match = SpawnManager::instance.get()) playerStatsHolder = match->playerStatsHolder;
+        if (SpawnManager* match = engine::Shared::get<SpawnManager>()) playerStatsHolder = match->playerStatsHolder;
     return playerStatsHolder.get();
 }
 
-void KillNotificationCallBack::start() {
+void KillNotificationCallback::start() {
     TDMPlayersHandlerScript* r = roster();
     if (!r) return;
     for (const PlayerInfoPtr& p : r->TeamAPlayers) {
@@ -40,14 +41,14 @@ void KillNotificationCallBack::start() {
     }
 }
 
-void KillNotificationCallBack::KilledBy(const std::string& killerName, int Id) {
+void KillNotificationCallback::KilledBy(const std::string& killerName, int Id) {
     KillerName = killerName;
     KillerId = Id;
 }
 
-void KillNotificationCallBack::OnDeath() {
+void KillNotificationCallback::OnDeath() {
     // Team B's tally, as for a friendly bot's death.
-    if (SpawnManager* match = SpawnManager::instance.get()) match->AddEnemieKills();
+    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->AddEnemieKills();
     TDMPlayersHandlerScript* r = roster();
 
     KillFeed feed;
@@ -67,7 +68,7 @@ void KillNotificationCallBack::OnDeath() {
     killrecordtexts::markEnemyDown(feed, WeaponId);
     engine::Log::info("Player Who Killed :" + playerName + " bot Id :" + std::to_string(playerId));
     engine::Log::info("Killer Name :" + KillerName + "  Killer Id " + std::to_string(KillerId));
-    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+    killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (hub) hub->ReceiveWeaponKill(feed);
 
     KillInfo info;
@@ -88,7 +89,7 @@ void KillNotificationCallBack::OnDeath() {
         if (p && p->playerID == KillerId) p->playerKills = engine::saturatingAdd(p->playerKills, 1);
 }
 
-void KillNotificationCallBack::OnRespawn() {
+void KillNotificationCallback::OnRespawn() {
     TDMPlayersHandlerScript* r = roster();
     if (!r) return;
     for (const PlayerInfoPtr& p : r->TeamAPlayers)

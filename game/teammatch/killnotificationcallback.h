@@ -12,12 +12,12 @@
 
 class TDMPlayersHandlerScript;
 
-class KillNotificationCallBack : public engine::Component,
+class KillNotificationCallback : public engine::Component,
                                  public enemyai::AttackerListener,
                                  public PlayerDeathListener {
-    FPS_COMPONENT(KillNotificationCallBack)
+    FPS_COMPONENT(KillNotificationCallback, "KillNotificationCallBack")
 public:
-    KillNotificationCallBack();
+    KillNotificationCallback();
 
     void start() override;
 
@@ -27,7 +27,7 @@ public:
     void OnDeath() override;
     void OnRespawn() override;
 
-    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"KillNotificationCallBack.playerStatsHolder"};
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder;
     std::string playerName;
     int playerId = 0;
     int WeaponId = 0;

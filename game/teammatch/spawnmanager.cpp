@@ -10,6 +10,7 @@
 #include "engine/app/screencapture.h"
 #include "engine/audio/audiosource.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -128,6 +129,7 @@ private:
 }  // namespace
 
 SpawnManager::SpawnManager() {
+    field("instance", engine::Shared::reader<SpawnManager>());
     field("FpsPlayer", FpsPlayer);
     field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
     field("AIPrefabEnemy", AIPrefabEnemy);
@@ -174,11 +176,11 @@ SpawnManager::SpawnManager() {
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
     // The result texts print what they show.
-    field("_playerName", [this] { return shownText(_playerName); });
-    field("_enemyKills", [this] { return shownText(_enemyKills); });
-    field("_TotalDeaths", [this] { return shownText(_TotalDeaths); });
-    field("_ObjectiveBouns", [this] { return shownText(_ObjectiveBouns); });
-    field("_TotalReward", [this] { return shownText(_TotalReward); });
+    field("_playerName", [this] { return shownText(playerNameText); });
+    field("_enemyKills", [this] { return shownText(enemyKillsText); });
+    field("_TotalDeaths", [this] { return shownText(totalDeathsText); });
+    field("_ObjectiveBouns", [this] { return shownText(objectiveBonusText); });
+    field("_TotalReward", [this] { return shownText(totalRewardText); });
     field("VictoryIMG", VictoryIMG);
     field("DefeatIMG", DefeatIMG);
     field("victoryPanel", victoryPanel);
@@ -187,7 +189,7 @@ SpawnManager::SpawnManager() {
     field("objectiveTxt", objectiveTxt);
     field("ResultText", [this] { return shownText(ResultText); });
     field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    field("_SelectedGuns", _SelectedGuns);
+    field("_SelectedGuns", weaponsPanel);
     field("playerPosIndex", playerPosIndex);
     field("detectPosition", detectPosition);
     field("playerWinMatches", playerWinMatches);
@@ -213,7 +215,7 @@ SpawnManager::SpawnManager() {
 }
 
 void SpawnManager::awake() {
-    if (!instance) instance = this;
+    engine::Shared::setIfNone(this);
     services::Analytics::logEvent(AnalyticsEvents::TDM_Match_Start);
     // Laid out as the scene loads, before its navigation mesh is baked: the
     // mesh then covers the shown map's ground and cover only, and no frame
@@ -222,14 +224,14 @@ void SpawnManager::awake() {
     GameEvents& events = GameEvents::current();
     events.playerDied.listen(*this, [this](PlayerDeath& death) {
         // The manager of the running match; a later one waits until it is gone.
-        if (instance.get() == this) death.respawns = true;
+        if (engine::Shared::is(this)) death.respawns = true;
     });
     // Escape pauses through the gameplay manager: the pause hides the match's HUD too.
     events.pauseChanged.listen(*this, [this](const PauseChange& change) {
-        if (instance.get() == this) showPlayerCanvas(!change.paused);
+        if (engine::Shared::is(this)) showPlayerCanvas(!change.paused);
     });
     events.playerRespawning.listen(*this, [this](PlayerDeath&) {
-        if (instance.get() != this) return;
+        if (!engine::Shared::is(this)) return;
         show(FpsPlayer, false);
         show(camera, true);
         ReSpawnPlayer();
@@ -250,11 +252,11 @@ void SpawnManager::start() {
     // The player's fire is credited under the roster's name for the player,
     // and under the identifier of the player's own profile there.
     if (TDMPlayersHandlerScript* r = roster())
-        if (raycastfire* fire = raycastfire::instance.get(); fire && fire->killerinfo) {
+        if (RaycastFire* fire = engine::Shared::get<RaycastFire>(); fire && fire->killerinfo) {
             fire->killerinfo->playerName = r->ownPlayerName;
             if (r->myInfo) fire->killerinfo->playerID = r->myInfo->playerID;
         }
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->setDisplay(*this);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->setDisplay(*this);
     // The clock runs from the scene's start; the cut scene and count-down are part of the match time.
     if (Timer* clock = object().scene().findObjectOfType<Timer>(true)) {
         show(&clock->object(), true);
@@ -276,21 +278,18 @@ void SpawnManager::update() {
 // ---- map and opening ---------------------------------------------------------------
 
 void SpawnManager::OnStartModeEnable() {
-    const int m = CrossSceneState::teamMatchMap;
+    const int m = CrossSceneState::current().teamMatchMap;
     if (m < 0 || m > 2) {
         Log::error(std::to_string(m) + " This index Out of Range");
         return;
     }
-    GameManager* gm = GameManager::instance.get();
+    GameManager* gm = engine::Shared::get<GameManager>();
     if (gm) {
         gm->MapEnable(m);
         using List = std::vector<Ref<Transform>>;
-        const List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
-                                 &gm->_playerSpawnpointForMap3};
-        const List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
-                                 &gm->_enemySpawnpointForMap3};
-        const List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
-                                 &gm->_friendSpawnpointForMap3};
+        const List* players[] = {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3};
+        const List* enemies[] = {&gm->enemySpawnsMap1, &gm->enemySpawnsMap2, &gm->enemySpawnsMap3};
+        const List* friends[] = {&gm->friendSpawnsMap1, &gm->friendSpawnsMap2, &gm->friendSpawnsMap3};
         auto copy = [](List& to, const List& from) {
             for (size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
         };
@@ -445,7 +444,7 @@ Sequence SpawnManager::SpawnPrefab(float time, Template prefab, bool isEnemy) {
 void SpawnManager::handOver(SceneObject& bot, const PlayerInfoPtr& profile) {
     profile->isDead = false;
     if (auto* name = bot.getComponentInChildren<CharacterName>(true)) name->Name = profile->playerName;
-    if (auto* ai = bot.getComponentInChildren<tdmAI>(true)) {
+    if (auto* ai = bot.getComponentInChildren<TdmAI>(true)) {
         const int gun = profile->botGunID;
         const BotWeapon* weapon =
             gun >= 0 && gun < static_cast<int>(botWeapons.size()) ? &botWeapons[static_cast<size_t>(gun)] : nullptr;
@@ -491,7 +490,7 @@ Sequence SpawnManager::respawnSequence() {
     co_await seconds(kRespawnSeconds);
     // The result panel has taken the rig away for good.
     if (matchOver_) co_return;
-    playercontroller* controller = FpsPlayer ? FpsPlayer->getComponent<playercontroller>() : nullptr;
+    PlayerController* controller = FpsPlayer ? FpsPlayer->getComponent<PlayerController>() : nullptr;
     if (controller) controller->hitpoints = kRespawnHitpoints;
     if (!PlayerSpawningPos.empty()) {
         playerPosIndex = Rand::range(0, static_cast<int>(PlayerSpawningPos.size()));
@@ -502,7 +501,7 @@ Sequence SpawnManager::respawnSequence() {
         }
     }
     show(FpsPlayer, true);
-    if (_SelectedGuns) _SelectedGuns->PrimaryWeapon();
+    if (weaponsPanel) weaponsPanel->PrimaryWeapon();
     show(camera, false);
     if (controller) {
         controller->hitpoints = kRespawnHitpoints;
@@ -536,7 +535,7 @@ void SpawnManager::TimeOver() {
         show(DefeatPanel, false);
         show(DefeatIMG, false);
         playerWinMatches = wallet::add(SavedKeys::PlayerWinMatches, 1);
-        if (CrossSceneState::SelectedMode == CrossSceneState::kTeamDeathmatchMode)
+        if (CrossSceneState::current().menuMode == CrossSceneState::kTeamDeathmatchMode)
             wallet::add(SavedKeys::TDMWinCound, 1);
         wallet::add(SavedKeys::TotalCoins, engine::saturatingMul(PlayerScore, kCoinsPerWinPoint));
     } else {
@@ -603,7 +602,7 @@ void SpawnManager::payRewards(bool won) {
 Sequence SpawnManager::resultPanelSequence(float delay) {
     co_await seconds(delay);
     show(FpsPlayer, false);
-    if (GameManager* gm = GameManager::instance.get()) {
+    if (GameManager* gm = engine::Shared::get<GameManager>()) {
         show(gm->headshot, false);
         show(gm->reloading, false);
     }
@@ -618,11 +617,11 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
 void SpawnManager::CompletePanelShow() {
     const PlayerInfo* me = ownProfile();
     const int kills = me ? me->playerKills : 0;
-    setText(_playerName, SavedKeys::PlayerName.read());
-    setText(_enemyKills, std::to_string(kills));
-    setText(_TotalDeaths, std::to_string(me ? me->playerDeaths : 0));
-    setText(_ObjectiveBouns, std::to_string(kills * kObjectiveBonusPerKill));
-    setText(_TotalReward, std::to_string(kills * kShownRewardPerKill));
+    setText(playerNameText, SavedKeys::PlayerName.read());
+    setText(enemyKillsText, std::to_string(kills));
+    setText(totalDeathsText, std::to_string(me ? me->playerDeaths : 0));
+    setText(objectiveBonusText, std::to_string(kills * kObjectiveBonusPerKill));
+    setText(totalRewardText, std::to_string(kills * kShownRewardPerKill));
 }
 
 // ---- pause and navigation ---------------------------------------------------------------

@@ -28,7 +28,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class TDMPlayersHandlerScript;
-class selectedguns;
+class SelectedGuns;
 
 class SpawnManager : public engine::Component, public killfeed::FeedDisplay {
     FPS_COMPONENT(SpawnManager)
@@ -48,9 +48,6 @@ public:
 
     SpawnManager();
 
-    // The match manager of the running match; a later one takes over only
-    // once the earlier one is gone.
-    static inline engine::Ref<SpawnManager> instance{"SpawnManager.instance"};
 
     void awake() override;
     void onEnable() override;
@@ -82,67 +79,67 @@ public:
 
     engine::Sequence SpawnPrefab(float time, engine::Template prefab, bool isEnemy);
 
-    engine::Ref<engine::SceneObject> FpsPlayer{"SpawnManager.FpsPlayer"};
+    engine::Ref<engine::SceneObject> FpsPlayer;
     float timeBetweenSpawnsEnemy = 2.0f;
     std::vector<engine::Template> AIPrefabEnemy;
     std::vector<engine::Ref<engine::Transform>> spawnPositionsEnemy;
     float timeBetweenSpawnsFriend = 2.0f;
     std::vector<engine::Template> AIPrefabFriend;
     std::vector<engine::Ref<engine::Transform>> spawnPositionsFriend;
-    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"SpawnManager.playerStatsHolder"};
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder;
     std::vector<engine::Ref<engine::Transform>> PlayerSpawningPos;
     engine::Template KillfeedPrefab;
     engine::Template LocalKillPrefab;
-    engine::Ref<engine::Transform> LocalKillPanel{"SpawnManager.LocalKillPanel"};
-    engine::Ref<engine::Transform> KillfeedPanel{"SpawnManager.KillfeedPanel"};
-    engine::Ref<killfeed::LocalKillIndividual> LocalKillIndividual{"SpawnManager.LocalKillIndividual"};
+    engine::Ref<engine::Transform> LocalKillPanel;
+    engine::Ref<engine::Transform> KillfeedPanel;
+    engine::Ref<killfeed::LocalKillIndividual> LocalKillIndividual;
     std::vector<engine::Ref<engine::SceneObject>> PlayerCanvas;
-    engine::Ref<engine::SceneObject> GameCompletePanel{"SpawnManager.GameCompletePanel"};
-    engine::Ref<engine::SceneObject> VictoryPopUP{"SpawnManager.VictoryPopUP"};
+    engine::Ref<engine::SceneObject> GameCompletePanel;
+    engine::Ref<engine::SceneObject> VictoryPopUP;
     std::vector<engine::Ref<engine::SceneObject>> BattleCompleteTeamA_Data;
     std::vector<engine::Ref<engine::SceneObject>> BattleCompleteTeamB_Data;
-    engine::Ref<engine::Text> EnemiesKillsText{"SpawnManager.EnemiesKillsText"};
-    engine::Ref<engine::Text> EnemiesScoreText{"SpawnManager.EnemiesScoreText"};
-    engine::Ref<engine::Text> PlayerKillsText{"SpawnManager.PlayerKillsText"};
-    engine::Ref<engine::Text> PlayerScoreText{"SpawnManager.PlayerScoreText"};
-    engine::Ref<engine::Text> CompletePlayerScoreText{"SpawnManager.CompletePlayerScoreText"};
-    engine::Ref<engine::Text> CompleteEnemyScoreText{"SpawnManager.CompleteEnemyScoreText"};
+    engine::Ref<engine::Text> EnemiesKillsText;
+    engine::Ref<engine::Text> EnemiesScoreText;
+    engine::Ref<engine::Text> PlayerKillsText;
+    engine::Ref<engine::Text> PlayerScoreText;
+    engine::Ref<engine::Text> CompletePlayerScoreText;
+    engine::Ref<engine::Text> CompleteEnemyScoreText;
     // The match clock, written by the match timer.
-    engine::Ref<engine::Text> TimerText{"SpawnManager.TimerText"};
-    engine::Ref<engine::Image> HeadingImage{"SpawnManager.HeadingImage"};
+    engine::Ref<engine::Text> TimerText;
+    engine::Ref<engine::Image> HeadingImage;
     engine::Picture VictorySprite;
     engine::Picture FailedSprite;
-    engine::Ref<engine::SceneObject> loading{"SpawnManager.loading"};
-    engine::Ref<engine::SceneObject> PausePanel{"SpawnManager.PausePanel"};
-    engine::Ref<engine::Text> PLayerName{"SpawnManager.PLayerName"};
-    engine::Ref<engine::Text> Kills{"SpawnManager.Kills"};
-    engine::Ref<engine::Text> Deaths{"SpawnManager.Deaths"};
-    engine::Ref<engine::Text> Reward{"SpawnManager.Reward"};
-    engine::Ref<engine::Text> countDownText{"SpawnManager.countDownText"};
-    engine::Ref<engine::Text> CountDownHeadingText{"SpawnManager.CountDownHeadingText"};
-    engine::Ref<engine::SceneObject> CountDownPannel{"SpawnManager.CountDownPannel"};
+    engine::Ref<engine::SceneObject> loading;
+    engine::Ref<engine::SceneObject> PausePanel;
+    engine::Ref<engine::Text> PLayerName;
+    engine::Ref<engine::Text> Kills;
+    engine::Ref<engine::Text> Deaths;
+    engine::Ref<engine::Text> Reward;
+    engine::Ref<engine::Text> countDownText;
+    engine::Ref<engine::Text> CountDownHeadingText;
+    engine::Ref<engine::SceneObject> CountDownPannel;
     bool IsCountDownOnGameStart = true;
     // The death camera, shown while the player is dead.
-    engine::Ref<engine::SceneObject> camera{"SpawnManager.camera"};
-    engine::Ref<engine::AudioSource> BgMusice{"SpawnManager.BgMusice"};
+    engine::Ref<engine::SceneObject> camera;
+    engine::Ref<engine::AudioSource> BgMusice;
     int EnemieKillsCounter = 0;
     int PlayerTeamKillsCounter = 0;
     int EnemiesScore = 0;
     int PlayerScore = 0;
-    engine::Ref<engine::Text> _playerName{"SpawnManager._playerName"};
-    engine::Ref<engine::Text> _enemyKills{"SpawnManager._enemyKills"};
-    engine::Ref<engine::Text> _TotalDeaths{"SpawnManager._TotalDeaths"};
-    engine::Ref<engine::Text> _ObjectiveBouns{"SpawnManager._ObjectiveBouns"};
-    engine::Ref<engine::Text> _TotalReward{"SpawnManager._TotalReward"};
-    engine::Ref<engine::SceneObject> VictoryIMG{"SpawnManager.VictoryIMG"};
-    engine::Ref<engine::SceneObject> DefeatIMG{"SpawnManager.DefeatIMG"};
-    engine::Ref<engine::SceneObject> victoryPanel{"SpawnManager.victoryPanel"};
-    engine::Ref<engine::SceneObject> DefeatPanel{"SpawnManager.DefeatPanel"};
-    engine::Ref<engine::SceneObject> startingCutScene{"SpawnManager.startingCutScene"};
-    engine::Ref<engine::Text> objectiveTxt{"SpawnManager.objectiveTxt"};
+    engine::Ref<engine::Text> playerNameText{"SpawnManager._playerName"};
+    engine::Ref<engine::Text> enemyKillsText{"SpawnManager._enemyKills"};
+    engine::Ref<engine::Text> totalDeathsText{"SpawnManager._TotalDeaths"};
+    engine::Ref<engine::Text> objectiveBonusText{"SpawnManager._ObjectiveBouns"};
+    engine::Ref<engine::Text> totalRewardText{"SpawnManager._TotalReward"};
+    engine::Ref<engine::SceneObject> VictoryIMG;
+    engine::Ref<engine::SceneObject> DefeatIMG;
+    engine::Ref<engine::SceneObject> victoryPanel;
+    engine::Ref<engine::SceneObject> DefeatPanel;
+    engine::Ref<engine::SceneObject> startingCutScene;
+    engine::Ref<engine::Text> objectiveTxt;
     engine::Ref<engine::Text> ResultText{"SpawnManager.ResultText"};
     int fakeEnemyKillDisplay = 0;
-    engine::Ref<selectedguns> _SelectedGuns{"SpawnManager._SelectedGuns"};
+    engine::Ref<SelectedGuns> weaponsPanel;
     int playerPosIndex = 0;
     engine::LayerMask detectPosition;
     int playerWinMatches = 0;

@@ -1,6 +1,7 @@
 #include "game/teammatch/tdmai.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
@@ -39,8 +40,8 @@ Template launcherShot() {
 
 }  // namespace
 
-tdmAI::tdmAI() {
-    field("_isGrenad", _isGrenad);
+TdmAI::TdmAI() {
+    field("_isGrenad", grenadeFlag);
     field("weaponId", weaponId);
     field("weaponName", weaponName);
     field("isEnemy", isEnemy);
@@ -63,14 +64,14 @@ tdmAI::tdmAI() {
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }
 
-void tdmAI::start() {
+void TdmAI::start() {
     healthScript = getComponent<enemyai::CharacterDamage>();
     gunScript = getComponent<enemyai::CharacterGun>();
     playerStatsHolder = object().scene().findObjectOfType<TDMPlayersHandlerScript>(true);
     applyProfile();
 }
 
-void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
+void TdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     if (!profile) return;
     currentInfo = profile;
     maxDamage = profile->botsMaxDamage;
@@ -92,7 +93,7 @@ void tdmAI::takeProfile(const PlayerInfoPtr& profile, const BotWeapon* weapon) {
     applyProfile();
 }
 
-void tdmAI::applyProfile() {
+void TdmAI::applyProfile() {
     if (!currentInfo) return;
     object().name = currentInfo->playerName;
     maxDamage = currentInfo->botsMaxDamage;
@@ -108,7 +109,7 @@ void tdmAI::applyProfile() {
     if (playerIDShow) playerIDShow->text = currentInfo->playerName;
 }
 
-void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
+void TdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
     if (!attacker) return;
     if (auto profile = std::dynamic_pointer_cast<PlayerInfo>(attacker)) {
         otherInfo = std::move(profile);
@@ -125,29 +126,29 @@ void tdmAI::rememberAttacker(const enemyai::AttackerRecordPtr& attacker) {
 // at the end of the frame: its attacker is recorded first, so the kill goes
 // to whoever landed this hit, and the player's streak already holds the kill
 // when the shot's own kill feedback reads it (the multi-kill banners).
-void tdmAI::hitTaken(const enemyai::HitRecord& hit) {
+void TdmAI::hitTaken(const enemyai::HitRecord& hit) {
     if (hit.attacker) rememberAttacker(hit.attacker);
     // A kill by a shooter without a record is nobody's, not the last attacker's.
     else if (hit.kill) otherInfo = std::make_shared<PlayerInfo>();
     if (hit.kill) Dead();
 }
 
-void tdmAI::KilledBy(PlayerInfoPtr killerInfo) {
+void TdmAI::KilledBy(PlayerInfoPtr killerInfo) {
     if (killerInfo) otherInfo = std::move(killerInfo);
 }
 
-void tdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
+void TdmAI::ReduceBotHealth(float maxHealthValue, float currentHealth) {
     if (healthFiller) healthFiller->fillAmount = currentHealth / maxHealthValue;
 }
 
-void tdmAI::instantiateDeathParticle() {}
+void TdmAI::instantiateDeathParticle() {}
 
-void tdmAI::Dead() {
+void TdmAI::Dead() {
     if (isDead) return;
     show(healthCanvas, false);
     isDead = true;
 
-    if (SpawnManager* match = SpawnManager::instance.get()) {
+    if (SpawnManager* match = engine::Shared::get<SpawnManager>()) {
         if (isEnemy) {
             match->SpawnEnemyBots();
             match->AddPlayerKills();
@@ -164,10 +165,10 @@ void tdmAI::Dead() {
 
     feed.Killed = currentInfo ? currentInfo->playerName : std::string();
     killrecordtexts::markEnemyDown(feed, weaponId);
-    if (killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get()) hub->ReceiveWeaponKill(feed);
+    if (killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>()) hub->ReceiveWeaponKill(feed);
 }
 
-void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
+void TdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
     if (!otherInfo) otherInfo = std::make_shared<PlayerInfo>();
     if (!currentInfo) currentInfo = std::make_shared<PlayerInfo>();
     if (healthScript && otherInfo->playerName == roster.ownPlayerName) {
@@ -177,7 +178,7 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
             roster.myInfo->playerKills = engine::saturatingAdd(roster.myInfo->playerKills, 1);
             Log::info("inhere     " + std::to_string(roster.myInfo->playerKills));
         }
-        if (raycastfire* fire = raycastfire::instance.get()) ++fire->playerkillAmount;
+        if (RaycastFire* fire = engine::Shared::get<RaycastFire>()) ++fire->playerkillAmount;
         raisePlayerKillNotice(roster);
         return;
     }
@@ -205,8 +206,8 @@ void tdmAI::credit(KillFeed& feed, TDMPlayersHandlerScript& roster) {
 }
 
 // The player's own list shows each bot the player finished.
-void tdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
-    killfeed::KillFeedHub* hub = killfeed::KillFeedHub::instance.get();
+void TdmAI::raisePlayerKillNotice(const TDMPlayersHandlerScript& roster) {
+    killfeed::KillFeedHub* hub = engine::Shared::get<killfeed::KillFeedHub>();
     if (!hub) return;
     KillInfo info;
     info.Killer = roster.ownPlayerName;

@@ -26,10 +26,10 @@ class CharacterGun;
 }  // namespace enemyai
 class TDMPlayersHandlerScript;
 
-class tdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
-    FPS_COMPONENT(tdmAI)
+class TdmAI : public engine::Component, public enemyai::DeathListener, public enemyai::HitListener {
+    FPS_COMPONENT(TdmAI, "tdmAI")
 public:
-    tdmAI();
+    TdmAI();
 
     void start() override;
 
@@ -48,14 +48,14 @@ public:
     // The attacker of the last recorded hit (`otherInfo`).
     void rememberAttacker(const enemyai::AttackerRecordPtr& attacker);
 
-    bool _isGrenad = false;
+    bool grenadeFlag = false;
     int weaponId = 0;
     std::string weaponName = "SMG";
     bool isEnemy = false;
     bool isDead = false;
-    engine::Ref<engine::SceneObject> healthCanvas{"tdmAI.healthCanvas"};
-    engine::Ref<engine::Text> botName{"tdmAI.botName"};
-    engine::Ref<engine::Image> healthFiller{"tdmAI.healthFiller"};
+    engine::Ref<engine::SceneObject> healthCanvas;
+    engine::Ref<engine::Text> botName;
+    engine::Ref<engine::Image> healthFiller;
     PlayerInfoPtr currentInfo = std::make_shared<PlayerInfo>();
     PlayerInfoPtr otherInfo = std::make_shared<PlayerInfo>();
     float maxDamage = 5.0f;
@@ -63,10 +63,10 @@ public:
     std::string botNameText;
     int botID = 0;
     int botWeaponID = 0;
-    engine::Ref<engine::Text> playerIDShow{"tdmAI.playerIDShow"};
-    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder{"tdmAI.playerStatsHolder"};
-    engine::Ref<enemyai::CharacterDamage> healthScript{"tdmAI.healthScript"};
-    engine::Ref<enemyai::CharacterGun> gunScript{"tdmAI.gunScript"};
+    engine::Ref<engine::Text> playerIDShow;
+    engine::Ref<TDMPlayersHandlerScript> playerStatsHolder;
+    engine::Ref<enemyai::CharacterDamage> healthScript;
+    engine::Ref<enemyai::CharacterGun> gunScript;
 
 private:
     void applyProfile();

@@ -282,14 +282,14 @@ Sequence TDMPlayersHandlerScript::StartDelay_GrenadeMode() {
 void TDMPlayersHandlerScript::StartGame() {
     stopPanel();
     if (!SceneLoads::loadAsync(PrefKey::TDMSceneName)) return;
-    CrossSceneState::SelectedMode = CrossSceneState::kTeamDeathmatchMode;
+    CrossSceneState::current().menuMode = CrossSceneState::kTeamDeathmatchMode;
 }
 
 void TDMPlayersHandlerScript::StartGame_GrenadeMode() {
     stopPanel();
     std::shared_ptr<LoadOperation> op = SceneLoads::loadAsync(PrefKey::GrenadeSceneName);
     if (!op) return;
-    CrossSceneState::SelectedMode = CrossSceneState::kGrenadeMatchMode;
+    CrossSceneState::current().menuMode = CrossSceneState::kGrenadeMatchMode;
     show(loading, true);
     if (Loading* bar = loading ? loading->getComponent<Loading>() : nullptr) bar->LoadScene(op);
 }

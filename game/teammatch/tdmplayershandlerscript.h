@@ -78,9 +78,9 @@ public:
     int playerInTeamB = 4;
     std::vector<engine::Ref<engine::SceneObject>> teamAPlayerDataHolder;
     std::vector<engine::Ref<engine::SceneObject>> teamBPlayerDataHolder;
-    engine::Ref<engine::SceneObject> btnStart{"TDMPlayersHandlerScript.btnStart"};
-    engine::Ref<engine::SceneObject> btnStart_GrenadeMode{"TDMPlayersHandlerScript.btnStart_GrenadeMode"};
-    engine::Ref<engine::SceneObject> loading{"TDMPlayersHandlerScript.loading"};
+    engine::Ref<engine::SceneObject> btnStart;
+    engine::Ref<engine::SceneObject> btnStart_GrenadeMode;
+    engine::Ref<engine::SceneObject> loading;
     int tempselectedmode = 0;
     std::vector<PlayerInfoPtr> playerInfos;
     std::vector<engine::Picture> FlagSprites;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/ui/text.h"
 #include "game/teammatch/spawnmanager.h"
 
@@ -62,14 +63,14 @@ void Timer::tick() {
         invoke(kTickOperation, kTickSeconds);
     } else {
         isCountingDown = false;
-        if (SpawnManager* match = SpawnManager::instance.get()) match->TimeOver();
+        if (SpawnManager* match = engine::Shared::get<SpawnManager>()) match->TimeOver();
     }
 }
 
 std::string Timer::clockText(float minutes, float seconds) { return twoDigits(minutes) + ":" + twoDigits(seconds); }
 
 void Timer::showClock() {
-    SpawnManager* match = SpawnManager::instance.get();
+    SpawnManager* match = engine::Shared::get<SpawnManager>();
     if (!match || !match->TimerText) return;
     // The seconds start at 0, so the first tick counts them to -1 before the
     // roll-over; the clock shows the full minute then rather than "-01".

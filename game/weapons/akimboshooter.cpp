@@ -14,7 +14,7 @@ namespace {
 constexpr float kReloadShare = 0.5f;
 }
 
-akimboShooter::akimboShooter() {
+AkimboShooter::AkimboShooter() {
     publishShared(true);
     field("fireAudioSource1", fireAudioSource1);
     field("fireAudioSource2", fireAudioSource2);
@@ -38,18 +38,18 @@ akimboShooter::akimboShooter() {
     operation("reload", [this](const Value&) { reload(); });
 }
 
-void akimboShooter::onEnable() {
+void AkimboShooter::onEnable() {
     GunBase::onEnable();
     isreloading = false;
 }
 
-void akimboShooter::onstart() {
+void AkimboShooter::onstart() {
     if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
 // The crosshair stays up whenever the pair may fire, aimed or not.
-void akimboShooter::firingStep() {
+void AkimboShooter::firingStep() {
     if (!isreloading && canfire) {
         showCrosshair(true);
         if (fireHeld()) fire();
@@ -57,7 +57,7 @@ void akimboShooter::firingStep() {
     if (isreloading || !canfire) showCrosshair(false);
 }
 
-void akimboShooter::fire() {
+void AkimboShooter::fire() {
     if (!clipPlaying()) {
         nudgeBack(-0.05f, -0.01f);
         kickView();
@@ -75,7 +75,7 @@ void akimboShooter::fire() {
     doswitch();
 }
 
-void akimboShooter::reload() {
+void AkimboShooter::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     startSequence(timedRefill(clipLength(reloadAnim), kReloadShare, false));
     playOn(myAudioSource, reloadSound, 1.0f);

@@ -4,10 +4,10 @@
 #pragma once
 #include "game/weapons/bulletvariant.h"
 
-class akimboShooter : public BulletVariant {
-    FPS_COMPONENT(akimboShooter)
+class AkimboShooter : public BulletVariant {
+    FPS_COMPONENT(AkimboShooter, "akimboShooter")
 public:
-    akimboShooter();
+    AkimboShooter();
 
     void onEnable() override;
     void onstart() override;

@@ -1,4 +1,5 @@
 #include "game/weapons/bulletvariant.h"
+#include "game/core/controlnames.h"
 
 #include "engine/animation/clipplayer.h"
 #include "engine/log/log.h"
@@ -15,7 +16,7 @@ constexpr int kAimInSteps = 10;
 BulletVariant::BulletVariant() = default;
 
 void BulletVariant::update() {
-    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    if (held(controlnames::kReload) && currentammo != clipSize && ammo > 0) reload();
     step = speed * Time::deltaTime();
     if (copiesSpreadEveryFrame()) copySpreadToHitResolution();
     easeFieldsOfView();

@@ -20,7 +20,7 @@ constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
 }  // namespace
 
-crossbow::crossbow() {
+Crossbow::Crossbow() {
     publishShared(false);
     field("runZrotation", runZrotation);
     field("inaccuracy", inaccuracy);
@@ -43,25 +43,25 @@ crossbow::crossbow() {
     usesReloadingIndicator_ = true;
 }
 
-void crossbow::onstart() {
+void Crossbow::onstart() {
     if (!beginDraw(false)) return;
     show(arrow, true);
     drawCommon(1.0f);
 }
 
-void crossbow::onEnable() {
+void Crossbow::onEnable() {
     GunBase::onEnable();
     isreloading = false;
     show(Aim, true);
 }
 
-void crossbow::onDisable() {
+void Crossbow::onDisable() {
     GunBase::onDisable();
     show(Aim, false);
     if (!selected) leaveAim(true);
 }
 
-void crossbow::update() {
+void Crossbow::update() {
     easeFieldsOfView();
     writeClipToSelector();
     grenadeStep(true);
@@ -76,7 +76,7 @@ void crossbow::update() {
     firingStep();
 }
 
-void crossbow::poseStep() {
+void Crossbow::poseStep() {
     if (retract) {
         retractPose(kRetractPerSecond * Time::deltaTime());
     } else if (running()) {
@@ -88,7 +88,7 @@ void crossbow::poseStep() {
 }
 
 // The crossbow's toggle counts the aim control while it is held.
-void crossbow::aimToggle() {
+void Crossbow::aimToggle() {
     if (canaim && !running() && aimHeld()) {
         if (selected) {
             playloop = true;
@@ -110,7 +110,7 @@ void crossbow::aimToggle() {
     commitAimToggle();
 }
 
-void crossbow::doswitch() {
+void Crossbow::doswitch() {
     if (b == 0 && playloop) {
         inaccuracy = spreadAim;
         animateTo(aimposition, kAimInSeconds);
@@ -123,7 +123,7 @@ void crossbow::doswitch() {
     recoil = 0;
 }
 
-void crossbow::firingStep() {
+void Crossbow::firingStep() {
     if (isreloading || !canfire) {
         showCrosshair(false);
         shake(false);
@@ -139,7 +139,7 @@ void crossbow::firingStep() {
     crosshairTrigger(true);
 }
 
-void crossbow::fire() {
+void Crossbow::fire() {
     if (clipPlaying()) return;
     nudgeBack(-0.05f, -0.01f);
     kickView();
@@ -156,7 +156,7 @@ void crossbow::fire() {
     shake(true);
 }
 
-void crossbow::reload() {
+void Crossbow::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     if (!selected) leaveAim(true);
     startSequence(setreload(clipLength(reloadAnim)));
@@ -165,7 +165,7 @@ void crossbow::reload() {
     shake(false);
 }
 
-Sequence crossbow::setreload(float length) {
+Sequence Crossbow::setreload(float length) {
     show(lastStick, false);
     beginReload();
     co_await seconds(length * kRefillShare);
@@ -177,7 +177,7 @@ Sequence crossbow::setreload(float length) {
     showReloadingIndicator(false);
 }
 
-void crossbow::leaveAim(bool overASecond) {
+void Crossbow::leaveAim(bool overASecond) {
     countAimOut();
     inaccuracy = spreadNormal;
     if (overASecond) animateTo(normalposition, kBackToHipSeconds);
@@ -186,6 +186,6 @@ void crossbow::leaveAim(bool overASecond) {
     selected = true;
 }
 
-void crossbow::shake(bool on) {
+void Crossbow::shake(bool on) {
     if (cameraShake) cameraShake->setEnabled(on);
 }

@@ -9,10 +9,10 @@ namespace engine {
 class ScreenShake;
 }
 
-class crossbow : public GunBase {
-    FPS_COMPONENT(crossbow)
+class Crossbow : public GunBase {
+    FPS_COMPONENT(Crossbow, "crossbow")
 public:
-    crossbow();
+    Crossbow();
 
     void onEnable() override;
     void onDisable() override;

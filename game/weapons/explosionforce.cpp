@@ -23,7 +23,7 @@ constexpr float kBasePitch = 0.9f;
 constexpr float kPitchSpread = 0.1f;
 }  // namespace
 
-explosionForce::explosionForce() {
+ExplosionForce::ExplosionForce() {
     field("radius", radius);
     field("power", power);
     field("waitTime", waitTime);
@@ -33,7 +33,7 @@ explosionForce::explosionForce() {
     field("myrotation", myrotation);
 }
 
-void explosionForce::awake() {
+void ExplosionForce::awake() {
     transform().setRotation(Quat::euler(myrotation));
     myaudio = getComponent<AudioSource>();
     destroy(&object(), waitTime);
@@ -41,17 +41,17 @@ void explosionForce::awake() {
     blast();
 }
 
-Template explosionForce::setOffBy(const Template& blast, enemyai::AttackerRecordPtr attacker, int weapon) {
+Template ExplosionForce::setOffBy(const Template& blast, enemyai::AttackerRecordPtr attacker, int weapon) {
     return Template(blast.name(), [blast, attacker = std::move(attacker), weapon](SceneObject& root) {
         blast.build(root);
-        for (explosionForce* e : root.getComponentsInChildren<explosionForce>(true)) {
+        for (ExplosionForce* e : root.getComponentsInChildren<ExplosionForce>(true)) {
             e->attacker = attacker;
             e->weapon = weapon;
         }
     });
 }
 
-void explosionForce::playSound() {
+void ExplosionForce::playSound() {
     if (!myaudio) {
         Log::error("explosionForce on \"" + object().name + "\": no AudioSource; the explosion is silent");
         return;
@@ -66,7 +66,7 @@ void explosionForce::playSound() {
     std::swap(explodeSounds[static_cast<size_t>(pick)], explodeSounds[0]);
 }
 
-void explosionForce::blast() {
+void ExplosionForce::blast() {
     const Vec3 centre = transform().position();
     for (Collider* hit : Physics::overlapSphere(centre, radius, LayerMask::everything(), TriggerQuery::Collide)) {
         // An earlier receiver may have destroyed this one's object.

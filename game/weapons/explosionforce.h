@@ -19,10 +19,10 @@ namespace engine {
 class AudioSource;
 }
 
-class explosionForce : public engine::Component {
-    FPS_COMPONENT(explosionForce)
+class ExplosionForce : public engine::Component {
+    FPS_COMPONENT(ExplosionForce, "explosionForce")
 public:
-    explosionForce();
+    ExplosionForce();
 
     void awake() override;
 

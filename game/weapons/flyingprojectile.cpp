@@ -1,5 +1,6 @@
 #include "game/weapons/flyingprojectile.h"
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/referencefields.h"
@@ -51,7 +52,7 @@ void FlyingProjectile::land(const RaycastHit& hit) {
     landed = true;
     transform().setPosition(hit.point);
     if (explosion) {
-        instantiate(explosionForce::setOffBy(explosion, attacker, weapon), hit.point, Quat{});
+        instantiate(ExplosionForce::setOffBy(explosion, attacker, weapon), hit.point, Quat{});
         destroy(&object());
         return;
     }
@@ -70,7 +71,7 @@ void FlyingProjectile::hurt(const RaycastHit& hit) {
         enemyai::CharacterAI* ai = part->characterAI();
         if (ai && ai->faction != enemyai::CharacterAI::kPlayerFaction && ai->enabled()) {
             LaunchedHit landing(struck, attacker, weapon, true);
-            raycastfire* shooter = raycastfire::instance.get();
+            RaycastFire* shooter = engine::Shared::get<RaycastFire>();
             part->ApplyDamage(damage, Vec3{}, transform().position(), shooter ? &shooter->transform() : nullptr, true,
                               false);
             landing.send();

@@ -1,4 +1,5 @@
 #include "game/weapons/genericshooter.h"
+#include "game/core/controlnames.h"
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
@@ -34,7 +35,7 @@ constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
 }  // namespace
 
-genericShooter::genericShooter() {
+GenericShooter::GenericShooter() {
     recoil = 0.0f;  // a scene value
     publishShared(true);
     field("runZrotation", runZrotation);
@@ -67,19 +68,19 @@ genericShooter::genericShooter() {
     usesReloadingIndicator_ = true;
 }
 
-void genericShooter::awake() {
+void GenericShooter::awake() {
     GunBase::awake();
     pickAim = true;
 }
 
-void genericShooter::onstart() {
+void GenericShooter::onstart() {
     if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(kReadyVolume);
     showCrosshair(true);
 }
 
-void genericShooter::onEnable() {
+void GenericShooter::onEnable() {
     GunBase::onEnable();
     isreloading = false;
     show(Aim, true);
@@ -87,7 +88,7 @@ void genericShooter::onEnable() {
     animateTo(normalposition, kBackToHipSeconds);
 }
 
-void genericShooter::onDisable() {
+void GenericShooter::onDisable() {
     GunBase::onDisable();
     show(Aim, false);
     if (!selected) {
@@ -102,9 +103,9 @@ void genericShooter::onDisable() {
     if (playercontrol) show(playercontrol->AimEnable, false);
 }
 
-void genericShooter::update() {
+void GenericShooter::update() {
     // 1. manual reload
-    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    if (held(controlnames::kReload) && currentammo != clipSize && ammo > 0) reload();
     // 2.
     step = speed * Time::deltaTime();
     copySpreadToHitResolution();
@@ -124,7 +125,7 @@ void genericShooter::update() {
     if (playercontrol) show(playercontrol->AimEnable, recoilCheck);
 }
 
-void genericShooter::poseStep() {
+void GenericShooter::poseStep() {
     const float dt = Time::deltaTime();
     if (retract) {
         retractPose(2 * step);
@@ -153,7 +154,7 @@ void genericShooter::poseStep() {
     }
 }
 
-void genericShooter::aimToggle() {
+void GenericShooter::aimToggle() {
     const bool allowed = canaim && !running() && pickAim;
     if (allowed && aimPressedThisFrame()) {
         if (selected) {
@@ -173,7 +174,7 @@ void genericShooter::aimToggle() {
     commitAimToggle();
 }
 
-void genericShooter::leaveAim() {
+void GenericShooter::leaveAim() {
     scopeOff();
     countAimOut();
     inaccuracy = spreadNormal;
@@ -181,7 +182,7 @@ void genericShooter::leaveAim() {
     hipTargets();
 }
 
-void genericShooter::doswitch() {
+void GenericShooter::doswitch() {
     if (b == 0 && playloop) {
         inaccuracy = spreadAim;
         animateTo(aimposition, kAimInSeconds);
@@ -196,7 +197,7 @@ void genericShooter::doswitch() {
     }
 }
 
-void genericShooter::emptyClipStep() {
+void GenericShooter::emptyClipStep() {
     if (currentammo > 0) return;
     if (ammo > 0) {
         reload();
@@ -211,13 +212,13 @@ void genericShooter::emptyClipStep() {
     }
 }
 
-void genericShooter::firingStep() {
+void GenericShooter::firingStep() {
     if (!isreloading && canfire) {
         showCrosshair(weaponnextfield != weaponaimFOV);
         const bool trigger = fireHeld() || autoFireOn();
         if (trigger) fire();
         crosshairTrigger(trigger);
-        if (held(kPeekFire) && !recoilCheck && !running()) {
+        if (held(controlnames::kPeekFire) && !recoilCheck && !running()) {
             wantedrotation = pickRotation();
             Tween::rotateLocal(transform(), pickRotation(), kPeekFireTiltSeconds, RotateWay::Shortest);
             fire();
@@ -227,7 +228,7 @@ void genericShooter::firingStep() {
     if (isreloading || !canfire) showCrosshair(false);
 }
 
-void genericShooter::fire() {
+void GenericShooter::fire() {
     if (clipPlaying()) {
         setLauncherFiring(false);
     } else {
@@ -249,7 +250,7 @@ void genericShooter::fire() {
     if (focus) focus->setEnabled(true);
 }
 
-void genericShooter::reload() {
+void GenericShooter::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     if (playercontrol) playercontrol->aimingandcrouching = false;
     if (!selected) {
@@ -267,7 +268,7 @@ void genericShooter::reload() {
 }
 
 
-void genericShooter::Scope() {
+void GenericShooter::Scope() {
     Log::info("Pick nd Fire");
     if (pickAim) {
         if (recoilCheck || running()) return;
@@ -283,10 +284,10 @@ void genericShooter::Scope() {
     }
 }
 
-void genericShooter::scopeOff() { scopeOn(false); }
+void GenericShooter::scopeOff() { scopeOn(false); }
 
 // The scope camera goes with the blur: a gun without the blur has neither.
-void genericShooter::scopeOn(bool on) {
+void GenericShooter::scopeOn(bool on) {
     if (!cameraBlur) return;
     cameraBlur->setEnabled(on);
     if (scopeCamera) scopeCamera->setEnabled(on);

@@ -7,10 +7,10 @@
 #pragma once
 #include "game/weapons/gunbase.h"
 
-class genericShooter : public GunBase {
-    FPS_COMPONENT(genericShooter)
+class GenericShooter : public GunBase {
+    FPS_COMPONENT(GenericShooter, "genericShooter")
 public:
-    genericShooter();
+    GenericShooter();
 
     void awake() override;
     void onEnable() override;

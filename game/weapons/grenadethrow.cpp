@@ -21,7 +21,7 @@ GrenadeThrow::GrenadeThrow() {
 
 void GrenadeThrow::awake() {
     clips = getComponent<ClipPlayer>();
-    inventory = getComponentInParent<weaponselector>();
+    inventory = getComponentInParent<WeaponSelector>();
 }
 
 void GrenadeThrow::throwstuff() {
@@ -43,5 +43,5 @@ Sequence GrenadeThrow::letGo(float after) {
     inventory->grenade -= 1;
     SceneObject* thrown = instantiate(grenade, throwPoint->position(), throwPoint->rotation());
     if (auto* body = thrown->getComponent<Rigidbody>()) body->setVelocity(throwPoint->forward() * throwSpeed);
-    if (auto* fuse = thrown->getComponent<ThrownGrenade>()) fuse->attacker = raycastfire::shooterRecord();
+    if (auto* fuse = thrown->getComponent<ThrownGrenade>()) fuse->attacker = RaycastFire::shooterRecord();
 }

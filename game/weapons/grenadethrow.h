@@ -12,7 +12,7 @@ namespace engine {
 class ClipPlayer;
 class Transform;
 }  // namespace engine
-class weaponselector;
+class WeaponSelector;
 
 class GrenadeThrow : public engine::Component {
     FPS_COMPONENT(GrenadeThrow)
@@ -33,5 +33,5 @@ public:
     // Share of the throw clip played when the hand opens.
     float releaseAt = 0.5f;
     engine::Ref<engine::ClipPlayer> clips{"GrenadeThrow.clips"};
-    engine::Ref<weaponselector> inventory{"GrenadeThrow.inventory"};
+    engine::Ref<WeaponSelector> inventory{"GrenadeThrow.inventory"};
 };

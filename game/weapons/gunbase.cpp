@@ -1,4 +1,5 @@
 #include "game/weapons/gunbase.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "engine/camera/particleemitter.h"
 #include "engine/controls/controls.h"
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/messages/messages.h"
 #include "engine/objects/referencefields.h"
@@ -137,9 +139,9 @@ void GunBase::publishShared(bool hitScan) {
 }
 
 void GunBase::awake() {
-    if (rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
-    if (player) playercontrol = player->getComponent<playercontroller>();
-    if (recoilCamera) cameracontroller = recoilCamera->getComponent<camerarotate>();
+    if (rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
+    if (player) playercontrol = player->getComponent<PlayerController>();
+    if (recoilCamera) cameracontroller = recoilCamera->getComponent<CameraRotate>();
     myanimation = getComponent<ClipPlayer>();
 }
 
@@ -179,9 +181,9 @@ void GunBase::restoreAfterCutOff() {
     if (!gCutReload) return;
     gCutReload = false;
     if (player)
-        if (auto* selector = player->getComponent<weaponselector>()) selector->canswitch = true;
+        if (auto* selector = player->getComponent<WeaponSelector>()) selector->canswitch = true;
     if (player)
-        if (auto* body = player->getComponent<playercontroller>()) body->canclimb = true;
+        if (auto* body = player->getComponent<PlayerController>()) body->canclimb = true;
     if (gCutReloadIndicator) showReloadingIndicator(false);
     gCutReloadIndicator = false;
 }
@@ -199,11 +201,17 @@ void GunBase::leaveRetractIfCutOff() {
 
 bool GunBase::held(const char* button) { return Controls::button(button); }
 
-bool GunBase::fireHeld() { return Controls::button(kFire) || Controls::axis(kFire) > kAxisHeld; }
+bool GunBase::fireHeld() {
+    return Controls::button(controlnames::kFire) || Controls::axis(controlnames::kFire) > kAxisHeld;
+}
 
-bool GunBase::aimPressedThisFrame() { return Controls::buttonDown(kAim) || Controls::axis(kAim) > kAxisHeld; }
+bool GunBase::aimPressedThisFrame() {
+    return Controls::buttonDown(controlnames::kAim) || Controls::axis(controlnames::kAim) > kAxisHeld;
+}
 
-bool GunBase::aimHeld() { return Controls::button(kAim) || Controls::axis(kAim) > kAxisHeld; }
+bool GunBase::aimHeld() {
+    return Controls::button(controlnames::kAim) || Controls::axis(controlnames::kAim) > kAxisHeld;
+}
 
 bool GunBase::running() const { return playercontrol && playercontrol->running; }
 
@@ -270,7 +278,7 @@ void GunBase::commitAimToggle() {
 }
 
 bool GunBase::autoFireOn() const {
-    const AutoFire* autoFire = AutoFire::instance.get();
+    const AutoFire* autoFire = engine::Shared::get<AutoFire>();
     return autoFire && autoFire->fire;
 }
 
@@ -321,7 +329,7 @@ void GunBase::copySpreadToHitResolution() {
 }
 
 void GunBase::copyShotToHitResolution() {
-    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
+    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<RaycastFire>();
     if (!weaponfirer) return;
     weaponfirer->range = range;
     weaponfirer->force = force;
@@ -348,7 +356,8 @@ void GunBase::rotateTowardsWanted() {
 }
 
 bool GunBase::grenadeStep(bool backToHipAfter) {
-    if (!held(kThrowGrenade) || clipPlaying() || !canfire || !inventory || inventory->grenade <= 0) return false;
+    if (!held(controlnames::kThrowGrenade) || clipPlaying() || !canfire || !inventory || inventory->grenade <= 0)
+        return false;
     if (Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
         inventory->lastGrenade = static_cast<float>(Time::timeSinceLevelLoad());
         startSequence(setThrowGrenade(backToHipAfter));
@@ -357,7 +366,7 @@ bool GunBase::grenadeStep(bool backToHipAfter) {
 }
 
 void GunBase::meleeStep() {
-    if (held(kMelee) && !clipPlaying() && canfire) startSequence(setMelee());
+    if (held(controlnames::kMelee) && !clipPlaying() && canfire) startSequence(setMelee());
 }
 
 void GunBase::dryStep(bool fireControl, bool clickRearmsOnPlay) {
@@ -383,15 +392,15 @@ void GunBase::crosshairTrigger(bool shotAttempted) {
 }
 
 void GunBase::showReloadingIndicator(bool on) {
-    if (GameManager* gm = GameManager::instance.get()) show(gm->reloading, on);
+    if (GameManager* gm = engine::Shared::get<GameManager>()) show(gm->reloading, on);
 }
 
 void GunBase::setLauncherFiring(bool on) {
-    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) launcher->firing = on;
+    if (ProjectileParticles* launcher = engine::Shared::get<ProjectileParticles>()) launcher->firing = on;
 }
 
 void GunBase::launchVisibleProjectile() {
-    if (ProjectileParticles* launcher = ProjectileParticles::instance.get()) {
+    if (ProjectileParticles* launcher = engine::Shared::get<ProjectileParticles>()) {
         launcher->Fire();
         launcher->firing = true;
     }
@@ -400,7 +409,7 @@ void GunBase::launchVisibleProjectile() {
 void GunBase::launchProjectile(const Template& projectile, const Transform& at) {
     SceneObject* copy = instantiate(projectile, at.position(), at.rotation());
     if (auto* flight = copy ? copy->getComponent<FlyingProjectile>() : nullptr) {
-        flight->attacker = raycastfire::shooterRecord();
+        flight->attacker = RaycastFire::shooterRecord();
         flight->weapon = inventory ? inventory->currentweapon : enemyai::HitRecord::kNoWeapon;
     }
 }
@@ -489,7 +498,7 @@ void GunBase::stopSounds() {
 
 void GunBase::findInventoryOnce() {
     if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
+        inventory = player->getComponent<WeaponSelector>();
         if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
     }
     takeReserveFromSelector();

@@ -27,21 +27,13 @@ class ParticleEmitter;
 class SceneObject;
 class Transform;
 }  // namespace engine
-class camerarotate;
-class playercontroller;
-class raycastfire;
-class weaponselector;
+class CameraRotate;
+class PlayerController;
+class RaycastFire;
+class WeaponSelector;
 
 class GunBase : public engine::Component {
 public:
-    // The control names the guns read.
-    static constexpr const char* kFire = "Fire1";
-    static constexpr const char* kAim = "Aim";
-    static constexpr const char* kReload = "Reload";
-    static constexpr const char* kThrowGrenade = "ThrowGrenade";
-    static constexpr const char* kMelee = "Melee";
-    static constexpr const char* kPeekFire = "Fire3";
-
     void awake() override;
     // A gun that carries a clip: the clip it starts with is its size, and it
     // is drawn from the hip.
@@ -115,11 +107,11 @@ public:
     engine::Ref<engine::SceneObject> meleeweapon;
     engine::Ref<engine::SceneObject> Aim{"gun.Aim"};
     // Found when the gun is created (or, for the selector, first drawn).
-    engine::Ref<raycastfire> weaponfirer;
-    engine::Ref<playercontroller> playercontrol;
-    engine::Ref<camerarotate> cameracontroller;
+    engine::Ref<RaycastFire> weaponfirer;
+    engine::Ref<PlayerController> playercontrol;
+    engine::Ref<CameraRotate> cameracontroller;
     engine::Ref<engine::ClipPlayer> myanimation;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<WeaponSelector> inventory;
 
     // State flags.
     bool canaim = true;

@@ -1,4 +1,5 @@
 #include "game/weapons/knife.h"
+#include "game/core/controlnames.h"
 
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
@@ -6,31 +7,31 @@
 
 using namespace engine;
 
-knife::knife() {
+Knife::Knife() {
     currentammo = clipSize = ammo = 0;
     publishShared(false);
 }
 
-void knife::start() {
+void Knife::start() {
     hipTargets();
     onstart();
 }
 
 // The knife has no reserve to hand the selector: it only finds it.
-void knife::onstart() {
+void Knife::onstart() {
     stopSounds();
-    if (!inventory && player) inventory = player->getComponent<weaponselector>();
+    if (!inventory && player) inventory = player->getComponent<WeaponSelector>();
     showCrosshair(false);
     drawCommon(1.0f);
     showCrosshair(true);
 }
 
-void knife::update() {
+void Knife::update() {
     step = speed * Time::deltaTime();
     easeFieldsOfView();
     writeClipToSelector();
     grenadeStep(true);
-    if ((fireHeld() || held(kMelee)) && !clipPlaying() && canfire) startSequence(setMelee());
+    if ((fireHeld() || held(controlnames::kMelee)) && !clipPlaying() && canfire) startSequence(setMelee());
     if (retract) {
         canfire = false;
         moveTowards(retractPos, 2 * step);

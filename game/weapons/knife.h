@@ -4,10 +4,10 @@
 #pragma once
 #include "game/weapons/gunbase.h"
 
-class knife : public GunBase {
-    FPS_COMPONENT(knife)
+class Knife : public GunBase {
+    FPS_COMPONENT(Knife, "knife")
 public:
-    knife();
+    Knife();
 
     void start() override;
     void update() override;

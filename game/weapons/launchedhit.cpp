@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/gameevents.h"
 #include "game/player/raycastfire.h"
@@ -27,7 +28,7 @@ void LaunchedHit::send() {
     const auto* ai = struck_.getComponentInParent<enemyai::CharacterAI>();
     const bool foe = ai && ai->faction != enemyai::CharacterAI::kPlayerFaction;
     if (sent.kill && foe) {
-        const raycastfire* fire = raycastfire::instance.get();
+        const RaycastFire* fire = engine::Shared::get<RaycastFire>();
         GameEvents::current().enemyKilled.raise(EnemyKill{struck_, false, fire ? fire->playerkillAmount : 0, false});
     }
 }

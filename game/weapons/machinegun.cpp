@@ -1,4 +1,5 @@
 #include "game/weapons/machinegun.h"
+#include "game/core/controlnames.h"
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
@@ -20,7 +21,7 @@ constexpr float kRetractPerSecond = 5.0f;
 constexpr int kShortReloadBelow = 6;
 }  // namespace
 
-machinegun::machinegun() {
+MachineGun::MachineGun() {
     publishShared(true);
     field("fireAudioSource", fireAudioSource);
     field("fireAnimSpeed", fireAnimSpeed);
@@ -41,13 +42,13 @@ machinegun::machinegun() {
     usesReloadingIndicator_ = true;
 }
 
-void machinegun::onEnable() {
+void MachineGun::onEnable() {
     GunBase::onEnable();
     isreloading = false;
     show(Aim, true);
 }
 
-void machinegun::onDisable() {
+void MachineGun::onDisable() {
     GunBase::onDisable();
     show(Aim, false);
     if (!selected) {
@@ -60,29 +61,29 @@ void machinegun::onDisable() {
     }
 }
 
-void machinegun::onstart() {
+void MachineGun::onstart() {
     if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
-float machinegun::retractStep() const { return kRetractPerSecond * Time::deltaTime(); }
+float MachineGun::retractStep() const { return kRetractPerSecond * Time::deltaTime(); }
 
-bool machinegun::dryFireControl() const { return Controls::axis(kFire) > 0.1f; }
+bool MachineGun::dryFireControl() const { return Controls::axis(controlnames::kFire) > 0.1f; }
 
-void machinegun::aimInSound() {
+void MachineGun::aimInSound() {
     if (PlaySound) return;
     playOn(myAudioSource, zoomIn, 1.0f);
     PlaySound = true;
 }
 
-void machinegun::aimOutSound() {
+void MachineGun::aimOutSound() {
     if (!PlaySound) return;
     playOn(myAudioSource, zoomOut, 1.0f);
     PlaySound = false;
 }
 
 // Counts of 1 to 7 only hide cartridges; only 8 or more shows the belt again.
-void machinegun::showBelt() {
+void MachineGun::showBelt() {
     const int n = currentammo;
     auto hideFrom = [this](int first) {
         for (int i = first; i <= kBelt; ++i) show(bullets[static_cast<size_t>(i - 1)], false);
@@ -102,11 +103,11 @@ void machinegun::showBelt() {
     }
 }
 
-void machinegun::firingStep() {
+void MachineGun::firingStep() {
     automaticFiringStep([this] { fire(); });
 }
 
-void machinegun::fire() {
+void MachineGun::fire() {
     if (clipPlaying()) {
         if (nextbullet) show(nextbullet, true);
         else setLauncherFiring(false);
@@ -129,7 +130,7 @@ void machinegun::fire() {
     doswitch();
 }
 
-void machinegun::reload() {
+void MachineGun::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     const bool shortReload = (currentammo >= 1 && currentammo <= kShortReloadBelow) || ammo < kShortReloadBelow;
     const std::string& clip = shortReload ? reload2Anim : reloadAnim;

@@ -7,12 +7,12 @@
 
 #include "game/weapons/bulletvariant.h"
 
-class machinegun : public BulletVariant {
-    FPS_COMPONENT(machinegun)
+class MachineGun : public BulletVariant {
+    FPS_COMPONENT(MachineGun, "machinegun")
 public:
     static constexpr int kBelt = 8;
 
-    machinegun();
+    MachineGun();
 
     void onEnable() override;
     void onDisable() override;

@@ -1,6 +1,7 @@
 #include "game/weapons/meleeattack.h"
 
 #include "engine/animation/clipplayer.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/player/raycastfire.h"
 
@@ -25,6 +26,6 @@ void MeleeAttack::melee() {
 
 Sequence MeleeAttack::strike(float after) {
     co_await seconds(after);
-    if (raycastfire* fire = raycastfire::instance.get()) fire->fireMelee();
+    if (RaycastFire* fire = engine::Shared::get<RaycastFire>()) fire->fireMelee();
     blows += 1;
 }

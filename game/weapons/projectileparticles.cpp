@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -13,6 +14,7 @@
 using namespace engine;
 
 ProjectileParticles::ProjectileParticles() {
+    field("instance", engine::Shared::reader<ProjectileParticles>());
     field("spawnLocator", spawnLocator);
     field("shotgunLocator", shotgunLocator);
     field("bombList", bombList);
@@ -23,7 +25,7 @@ ProjectileParticles::ProjectileParticles() {
     operation("Switch", [this](const Value& v) { Switch(v.asInt()); });
 }
 
-void ProjectileParticles::start() { instance = this; }
+void ProjectileParticles::start() { engine::Shared::set(this); }
 
 void ProjectileParticles::update() {
     if (firing) firingTimer += Time::deltaTime();

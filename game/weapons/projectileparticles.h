@@ -27,8 +27,6 @@ public:
     // to the first at or past the end.
     void Switch(int value);
 
-    // The last one started; empty once it is destroyed.
-    static inline engine::Ref<ProjectileParticles> instance{"ProjectileParticles.instance"};
 
     // Their forward axes are the launch directions.
     engine::Ref<engine::Transform> spawnLocator;

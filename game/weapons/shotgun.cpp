@@ -17,7 +17,7 @@ constexpr float kShellInShare = 0.4f;
 constexpr float kClosingCaseDelayFactor = 1.5f;
 }  // namespace
 
-shotgun::shotgun() {
+Shotgun::Shotgun() {
     publishShared(true);
     field("fireAudioSource", fireAudioSource);
     field("pumpAnim", pumpAnim);
@@ -35,18 +35,18 @@ shotgun::shotgun() {
     operation("reload", [this](const Value&) { reload(); });
 }
 
-void shotgun::onEnable() {
+void Shotgun::onEnable() {
     GunBase::onEnable();
     isreloading = false;
 }
 
-void shotgun::onstart() {
+void Shotgun::onstart() {
     show(handshell, false);
     if (!beginDraw(true)) return;
     drawCommon(1.0f);
 }
 
-void shotgun::fire() {
+void Shotgun::fire() {
     if (!clipPlaying()) {
         nudgeBack(-0.05f, -0.01f);
         kickView();
@@ -56,7 +56,7 @@ void shotgun::fire() {
     doswitch();
 }
 
-Sequence shotgun::setfire() {
+Sequence Shotgun::setfire() {
     const int c = currentammo;
     // The shot that empties the tube has no pump and ejects no case.
     const bool pump = c > 1;
@@ -76,12 +76,12 @@ Sequence shotgun::setfire() {
     co_await seconds(clipLength(pumpAnim));
 }
 
-void shotgun::reload() {
+void Shotgun::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     startSequence(setreload());
 }
 
-Sequence shotgun::setreload() {
+Sequence Shotgun::setreload() {
     beginReload();
     playClip(toreloadAnim);
     co_await seconds(clipLength(toreloadAnim));

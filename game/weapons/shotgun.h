@@ -5,10 +5,10 @@
 #pragma once
 #include "game/weapons/bulletvariant.h"
 
-class shotgun : public BulletVariant {
-    FPS_COMPONENT(shotgun)
+class Shotgun : public BulletVariant {
+    FPS_COMPONENT(Shotgun, "shotgun")
 public:
-    shotgun();
+    Shotgun();
 
     void onEnable() override;
     void onstart() override;

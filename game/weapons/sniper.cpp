@@ -16,7 +16,7 @@ namespace {
 constexpr float kHalf = 0.5f;
 }
 
-sniper::sniper() {
+Sniper::Sniper() {
     // The scene sets the rifle's pose speed; at 0 its poses never move.
     speed = 0.0f;
     publishShared(true);
@@ -32,24 +32,24 @@ sniper::sniper() {
     operation("reload", [this](const Value&) { reload(); });
 }
 
-void sniper::onEnable() {
+void Sniper::onEnable() {
     GunBase::onEnable();
     isreloading = false;
 }
 
-void sniper::onstart() {
+void Sniper::onstart() {
     if (!beginDraw(true)) return;
     show(clipShell, true);
     drawCommon(1.0f);
 }
 
-void sniper::fire() {
+void Sniper::fire() {
     if (!clipPlaying()) startSequence(setfire());
     if (currentammo <= 0) reload();
     doswitch();
 }
 
-Sequence sniper::setfire() {
+Sequence Sniper::setfire() {
     const int c = currentammo;
     // The last cartridge of the clip has no bolt stroke.
     const bool bolt = c > 1;
@@ -71,7 +71,7 @@ Sequence sniper::setfire() {
     co_await seconds(clipLength(ejectshellAnim));
 }
 
-void sniper::reload() {
+void Sniper::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
     const float length = clipLength(reloadAnim);
     startSequence(setreload(length));
@@ -80,7 +80,7 @@ void sniper::reload() {
     playClip(reloadAnim);
 }
 
-Sequence sniper::setreload(float length) {
+Sequence Sniper::setreload(float length) {
     beginReload();
     playOn(myAudioSource, reloadSound, 1.0f);
     playClip(reloadAnim);

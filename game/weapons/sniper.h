@@ -6,10 +6,10 @@
 #pragma once
 #include "game/weapons/bulletvariant.h"
 
-class sniper : public BulletVariant {
-    FPS_COMPONENT(sniper)
+class Sniper : public BulletVariant {
+    FPS_COMPONENT(Sniper, "sniper")
 public:
-    sniper();
+    Sniper();
 
     void onEnable() override;
     void onstart() override;

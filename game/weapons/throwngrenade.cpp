@@ -15,6 +15,6 @@ void ThrownGrenade::awake() { startSequence(burn()); }
 
 Sequence ThrownGrenade::burn() {
     co_await seconds(fuse);
-    if (explosion) instantiate(explosionForce::setOffBy(explosion, attacker, weapon), transform().position(), Quat{});
+    if (explosion) instantiate(ExplosionForce::setOffBy(explosion, attacker, weapon), transform().position(), Quat{});
     destroy(&object());
 }

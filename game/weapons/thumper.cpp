@@ -1,4 +1,5 @@
 #include "game/weapons/thumper.h"
+#include "game/core/controlnames.h"
 
 #include <algorithm>
 #include "engine/audio/audiosource.h"
@@ -77,7 +78,7 @@ void Thumper::onDisable() {
 
 void Thumper::update() {
     step = speed * Time::deltaTime();
-    if (held(kReload) && currentammo != clipSize && ammo > 0) reload();
+    if (held(controlnames::kReload) && currentammo != clipSize && ammo > 0) reload();
     copySpreadToHitResolution();
     easeFieldsOfView();
     writeClipToSelector();

@@ -19,6 +19,7 @@
 #include "packages/enemyai/enemylayers.h"
 #include "packages/enemyai/enemynames.h"
 #include "packages/enemyai/hitbox.h"
+#include "packages/enemyai/soldierfigure.h"
 
 namespace enemyai {
 
@@ -114,11 +115,7 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     gun->fireSound = engine::SoundBank::clip(kind.boss ? "boss fireSound" : "enemy fireSound");
 
     root.addComponent<engine::Animator>();
-    // Drawn as a soldier of its side, the height of its mover.
-    auto* look = root.addComponent<engine::Shape>();
-    look->kind = engine::ShapeKind::Soldier;
-    look->size = {kHeight * s, kHeight * s, kHeight * s};
-    look->team = kind.faction == CharacterAI::kPlayerFaction ? 1 : 2;
+    SoldierFigure::build(root, kind.faction == CharacterAI::kPlayerFaction ? 1 : 2, s);
 
     addPart(root, kind, "Body", kBodyCentre, 1.0f, false);
     addPart(root, kind, EnemyNames::kHeadPartName, kHeadCentre, kHeadDamageMultiplier, true);

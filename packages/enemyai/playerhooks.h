@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class Transform;
+}
+
 namespace enemyai {
 
 // Takes the damage of an enemy shot, blow or projectile.
@@ -18,6 +22,14 @@ class AttackerListener {
 public:
     virtual ~AttackerListener() = default;
     virtual void KilledBy(const std::string& killerName, int Id) = 0;
+};
+
+// Shows the player where a shot that struck came from, before its damage:
+// told the shooter, or none when it is gone (a rocket outlives its launcher).
+class HitDirectionListener {
+public:
+    virtual ~HitDirectionListener() = default;
+    virtual void AttackerDirection(engine::Transform* attacker) = 0;
 };
 
 }  // namespace enemyai

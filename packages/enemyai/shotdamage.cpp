@@ -74,6 +74,8 @@ ShotOutcome ShotDamage::apply(const engine::RaycastHit& hit, float damage, const
             int id = source.attacker ? source.attacker->attackerId() : 0;
             listener->KilledBy(name, id);
         }
+        if (HitDirectionListener* arrow = hitObject.getComponentInParent<HitDirectionListener>())
+            arrow->AttackerDirection(source.shooter);
         player->Damage(damage);
         return ShotOutcome::Player;
     }

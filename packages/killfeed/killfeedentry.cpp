@@ -1,5 +1,6 @@
 #include "packages/killfeed/killfeedentry.h"
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/text.h"
 #include "packages/killfeed/killfeedhub.h"
@@ -19,7 +20,7 @@ void KillFeedEntry::Initialise(const KillFeed& feed) {
     if (killerText) killerText->text = feed.Killer;
     if (killedText) killedText->text = feed.Killed;
     if (weaponText) {
-        KillFeedHub* hub = KillFeedHub::instance.get();
+        KillFeedHub* hub = engine::Shared::get<KillFeedHub>();
         weaponText->text = hub ? hub->weaponName(feed.GunID) : unnamedWeapon(feed.GunID);
     }
     startSequence(removeAfter(feed.TimeToShow));

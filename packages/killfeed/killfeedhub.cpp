@@ -1,6 +1,7 @@
 #include "packages/killfeed/killfeedhub.h"
 
 #include "engine/log/log.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/saturating.h"
 
 namespace killfeed {
@@ -8,12 +9,13 @@ namespace killfeed {
 std::string unnamedWeapon(int gunId) { return "#" + std::to_string(gunId); }
 
 KillFeedHub::KillFeedHub() {
+    field("instance", engine::Shared::reader<KillFeedHub>());
     field("localKillMode", localKillMode);
     field("weaponKillsReceived", weaponKillsReceived);
     field("localKillsRaised", localKillsRaised);
 }
 
-void KillFeedHub::awake() { instance = this; }
+void KillFeedHub::awake() { engine::Shared::set(this); }
 
 void KillFeedHub::setDisplay(engine::Component& owner) {
     if (!dynamic_cast<FeedDisplay*>(&owner)) {

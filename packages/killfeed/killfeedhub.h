@@ -31,8 +31,6 @@ class KillFeedHub : public engine::Component {
 public:
     KillFeedHub();
 
-    // The hub of the running scene; empty when the scene has none.
-    static inline engine::Ref<KillFeedHub> instance{"KillFeedHub.instance"};
 
     void awake() override;
 

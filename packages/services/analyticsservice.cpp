@@ -15,7 +15,7 @@ void AnalyticsService::checkAndFixDependencies(DependencyAnswer answer) {
     joinAnswered();
     auto answered = std::make_shared<std::atomic<bool>>(false);
     // The worker gets copies only: the status as it stands now and the answer.
-    std::thread t([this, status = status_, answer = std::move(answer), answered] {
+    engine::BackgroundJob job([this, status = status_, answer = std::move(answer), answered] {
         waitWhileHeld();
         try {
             if (answer) answer(status);
@@ -24,7 +24,7 @@ void AnalyticsService::checkAndFixDependencies(DependencyAnswer answer) {
         }
         answered->store(true, std::memory_order_release);
     });
-    workers_.push_back({std::move(t), std::move(answered)});
+    workers_.push_back({std::move(job), std::move(answered)});
 }
 
 void AnalyticsService::holdAnswers(bool hold) {
@@ -36,6 +36,8 @@ void AnalyticsService::holdAnswers(bool hold) {
 }
 
 void AnalyticsService::waitWhileHeld() {
+    // With no threads the job runs on the one thread there is: nothing could let it go.
+    if constexpr (!engine::kThreads) return;
     std::unique_lock lock(gateMutex_);
     gate_.wait(lock, [this] { return !held_; });
 }
@@ -43,7 +45,7 @@ void AnalyticsService::waitWhileHeld() {
 void AnalyticsService::finishPendingChecks() {
     holdAnswers(false);
     for (auto& w : workers_)
-        if (w.thread.joinable()) w.thread.join();
+        if (w.job.joinable()) w.job.join();
     workers_.clear();
 }
 
@@ -51,7 +53,7 @@ void AnalyticsService::finishPendingChecks() {
 void AnalyticsService::joinAnswered() {
     std::erase_if(workers_, [](Worker& w) {
         if (!w.answered->load(std::memory_order_acquire)) return false;
-        w.thread.join();
+        w.job.join();
         return true;
     });
 }

@@ -1,4 +1,5 @@
-// The analytics service: a dependency check answered once on a worker thread,
+// The analytics service: a dependency check answered once off the frame (a worker thread,
+// or the browser build's queue, see BackgroundJob),
 // and events recorded by name, in memory for the run (what `--events` prints)
 // and appended one name a line to the event-log file set by the runner.
 // An engine system, so every Engine - every test - has its own.
@@ -10,9 +11,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "engine/app/backgroundjob.h"
 #include "engine/loop/enginesystem.h"
 #include "packages/services/analyticsapp.h"
 #include "packages/services/dependencystatus.h"
@@ -54,7 +55,7 @@ public:
 
 private:
     struct Worker {
-        std::thread thread;
+        engine::BackgroundJob job;
         std::shared_ptr<std::atomic<bool>> answered;
     };
     void joinAnswered();

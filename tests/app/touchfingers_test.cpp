@@ -28,7 +28,7 @@ protected:
         body = playerrig::placePlayerRig({0, 0, 0});
         router.setScreen(kWidth, kHeight);
         g.frame();
-        yaw = body->getComponent<playerrotate>();
+        yaw = body->getComponent<PlayerRotate>();
     }
     PixelRect rectOf(const char* name) {
         const UiLayout layout = layoutUi(g.scene(), kWidth, kHeight);
@@ -52,7 +52,7 @@ protected:
     PointerRouter& router = g.engine().system<PointerRouter>();
     app::TouchFingers fingers{router};
     SceneObject* body = nullptr;
-    playerrotate* yaw = nullptr;
+    PlayerRotate* yaw = nullptr;
 };
 
 TEST_F(WindowFingers, TwoFingersMoveAndLookAtOnce) {

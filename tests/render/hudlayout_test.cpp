@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/canvas.h"
@@ -145,7 +146,7 @@ TEST_F(HudLayout, ACampaignFightKeepsEveryControlAndTextApart) {
 TEST_F(HudLayout, ATeamMatchKeepsEveryControlAndTextApart) {
     load(SceneList::TDMIndex);
     // As after the count-down.
-    for (const auto& part : SpawnManager::instance->PlayerCanvas) part->setActive(true);
+    for (const auto& part : engine::Shared::get<SpawnManager>()->PlayerCanvas) part->setActive(true);
     showSometimesShown();
     expectNothingOverlaps();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/recttransform.h"
 #include "engine/ui/text.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 #include "packages/enemyai/characterai.h"
 #include "render/uireader.h"
 #include "render/worldreader.h"
@@ -89,8 +90,8 @@ TEST_F(RenderScenes, TheMainMenuShowsItsButtonLabelsWhereTheCanvasPutsThem) {
 
 TEST_F(RenderScenes, ACampaignFrameHasSkyFloorSoldiersAndTheHealthWhereTheyBelong) {
     OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
-    CampaignModeManager::CheckDead = false;
-    CampaignModeManager::checkCompletor = false;
+    CrossSceneState::current().playerDied = false;
+    CrossSceneState::current().levelComplete = false;
     load("FpsGamePlay", 1.0);
     // Play on until a soldier of the other side is in view where the HUD leaves the world uncovered.
     auto torsoOf = [](enemyai::CharacterAI* ai) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/canvas.h"
@@ -83,8 +84,8 @@ TEST_F(ScreenLayout, TheLevelStripScrollsInsideAWindowThatFitsTheScreen) {
     SceneObject& window = object("MenuCanvas", "LevelMap/Window/Viewport");
     auto* scroll = window.getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
-    ASSERT_NE(LevelsUnlock::instance.get(), nullptr);
-    EXPECT_EQ(scroll->content.get(), LevelsUnlock::instance->_contentTransform.get());
+    ASSERT_NE(engine::Shared::get<LevelsUnlock>(), nullptr);
+    EXPECT_EQ(scroll->content.get(), engine::Shared::get<LevelsUnlock>()->contentTransform.get());
     EXPECT_FALSE(scroll->vertical);
     for (Screen s : kScreens) {
         const Rect screen = screenRect(s);

@@ -49,10 +49,10 @@ MatchFigures playYard(int map, unsigned long long seed, bool grenade) {
     g.engine().fieldOverrides().push_back({"Timer", "durationInMinutes", "1"});
     g.engine().loadSceneNow("MainMenu");
     g.frame();
-    CrossSceneState::teamMatchMap = map;
+    CrossSceneState::current().teamMatchMap = map;
     auto* roster = g.scene().findObjectOfType<TDMPlayersHandlerScript>(true);
     grenade ? roster->BtnStartOnClick_GrenadeMode() : roster->BtnStartOnClick();
-    EXPECT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<tdmAI>().empty(); }, 35.0));
+    EXPECT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<TdmAI>().empty(); }, 35.0));
 
     MatchFigures f;
     std::map<const SceneObject*, Watch> watches;
@@ -79,7 +79,7 @@ MatchFigures playYard(int map, unsigned long long seed, bool grenade) {
             }
         }
     }
-    CrossSceneState::teamMatchMap = 0;
+    CrossSceneState::current().teamMatchMap = 0;
     return f;
 }
 

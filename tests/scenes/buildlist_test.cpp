@@ -34,7 +34,7 @@ TEST(ScenesBuildList, IndicesAndNames) {
     registerScenes(g.engine().director());
     const std::vector<std::pair<int, std::string>> want = {
         {0, "Splash"},     {1, "MainMenu"},     {2, "Unused"},    {3, "FpsGamePlay"},
-        {4, "Gameplay 1"}, {5, "GrenadeMatch"}, {6, "corridors"},
+        {4, "Gameplay 1"}, {5, "GrenadeMatch"}, {6, "corridors"}, {7, "Showroom"},
     };
     for (const auto& [index, name] : want) {
         const engine::SceneEntry* e = g.engine().director().entry(name);
@@ -46,7 +46,7 @@ TEST(ScenesBuildList, IndicesAndNames) {
 TEST(ScenesBuildList, EverySceneBuildsWithTheShippedTunablesAndNoErrors) {
     TestGame g;
     setUpLikeTheRunner(g);
-    for (int index = 0; index <= 6; ++index) {
+    for (int index = 0; index <= 7; ++index) {
         SCOPED_TRACE(index);
         g.engine().loadSceneNow(index);
         g.runFrames(2);

@@ -19,6 +19,7 @@
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
@@ -47,15 +48,15 @@ class CampaignScene : public ::testing::Test {
 protected:
     void load(int level) {
         // The manager's flags outlive scenes; a level starts with none raised.
-        CampaignModeManager::CheckDead = false;
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().playerDied = false;
+        CrossSceneState::current().levelComplete = false;
         SavedKeys::CurrentLevel.write(level);
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
         g.runFrames(2);
     }
 
     CampaignModeManager& manager() { return *g.scene().findObjectOfType<CampaignModeManager>(); }
-    playercontroller& player() { return *g.scene().findObjectOfType<playercontroller>(); }
+    PlayerController& player() { return *g.scene().findObjectOfType<PlayerController>(); }
     SceneObject* named(const std::string& name) {
         for (const auto& o : g.scene().objects())
             if (!o->isDestroyed() && o->name == name) return o.get();
@@ -80,7 +81,7 @@ TEST_F(CampaignScene, EachLevelPicksItsMapAndQuotaWithoutAnErrorLine) {
         EXPECT_EQ(g.log().errorCount(), 0);
         CampaignModeManager& m = manager();
         EXPECT_EQ(m.TotalEnemy, c.quota);
-        EXPECT_EQ(CampaignModeManager::enemyCounter, c.quota);
+        EXPECT_EQ(CrossSceneState::current().enemiesLeft, c.quota);
         EXPECT_EQ(m.TotalEnemyTxt->text, "0/" + std::to_string(c.quota));
         EXPECT_EQ(m.levelNumber->text, c.shown);
         EXPECT_EQ(named(campaignscene::kMap1Name)->activeSelf(), !c.mapTwo);
@@ -104,7 +105,7 @@ TEST_F(CampaignScene, FirstWaveSoldiersStandOnTheMeshAndWoundThePlayer) {
         ASSERT_TRUE(onMesh.has_value());
         EXPECT_LT((*onMesh - p).magnitude(), kOnMeshTolerance);
     }
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     const float full = pc.hitpoints;
     EXPECT_TRUE(g.runUntil([&] { return pc.hitpoints < full; }, kFightSeconds));
     EXPECT_EQ(g.log().errorCount(), 0);
@@ -157,7 +158,7 @@ TEST_F(CampaignScene, PlayerDeathShowsTheFailPanelAndFreezesTime) {
 TEST_F(CampaignScene, MeetingTheQuotaBringsTheBossWhoseRemovalCompletesTheLevel) {
     load(0);
     CampaignModeManager& m = manager();
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     BossDie* boss = nullptr;
     const bool bossCame = g.runUntil(
         [&] {
@@ -194,7 +195,7 @@ TEST_F(CampaignScene, EitherResultPanelCountsItsNumbersToTheEndWhileTheGameIsFro
         CampaignModeManager& m = manager();
         m.totalkilling = 10;
         m.totalHeadShot = 3;
-        if (complete) CampaignModeManager::checkCompletor = true;
+        if (complete) CrossSceneState::current().levelComplete = true;
         else player().hitpoints = 0;
         ASSERT_TRUE(g.runUntil([] { return Time::timeScale() == 0.0f; }, 5.0));
         g.runFor(12.0);

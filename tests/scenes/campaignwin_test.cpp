@@ -8,12 +8,15 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/quat.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/controlnames.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
 #include "game/core/scenelist.h"
@@ -73,11 +76,11 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     SavedKeys::NumberOfCoins.write(0);
     // Bought in the shop, so the weapons panel offers it.
     SavedKeys::weaponOwned("Machine Gun").write(1);
-    CampaignModeManager::CheckDead = false;
-    CampaignModeManager::checkCompletor = false;
+    CrossSceneState::current().playerDied = false;
+    CrossSceneState::current().levelComplete = false;
     g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
     g.frame();
-    CampaignModeManager& m = *CampaignModeManager::instance;
+    CampaignModeManager& m = *engine::Shared::get<CampaignModeManager>();
     const Ref<SceneObject> complete = m.completePanel;
     SceneObject& body = *m.player;
     Transform& hud = *body.transform().find(playerrig::kHudName);
@@ -103,8 +106,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
                 const float lookPitch = std::atan2(look.y, std::hypot(look.x, look.z)) * kRad2Deg;
                 tilt = (wantPitch - lookPitch) * kSteer;
             }
-            g.axis(playernames::kLookX, std::clamp(turn / kDegreesPerAxis, -1.0f, 1.0f));
-            g.axis(playernames::kLookY, std::clamp(tilt / kDegreesPerAxis, -1.0f, 1.0f));
+            g.axis(controlnames::kLookX, std::clamp(turn / kDegreesPerAxis, -1.0f, 1.0f));
+            g.axis(controlnames::kLookY, std::clamp(tilt / kDegreesPerAxis, -1.0f, 1.0f));
             // Against the boss the player takes the machine gun from the weapons panel.
             // and aims down its sight for a tighter spread once it is drawn.
             if (!tookMachineGun && !g.scene().findObjectsOfType<enemyai::BossDamageReceiver>().empty()) {
@@ -116,7 +119,7 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
                 g.hold("Aim");
                 aimed = true;
             }
-            return complete->activeSelf() || CampaignModeManager::CheckDead || m.FailPanel->activeSelf();
+            return complete->activeSelf() || CrossSceneState::current().playerDied || m.FailPanel->activeSelf();
         },
         kMostSeconds);
     ASSERT_TRUE(won) << "kills " << m.totalkilling << " of " << m.TotalEnemy;
@@ -139,8 +142,8 @@ TEST(CampaignWin, TheRealWeaponsWinALevelTurnedByTheLookAxes) {
     EXPECT_EQ(services::AdsService::current().interstitialRequests().back(), "PlaceHolder_MainMenu");
     // The soldiers fell to the pistol, the boss to the machine gun.
     EXPECT_TRUE(tookMachineGun);
-    EXPECT_LT(body.getComponent<weaponselector>()->WeaponsAmmo[1], 96);
-    EXPECT_LT(body.getComponent<weaponselector>()->currentammo, 100);
+    EXPECT_LT(body.getComponent<WeaponSelector>()->WeaponsAmmo[1], 96);
+    EXPECT_LT(body.getComponent<WeaponSelector>()->currentammo, 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/math/vec3.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/layermask.h"
@@ -40,9 +41,8 @@ std::vector<Vec3> playerSpawns(Scene& scene, int index) {
             for (const auto& p : *list) at.push_back(p->transform().position());
         return at;
     }
-    GameManager* gm = GameManager::instance.get();
-    for (const auto* list :
-         {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2, &gm->_playerSpawnpointForMap3})
+    GameManager* gm = engine::Shared::get<GameManager>();
+    for (const auto* list : {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3})
         for (const auto& p : *list) at.push_back(p->position());
     return at;
 }
@@ -94,7 +94,7 @@ TEST(AmmoSpots, AnEmptiedSpotFillsAgainTwentySecondsLaterWithTwoClipsOfTheGunInH
     levelbuilders::block(g.scene(), "Floor", {-10, -1, -10}, {10, 0, 10}, nullptr);
     SceneObject* body = playerrig::placePlayerRig({});
     g.runFor(1.0);
-    auto* ws = body->getComponent<weaponselector>();
+    auto* ws = body->getComponent<WeaponSelector>();
     ASSERT_EQ(ws->activeWeapon(), 1) << "the pistol: a clip of 12";
     ws->WeaponsAmmo[1] = 0;
 
@@ -115,7 +115,7 @@ TEST(AmmoSpots, AnEmptiedSpotFillsAgainTwentySecondsLaterWithTwoClipsOfTheGunInH
         .find(playerrig::kHudName)
         ->find(playerweapons::kWeaponsPanelName)
         ->object()
-        .getComponent<selectedguns>()
+        .getComponent<SelectedGuns>()
         ->gunselection(0);
     g.runFor(20.5);
     EXPECT_TRUE(spot->current);

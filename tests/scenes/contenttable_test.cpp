@@ -151,9 +151,9 @@ TEST_F(ContentTableTest, WithoutTablesTheCampaignAndTheTrainingGroundKeepTheirBu
     }
     // Wave 2's fourth soldier stands at point 2 + 3.
     EXPECT_EQ(spawner.spawnPoints.size(), 6u);
-    EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
-    EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "dusk sky");
-    EXPECT_EQ(only<killEffects>().killText.size(), 3u);
+    EXPECT_EQ(only<CampaignModeManager>().map1Sky, "day sky");
+    EXPECT_EQ(only<CampaignModeManager>().map2Sky, "dusk sky");
+    EXPECT_EQ(only<KillEffects>().killText.size(), 3u);
     const ProjectileParticles& launcher = only<ProjectileParticles>();
     ASSERT_EQ(launcher.bombList.size(), 2u);
     EXPECT_EQ(launcher.bombList[1].name, "Shell");
@@ -186,9 +186,9 @@ TEST_F(ContentTableTest, TheTablesSetTheWavesSkiesKillTextsProjectilesAndTheSlid
     EXPECT_EQ(spawner.spawnPoints.size(), 5u);
     EXPECT_TRUE(exists("Map2EnemySpawn4"));
     EXPECT_FALSE(exists("Map2EnemySpawn5"));
-    EXPECT_EQ(only<CampaignModeManager>()._map1SkyBox, "day sky");
-    EXPECT_EQ(only<CampaignModeManager>()._map2SkyBox2, "night sky");
-    EXPECT_EQ(only<killEffects>().killText.size(), 1u);
+    EXPECT_EQ(only<CampaignModeManager>().map1Sky, "day sky");
+    EXPECT_EQ(only<CampaignModeManager>().map2Sky, "night sky");
+    EXPECT_EQ(only<KillEffects>().killText.size(), 1u);
     EXPECT_TRUE(exists("KillText BOOM"));
     const ProjectileParticles& launcher = only<ProjectileParticles>();
     ASSERT_EQ(launcher.bombList.size(), 1u);

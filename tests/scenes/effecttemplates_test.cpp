@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/physics/rigidbody.h"
@@ -21,7 +22,7 @@ namespace {
 class EffectCopies : public weapontest::WeaponTest {};
 
 TEST_F(EffectCopies, NoProjectileCopyInFrontOfTheBarrelStopsTheShot) {
-    raycastfire& fire = *raycastfire::instance;
+    RaycastFire& fire = *engine::Shared::get<RaycastFire>();
     fire.inaccuracy = 0.0f;
     Transform& eye = fire.transform();
     fire.currentmuzzle = &eye;
@@ -30,7 +31,8 @@ TEST_F(EffectCopies, NoProjectileCopyInFrontOfTheBarrelStopsTheShot) {
     wall->transform().setPosition(eye.position() + eye.forward() * 10.0f);
 
     std::vector<Template> copies;
-    for (const ProjectileKind& kind : ProjectileParticles::instance->bombList) copies.push_back(kind.bombPrefab);
+    for (const ProjectileKind& kind : engine::Shared::get<ProjectileParticles>()->bombList)
+        copies.push_back(kind.bombPrefab);
     ASSERT_FALSE(copies.empty()) << "the scene's launcher has its kinds";
     for (const Template* t : {&effecttemplates::spentCase(), &effecttemplates::thrownGrenade(),
                               &effecttemplates::bolt(), &effecttemplates::rocket()})

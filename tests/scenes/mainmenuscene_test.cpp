@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/time/time.h"
@@ -112,7 +113,7 @@ TEST(MainMenuScene, PickingLevelFiveOnTheMapLoadsTheCampaignFourSecondsLaterEven
     m.open();
     ASSERT_TRUE(m.press("MenuCanvas/MainMenuPanel/CampaignButton"));
     EXPECT_TRUE(m.shown("MenuCanvas/LevelMap"));
-    LevelsUnlock* map = LevelsUnlock::instance.get();
+    LevelsUnlock* map = engine::Shared::get<LevelsUnlock>();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->LevelButtonArray.at(4)->getComponent<Button>()->click());  // level 5
     EXPECT_EQ(SavedKeys::CurrentLevel.read(), 4);
@@ -128,7 +129,7 @@ TEST(MainMenuScene, PickingLevelFiveOnTheMapLoadsTheCampaignFourSecondsLaterEven
 TEST(MainMenuScene, ALostCampaignLevelSendsThePlayerHomeToAWorkingMenuWithItsCoins) {
     MenuScene m;
     m.open();
-    LevelsUnlock::instance->LevelNumber(0);
+    engine::Shared::get<LevelsUnlock>()->LevelNumber(0);
     ASSERT_TRUE(m.g.runUntil([] { return Scenes::activeIndex() == 3; }, 4.5));
     m.g.runFor(1.0);
     Component* player = m.g.scene().findComponentByType("playercontroller");

@@ -61,16 +61,16 @@ void PrintTo(const MapCase& m, std::ostream* os) { *os << m.label; }
 class MapLayout : public ::testing::TestWithParam<MapCase> {
 protected:
     void SetUp() override { load(GetParam()); }
-    void TearDown() override { CrossSceneState::teamMatchMap = 0; }
+    void TearDown() override { CrossSceneState::current().teamMatchMap = 0; }
 
     void load(const MapCase& m) {
         registerScenes(g.engine().director());
-        CampaignModeManager::CheckDead = false;
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().playerDied = false;
+        CrossSceneState::current().levelComplete = false;
         if (std::string(m.scene) == "FpsGamePlay") {
             SavedKeys::CurrentLevel.write(m.choice);
         } else {
-            CrossSceneState::teamMatchMap = m.choice;
+            CrossSceneState::current().teamMatchMap = m.choice;
         }
         g.engine().loadSceneNow(m.scene);
         g.runFrames(2);
@@ -105,10 +105,10 @@ protected:
         auto inMap = [&](Vec3 p) { return std::fabs(p.x - m.centreX) < 31 && std::fabs(p.z) < 31; };
         // Pickups are trigger volumes on the ground, apart from the player's own.
         for (Collider* c : g.scene().findObjectsOfType<Collider>(true))
-            if (c->isTrigger() && !c->getComponentInParent<playercontroller>() && inMap(c->transform().position()))
+            if (c->isTrigger() && !c->getComponentInParent<PlayerController>() && inMap(c->transform().position()))
                 out.emplace_back(c->object().name, onGround(c->transform().position()));
         if (std::string(m.scene) == "FpsGamePlay")
-            out.emplace_back("player start", g.scene().findObjectOfType<playercontroller>()->transform().position());
+            out.emplace_back("player start", g.scene().findObjectOfType<PlayerController>()->transform().position());
         return out;
     }
 
@@ -179,7 +179,7 @@ TEST(MapPieces, StandWhereAndAsLargeAsTheLayoutGives) {
         TestGame g;
         registerScenes(g.engine().director());
         if (std::string(m->scene) == "FpsGamePlay") SavedKeys::CurrentLevel.write(m->choice);
-        CrossSceneState::teamMatchMap = std::string(m->scene) == "FpsGamePlay" ? 0 : m->choice;
+        CrossSceneState::current().teamMatchMap = std::string(m->scene) == "FpsGamePlay" ? 0 : m->choice;
         g.engine().loadSceneNow(m->scene);
         g.runFrames(2);
         const BoxCollider* found = nullptr;
@@ -194,7 +194,6 @@ TEST(MapPieces, StandWhereAndAsLargeAsTheLayoutGives) {
         EXPECT_NEAR(b.centre().z, c.z, 1e-3f);
         EXPECT_FALSE(found->object().getComponent<Shape>()->material.empty()) << "drawn in its material";
     }
-    CrossSceneState::teamMatchMap = 0;
 }
 
 // Cover the soldiers hide behind (chest high to wall high, small enough to
@@ -275,7 +274,7 @@ TEST(MapSkies, EachMapShowsItsSky) {
         TestGame g;
         registerScenes(g.engine().director());
         SavedKeys::CurrentLevel.write(c.choice);
-        CrossSceneState::teamMatchMap = c.choice;
+        CrossSceneState::current().teamMatchMap = c.choice;
         g.engine().loadSceneNow(c.scene);
         g.runFrames(2);
         const Environment* env = g.scene().findObjectOfType<Environment>();
@@ -283,7 +282,6 @@ TEST(MapSkies, EachMapShowsItsSky) {
         EXPECT_EQ(env->sky, c.sky);
         EXPECT_EQ(g.scene().skybox, c.sky);
     }
-    CrossSceneState::teamMatchMap = 0;
 }
 
 // A layout row that cannot stand is reported and left out; the rest are built.

@@ -9,6 +9,7 @@
 
 #include "app/contentfiles.h"
 #include "engine/controls/controls.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/navigation/navigationsystem.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
@@ -45,7 +46,7 @@ protected:
         g.frame();
     }
     TDMPlayersHandlerScript* roster() { return g.scene().findObjectOfType<TDMPlayersHandlerScript>(true); }
-    SpawnManager* match() { return SpawnManager::instance.get(); }
+    SpawnManager* match() { return engine::Shared::get<SpawnManager>(); }
     bool has(const std::string& event) {
         auto ev = g.engine().system<services::AnalyticsService>().events();
         return std::find(ev.begin(), ev.end(), event) != ev.end();
@@ -54,9 +55,9 @@ protected:
     // background load, the 14 s cut scene and the 7 s count-down.
     void playUntilBotsFight(bool grenade = false) {
         grenade ? roster()->BtnStartOnClick_GrenadeMode() : roster()->BtnStartOnClick();
-        ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<tdmAI>().empty(); }, 35.0));
+        ASSERT_TRUE(g.runUntil([&] { return !g.scene().findObjectsOfType<TdmAI>().empty(); }, 35.0));
         // The guarded placements of a side take their spawn points a few tries apart.
-        ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 6.0));
+        ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<TdmAI>().size() == kBots; }, 6.0));
     }
 
     // Plays a match to its time over: once the result panel is shown, the
@@ -70,8 +71,8 @@ protected:
         SpawnManager& m = *match();
         ASSERT_TRUE(g.runUntil([&] { return m.GameCompletePanel->activeSelf(); }, 65.0));
         auto lines = [&] {
-            return std::vector<std::string>{m._playerName->text, m._enemyKills->text, m._TotalDeaths->text,
-                                            m._ObjectiveBouns->text, m._TotalReward->text};
+            return std::vector<std::string>{m.playerNameText->text, m.enemyKillsText->text, m.totalDeathsText->text,
+                                            m.objectiveBonusText->text, m.totalRewardText->text};
         };
         g.runFor(1.0);  // the panel's show clip
         // Bots may have scored on the player during the match: what the roster holds at the end.
@@ -103,14 +104,14 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_EQ(roster(), r) << "the menu's roster is the match's";
     EXPECT_TRUE(has("TDM_Mode_Selected"));
     EXPECT_TRUE(has("TDM_Match_Start"));
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), kBots);
     // The player's fire is credited under the roster's name for the player.
-    ASSERT_TRUE(raycastfire::instance);
-    EXPECT_EQ(raycastfire::instance->killerinfo->playerName, r->ownPlayerName);
+    ASSERT_TRUE(engine::Shared::get<RaycastFire>());
+    EXPECT_EQ(engine::Shared::get<RaycastFire>()->killerinfo->playerName, r->ownPlayerName);
 
     // Each bot fights with the weapon its profile names.
-    for (tdmAI* ai : g.scene().findObjectsOfType<tdmAI>())
-        EXPECT_EQ(ai->weaponName, killfeed::KillFeedHub::instance->weaponName(ai->currentInfo->botGunID))
+    for (TdmAI* ai : g.scene().findObjectsOfType<TdmAI>())
+        EXPECT_EQ(ai->weaponName, engine::Shared::get<killfeed::KillFeedHub>()->weaponName(ai->currentInfo->botGunID))
             << ai->currentInfo->playerName;
 
     ASSERT_TRUE(g.runUntil([&] { return match()->GameCompletePanel->activeSelf(); }, 60.0));
@@ -118,7 +119,7 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     const bool won = has("Player_Win_TDM_Match");
     EXPECT_NE(won, has("Player_Losing_TDM_Match"));
     EXPECT_GT(match()->PlayerTeamKillsCounter + match()->EnemieKillsCounter, 0) << "the bots fought";
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
 
     const int score = match()->PlayerScore;
     EXPECT_EQ(score, match()->PlayerTeamKillsCounter * 10);
@@ -142,14 +143,14 @@ TEST_F(MatchScene, TheGrenadeButtonPlaysTheSameMatchInTheGrenadeScene) {
     playUntilBotsFight(true);
     EXPECT_EQ(g.scene().name(), "GrenadeMatch");
     EXPECT_NE(match(), nullptr);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), kBots);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), kBots);
 }
 
 TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
     SavedKeys::SelectedCar.write(2);
     playUntilBotsFight();
     SceneObject* rig = match()->FpsPlayer.get();
-    auto* controller = rig->getComponent<playercontroller>();
+    auto* controller = rig->getComponent<PlayerController>();
     controller->Damage(5000);
     g.runFor(0.2);
     EXPECT_FALSE(rig->activeSelf());
@@ -162,7 +163,7 @@ TEST_F(MatchScene, ThePlayerComesBackFourSecondsAfterDyingWithTheShopGun) {
     EXPECT_FALSE(match()->camera->activeSelf());
     EXPECT_FALSE(controller->playerDie);
     EXPECT_EQ(controller->hitpoints, 1000.0f);
-    EXPECT_EQ(rig->getComponent<weaponselector>()->currentindex, 3);
+    EXPECT_EQ(rig->getComponent<WeaponSelector>()->currentindex, 3);
     EXPECT_EQ(roster()->myInfo->playerDeaths, 1);
     const Vec3 at = rig->transform().position();
     bool atASpawnPoint = false;
@@ -175,7 +176,7 @@ TEST_F(MatchScene, RestartKeepsTheRosterAndHomeBuildsANewOne) {
     playUntilBotsFight();
     match()->TimeOver();
     match()->Restart();
-    ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<tdmAI>().size() == kBots; }, 30.0));
+    ASSERT_TRUE(g.runUntil([&] { return g.scene().findObjectsOfType<TdmAI>().size() == kBots; }, 30.0));
     EXPECT_EQ(g.scene().name(), "Gameplay 1");
     EXPECT_EQ(roster(), first.get());
     match()->Home();
@@ -232,7 +233,7 @@ TEST_F(MatchScene, HomePressedWhileARestartLoadsChangesNothing) {
 TEST_F(MatchScene, ThePlayersFireCarriesTheRostersNameAndAnIdentifierOfItsOwn) {
     SavedKeys::PlayerName.write("Ace");
     playUntilBotsFight();
-    raycastfire* fire = raycastfire::instance.get();
+    RaycastFire* fire = engine::Shared::get<RaycastFire>();
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->killerinfo->playerName, "Ace");
     for (const auto& bot : roster()->BOTS) {
@@ -249,7 +250,7 @@ TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
     for (int map = 0; map < kMaps; ++map) {
         TestGame g{7, 30.0};
         registerScenes(g.engine().director());
-        CrossSceneState::teamMatchMap = map;
+        CrossSceneState::current().teamMatchMap = map;
         const NavigationSystem& nav = g.engine().system<NavigationSystem>();
         const int bakesBefore = nav.bakeCount();
         g.engine().loadSceneNow("Gameplay 1");
@@ -263,5 +264,4 @@ TEST(MatchSceneLoad, TheChosenMapIsTheOneTheLoadBakesAndNoFrameBakesAgain) {
             EXPECT_EQ(NavMesh::samplePosition(centre, 8.0f).has_value(), k == map) << "map " << map << ", yard " << k;
         }
     }
-    CrossSceneState::teamMatchMap = 0;
 }

@@ -41,7 +41,7 @@ TEST(MenuSound, TheSwitchesActOnWhatIsHeard) {
         // The music ignores the listener volume that the sound switch sets.
         {"the menu's sound switch",
          [](engine::Scene& s) { s.findObjectOfType<MainMenuController>()->SoundMute_BtnClick(); }, true},
-        {"the settings' music switch", [](engine::Scene& s) { s.findObjectOfType<GameSettingS>(true)->MusicButton(); },
+        {"the settings' music switch", [](engine::Scene& s) { s.findObjectOfType<GameSettings>(true)->MusicButton(); },
          false},
     };
     for (const auto& c : cases) {

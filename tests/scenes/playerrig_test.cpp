@@ -32,14 +32,14 @@ TEST(PlayerRig, OneTemplateCarriesTheBodyViewAndHudAllWired) {
     EXPECT_EQ(body->tag, "Player");
     EXPECT_EQ(g.scene().findWithTag("Player"), body);
     EXPECT_NE(body->getComponent<CharacterMover>(), nullptr);
-    EXPECT_NE(body->getComponent<playerrotate>(), nullptr);
-    EXPECT_NE(body->getComponent<weaponselector>(), nullptr);
+    EXPECT_NE(body->getComponent<PlayerRotate>(), nullptr);
+    EXPECT_NE(body->getComponent<WeaponSelector>(), nullptr);
 
-    auto* pc = body->getComponent<playercontroller>();
+    auto* pc = body->getComponent<PlayerController>();
     ASSERT_NE(pc, nullptr);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(&Camera::main()->transform(), pc->mycamera.get());
-    EXPECT_NE(Camera::main()->getComponent<camerarotate>(), nullptr);
+    EXPECT_NE(Camera::main()->getComponent<CameraRotate>(), nullptr);
     ASSERT_NE(Camera::weapon(), nullptr);
     EXPECT_TRUE(Camera::weapon()->transform().isChildOf(pc->mycamera.get()));
     EXPECT_TRUE(pc->weaponroot->isChildOf(pc->mycamera.get()));
@@ -87,7 +87,7 @@ TEST(PlayerRig, OneTemplateCarriesTheBodyViewAndHudAllWired) {
 
 TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
     TestGame g;
-    auto* pc = playerrig::placePlayerRig({})->getComponent<playercontroller>();
+    auto* pc = playerrig::placePlayerRig({})->getComponent<PlayerController>();
     const char* names[] = {
         "respondstoInput",
         "jumpHeight",
@@ -150,7 +150,7 @@ TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
 
 TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmunition) {
     TestGame g;
-    auto* ws = playerrig::placePlayerRig({})->getComponent<weaponselector>();
+    auto* ws = playerrig::placePlayerRig({})->getComponent<WeaponSelector>();
     const struct {
         const char* name;
         const char* component;
@@ -175,7 +175,7 @@ TEST(PlayerRig, CarriesTheWeaponsInTheAgreedNumbersWithTheKnifeShowingNoAmmuniti
         EXPECT_TRUE(found) << weapons[n].component;
     }
     g.runFor(1.0);
-    ws->selecweapon(0);
+    ws->switchNow(0);
     g.runFor(1.0);
     EXPECT_EQ(ws->WeaponsAmmo[0], -1);
     EXPECT_EQ(ws->ammotext->text, "");
@@ -189,7 +189,7 @@ TEST(PlayerRig, TheHudNamesTheGunInHandAfterEverySwitch) {
     g.runFor(1.0);
     Transform* hud = body->transform().find(playerrig::kHudName);
     auto* name = hud->find("GunName")->object().getComponent<Text>();
-    auto* guns = hud->find(playerweapons::kWeaponsPanelName)->object().getComponent<selectedguns>();
+    auto* guns = hud->find(playerweapons::kWeaponsPanelName)->object().getComponent<SelectedGuns>();
     EXPECT_EQ(name->text, "Pistol") << "the shop's first gun, equipped on a fresh store";
 
     const struct {
@@ -232,7 +232,7 @@ TEST(PlayerRig, TheStickAndTheLookAreaTakeFingersAndAButtonKeepsItsOwn) {
         EXPECT_EQ(shown.size(), 1u) << name;
         return shown.empty() ? PixelRect{} : shown.front()->visible();
     };
-    auto* yaw = body->getComponent<playerrotate>();
+    auto* yaw = body->getComponent<PlayerRotate>();
     auto drag = [&](float x, float y, float dx, float dy) {
         router.fingerDown(3, x, y);
         for (int i = 1; i <= 10; ++i) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/services/analyticsservice.h"
@@ -25,7 +26,7 @@ void press(TestGame& g, Start start) {
     switch (start) {
         case Start::TeamMatch: roster->BtnStartOnClick(); break;
         case Start::GrenadeMatch: roster->BtnStartOnClick_GrenadeMode(); break;
-        case Start::Level: MainMenuController::Instance->LevelNext_BtnClick(); break;
+        case Start::Level: engine::Shared::get<MainMenuController>()->LevelNext_BtnClick(); break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/physics.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/gamemanager.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
@@ -39,8 +40,8 @@ namespace {
 class ScenePieces : public ::testing::Test {
 protected:
     void loadCampaign() {
-        CampaignModeManager::CheckDead = false;
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().playerDied = false;
+        CrossSceneState::current().levelComplete = false;
         SavedKeys::CurrentLevel.write(0);
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaignScene);
         g.runFrames(2);
@@ -55,8 +56,8 @@ protected:
             if (!o->isDestroyed() && o->name == name) return o.get();
         return nullptr;
     }
-    SceneObject& body() { return g.scene().findObjectOfType<playercontroller>()->object(); }
-    int footfalls() { return g.scene().findObjectOfType<FootStepSoundLOOP>()->source->playCount(); }
+    SceneObject& body() { return g.scene().findObjectOfType<PlayerController>()->object(); }
+    int footfalls() { return g.scene().findObjectOfType<FootstepSoundLoop>()->source->playCount(); }
     AudioSource& fanfare() { return *named(sceneprops::kVictorySoundName)->getComponent<AudioSource>(); }
 
     TestGame g;
@@ -102,7 +103,7 @@ TEST_F(ScenePieces, AShotAtTheLeaningHeadHurtsThePlayerThroughItsCollider) {
     enemyai::ShotSource enemy;
     enemy.faction = enemyai::CharacterAI::kPlayerFaction + 1;
     EXPECT_EQ(enemyai::ShotDamage::apply(*hit, 40.0f, enemy), enemyai::ShotOutcome::Player);
-    EXPECT_FLOAT_EQ(body().getComponent<playercontroller>()->hitpoints, 1000.0f - 40.0f);
+    EXPECT_FLOAT_EQ(body().getComponent<PlayerController>()->hitpoints, 1000.0f - 40.0f);
     EXPECT_TRUE(g.log().contains("Player ko Damage Dena hai"));
     g.release("Fire3");
     g.runFrames(2);
@@ -143,7 +144,7 @@ TEST_F(ScenePieces, TheReloadSpinnerTurnsAndTheHeadshotMarkFlashesForASecond) {
 TEST_F(ScenePieces, TheCompletePanelPlaysItsFanfare) {
     loadCampaign();
     CampaignModeManager& m = *g.scene().findObjectOfType<CampaignModeManager>();
-    CampaignModeManager::checkCompletor = true;
+    CrossSceneState::current().levelComplete = true;
     ASSERT_TRUE(g.runUntil([&] { return m.completePanel->activeSelf(); }, 3.0));
     g.frame();
     EXPECT_EQ(fanfare().playCount(), 1);
@@ -178,12 +179,12 @@ TEST_F(ScenePieces, WalkingIntoAWeaponCrateMakesTheWeaponThePlayersOwn) {
         c.match ? loadMatch() : loadCampaign();
         SceneObject* crate = named(c.crate);
         ASSERT_NE(crate, nullptr);
-        const auto& owned = body().getComponent<weaponselector>()->HaveWeapons;
+        const auto& owned = body().getComponent<WeaponSelector>()->HaveWeapons;
         ASSERT_GT(owned.size(), static_cast<size_t>(c.weapon));
         EXPECT_FALSE(owned[static_cast<size_t>(c.weapon)]);
         body().transform().setPosition(crate->transform().position() - Vec3{0, 0.8f, 0});
         g.runFrames(3);
-        EXPECT_TRUE(body().getComponent<weaponselector>()->HaveWeapons[static_cast<size_t>(c.weapon)]);
+        EXPECT_TRUE(body().getComponent<WeaponSelector>()->HaveWeapons[static_cast<size_t>(c.weapon)]);
         EXPECT_EQ(named(c.crate), nullptr);
     }
 }

@@ -2,6 +2,7 @@
 // in the next, and changed from the slider on the scene's pause panel.
 #include <gtest/gtest.h>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/slider.h"
 #include "game/core/gamemanager.h"
@@ -41,19 +42,20 @@ TEST(LookSensitivity, EveryGameplaySceneRestoresTheSavedValueOnBothControllersAn
         SavedKeys::CameraSensitivityY.write(3.0f);
         SavedKeys::CameraSensitivityX.write(3.0f);
         load(g, s.index);
-        auto* yaw = g.scene().findObjectOfType<playerrotate>();
-        auto* tilt = g.scene().findObjectOfType<camerarotate>();
+        auto* yaw = g.scene().findObjectOfType<PlayerRotate>();
+        auto* tilt = g.scene().findObjectOfType<CameraRotate>();
         ASSERT_NE(yaw, nullptr);
         ASSERT_NE(tilt, nullptr);
         EXPECT_FLOAT_EQ(yaw->normalSens, 3.0f);
         EXPECT_FLOAT_EQ(tilt->normalSens, 3.0f);
-        ASSERT_NE(GameManager::instance.get(), nullptr);
-        Slider* slider = GameManager::instance->cameraSensitivitySlider.get();
+        ASSERT_NE(engine::Shared::get<GameManager>(), nullptr);
+        Slider* slider = engine::Shared::get<GameManager>()->cameraSensitivitySlider.get();
         ASSERT_NE(slider, nullptr) << "no slider to change it with";
         EXPECT_FLOAT_EQ(slider->value(), 3.0f);
         // On the pause panel, where a paused player finds it.
-        ASSERT_NE(GameManager::instance->pausePanel.get(), nullptr);
-        EXPECT_TRUE(slider->object().transform().isChildOf(&GameManager::instance->pausePanel->transform()));
+        ASSERT_NE(engine::Shared::get<GameManager>()->pausePanel.get(), nullptr);
+        EXPECT_TRUE(
+            slider->object().transform().isChildOf(&engine::Shared::get<GameManager>()->pausePanel->transform()));
 
         slider->setValue(8.0f);
         g.frame();
@@ -67,6 +69,6 @@ TEST(LookSensitivity, EveryGameplaySceneRestoresTheSavedValueOnBothControllersAn
 TEST(LookSensitivity, WithNothingSavedTheTeamMatchStartsAtTheTiltControllersSix) {
     TestGame g;
     load(g, SceneList::TDMIndex);
-    EXPECT_FLOAT_EQ(GameManager::instance->cameraSensitivitySlider->value(), 6.0f);
-    EXPECT_FLOAT_EQ(g.scene().findObjectOfType<playerrotate>()->normalSens, 6.0f);
+    EXPECT_FLOAT_EQ(engine::Shared::get<GameManager>()->cameraSensitivitySlider->value(), 6.0f);
+    EXPECT_FLOAT_EQ(g.scene().findObjectOfType<PlayerRotate>()->normalSens, 6.0f);
 }

@@ -7,6 +7,7 @@
 
 #include "app/inputscript.h"
 #include "engine/camera/camera.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/physics/charactermover.h"
 #include "engine/time/time.h"
 #include "game/core/gamemanager.h"
@@ -47,7 +48,7 @@ class TrainingGround : public ::testing::Test {
 protected:
     TrainingGround() { g.loadScene(6, "corridors", buildTrainingGround); }
 
-    playercontroller& player() { return *g.scene().findObjectOfType<playercontroller>(); }
+    PlayerController& player() { return *g.scene().findObjectOfType<PlayerController>(); }
 
     // Plays the input script for `seconds`, the way the runner feeds it.
     Trace play(const std::string& scriptText, double seconds) {
@@ -55,7 +56,7 @@ protected:
         EXPECT_TRUE(script.ok());
         app::InputScriptPlayer inputs(script.commands);
         Trace t;
-        playercontroller& pc = player();
+        PlayerController& pc = player();
         const int frames = static_cast<int>(seconds / g.frameTime() + 0.5);
         for (int f = 0; f < frames; ++f) {
             inputs.advance(
@@ -90,16 +91,16 @@ protected:
 
 TEST_F(TrainingGround, HoldsOnePlayerRigAndTheGameplayManager) {
     g.runFrames(2);
-    EXPECT_EQ(g.scene().findObjectsOfType<playercontroller>().size(), 1u);
-    ASSERT_TRUE(GameManager::instance);
-    EXPECT_EQ(GameManager::instance->playerRotateManager.get(), player().rotatescript.get());
+    EXPECT_EQ(g.scene().findObjectsOfType<PlayerController>().size(), 1u);
+    ASSERT_TRUE(engine::Shared::get<GameManager>());
+    EXPECT_EQ(engine::Shared::get<GameManager>()->playerRotateManager.get(), player().rotatescript.get());
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(&Camera::main()->transform(), player().mycamera.get());
     EXPECT_EQ(g.log().errorCount(), 0);
 }
 
 TEST_F(TrainingGround, AJumpHeldFromTheStartComesAsSoonAsTheFirstWaitIsOver) {
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     g.hold("Jump");
     double firstJump = -1;
     for (int f = 0; f < 120 && firstJump < 0; ++f) {
@@ -114,7 +115,7 @@ TEST_F(TrainingGround, AJumpHeldFromTheStartComesAsSoonAsTheFirstWaitIsOver) {
 
 TEST_F(TrainingGround, TheDemoScriptWalksRunsJumpsCrouchesClimbsAndTheLedgeFallHurts) {
     Trace t = play(readDemoScript(), 20.0);
-    playercontroller& pc = player();
+    PlayerController& pc = player();
     EXPECT_TRUE(t.ran);
     EXPECT_GT(t.topSpeed, pc.runspeed - 0.1f);
     EXPECT_TRUE(t.jumped);

@@ -8,6 +8,7 @@
 #include "engine/ui/pointerrouter.h"
 #include "engine/ui/uilayout.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/scenelist.h"
 #include "game/player/playercontroller.h"
 #include "game/teammatch/spawnmanager.h"
@@ -22,7 +23,7 @@ constexpr int kTapWidth = 1280, kTapHeight = 720;
 const Step kPlay{"PlayButton"}, kNext{"NextButton"};
 
 void lose(TestGame& g) {
-    auto* player = g.scene().findObjectOfType<playercontroller>();
+    auto* player = g.scene().findObjectOfType<PlayerController>();
     if (player) player->Damage(100000);
 }
 
@@ -59,7 +60,7 @@ const std::vector<ScreenCase>& gameScreens() {
         {"level complete",
          campaign,
          3.0,
-         {{nullptr, [](TestGame&) { CampaignModeManager::checkCompletor = true; }}},
+         {{nullptr, [](TestGame&) { CrossSceneState::current().levelComplete = true; }}},
          4.0,
          true},
         {"team match", match, 30.0, {}},

@@ -1,22 +1,11 @@
 #include "support/testgame.h"
 
 #include "engine/app/application.h"
-#include "game/core/crossscenestate.h"
 
 namespace testing_support {
 
-namespace {
-// The menu choices a fresh process starts with, taken before any test runs.
-const int kFreshSelectedMode = CrossSceneState::SelectedMode;
-const int kFreshTeamMatchMap = CrossSceneState::teamMatchMap;
-}  // namespace
-
 TestGame::TestGame(unsigned long long seed, double fps) : dt_(1.0 / fps) {
     engine_.rand().reseed(seed);
-    // The menu choices outlive scenes, as in the game; a new game starts from
-    // the choices a fresh process has, whatever a test before it chose.
-    CrossSceneState::SelectedMode = kFreshSelectedMode;
-    CrossSceneState::teamMatchMap = kFreshTeamMatchMap;
     engine_.system<engine::Application>().temporaryCacheFolder = cache_.path().string();
     engine_.director().add(-1, "test", nullptr);
     engine_.loadSceneNow("test");

@@ -30,13 +30,45 @@ TEST(TextValue, ReadsANumberOrSaysWhyNot) {
         {"12abc", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
         {" 5", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
         {"+-1", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
+        {"0x10", NumberStatus::NotANumber, NumberStatus::NotANumber, 0.0f},
     };
     for (const auto& c : cases) {
+        // The browser build reads through the C library: the same answer.
+        const Number<float> withC = readNumberWithC<float>(c.text);
+        EXPECT_EQ(withC.status, c.asFloat) << "'" << c.text << "' as a float through the C library";
+        EXPECT_FLOAT_EQ(withC.value, c.value) << c.text;
         EXPECT_EQ(readNumber<int>(c.text).status, c.asInt) << "'" << c.text << "' as an int";
         const Number<float> f = readNumber<float>(c.text);
         EXPECT_EQ(f.status, c.asFloat) << "'" << c.text << "' as a float";
         EXPECT_FLOAT_EQ(f.value, c.value) << c.text;
         EXPECT_EQ(parseFloat(c.text).has_value(), c.asFloat == NumberStatus::Ok) << c.text;
+    }
+}
+
+// The shortest text that reads back the same, whether <charconv> or the C library writes it.
+TEST(TextValue, NumbersAreWrittenShortestBothWays) {
+    const struct {
+        float value;
+        const char* text;
+    } floats[] = {
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {1e6f, "1e+06"},
+        {1e-7f, "1e-07"},
+        {-0.5f, "-0.5"},
+        {6.2f, "6.2"},
+        {123456.79f, "123456.79"},
+        {0.0f, "0"},
+        {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (const auto& c : floats) {
+        EXPECT_EQ(formatFloat(c.value), c.text);
+        EXPECT_EQ(formatFloatWithC(c.value), c.text);
+    }
+    for (const auto& [value, text] : {std::pair{0.1, "0.1"}, std::pair{1.0 / 3, "0.3333333333333333"},
+                                      std::pair{30.0, "30"}, std::pair{4.0e-300, "4e-300"}}) {
+        EXPECT_EQ(formatDouble(value), text);
+        EXPECT_EQ(formatDoubleWithC(value), text);
     }
 }
 

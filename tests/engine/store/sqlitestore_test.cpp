@@ -554,3 +554,51 @@ TEST_F(StoreSqlite, AReadOnlyFolderStoreIsReadWithTheSavesInItsWal) {
     EXPECT_TRUE(StoreTestDir::read(path) == fileBytes);
     EXPECT_TRUE(StoreTestDir::read(path + "-wal") == walBytes);
 }
+
+// Where the file system has no shared memory, the store keeps a rollback journal, also in a
+// file that had the write-ahead log before, and leaves no -wal or -shm beside it.
+TEST_F(StoreSqlite, TheRollbackJournalIsUsedWhenAskedEvenInAFileThatHadTheLog) {
+    const std::string path = dir_.file("prefs.db");
+    open(path)->setInt("LevelUnlock", 3);
+    {
+        OutsideView before(path);
+        ASSERT_EQ(before.row("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    }
+    auto rollback = [this](const std::string& p) {
+        return SqliteStore::open(
+            p, [this](const std::string& line) { reports_.push_back(line); }, SqliteStore::Journal::Rollback);
+    };
+    for (const std::string& file : {path, dir_.file("fresh.db")}) {
+        auto store = rollback(file);
+        store->setInt("TotalMatch", 7);
+        EXPECT_EQ(store->getInt("LevelUnlock"), file == path ? 3 : 0) << file;
+        OutsideView outside(file);
+        EXPECT_EQ(outside.row("PRAGMA journal_mode"), std::vector<std::string>{"delete"}) << file;
+        EXPECT_EQ(outside.row("SELECT ivalue FROM prefs WHERE key = 'TotalMatch'"), std::vector<std::string>{"7"});
+        EXPECT_FALSE(fs::exists(file + "-wal")) << file;
+        EXPECT_FALSE(fs::exists(file + "-shm")) << file;
+    }
+    EXPECT_TRUE(reports_.empty());
+}
+
+// A front-end that copies the file elsewhere after each save counts the transactions: one
+// per write, one per whole batch, none for a batch that wrote nothing.
+TEST_F(StoreSqlite, EachWriteAndEachWholeBatchIsOneSavedTransaction) {
+    auto opened = open(dir_.file("prefs.db"));
+    auto* store = dynamic_cast<SqliteStore*>(opened.get());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->savedTransactions(), 0u);
+    store->setInt("TotalMatch", 1);
+    store->setString("PLAYER_NAME", "Blaze");
+    EXPECT_EQ(store->savedTransactions(), 2u);
+    store->beginBatch();
+    store->setInt("PlayerWinMatches", 2);
+    store->setInt("TotalMatch", 2);
+    store->deleteKey("PLAYER_NAME");
+    EXPECT_EQ(store->savedTransactions(), 2u);
+    store->endBatch();
+    EXPECT_EQ(store->savedTransactions(), 3u);
+    store->beginBatch();
+    store->endBatch();
+    EXPECT_EQ(store->savedTransactions(), 3u);
+}

@@ -12,6 +12,7 @@
 #include "game/campaign/bossdie.h"
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
 #include "support/testgame.h"
 
@@ -45,7 +46,7 @@ protected:
     // A 200 m floor with its mesh baked (unless `walkable` is false), the
     // campaign's player and HUD, and the encounter at `level`.
     BossSpawning& make(int level, bool walkable = true) {
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().levelComplete = false;
         SavedKeys::CurrentLevel.write(level);
         if (walkable) {
             SceneObject* floor = createObject("Floor");
@@ -144,17 +145,17 @@ TEST_F(BossTest, RemovingTheBossCompletesTheLevelAndTheNextStartClearsIt) {
     SceneObject* placed = instantiate(bossTemplate(0));
     destroy(placed);
     game->frame();
-    EXPECT_TRUE(CampaignModeManager::checkCompletor);
+    EXPECT_TRUE(CrossSceneState::current().levelComplete);
     game->runFrames(2);
-    EXPECT_FALSE(CampaignModeManager::checkCompletor);  // the manager took it
+    EXPECT_FALSE(CrossSceneState::current().levelComplete);  // the manager took it
 
     // Leaving the scene removes the boss too; the next level's start clears the flag.
     instantiate(bossTemplate(0));
     game->loadScene(3, "NextCampaign",
                     [](Scene&) { createObject("CampaignModeManager")->addComponent<CampaignModeManager>(); });
-    EXPECT_TRUE(CampaignModeManager::checkCompletor);
+    EXPECT_TRUE(CrossSceneState::current().levelComplete);
     game->frame();
-    EXPECT_FALSE(CampaignModeManager::checkCompletor);
+    EXPECT_FALSE(CrossSceneState::current().levelComplete);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -13,6 +14,7 @@
 #include "game/campaign/bossspawning.h"
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/wavespawner.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/gameevents.h"
 #include "game/core/prefkey.h"
 #include "game/core/savedkeys.h"
@@ -69,8 +71,8 @@ void buildCampaign(Scene&) {
         *t = text("ResultText");
     m->Map1 = createObject("Map1");
     m->Map2 = createObject("Map2");
-    m->_map1SkyBox = "DaySky";
-    m->_map2SkyBox2 = "DuskSky";
+    m->map1Sky = "DaySky";
+    m->map2Sky = "DuskSky";
     m->waveManager = createObject("WaveSpawner")->addComponent<WaveSpawner>();
     m->bossSpawn = createObject("BossSpawning")->addComponent<BossSpawning>();
 }
@@ -78,8 +80,8 @@ void buildCampaign(Scene&) {
 class CampaignTest : public ::testing::Test {
 protected:
     CampaignTest() {
-        CampaignModeManager::CheckDead = false;
-        CampaignModeManager::checkCompletor = false;
+        CrossSceneState::current().playerDied = false;
+        CrossSceneState::current().levelComplete = false;
     }
 
     // Loads the campaign at `level` (the menu is registered too, for the home button) and runs its first frame.
@@ -89,7 +91,7 @@ protected:
         g.loadScene(SceneList::MainMenuIndex, PrefKey::MainMenuSceneName, [](Scene&) {});
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, buildCampaign);
         g.frame();
-        return *CampaignModeManager::instance;
+        return *engine::Shared::get<CampaignModeManager>();
     }
     // The wave spawner of this bare scene has nothing to spawn and says so; only the manager's lines count.
     int managerErrors() {
@@ -122,7 +124,7 @@ TEST_F(CampaignTest, LevelPicksMapQuotaAndSpawnPoint) {
         EXPECT_EQ(m.sky, c.mapTwo ? "DuskSky" : "DaySky");
         EXPECT_EQ(g.scene().skybox, c.mapTwo ? "DuskSky" : "DaySky") << "the sky the scene is drawn under";
         EXPECT_EQ(m.TotalEnemy, c.quota);
-        EXPECT_EQ(CampaignModeManager::enemyCounter, c.quota);
+        EXPECT_EQ(CrossSceneState::current().enemiesLeft, c.quota);
         EXPECT_EQ(m.TotalEnemyTxt->text, "0/" + std::to_string(c.quota));
         EXPECT_EQ(m.levelNumber->text, c.shown);
         EXPECT_EQ(m.currentLevelNumberShow, c.level + 1);
@@ -156,10 +158,10 @@ TEST_F(CampaignTest, QuotaTableKeepsTheScenesLaterEntriesAndFallsBackBeyondIt) {
         SavedKeys::CurrentLevel.write(c.level);
         g.loadScene(SceneList::CampaignIndex, PrefKey::GamePlaySceneName, [&c](Scene& s) {
             buildCampaign(s);
-            CampaignModeManager::instance->EnemyCountingPerLevel = c.list;
+            engine::Shared::get<CampaignModeManager>()->EnemyCountingPerLevel = c.list;
         });
         g.frame();
-        CampaignModeManager& m = *CampaignModeManager::instance;
+        CampaignModeManager& m = *engine::Shared::get<CampaignModeManager>();
         EXPECT_EQ(m.TotalEnemy, c.quota);
         EXPECT_GE(m.EnemyCountingPerLevel.size(), static_cast<size_t>(kLevels));
         EXPECT_EQ(m.EnemyCountingPerLevel[1], 8);
@@ -181,7 +183,7 @@ TEST_F(CampaignTest, QuotaMetStopsTheWavesAndCallsTheBossOnce) {
 
     auto* fourth = soldiers[3]->getComponent<enemyai::DeadBody>();
     fourth->die();
-    EXPECT_EQ(CampaignModeManager::enemyCounter, 0);
+    EXPECT_EQ(CrossSceneState::current().enemiesLeft, 0);
     EXPECT_EQ(m.TotalEnemyTxt->text, "4/4");
     EXPECT_FALSE(m.waveManager->enabled());
     EXPECT_TRUE(fourth->tempSpawnBoss);
@@ -201,7 +203,7 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         SavedKeys::NumberOfCoins.write(100);
         m.totalkilling = 10;
         m.totalHeadShot = 3;
-        (complete ? CampaignModeManager::checkCompletor : CampaignModeManager::CheckDead) = true;
+        (complete ? CrossSceneState::current().levelComplete : CrossSceneState::current().playerDied) = true;
         g.runFor(3.5);
         EXPECT_EQ(coins(), 730);
         EXPECT_EQ(m.levelReward, 130);
@@ -213,7 +215,7 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         EXPECT_EQ(m.FailPanel->activeSelf(), !complete);
         EXPECT_FALSE(m.player->activeSelf());
         EXPECT_FALSE(m.playerUIPanel[0]->activeSelf());
-        EXPECT_FALSE(CampaignModeManager::CheckDead);
+        EXPECT_FALSE(CrossSceneState::current().playerDied);
         ASSERT_FALSE(adverts().empty());
         EXPECT_EQ(adverts().back(), "PlaceHolder_MainMenu");
         EXPECT_EQ(adverts().size(), complete ? 1u : 2u);
@@ -226,7 +228,7 @@ TEST_F(CampaignTest, ResultScreensPayTheSameRewardAndFreeze) {
         m.RestartLevel();
         g.runFrames(2);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_TRUE(CampaignModeManager::instance->player->activeSelf());
+        EXPECT_TRUE(engine::Shared::get<CampaignModeManager>()->player->activeSelf());
     }
 }
 
@@ -254,7 +256,7 @@ TEST_F(CampaignTest, ResultScreensKeepTheirWaits) {
         SCOPED_TRACE(c.complete ? "complete" : "fail");
         CampaignModeManager& m = play(0);
         const size_t adverts0 = adverts().size();
-        (c.complete ? CampaignModeManager::checkCompletor : CampaignModeManager::CheckDead) = true;
+        (c.complete ? CrossSceneState::current().levelComplete : CrossSceneState::current().playerDied) = true;
         const Ref<SceneObject> panel = c.complete ? m.completePanel : m.FailPanel;
         const double raised = Time::time();
         ASSERT_TRUE(g.runUntil([&] { return panel->activeSelf(); }, 5.0));
@@ -289,7 +291,7 @@ TEST_F(CampaignTest, WalletAndLevelsAtTheIntegerLimitsStopThere) {
         SavedKeys::NumberOfCoins.write(c.coins);
         m.totalkilling = c.kills;
         m.totalHeadShot = c.headShots;
-        CampaignModeManager::CheckDead = true;
+        CrossSceneState::current().playerDied = true;
         g.runFor(3.5);
         EXPECT_EQ(coins(), c.coinsAfter);
         m.NextLevel();
@@ -305,7 +307,7 @@ TEST_F(CampaignTest, OnlyTheHighestUnlockedLevelUnlocksTheNext) {
     for (const Case& c : {Case{2, 2, 3}, Case{1, 3, 3}}) {
         SCOPED_TRACE(c.level);
         play(c.level, c.unlocked);
-        CampaignModeManager::checkCompletor = true;
+        CrossSceneState::current().levelComplete = true;
         g.runFor(3.5);
         EXPECT_EQ(SavedKeys::LevelUnlock.read(), c.after);
     }
@@ -313,15 +315,15 @@ TEST_F(CampaignTest, OnlyTheHighestUnlockedLevelUnlocksTheNext) {
 
 TEST_F(CampaignTest, OneOutcomePerLevel) {
     // A death report left over from the last scene does not fail the new level.
-    CampaignModeManager::CheckDead = true;
+    CrossSceneState::current().playerDied = true;
     CampaignModeManager& m = play(0);
     g.runFor(0.5);
     EXPECT_FALSE(m.FailPanel->activeSelf());
 
     // Dying on the complete screen pays nothing more and shows no fail panel.
-    CampaignModeManager::checkCompletor = true;
+    CrossSceneState::current().levelComplete = true;
     g.runFor(0.5);
-    CampaignModeManager::CheckDead = true;
+    CrossSceneState::current().playerDied = true;
     g.runFor(3.5);
     EXPECT_EQ(coins(), 500);
     EXPECT_TRUE(m.completePanel->activeSelf());
@@ -334,21 +336,21 @@ TEST_F(CampaignTest, ButtonsLoadTheNextLevelTheSameLevelOrTheMenu) {
     g.runFrames(2);
     EXPECT_EQ(SavedKeys::CurrentLevel.read(), 3);
     EXPECT_TRUE(g.log().contains("Next Level #: 3  is Load"));
-    EXPECT_EQ(CampaignModeManager::instance->currentLevelNumber, 3);
-    EXPECT_TRUE(CampaignModeManager::instance->Map2->activeSelf());
+    EXPECT_EQ(engine::Shared::get<CampaignModeManager>()->currentLevelNumber, 3);
+    EXPECT_TRUE(engine::Shared::get<CampaignModeManager>()->Map2->activeSelf());
 
-    CampaignModeManager::instance->GotoHome();
+    engine::Shared::get<CampaignModeManager>()->GotoHome();
     g.frame();
     EXPECT_EQ(Scenes::activeName(), PrefKey::MainMenuSceneName);
-    EXPECT_FALSE(CampaignModeManager::instance);
+    EXPECT_FALSE(engine::Shared::get<CampaignModeManager>());
 }
 
 TEST_F(CampaignTest, DeathReportFromThePlayerFailsTheLevel) {
     CampaignModeManager& m = play(0);
-    CampaignModeManager::CheckDead = true;
+    CrossSceneState::current().playerDied = true;
     g.runFrames(2);
     EXPECT_TRUE(m.FailPanel->activeSelf());
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
 }
 
 }  // namespace

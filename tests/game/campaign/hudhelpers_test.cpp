@@ -7,9 +7,9 @@
 #include "engine/audio/audiosource.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
-#include "game/campaign/disableobj.h"
 #include "game/campaign/randomkillingsound.h"
 #include "game/campaign/rotatetransform.h"
+#include "game/campaign/timedhide.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -18,7 +18,7 @@ using testing_support::TestGame;
 TEST(KillEffectsHud, AMessageShownAgainIsStillHiddenByItsFirstShowing) {
     TestGame g;
     SceneObject* message = createObject("Message");
-    message->addComponent<disableobj>();  // default: 1 s
+    message->addComponent<TimedHide>();  // default: 1 s
     g.runFor(0.3);
     message->setActive(false);
     g.runFor(0.2);

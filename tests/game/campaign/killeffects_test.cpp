@@ -20,19 +20,19 @@ SceneObject* hidden(const std::string& name) {
     return o;
 }
 
-class KillEffects : public ::testing::Test {
+class KillEffectsTest : public ::testing::Test {
 protected:
-    KillEffects() { effects = createObject("KillEffects")->addComponent<killEffects>(); }
+    KillEffectsTest() { effects = createObject("KillEffects")->addComponent<KillEffects>(); }
 
     void call(const char* op) { (*effects->operations().find(op))(Value()); }
 
     TestGame g;
-    killEffects* effects = nullptr;
+    KillEffects* effects = nullptr;
 };
 
 }  // namespace
 
-TEST_F(KillEffects, QuickHitsOnOneTextAreHiddenTwoSecondsAfterTheFirstStarted) {
+TEST_F(KillEffectsTest, QuickHitsOnOneTextAreHiddenTwoSecondsAfterTheFirstStarted) {
     SceneObject* text = hidden("Hit");
     effects->killText = {text};
 
@@ -49,13 +49,13 @@ TEST_F(KillEffects, QuickHitsOnOneTextAreHiddenTwoSecondsAfterTheFirstStarted) {
     EXPECT_FALSE(text->activeSelf());
 }
 
-TEST_F(KillEffects, EveryHitConfirmationTextCanBeTheOneShown) {
+TEST_F(KillEffectsTest, EveryHitConfirmationTextCanBeTheOneShown) {
     effects->killText = {hidden("Hit 1"), hidden("Hit 2"), hidden("Hit 3")};
-    for (int i = 0; i < 60; ++i) effects->startSequence(effects->AppricationObject());
+    for (int i = 0; i < 60; ++i) effects->startSequence(effects->hitConfirmation());
     for (const auto& text : effects->killText) EXPECT_TRUE(text->activeSelf()) << text->name;
 }
 
-TEST_F(KillEffects, EachSequenceShowsOnlyItsObjectForTwoSecondsOfGameTime) {
+TEST_F(KillEffectsTest, EachSequenceShowsOnlyItsObjectForTwoSecondsOfGameTime) {
     SceneObject* doubleBanner = hidden("Double");
     SceneObject* tripleBanner = hidden("Triple");
     SceneObject* sound = hidden("KillSound");
@@ -84,7 +84,7 @@ TEST_F(KillEffects, EachSequenceShowsOnlyItsObjectForTwoSecondsOfGameTime) {
     }
 }
 
-TEST_F(KillEffects, ListsShorterThanNeededShowNothing) {
+TEST_F(KillEffectsTest, ListsShorterThanNeededShowNothing) {
     SceneObject* doubleBanner = hidden("Double");
     effects->DoubleEffect = {doubleBanner};
 

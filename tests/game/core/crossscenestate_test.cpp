@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/engine.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/template.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/quitapplication.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
@@ -15,27 +17,27 @@ TEST(CoreCrossSceneState, StaticsSurviveASceneLoadAndTheSharedInstanceDoesNot) {
         s.createObject("Menu")->addComponent<MainMenuController>();
         s.createObject("Manager")->addComponent<MenuManager>();
     });
-    ASSERT_TRUE(MainMenuController::Instance);
-    MainMenuController::SelectedMode = 3;
-    MainMenuController::SelectedLevel = 5;
-    MainMenuController::selectWeapon = 2;
-    MainMenuController::SensitivityValue = 0.4f;
-    MainMenuController::TempFlagIndex = 9;
-    MenuManager::selectedMode = 1;
+    ASSERT_TRUE(engine::Shared::get<MainMenuController>());
+    CrossSceneState::current().menuMode = 3;
+    CrossSceneState::current().selectedLevel = 5;
+    CrossSceneState::current().selectedWeapon = 2;
+    CrossSceneState::current().sensitivity = 0.4f;
+    CrossSceneState::current().flagChoice = 9;
+    CrossSceneState::current().teamMatchMap = 1;
 
     g.engine().director().add(4, "Match", nullptr);
     engine::Scenes::load("Match");
     g.frame();
     ASSERT_EQ(g.scene().name(), "Match");
 
-    EXPECT_EQ(MainMenuController::SelectedMode, 3);
-    EXPECT_EQ(MainMenuController::SelectedLevel, 5);
-    EXPECT_EQ(MainMenuController::selectWeapon, 2);
-    EXPECT_FLOAT_EQ(MainMenuController::SensitivityValue, 0.4f);
-    EXPECT_EQ(MainMenuController::TempFlagIndex, 9);
-    EXPECT_EQ(MenuManager::selectedMode, 1);
+    EXPECT_EQ(CrossSceneState::current().menuMode, 3);
+    EXPECT_EQ(CrossSceneState::current().selectedLevel, 5);
+    EXPECT_EQ(CrossSceneState::current().selectedWeapon, 2);
+    EXPECT_FLOAT_EQ(CrossSceneState::current().sensitivity, 0.4f);
+    EXPECT_EQ(CrossSceneState::current().flagChoice, 9);
+    EXPECT_EQ(CrossSceneState::current().teamMatchMap, 1);
     // A shared instance points into the scene it was made in only.
-    EXPECT_FALSE(MainMenuController::Instance);
+    EXPECT_FALSE(engine::Shared::get<MainMenuController>());
 }
 
 TEST(CoreQuit, AsksTheRunningGameToEnd) {

@@ -102,7 +102,7 @@ TEST(GameEventsOutsideAGame, AskingWithNoEngineRunningIsAClearError) {
 // the respawn or the loss, never both, and again in every frame the player is dead.
 TEST_F(GameEventsTest, ThePlayersDeathIsTheDeathThenTheRespawnOrTheLossInEveryDeadFrame) {
     SceneObject* body = playerrig::placePlayerRig({0, 0.05f, 0});
-    auto* pc = body->getComponent<playercontroller>();
+    auto* pc = body->getComponent<PlayerController>();
     Listener* mode = listener("Mode");
     bool respawning = false;
     GameEvents& events = GameEvents::current();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/scenes/scenedirector.h"
@@ -22,8 +23,8 @@ namespace {
 // menu with its slider, the HUD, two banners and three maps.
 void buildScene(Scene& s, float sliderStart = 1.0f) {
     auto* body = s.createObject("Body");
-    auto* yaw = body->addComponent<playerrotate>();
-    auto* tilt = s.createObject("ViewCamera", &body->transform())->addComponent<camerarotate>();
+    auto* yaw = body->addComponent<PlayerRotate>();
+    auto* tilt = s.createObject("ViewCamera", &body->transform())->addComponent<CameraRotate>();
 
     auto* panel = s.createObject("PausePanel");
     auto* slider = s.createObject("SensitivitySlider", &panel->transform())->addComponent<Slider>();
@@ -53,7 +54,7 @@ protected:
         const int index = ++sceneIndex;
         g.loadScene(index, "Match" + std::to_string(index), [sliderStart](Scene& s) { buildScene(s, sliderStart); });
         g.frame();  // start
-        gm = GameManager::instance.get();
+        gm = engine::Shared::get<GameManager>();
     }
     Slider& slider() { return *gm->cameraSensitivitySlider; }
 
@@ -137,7 +138,7 @@ TEST_F(GameManagerTest, TheSavedValueReachesTheControllersEvenWhenTheSliderAlrea
 TEST_F(GameManagerTest, ASensitivityCallBeforeStartKeepsTheSavedValue) {
     SavedKeys::CameraSensitivityY.write(3.5f);
     g.loadScene(1, "Match", [](Scene& s) { buildScene(s); });
-    gm = GameManager::instance.get();
+    gm = engine::Shared::get<GameManager>();
     ASSERT_NE(gm, nullptr);
     (*gm->operations().find("SetCameraSensitivity"))(Value(0.0f));  // the slider still shows 1.0 here
     EXPECT_FLOAT_EQ(Store::getFloat(SavedKeys::CameraSensitivityY.text, -1), 3.5f);
@@ -177,7 +178,7 @@ TEST_F(GameManagerTest, RestartLeavesThePauseAndReloadsTheScene) {
     g.frame();
     EXPECT_EQ(Scenes::activeIndex(), index);
     EXPECT_TRUE(before.empty());
-    EXPECT_TRUE(GameManager::instance);
+    EXPECT_TRUE(engine::Shared::get<GameManager>());
 }
 
 TEST_F(GameManagerTest, QuitAsksTheGameToEnd) {

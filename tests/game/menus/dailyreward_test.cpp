@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/transform.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
@@ -29,7 +30,7 @@ struct Daily : MenuScene {
     DailyRewardPanel* panel = nullptr;
     void openAt(const std::string& clock) {
         open();
-        rewards = DailyRewards::instance.get();
+        rewards = engine::Shared::get<DailyRewards>();
         ASSERT_NE(rewards, nullptr);
         ASSERT_TRUE(rewards->setClock(clock));
         find<MainMenuController>()->DailyRewardBTn_click();
@@ -156,7 +157,7 @@ TEST(DailyReward, OneInstanceKeepsItsClockAcrossMenuStarts) {
     DailyRewards* first = d.rewards;
     d.open();
     d.g.frame();
-    EXPECT_EQ(DailyRewards::instance.get(), first);
+    EXPECT_EQ(engine::Shared::get<DailyRewards>(), first);
     EXPECT_EQ(d.g.scene().findObjectsOfType<DailyRewards>(true).size(), 1u);
     EXPECT_EQ(first->clockText().substr(0, 13), "2026-03-11T10");
 }
@@ -193,7 +194,7 @@ TEST(DailyReward, DateTimesReadAsIso8601) {
 TEST(DailyReward, WithoutAWindowTheClockStartsAtAFixedDateSoARunRepeats) {
     Daily d;
     d.open();
-    DailyRewards* rewards = DailyRewards::instance.get();
+    DailyRewards* rewards = engine::Shared::get<DailyRewards>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->clockText(), "2026-01-01T12:00:00");
     d.find<MainMenuController>()->DailyRewardBTn_click();

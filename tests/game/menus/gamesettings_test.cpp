@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/reflection/value.h"
 #include "engine/store/store.h"
@@ -35,7 +36,7 @@ protected:
         soundOff = createObject("SoundOff");
         vibTick = createObject("VibrationTick");
         musicTick = createObject("MusicTick");
-        panel = createObject("Settings")->addComponent<GameSettingS>();
+        panel = createObject("Settings")->addComponent<GameSettings>();
         panel->ButtonAudioSource = buttons;
         panel->BGAudioSource = bg;
         panel->SoundOn = soundOn;
@@ -58,12 +59,12 @@ protected:
     SceneObject* soundOff = nullptr;
     SceneObject* vibTick = nullptr;
     SceneObject* musicTick = nullptr;
-    GameSettingS* panel = nullptr;
+    GameSettings* panel = nullptr;
 };
 
 TEST_F(SettingsPanel, AbsentKeysMeanEverythingOn) {
     build(std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(GameSettingS::instance.get(), panel);
+    EXPECT_EQ(engine::Shared::get<GameSettings>(), panel);
     EXPECT_FLOAT_EQ(buttons->volume(), 1.0f);
     EXPECT_TRUE(soundOn->activeSelf());
     EXPECT_FALSE(soundOff->activeSelf());
@@ -162,7 +163,7 @@ TEST_F(SettingsPanel, VibrationSwitchToggles) {
 TEST(SettingsPanelUnwired, SwitchesStillSaveWithoutSourcesOrPictures) {
     TestGame g;
     SavedKeys::Music.write(1);
-    auto* panel = createObject("Settings")->addComponent<GameSettingS>();
+    auto* panel = createObject("Settings")->addComponent<GameSettings>();
     g.frame();
     panel->SoundOnOff(1);
     panel->MusicButton();

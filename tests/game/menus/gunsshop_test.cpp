@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
@@ -93,7 +94,7 @@ TEST(GunsShop, BuyingAtExactlyTheBalanceLeavesNothingEquipsItAndNotifiesForTwoSe
     EXPECT_EQ(SavedKeys::weaponOwned("Sniper").read(), 1);
     EXPECT_TRUE(s.gun(n)->isUnlocked);
     EXPECT_TRUE(s.equipFlag(n));
-    EXPECT_EQ(MenuManager::instance->numberOfCoins, 0);
+    EXPECT_EQ(engine::Shared::get<MenuManager>()->numberOfCoins, 0);
     EXPECT_EQ(SavedKeys::TotalCoins.read(), 777);
     EXPECT_TRUE(s.shop->purchasePanel->activeSelf());
     EXPECT_EQ(s.shop->GunName->text, "Sniper");
@@ -129,10 +130,10 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
     };
     for (const Case& c : cases) {
         (*s.shop->operations().find(c.buy))({});
-        EXPECT_TRUE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
+        EXPECT_TRUE(s.shop->notEnoughPanel->activeSelf()) << c.buy;
         EXPECT_EQ(s.shop->enoughAmountText->text, c.notice);
         s.g.runFor(2.1);
-        EXPECT_FALSE(s.shop->enoughAmountPAnel->activeSelf()) << c.buy;
+        EXPECT_FALSE(s.shop->notEnoughPanel->activeSelf()) << c.buy;
     }
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), s.gun(n)->price - 1);
     EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), s.gun(n)->Daimond - 1);
@@ -200,7 +201,7 @@ TEST(GunsShop, DiamondsBuyToo) {
     s.shop->ActiveCurrentWeapon(n);
     s.shop->UnlockCarForDaimond();
     EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), 3);
-    EXPECT_EQ(MenuManager::instance->numberOfDaimonds, 3);
+    EXPECT_EQ(engine::Shared::get<MenuManager>()->numberOfDaimonds, 3);
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 5);
     EXPECT_EQ(SavedKeys::SelectedCar.read(), n);
 }
@@ -210,12 +211,12 @@ TEST(GunsShop, ThePriceComesOffTheBalanceStoredNowAfterADailyReward) {
     s.openShop();
     SavedKeys::NumberOfCoins.write(500);
     s.g.frame();
-    EXPECT_EQ(MenuManager::instance->coinsText->text, "500");
+    EXPECT_EQ(engine::Shared::get<MenuManager>()->coinsText->text, "500");
     s.find<MainMenuController>()->DailyRewardBTn_click();
     s.g.frame();
     s.find<DailyRewardPanel>()->ClaimReward();  // day 1: 1,000 coins
     s.g.frame();
-    EXPECT_EQ(MenuManager::instance->coinsText->text, "1500");
+    EXPECT_EQ(engine::Shared::get<MenuManager>()->coinsText->text, "1500");
     const int n = s.gunNamed("Dual Pistols");
     ASSERT_LE(s.gun(n)->price, 1500);
     s.shop->ActiveCurrentWeapon(n);
@@ -240,7 +241,7 @@ TEST(GunsShop, BrowsingALockedGunPreviewsItAndLeavesTheEquippedOne) {
     EXPECT_EQ(SavedKeys::SelectedCar.read(), 0);
     EXPECT_FALSE(s.shop->weaponSelectionPanel->activeSelf());
     EXPECT_TRUE(s.shop->MainMenu->activeSelf());
-    EXPECT_TRUE(s.shop->Charcater->activeSelf());
+    EXPECT_TRUE(s.shop->characterPage->activeSelf());
     EXPECT_FALSE(s.shop->Weapons->activeSelf());
 }
 
@@ -281,7 +282,7 @@ TEST(GunsShop, ThePrivacyButtonShowsOnlyWithTheMainPageAfterTheShopReturns) {
         if (mainPageAfter) s.shop->BackToMainMenu();
         else s.shop->GoToLoadout();
         s.g.runFor(0.6);
-        EXPECT_EQ(PopUpManager::instance->privacyButton->object().activeInHierarchy(), mainPageAfter);
+        EXPECT_EQ(engine::Shared::get<PopUpManager>()->privacyButton->object().activeInHierarchy(), mainPageAfter);
         EXPECT_EQ(s.shop->loadoutPanel->activeSelf(), !mainPageAfter);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -50,7 +51,7 @@ protected:
         map = createObject("LevelMap")->addComponent<LevelsUnlock>();
         map->levelButton = levelButtonTemplate();
         map->scrollViewContent = &content->transform();
-        map->_contentTransform = strip;
+        map->contentTransform = strip;
         map->loadingPanel = loading;
         g->frame();
     }
@@ -65,13 +66,13 @@ protected:
     bool current(int i) const { return part(i, kCurrent); }
     std::vector<int> currentButtons() const {
         std::vector<int> out;
-        for (int i = 0; i < map->ButtonInstaintitateCount; ++i)
+        for (int i = 0; i < map->buttonCount; ++i)
             if (current(i)) out.push_back(i);
         return out;
     }
     // The last open level; every level after it is locked.
     void expectOpenThrough(int last) const {
-        for (int i = 0; i < map->ButtonInstaintitateCount; ++i) {
+        for (int i = 0; i < map->buttonCount; ++i) {
             const bool shouldOpen = i <= last;
             ASSERT_EQ(open(i), shouldOpen) << "level " << i + 1;
             ASSERT_EQ(part(i, kLock), !shouldOpen) << "level " << i + 1;
@@ -92,8 +93,8 @@ protected:
 
 TEST_F(LevelSelect, FirstRunOpensOnlyLevelOne) {
     build(std::nullopt);
-    EXPECT_EQ(LevelsUnlock::instance.get(), map);
-    ASSERT_EQ(map->ButtonInstaintitateCount, 499);
+    EXPECT_EQ(engine::Shared::get<LevelsUnlock>(), map);
+    ASSERT_EQ(map->buttonCount, 499);
     // The scene made no room in the list: it grows to one entry per level.
     ASSERT_EQ(map->LevelButtonArray.size(), 499u);
     EXPECT_EQ(content->transform().childCount(), 499);

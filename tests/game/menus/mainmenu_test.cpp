@@ -5,6 +5,7 @@
 
 #include "engine/audio/audiolistener.h"
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/transform.h"
 #include "engine/scenes/scenedirector.h"
 #include "engine/ui/button.h"
@@ -140,7 +141,7 @@ TEST(MainMenuModes, ModeOneWithItsKeyAtTwoOpensThreeLevelsAndOffersTheFourth) {
     m.menu->Mode_BtnClick(1);
     EXPECT_EQ(m.menu->backBtnCounter, 3);
     EXPECT_EQ(m.menu->ModeSelected, 1);
-    EXPECT_EQ(MainMenuController::SelectedMode, 1);
+    EXPECT_EQ(CrossSceneState::current().menuMode, 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m.label(i), "2-" + std::to_string(i + 1));
         EXPECT_TRUE(m.level(i)->interactable) << i;
@@ -148,7 +149,7 @@ TEST(MainMenuModes, ModeOneWithItsKeyAtTwoOpensThreeLevelsAndOffersTheFourth) {
     }
     EXPECT_FALSE(m.level(3)->interactable);
     EXPECT_TRUE(m.levelPart(3, kLock));
-    EXPECT_EQ(MainMenuController::SelectedLevel, 2);
+    EXPECT_EQ(CrossSceneState::current().selectedLevel, 2);
     EXPECT_TRUE(m.levelPart(2, kMark));
     EXPECT_FALSE(m.levelPart(0, kMark));
     EXPECT_EQ(m.offerShownAt(), 3);
@@ -198,7 +199,7 @@ TEST(MainMenuModes, AModeAndAPageDepthAtTheIntegerLimitsStopThere) {
     OnModePage m;
     m.openModePage();
     m.menu->Mode_BtnClick(most);
-    EXPECT_EQ(MainMenuController::SelectedMode, most);
+    EXPECT_EQ(CrossSceneState::current().menuMode, most);
     EXPECT_EQ(m.label(0), "2147483647-1");
 
     // Each press waits out the mode buttons' lock.
@@ -288,7 +289,7 @@ TEST(MainMenuWallets, TheMenuOffersPayTheMenuWalletOnly) {
     menu->FreeCash();
     menu->FreeGems();
     menu->FreeGrenades();
-    menu->FreeAdraneline();
+    menu->freeAdrenaline();
     EXPECT_EQ(SavedKeys::TotalCoins.read(), 1010);
     EXPECT_EQ(SavedKeys::TotalDiamonds.read(), 6);
     EXPECT_EQ(menu->CoinsText->text, "1010");
@@ -480,7 +481,7 @@ TEST(MainMenuTeamMatch, TheMapButtonsChooseTheYardAndMarkIt) {
     EXPECT_EQ(marked(), "1");
     for (int yard : {3, 2, 1}) {
         ASSERT_TRUE(m.press("MenuCanvas/TDM_Panel/Yard" + std::to_string(yard)));
-        EXPECT_EQ(CrossSceneState::teamMatchMap, yard - 1);
+        EXPECT_EQ(CrossSceneState::current().teamMatchMap, yard - 1);
         EXPECT_EQ(marked(), std::to_string(yard));
     }
 }
@@ -499,7 +500,7 @@ TEST(MainMenuName, TheFlagButtonOpensTheFlagListAndTheChosenFlagIsStoredWithTheN
     ASSERT_TRUE(m.shown(popup + "FlagList"));
     ASSERT_TRUE(m.press(popup + "FlagList/Window/Flag5"));
     EXPECT_FALSE(m.shown(popup + "FlagList"));
-    EXPECT_EQ(MainMenuController::TempFlagIndex, 5);
+    EXPECT_EQ(CrossSceneState::current().flagChoice, 5);
     EXPECT_EQ(menu->TempFlagImage->picture, flags[5]);
     EXPECT_FALSE(SavedKeys::PlayerFlag.present());  // held until the name is applied
     ASSERT_TRUE(m.press(popup + "Window/ConfirmButton"));
@@ -570,7 +571,7 @@ TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpe
     SavedKeys::Music.write(1);
     SavedKeys::Vibration.write(1);
     m.open();
-    auto* settings = m.find<GameSettingS>();
+    auto* settings = m.find<GameSettings>();
     EXPECT_FALSE(m.shown("MenuCanvas/Settings"));
     EXPECT_TRUE(settings->isMusic);
     EXPECT_TRUE(settings->vibration);
@@ -578,5 +579,5 @@ TEST(MainMenuAudio, TheSettingsPanelRestoresItsSwitchesBeforeTheFirstFrameAndOpe
     EXPECT_TRUE(settings->SoundOff->activeSelf());
     EXPECT_FALSE(settings->SoundOn->activeSelf());
     EXPECT_FALSE(settings->MusicTickSign->activeSelf());
-    EXPECT_EQ(GameSettingS::instance.get(), settings);
+    EXPECT_EQ(engine::Shared::get<GameSettings>(), settings);
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/savedkeys.h"
 #include "game/menus/mainmenucontroller.h"
 #include "game/menus/menumanager.h"
@@ -28,7 +30,7 @@ struct PopUps : MenuScene {
     PopUpManager* p = nullptr;
     void openMenu() {
         open();
-        p = PopUpManager::instance.get();
+        p = engine::Shared::get<PopUpManager>();
         ASSERT_NE(p, nullptr);
     }
     bool dialogShown() const { return p->transform().child(0)->object().activeSelf(); }
@@ -141,7 +143,7 @@ TEST(PopUps, TheRateQuestionOpensByItselfOnceAfterThreeAndAfterSevenCompletedLev
         EXPECT_EQ(SavedKeys::three.read(), c.three);
         EXPECT_EQ(SavedKeys::seven.read(), c.seven);
         m.open();  // asked once only
-        EXPECT_FALSE(PopUpManager::instance->transform().child(0)->object().activeSelf());
+        EXPECT_FALSE(engine::Shared::get<PopUpManager>()->transform().child(0)->object().activeSelf());
     }
 }
 
@@ -170,5 +172,5 @@ TEST(StatisticsStrip, ShowsTheShopWalletAndTheTeamMatchStatistics) {
     EXPECT_FALSE(strip->gemsPanel->activeSelf());
     EXPECT_FALSE(strip->goldPanel->activeSelf());
     strip->ModeSelection(2);
-    EXPECT_EQ(MenuManager::selectedMode, 2);
+    EXPECT_EQ(CrossSceneState::current().teamMatchMap, 2);
 }

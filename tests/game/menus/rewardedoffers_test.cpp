@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/ui/text.h"
 #include "game/core/savedkeys.h"
@@ -37,7 +38,7 @@ struct Offers : MenuScene {
         g.runFor(5.1);
         return true;
     }
-    void clockAt(const std::string& iso) { ASSERT_TRUE(DailyRewards::instance->setClock(iso)); }
+    void clockAt(const std::string& iso) { ASSERT_TRUE(engine::Shared::get<DailyRewards>()->setClock(iso)); }
 };
 
 }  // namespace

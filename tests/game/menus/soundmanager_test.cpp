@@ -5,6 +5,7 @@
 
 #include "engine/audio/audioclip.h"
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/menus/soundmanager.h"
 #include "support/testgame.h"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(SettingsVoiceOver, PlaysAClipEveryEightSecondsFirstAfterSeven) {
-    EXPECT_EQ(SoundManager::instance.get(), manager);
+    EXPECT_EQ(engine::Shared::get<SoundManager>(), manager);
     g.runFor(6.9);
     EXPECT_EQ(voice->playCount(), 0);
     g.runFor(0.3);

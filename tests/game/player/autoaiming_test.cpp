@@ -170,7 +170,7 @@ TEST(AimAssistSnap, ALockRetakenAfterLookInputSnapsAtTheNormalPace) {
 // Hit resolution, on the view, kills the first soldier; a second stands right behind it.
 TEST(AimAssistKill, NoNewLockForAboutFourSecondsAfterAKill) {
     AimRig rig;
-    auto* shooter = rig.view->addComponent<raycastfire>();
+    auto* shooter = rig.view->addComponent<RaycastFire>();
     shooter->inaccuracy = 0.0f;
     box("Untagged", EnemyLayers::kBodyPart, {0, -0.5f, 0}, {40, 1, 40});
     for (Template* effect : {&shooter->tracer, &shooter->impactblood, &shooter->impactnormal})

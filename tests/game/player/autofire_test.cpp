@@ -64,7 +64,7 @@ struct FireHud {
         SceneObject* aim = createObject("Crosshair");
         animator = aim->addComponent<Animator>();
         // Only its AIM is read here, so the inventory itself sleeps.
-        auto* selector = hidden("Inventory")->addComponent<weaponselector>();
+        auto* selector = hidden("Inventory")->addComponent<WeaponSelector>();
         selector->AIM = aim;
         af->weapon_selector = selector;
     }

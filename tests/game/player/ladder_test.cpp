@@ -82,8 +82,8 @@ TEST_F(LadderClimb, AJumpStartsTheClimbWithWeaponsHiddenFacingTheLadderAndNoFall
     placeLadder({0.3f, 0, 0}, {0.3f, 10, 0}, 90);
     // The volume feeds the player from its second physics step on (the first only enters).
     ASSERT_TRUE(g.runUntil([this] { return pc->climbladder; }, 0.1));
-    auto* yaw = body->getComponent<playerrotate>();
-    auto* weapons = body->getComponent<weaponselector>();
+    auto* yaw = body->getComponent<PlayerRotate>();
+    auto* weapons = body->getComponent<WeaponSelector>();
     EXPECT_FALSE(weapons->hideweapons);
 
     g.axis("Vertical", 1);

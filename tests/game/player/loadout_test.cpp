@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -71,7 +72,7 @@ TEST_F(LoadoutPanel, ShopIndexWithoutIconShowsNoneAndIsLogged) {
     for (int saved : {5, -1}) {
         SCOPED_TRACE(saved);
         SavedKeys::SelectedCar.write(saved);
-        auto* other = createObject("OtherPanel")->addComponent<selectedguns>();
+        auto* other = createObject("OtherPanel")->addComponent<SelectedGuns>();
         other->primaryWeapon = icons(3);
         g.runFrames(1);
         EXPECT_EQ(shownIcon(other->primaryWeapon), -1);
@@ -81,7 +82,7 @@ TEST_F(LoadoutPanel, ShopIndexWithoutIconShowsNoneAndIsLogged) {
 
 TEST(LoadoutNoSelector, SwitchWithoutSelectorIsLoggedAndStillClosesThePanel) {
     testing_support::TestGame g;
-    auto* guns = createObject("WeaponsPanel")->addComponent<selectedguns>();
+    auto* guns = createObject("WeaponsPanel")->addComponent<SelectedGuns>();
     SceneObject* panel = createObject("GunsPanel");
     guns->gunspanel = panel;
     g.runFrames(1);
@@ -96,8 +97,8 @@ TEST(LoadoutNoSelector, SwitchWithoutSelectorIsLoggedAndStillClosesThePanel) {
 
 TEST(LoadoutResults, TDMCompleteShowsKillsAndADrawnReward) {
     testing_support::TestGame g;
-    auto* pm = createObject("Results")->addComponent<playerManager>();
-    EXPECT_EQ(playerManager::instance.get(), pm);
+    auto* pm = createObject("Results")->addComponent<PlayerManager>();
+    EXPECT_EQ(engine::Shared::get<PlayerManager>(), pm);
     pm->totalKills = createObject("Kills")->addComponent<Text>();
     pm->totalreward = createObject("Reward")->addComponent<Text>();
     pm->TotalKills = 12;
@@ -113,7 +114,7 @@ TEST(LoadoutResults, TDMCompleteShowsKillsAndADrawnReward) {
 namespace {
 
 // The panel's weapons as a string of 1 (shown) and 0, by weapon number.
-std::string offered(const selectedguns& guns) {
+std::string offered(const SelectedGuns& guns) {
     std::string out;
     for (const auto& b : guns.gunButtons) out += b->activeInHierarchy() ? '1' : '0';
     return out;

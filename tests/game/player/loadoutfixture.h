@@ -13,7 +13,7 @@ namespace loadouttest {
 
 // Stands in for a weapon and keeps the selector's messages it heard.
 class HeardGun : public engine::Component {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(HeardGun, "genericShooter")
 public:
     HeardGun() {
         for (const char* m : {"doNormal", "doRetract"})
@@ -27,7 +27,7 @@ inline constexpr int kWeapons = 10;
 class LoadoutWorld : public playertest::PlayerWorld {
 public:
     LoadoutWorld() {
-        ws = body->getComponent<weaponselector>();
+        ws = body->getComponent<WeaponSelector>();
         // Recording weapons in place of the rig's own.
         ws->Weapons.clear();
         for (int i = 0; i < kWeapons; ++i) {
@@ -42,7 +42,7 @@ public:
         engine::SceneObject* panelObj = engine::createObject("WeaponsPanel");
         panel = engine::createObject("GunsPanel", &panelObj->transform());
         panel->setActive(false);
-        guns_ = panelObj->addComponent<selectedguns>();
+        guns_ = panelObj->addComponent<SelectedGuns>();
         guns_->gunspanel = panel;
         guns_->playercontroller = pc;
     }
@@ -59,10 +59,10 @@ public:
         return count;
     }
 
-    weaponselector* ws = nullptr;
+    WeaponSelector* ws = nullptr;
     std::vector<HeardGun*> guns;
     engine::SceneObject* panel = nullptr;
-    selectedguns* guns_ = nullptr;
+    SelectedGuns* guns_ = nullptr;
 };
 
 }  // namespace loadouttest

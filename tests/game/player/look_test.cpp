@@ -24,9 +24,9 @@ class LookTest : public ::testing::Test {
 protected:
     LookTest() {
         body = createObject("Body");
-        yaw = body->addComponent<playerrotate>();
+        yaw = body->addComponent<PlayerRotate>();
         camera = createObject("ViewCamera", &body->transform());
-        tilt = camera->addComponent<camerarotate>();
+        tilt = camera->addComponent<CameraRotate>();
     }
 
     // Runs frames with an axis held, returning the sum of the smoothed values the controllers saw.
@@ -46,9 +46,9 @@ protected:
 
     TestGame g;
     SceneObject* body;
-    playerrotate* yaw;
+    PlayerRotate* yaw;
     SceneObject* camera;
-    camerarotate* tilt;
+    CameraRotate* tilt;
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ TEST(LookClampAngle, WrapsOneTurnThenClamps) {
         {-400, -360, 360, -40}, {400, -360, 360, 40}, {-10, -70, 70, -10},
         {100, -70, 70, 70},     {-80, -70, 70, -70},  {-800, -360, 360, -360},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(playerrotate::ClampAngle(c.angle, c.min, c.max), c.want) << c.angle;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(PlayerRotate::ClampAngle(c.angle, c.min, c.max), c.want) << c.angle;
 }
 
 TEST_F(LookTest, WithKickbackAtZeroTheYawFollowsTheInputOnly) {
@@ -225,8 +225,8 @@ TEST(LookCursor, IsCapturedWhilePlayingAndFreeWhenPausedUnderAnOverlayOrWithTheB
         SCOPED_TRACE(c.what);
         TestGame g;
         SceneObject* body = createObject("Body");
-        body->addComponent<playerrotate>();
-        createObject("ViewCamera", &body->transform())->addComponent<camerarotate>();
+        body->addComponent<PlayerRotate>();
+        createObject("ViewCamera", &body->transform())->addComponent<CameraRotate>();
         g.frame();
         c.then(g, *body);
         for (int frame = 0; frame < 3; ++frame) {

@@ -43,7 +43,7 @@ protected:
 
 TEST(PickupLayers, FixedLayersHoldTheirWeapons) {
     const struct { int layer, weapon; } cases[] = {{24, 5}, {25, 9}, {26, 7}, {0, -1}, {23, -1}, {27, -1}, {8, -1}};
-    for (const auto& c : cases) EXPECT_EQ(pickup::weaponOnLayer(c.layer), c.weapon) << c.layer;
+    for (const auto& c : cases) EXPECT_EQ(Pickup::weaponOnLayer(c.layer), c.weapon) << c.layer;
 }
 
 TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
@@ -51,8 +51,8 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
     gm->GameManagerSource = gm->object().addComponent<AudioSource>();
     gm->pickup = AudioClip("pickup", 0.5f);
     // The rig carries the pickup; here it hands over to the recording panel.
-    auto* taker = body->getComponent<pickup>();
-    taker->_selectedGun = guns_;
+    auto* taker = body->getComponent<Pickup>();
+    taker->weaponsPanel = guns_;
     settleWeapons();
 
     guns_->selectgun();
@@ -72,7 +72,7 @@ TEST_F(PickupWalk, WeaponPickupOnLayer25SwitchesAtOnceAndIsUsedUp) {
 }
 
 TEST_F(PickupWalk, VolumeOnAnotherLayerIsIgnored) {
-    body->getComponent<pickup>()->_selectedGun = guns_;
+    body->getComponent<Pickup>()->weaponsPanel = guns_;
     settleWeapons();
     const int before = ws->currentindex;
     Ref<SceneObject> prop = placeVolume("Crate", 3);
@@ -99,7 +99,7 @@ TEST_F(PickupWalk, PropsFeedTheInventoryAndRemoveThemselves) {
          [&] { return ws->WeaponsAmmo[3] == 30; }},
         {"weapon", [](SceneObject& o) { o.addComponent<TriggerWeapon>()->weaponNumber = 6; },
          [&] { return ws->HaveWeapons[6]; }},
-        {"grenade", [](SceneObject& o) { o.addComponent<grenadepickup>(); },
+        {"grenade", [](SceneObject& o) { o.addComponent<GrenadePickup>(); },
          [&] { return ws->grenade == grenades + 1; }},
     };
     for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST_F(PickupWalk, PropsFeedTheInventoryAndRemoveThemselves) {
 TEST_F(PickupWalk, PropIgnoresOthersAndSurvivesBadSceneData) {
     settleWeapons();
     SceneObject* o = placeVolume("Grenade");
-    auto* prop = o->addComponent<grenadepickup>();
+    auto* prop = o->addComponent<GrenadePickup>();
     g.runFrames(1);
     ASSERT_EQ(prop->inventory.get(), ws);
 

@@ -5,6 +5,7 @@
 
 #include "game/campaign/campaignmodemanager.h"
 #include "game/campaign/killeffects.h"
+#include "game/core/crossscenestate.h"
 #include "game/core/gamemanager.h"
 #include "game/player/raycastfire.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -27,7 +28,7 @@ public:
     void ReSpawnPlayer() override { calls().push_back("ReSpawnPlayer"); }
 };
 
-class RecordingKillNotification : public KillNotificationCallBack {
+class RecordingKillNotification : public KillNotificationCallback {
 public:
     void OnDeath() override { calls().push_back("OnDeath"); }
     void OnRespawn() override { calls().push_back("OnRespawn"); }
@@ -37,7 +38,7 @@ class PlayerDeath : public PlayerFixture {
 protected:
     PlayerDeath() {
         calls().clear();
-        CampaignModeManager::CheckDead = false;
+        CrossSceneState::current().playerDied = false;
     }
 
     static SceneObject* shown(const char* name) { return createObject(name); }
@@ -64,7 +65,7 @@ TEST_F(PlayerDeath, WithNoModeManagerOnlyTheBannersGo) {
     EXPECT_FALSE(gm->reloading->activeSelf());
     EXPECT_TRUE(body->activeSelf());
     EXPECT_FALSE(pc->playerDie);
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
     g.runFor(0.5);
     EXPECT_EQ(g.log().errorCount(), 0);
 }
@@ -73,9 +74,9 @@ TEST_F(PlayerDeath, InTheCampaignTheManagerIsToldThroughItsFlag) {
     settle();
     createObject("Campaign")->addComponent<CampaignModeManager>();
     g.frame();
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
     die();
-    EXPECT_TRUE(CampaignModeManager::CheckDead);
+    EXPECT_TRUE(CrossSceneState::current().playerDied);
     EXPECT_TRUE(body->activeSelf());
 }
 
@@ -90,11 +91,11 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     match->camera = deathCamera;
     body->addComponent<RecordingKillNotification>();
 
-    auto* fire = createObject("Fire")->addComponent<raycastfire>();
+    auto* fire = createObject("Fire")->addComponent<RaycastFire>();
     fire->playerkillAmount = 2;
     fire->currentmuzzle = &shown("Muzzle")->transform();
     fire->hitEffect = shown("HitMarker");
-    auto* effects = createObject("KillEffects")->addComponent<killEffects>();
+    auto* effects = createObject("KillEffects")->addComponent<KillEffects>();
     effects->killText = {shown("Hit 1"), shown("Hit 2")};
     effects->DoubleEffect = {shown("Double"), shown("Triple")};
     effects->appricationObject = shown("KillSound");
@@ -111,7 +112,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(deathCamera->activeSelf());
     EXPECT_EQ(calls(), (std::vector<std::string>{"ReSpawnPlayer", "OnDeath", "OnRespawn"}));
-    EXPECT_FALSE(CampaignModeManager::CheckDead);
+    EXPECT_FALSE(CrossSceneState::current().playerDied);
 
     // The hidden rig does nothing more until the match brings it back.
     g.runFor(1.0);

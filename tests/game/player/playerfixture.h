@@ -31,7 +31,7 @@ public:
     explicit PlayerWorld(engine::Vec3 spawn = kSpawn) {
         box({-50, -1, -50}, {50, 0, 50}, "Floor");
         body = playerrig::placePlayerRig(spawn);
-        pc = body->getComponent<playercontroller>();
+        pc = body->getComponent<PlayerController>();
     }
 
     engine::CharacterMover& mover() const { return *pc->controller; }
@@ -56,7 +56,7 @@ public:
 
     testing_support::TestGame g;
     engine::SceneObject* body = nullptr;
-    playercontroller* pc = nullptr;
+    PlayerController* pc = nullptr;
 };
 
 class PlayerFixture : public ::testing::Test, public PlayerWorld {};

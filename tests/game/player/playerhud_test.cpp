@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/camera/focusblur.h"
-#include "game/player/joustickarrowanimation.h"
+#include "game/player/joystickarrowanimation.h"
 #include "playerfixture.h"
 
 using namespace engine;
@@ -19,7 +19,7 @@ class PlayerHudButtons : public PlayerFixture {};
 
 TEST(PlayerStickArrows, ShowWhichWayTheStickLeans) {
     TestGame g;
-    auto* stick = createObject("Stick")->addComponent<JoustickArrowAnimation>();
+    auto* stick = createObject("Stick")->addComponent<JoystickArrowAnimation>();
     std::vector<SceneObject*> arrows;
     for (const char* name : {"Right", "Left", "Up", "Down"}) {
         arrows.push_back(createObject(name));

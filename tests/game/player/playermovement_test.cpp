@@ -42,7 +42,7 @@ TEST_F(PlayerMove, AnyStickDeflectionMovesAtFullWalkingSpeedInTheStickDirection)
 TEST_F(PlayerMove, WithoutInputResponseTheBodyOnlyFalls) {
     settle();
     // The selector gives the input back every frame while its grid is closed.
-    body->getComponent<weaponselector>()->setEnabled(false);
+    body->getComponent<WeaponSelector>()->setEnabled(false);
     pc->respondstoInput = false;
     g.axis("Vertical", 1);
     const Vec3 before = position();

@@ -72,7 +72,7 @@ class HitResolution : public ::testing::Test {
 protected:
     HitResolution() {
         SceneObject* view = createObject("View");
-        fire = view->addComponent<raycastfire>();
+        fire = view->addComponent<RaycastFire>();
         fire->inaccuracy = 0.0f;
         fire->killerinfo = std::make_shared<PlayerInfo>(7, "Ace");
         fire->tracer = Template("tracer", [](SceneObject& root) { root.addComponent<TracerLine>(); });
@@ -97,7 +97,7 @@ protected:
         fire->audioSource = view->addComponent<AudioSource>();
         fire->die = AudioClip("die", 1.0f);
 
-        effects = createObject("KillEffects")->addComponent<killEffects>();
+        effects = createObject("KillEffects")->addComponent<KillEffects>();
         effects->killText = {object("Hit", false)};
         effects->DoubleEffect = {object("Double", false), object("Triple", false)};
         manager = createObject("GameManager")->addComponent<GameManager>();
@@ -129,8 +129,8 @@ protected:
     bool shown(const Ref<SceneObject>& o) const { return o->activeSelf(); }
 
     TestGame g;
-    raycastfire* fire = nullptr;
-    killEffects* effects = nullptr;
+    RaycastFire* fire = nullptr;
+    KillEffects* effects = nullptr;
     GameManager* manager = nullptr;
 };
 
@@ -257,7 +257,7 @@ TEST_F(HitResolution, EachReceiverOfTheStruckObjectGetsItsCall) {
 
     // Kill notification on the struck object, told before any damage.
     SceneObject* target = wall("Untagged", {0, 0, 3});
-    auto* notice = target->addComponent<KillNotificationCallBack>();
+    auto* notice = target->addComponent<KillNotificationCallback>();
     fire->firebullet();
     EXPECT_EQ(notice->KillerName, "Ace");
     EXPECT_EQ(notice->KillerId, 7);
@@ -388,7 +388,7 @@ namespace {
 // Bots are numbered by their place in the roster's bot table, from 0.
 TEST(HitResolutionIdentity, ThePlayersOwnRecordHasANumberNoBotHas) {
     testing_support::TestGame g;
-    auto* fire = createObject("View")->addComponent<raycastfire>();
+    auto* fire = createObject("View")->addComponent<RaycastFire>();
     ASSERT_TRUE(fire->killerinfo);
     EXPECT_LT(fire->killerinfo->playerID, 0);
 }

@@ -28,7 +28,7 @@ namespace {
 // Stands in for a weapon: answers the selector's messages, and the scope
 // forward, by name and keeps what it heard.
 class RecordingGun : public Component {
-    FPS_COMPONENT(genericShooter)
+    FPS_COMPONENT(RecordingGun, "genericShooter")
 public:
     RecordingGun() {
         for (const char* m : {"doNormal", "doRetract", "Scope"})
@@ -40,7 +40,7 @@ public:
 
 struct Selector {
     SceneObject* root = nullptr;
-    weaponselector* ws = nullptr;
+    WeaponSelector* ws = nullptr;
     std::vector<RecordingGun*> guns;
 
     bool shown(int n) const { return guns[static_cast<size_t>(n)]->object().activeSelf(); }
@@ -55,8 +55,8 @@ struct Selector {
 // Adds `weapons` recording weapon objects under `root` and lists them on its selector.
 void addWeapons(SceneObject& root, int weapons, Selector& s) {
     s.root = &root;
-    s.ws = root.getComponent<weaponselector>();
-    if (!s.ws) s.ws = root.addComponent<weaponselector>();
+    s.ws = root.getComponent<WeaponSelector>();
+    if (!s.ws) s.ws = root.addComponent<WeaponSelector>();
     // In place of the rig's own weapons, if any.
     s.ws->Weapons.clear();
     s.ws->WeaponsAmmo.clear();
@@ -68,7 +68,7 @@ void addWeapons(SceneObject& root, int weapons, Selector& s) {
 }
 
 // A selector on a bare object with HUD texts: the selector wakes once all is set.
-Selector placeSelector(int weapons, const std::function<void(weaponselector&)>& setup = {}) {
+Selector placeSelector(int weapons, const std::function<void(WeaponSelector&)>& setup = {}) {
     Selector s;
     const Template t("Player", [&](SceneObject& root) {
         addWeapons(root, weapons, s);
@@ -131,7 +131,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
     for (const Case& c : {Case{30, 120, "30 / 120"}, Case{5, 0, "5 / 0"}, Case{12, -1, ""}}) {
         SCOPED_TRACE(c.want);
         TestGame g;
-        Selector s = placeSelector(3, [&](weaponselector& ws) { ws.WeaponsAmmo = {7, c.reserve, 9}; });
+        Selector s = placeSelector(3, [&](WeaponSelector& ws) { ws.WeaponsAmmo = {7, c.reserve, 9}; });
         s.ws->currentammo = c.clip;
         g.runFrames(2);
         EXPECT_EQ(s.ws->ammotext->text, c.want);
@@ -140,7 +140,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
 
     // A reload's new reserve shows at once.
     TestGame g;
-    Selector s = placeSelector(3, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 120, 0}; });
+    Selector s = placeSelector(3, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 120, 0}; });
     s.ws->currentammo = 30;
     g.runFrames(2);
     s.ws->UpdateCurrentWeaponAmmo(90);
@@ -150,7 +150,7 @@ TEST(WeaponSelectorHud, ShowsClipAndReserveOfTheActiveWeaponAndNothingForMelee) 
 
 TEST(WeaponSelectorAmmo, APickupForAnotherWeaponIsSilentTheActiveOneHearsItsNewTotal) {
     TestGame g;
-    Selector s = placeSelector(4, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
+    Selector s = placeSelector(4, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
     g.runFor(kPastTheFirstSwitch);
     s.heard(1).clear();
 
@@ -172,10 +172,10 @@ TEST(WeaponSelectorAmmo, APickupForAnotherWeaponIsSilentTheActiveOneHearsItsNewT
 
 TEST(WeaponSelectorLoadout, TheImmediateSwitchShowsOnlyTheNewWeaponAndItsAmmunitionFollows) {
     TestGame g;
-    Selector s = placeSelector(4, [](weaponselector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
+    Selector s = placeSelector(4, [](WeaponSelector& ws) { ws.WeaponsAmmo = {0, 50, 20, 0}; });
     g.runFor(kPastTheFirstSwitch);
 
-    s.ws->selecweapon(2);
+    s.ws->switchNow(2);
     EXPECT_TRUE(s.shown(2));
     EXPECT_EQ(s.shownCount(), 1);
     EXPECT_EQ(s.heard(2), std::vector<std::string>{"doNormal"});  // no lowering motion
@@ -249,14 +249,14 @@ protected:
         });
         const Template rig("Rig", [&](SceneObject& root) {
             playerrig::playerRigTemplate().build(root);
-            addWeapons(root, weaponselector::kGridIcons, s);
+            addWeapons(root, WeaponSelector::kGridIcons, s);
             s.ws->slotTemplate = slot;
             s.ws->mycanvas = createObject("InventoryCanvas", &root.transform())->addComponent<RectTransform>();
-            for (int i = 0; i < weaponselector::kGridIcons; ++i)
+            for (int i = 0; i < WeaponSelector::kGridIcons; ++i)
                 s.ws->weaponsprites.emplace_back("icon " + std::to_string(i));
         });
         instantiate(rig, playertest::kSpawn);
-        pc = s.root->getComponent<playercontroller>();
+        pc = s.root->getComponent<PlayerController>();
         g.runFor(1.0);
     }
 
@@ -269,7 +269,7 @@ protected:
 
     TestGame g;
     Selector s;
-    playercontroller* pc = nullptr;
+    PlayerController* pc = nullptr;
 };
 
 }  // namespace

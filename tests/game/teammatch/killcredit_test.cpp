@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "game/teammatch/killnotificationcallback.h"
@@ -23,9 +24,9 @@ protected:
         match.roster->ownPlayerName = "Me";
     }
     // A bot of `team` playing `profile`, alive and started.
-    tdmAI* botOf(const PlayerInfoPtr& profile, bool enemy) {
+    TdmAI* botOf(const PlayerInfoPtr& profile, bool enemy) {
         SceneObject* o = instantiate(matchfixture::bot(enemy));
-        auto* ai = o->getComponent<tdmAI>();
+        auto* ai = o->getComponent<TdmAI>();
         ai->takeProfile(profile);
         profile->isDead = false;
         g.frame();
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(KillCredit, AnEnemyBotFinishedByThePlayersFireCreditsThePlayer) {
     PlayerInfoPtr enemy = match.roster->TeamBPlayers[0];
-    tdmAI* bot = botOf(enemy, true);
+    TdmAI* bot = botOf(enemy, true);
     bot->rememberAttacker(attacker("Me", rosterfixture::kPlayerID));
     bot->Dead();
     EXPECT_EQ(match.m->PlayerTeamKillsCounter, 1);
@@ -62,7 +63,7 @@ TEST_F(KillCredit, AnEnemyBotFinishedByThePlayersFireCreditsThePlayer) {
     EXPECT_EQ(lastFeedKiller(), "Me");
     EXPECT_EQ(match.feed().back()->Killed, enemy->playerName);
     // The player's own list hears of it too.
-    EXPECT_EQ(killfeed::KillFeedHub::instance->localKillsRaised, 1);
+    EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->localKillsRaised, 1);
 }
 
 TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanThePlayer) {
@@ -80,7 +81,7 @@ TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanTh
 TEST_F(KillCredit, AFriendlyBotKilledByANamedEnemyCreditsThatEnemy) {
     PlayerInfoPtr friendBot = match.roster->TeamAPlayers[2];
     PlayerInfoPtr enemy = match.roster->TeamBPlayers[3];
-    tdmAI* bot = botOf(friendBot, false);
+    TdmAI* bot = botOf(friendBot, false);
     bot->rememberAttacker(enemy);
     bot->Dead();
     EXPECT_EQ(enemy->playerKills, 1);
@@ -94,7 +95,7 @@ TEST_F(KillCredit, ABotReportedDeadTwiceCountsOnceAndGetsOneReplacement) {
     for (const auto& p : match.roster->TeamBPlayers) p->isDead = false;
     PlayerInfoPtr other = match.roster->TeamBPlayers[3];
     other->isDead = true;  // a second profile waiting, which a second replacement would bring
-    tdmAI* bot = botOf(match.roster->TeamBPlayers[0], true);
+    TdmAI* bot = botOf(match.roster->TeamBPlayers[0], true);
     bot->Dead();
     bot->Dead();
     EXPECT_EQ(match.m->PlayerTeamKillsCounter, 1);
@@ -121,10 +122,10 @@ class PlayerDeathCredit : public KillCredit {
 protected:
     void SetUp() override {
         KillCredit::SetUp();
-        notice = match.player->addComponent<KillNotificationCallBack>();
+        notice = match.player->addComponent<KillNotificationCallback>();
         g.frame();
     }
-    KillNotificationCallBack* notice = nullptr;
+    KillNotificationCallback* notice = nullptr;
 };
 
 TEST_F(PlayerDeathCredit, ThePlayersProfileIsFoundAndItsTalliesStartAtZero) {

@@ -26,7 +26,7 @@ namespace matchfixture {
 inline engine::Template bot(bool enemy) {
     return engine::Template(enemy ? "EnemyBot" : "FriendlyBot", [enemy](engine::SceneObject& root) {
         root.addComponent<enemyai::CharacterDamage>();
-        root.addComponent<tdmAI>()->isEnemy = enemy;
+        root.addComponent<TdmAI>()->isEnemy = enemy;
         root.addComponent<CharacterName>();
     });
 }
@@ -35,7 +35,7 @@ inline engine::Template bot(bool enemy) {
 inline engine::Template packageBot(const engine::Template& base, bool enemy) {
     return engine::Template(base.name(), [base, enemy](engine::SceneObject& root) {
         base.build(root);
-        root.addComponent<tdmAI>()->isEnemy = enemy;
+        root.addComponent<TdmAI>()->isEnemy = enemy;
         root.addComponent<CharacterName>();
     });
 }
@@ -72,12 +72,9 @@ public:
             gm->nightSkybox = "night";
             // Each map has spawn points of its own, 200 units from the next map's.
             using List = std::vector<engine::Ref<engine::Transform>>;
-            List* players[] = {&gm->_playerSpawnpointForMap1, &gm->_playerSpawnpointForMap2,
-                               &gm->_playerSpawnpointForMap3};
-            List* enemies[] = {&gm->_enemySpawnpointForMap1, &gm->_enemySpawnpointForMap2,
-                               &gm->_enemySpawnpointForMap3};
-            List* friends[] = {&gm->_friendSpawnpointForMap1, &gm->_friendSpawnpointForMap2,
-                               &gm->_friendSpawnpointForMap3};
+            List* players[] = {&gm->playerSpawnsMap1, &gm->playerSpawnsMap2, &gm->playerSpawnsMap3};
+            List* enemies[] = {&gm->enemySpawnsMap1, &gm->enemySpawnsMap2, &gm->enemySpawnsMap3};
+            List* friends[] = {&gm->friendSpawnsMap1, &gm->friendSpawnsMap2, &gm->friendSpawnsMap3};
             for (int k = 0; k < 3; ++k)
                 for (int i = 0; i < 4; ++i) {
                     const float x = 200.0f * static_cast<float>(k) + 20.0f * static_cast<float>(i);
@@ -127,7 +124,7 @@ public:
     // Bots of the scene whose profile is `p`.
     int botsPlaying(const PlayerInfo& p) const {
         int n = 0;
-        for (tdmAI* ai : g_.scene().findObjectsOfType<tdmAI>())
+        for (TdmAI* ai : g_.scene().findObjectsOfType<TdmAI>())
             if (ai->currentInfo.get() == &p && !ai->isDead) ++n;
         return n;
     }

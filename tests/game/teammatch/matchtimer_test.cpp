@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "engine/time/time.h"
@@ -20,7 +21,7 @@ namespace {
 // The clock alone: the manager runs no match flow of its own.
 class CountingSpawnManager : public SpawnManager {
 public:
-    void awake() override { instance = this; }
+    void awake() override { engine::Shared::set<SpawnManager>(this); }
     void start() override {}
     void TimeOver() override {
         ++timeOvers;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/clipplayer.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/campaign/killeffects.h"
 #include "game/core/gameevents.h"
@@ -40,9 +41,9 @@ protected:
         match.build([&] {
             playertest::box({-50, -1, -50}, {50, 0, 50}, "Floor");
             rig = playerrig::placePlayerRig({0, 0.05f, 0});
-            rig->addComponent<KillNotificationCallBack>();
+            rig->addComponent<KillNotificationCallback>();
             combatprops::placeProjectileLauncher(g.scene(), *rig);
-            effects = createObject("KillEffects")->addComponent<killEffects>();
+            effects = createObject("KillEffects")->addComponent<KillEffects>();
             for (const char* name : {"DoubleKill", "TripleKill"}) {
                 SceneObject* banner = createObject(name);
                 banner->setActive(false);
@@ -50,15 +51,15 @@ protected:
             }
         });
         GameEvents::current().enemyKilled.listen(*effects, [this](const EnemyKill& k) { kills.push_back(k.byBullet); });
-        selector = rig->getComponent<weaponselector>();
+        selector = rig->getComponent<WeaponSelector>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
-        eye = &raycastfire::instance->transform();
+        eye = &engine::Shared::get<RaycastFire>()->transform();
     }
 
     // Draws weapon `n`, lets its draw end and the view settle.
     GunBase& draw(int n) {
-        selector->selecweapon(n);
+        selector->switchNow(n);
         GunBase& gun = *selector->Weapons[static_cast<size_t>(n)]->object().getComponent<GunBase>();
         g.frame();
         EXPECT_TRUE(g.runUntil([&] { return !gun.myanimation->isPlaying(); }, 3.0));
@@ -68,17 +69,17 @@ protected:
     // An enemy bot of the package that plays team B's profile `i`, standing
     // `distance` down the aim line on a block whose top puts its body there;
     // it holds its fire.
-    tdmAI* enemyAhead(size_t i, float distance) {
+    TdmAI* enemyAhead(size_t i, float distance) {
         const Vec3 at = eye->position() + eye->forward() * distance;
         const float feet = at.y - kBodyHeight;
         playertest::box({at.x - 1, feet - 1, at.z - 1}, {at.x + 1, feet, at.z + 1}, "Block");
         return enemyAt(i, {at.x, feet, at.z});
     }
-    tdmAI* enemyAt(size_t i, Vec3 feet) {
+    TdmAI* enemyAt(size_t i, Vec3 feet) {
         SceneObject* o = instantiate(matchfixture::packageBot(enemyai::EnemyTemplates::enemyBot(), true), feet,
                                      Quat::euler(0, 180, 0));
         o->getComponent<enemyai::Difficulty>()->fireRate = 0;
-        auto* ai = o->getComponent<tdmAI>();
+        auto* ai = o->getComponent<TdmAI>();
         ai->takeProfile(match.roster->TeamBPlayers[i]);
         g.frame();
         return ai;
@@ -101,8 +102,8 @@ protected:
     testing_support::TestGame g;
     matchfixture::Match match{g};
     SceneObject* rig = nullptr;
-    weaponselector* selector = nullptr;
-    killEffects* effects = nullptr;
+    WeaponSelector* selector = nullptr;
+    KillEffects* effects = nullptr;
     Transform* eye = nullptr;
     // Each kill event of the game, and whether a bullet made it.
     std::vector<bool> kills;
@@ -110,14 +111,14 @@ protected:
 
 TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     PlayerInfo& me = *match.roster->myInfo;
-    const int feedBefore = killfeed::KillFeedHub::instance->weaponKillsReceived;
+    const int feedBefore = engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived;
     // The victim's record outlives its body, which the match removes a few seconds on.
     struct Kill {
         const char* name;
         PlayerInfoPtr victim;
     };
     std::vector<Kill> made;
-    auto expectCredited = [&](const char* name, tdmAI* bot, bool byBullet, int streak) {
+    auto expectCredited = [&](const char* name, TdmAI* bot, bool byBullet, int streak) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(g.runUntil([&] { return bot->isDead; }, 4.0)) << "the bot dies";
         made.push_back({name, bot->currentInfo});
@@ -128,7 +129,7 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
         ASSERT_EQ(kills.size(), made.size()) << "the game's kill event";
         EXPECT_EQ(kills.back(), byBullet);
         // Every kill raises the streak; the banners follow the bullets' kills only.
-        EXPECT_EQ(raycastfire::instance->playerkillAmount, streak);
+        EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, streak);
         EXPECT_FALSE(bannerShown(0));
         if (!byBullet) {
             EXPECT_FALSE(bannerShown(1));
@@ -137,19 +138,19 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
 
     // Each bot stands nearer than the last one's body, out of the way of the next shot.
     draw(kRocketLauncher);
-    tdmAI* rocketTarget = enemyAhead(0, 14);
+    TdmAI* rocketTarget = enemyAhead(0, 14);
     tap("Fire1");
     expectCredited("rocket", rocketTarget, false, 1);
 
     draw(kCrossbow);
-    tdmAI* boltTarget = enemyAhead(1, 11);
+    TdmAI* boltTarget = enemyAhead(1, 11);
     tap("Fire1");
     expectCredited("bolt", boltTarget, false, 2);
 
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
-    tdmAI* bulletTarget = enemyAhead(2, 8);
+    engine::Shared::get<RaycastFire>()->damage = 200;
+    TdmAI* bulletTarget = enemyAhead(2, 8);
     tap("Fire1");
     // The third kill is a bullet's: the triple banner, and the streak past it at 4.
     expectCredited("bullet", bulletTarget, true, 4);
@@ -163,31 +164,31 @@ TEST_F(PlayerKills, ABulletABoltARocketAndAGrenadeEachCreditThePlayer) {
     g.runFor(grenade->fuse - 0.5);
     ASSERT_FALSE(g.scene().findObjectsOfType<ThrownGrenade>().empty());
     const Vec3 lies = grenade->transform().position();
-    tdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
+    TdmAI* grenadeTarget = enemyAt(3, {lies.x + 1, 0.05f, lies.z});
     expectCredited("grenade", grenadeTarget, false, 5);
 
-    EXPECT_EQ(killfeed::KillFeedHub::instance->weaponKillsReceived - feedBefore, 4);
+    EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->weaponKillsReceived - feedBefore, 4);
     for (const Kill& k : made) EXPECT_EQ(k.victim->playerDeaths, 1) << k.name;
 }
 
 TEST_F(PlayerKills, TheSecondOfTwoBulletKillsShowsTheDoubleBanner) {
     GunBase& pistol = draw(kPistol);
     pistol.spreadNormal = pistol.spreadAim = pistol.inaccuracy = 0;
-    raycastfire::instance->damage = 200;
+    engine::Shared::get<RaycastFire>()->damage = 200;
 
-    tdmAI* first = enemyAhead(0, 6);
+    TdmAI* first = enemyAhead(0, 6);
     tap("Fire1");
     ASSERT_TRUE(first->isDead);
     g.runFor(0.5);
     EXPECT_FALSE(bannerShown(0)) << "one kill is no double";
 
-    tdmAI* second = enemyAhead(1, 12);
+    TdmAI* second = enemyAhead(1, 12);
     ASSERT_TRUE(g.runUntil([&] { return !pistol.myanimation->isPlaying(); }, 1.0));
     tap("Fire1");
     ASSERT_TRUE(second->isDead) << "the one shot kills";
     EXPECT_TRUE(bannerShown(0)) << "the double banner, on the second kill";
     EXPECT_FALSE(bannerShown(1));
-    EXPECT_EQ(raycastfire::instance->playerkillAmount, 2);
+    EXPECT_EQ(engine::Shared::get<RaycastFire>()->playerkillAmount, 2);
     EXPECT_EQ(match.roster->myInfo->playerKills, 2);
 }
 

@@ -146,7 +146,7 @@ TEST_F(Roster, TheMatchLoadsTenSecondsAfterThePressUnlessThePlayerBacksOut) {
     g.runFor(9.5);
     EXPECT_EQ(g.scene().name(), "MainMenu");
     ASSERT_TRUE(g.runUntil([&] { return g.scene().name() == "Gameplay 1"; }, 2.0));
-    EXPECT_EQ(CrossSceneState::SelectedMode, 2);
+    EXPECT_EQ(CrossSceneState::current().menuMode, 2);
     const auto events = g.engine().system<services::AnalyticsService>().events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "TDM_Mode_Selected"), 2);
 }
@@ -155,7 +155,7 @@ TEST_F(Roster, TheGrenadeStartLoadsTheGrenadeMatch) {
     TDMPlayersHandlerScript* r = menuWithRoster(8);
     r->BtnStartOnClick_GrenadeMode();
     ASSERT_TRUE(g.runUntil([&] { return g.scene().name() == "GrenadeMatch"; }, 12.0));
-    EXPECT_EQ(CrossSceneState::SelectedMode, 3);
+    EXPECT_EQ(CrossSceneState::current().menuMode, 3);
 }
 
 TEST_F(Roster, AStoredNameSurvivesANewRosterAndAMissingOneGetsTheDefault) {

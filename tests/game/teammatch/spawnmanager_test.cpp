@@ -48,18 +48,15 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
     for (const Case c : {Case{0, "day"}, Case{1, "night"}, Case{2, "day"}}) {
         TestGame fresh{1, 20.0};
         matchfixture::Match m{fresh};
-        CrossSceneState::teamMatchMap = c.map;
+        CrossSceneState::current().teamMatchMap = c.map;
         m.build();
         fresh.frame();
         for (int k = 0; k < 3; ++k) EXPECT_EQ(m.maps[k]->activeSelf(), k == c.map) << c.map;
         EXPECT_EQ(fresh.scene().skybox, c.sky);
         using List = std::vector<Ref<Transform>>;
-        const List* players[] = {&m.gm->_playerSpawnpointForMap1, &m.gm->_playerSpawnpointForMap2,
-                                 &m.gm->_playerSpawnpointForMap3};
-        const List* enemies[] = {&m.gm->_enemySpawnpointForMap1, &m.gm->_enemySpawnpointForMap2,
-                                 &m.gm->_enemySpawnpointForMap3};
-        const List* friends[] = {&m.gm->_friendSpawnpointForMap1, &m.gm->_friendSpawnpointForMap2,
-                                 &m.gm->_friendSpawnpointForMap3};
+        const List* players[] = {&m.gm->playerSpawnsMap1, &m.gm->playerSpawnsMap2, &m.gm->playerSpawnsMap3};
+        const List* enemies[] = {&m.gm->enemySpawnsMap1, &m.gm->enemySpawnsMap2, &m.gm->enemySpawnsMap3};
+        const List* friends[] = {&m.gm->friendSpawnsMap1, &m.gm->friendSpawnsMap2, &m.gm->friendSpawnsMap3};
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(m.m->PlayerSpawningPos[i].get(), (*players[c.map])[i].get()) << c.map;
             EXPECT_EQ(m.m->spawnPositionsEnemy[i].get(), (*enemies[c.map])[i].get()) << c.map;
@@ -67,7 +64,7 @@ TEST_F(MatchFlow, TheMenuMapChoiceLaysOutThatMapWithItsSky) {
         }
         EXPECT_TRUE(fresh.log().contains(std::to_string(c.map) + " This Mode Active"));
     }
-    CrossSceneState::teamMatchMap = 3;
+    CrossSceneState::current().teamMatchMap = 3;
     match.build();
     g.frame();
     EXPECT_TRUE(g.log().contains("3 This index Out of Range"));
@@ -146,7 +143,7 @@ TEST_F(MatchFlow, OverlappingSpawnsNeverBringInOneProfileTwice) {
     EXPECT_EQ(match.botsPlaying(waiting), 1);
     EXPECT_FALSE(waiting.isDead);
     // The bot starts as its profile: its name and strength.
-    tdmAI* ai = g.scene().findObjectOfType<tdmAI>();
+    TdmAI* ai = g.scene().findObjectOfType<TdmAI>();
     ASSERT_NE(ai, nullptr);
     EXPECT_EQ(ai->object().name, waiting.playerName);
     EXPECT_EQ(ai->getComponent<CharacterName>()->Name, waiting.playerName);
@@ -189,7 +186,7 @@ TEST_F(MatchFlow, TimeOverDecidesPaysAndFreezes) {
         SCOPED_TRACE(c.name);
         TestGame fresh{1, 20.0};
         matchfixture::Match m{fresh};
-        CrossSceneState::SelectedMode = c.mode;
+        CrossSceneState::current().menuMode = c.mode;
         m.build();
         fresh.frame();
         m.roster->myInfo->playerKills = 4;
@@ -271,7 +268,7 @@ TEST_F(MatchFlow, SavedCountersAtTheIntegerLimitsStopThere) {
                                 &SavedKeys::TotalKills, &SavedKeys::PlayerWinMatches, &SavedKeys::TDMWinCound})
             key->write(c.stored);
         SavedKeys::TotalMatch.write(c.matchesBefore);
-        CrossSceneState::SelectedMode = 2;
+        CrossSceneState::current().menuMode = 2;
         m.build();
         fresh.frame();
         m.roster->myInfo->playerKills = 40;
@@ -328,7 +325,7 @@ TEST_F(MatchFlow, TheRewardsAndStatisticsOfAMatchAreSavedAsOneBatch) {
         BatchWatchingStore* store = owned.get();
         fresh.engine().setStore(std::move(owned));
         matchfixture::Match m{fresh};
-        CrossSceneState::SelectedMode = 2;
+        CrossSceneState::current().menuMode = 2;
         m.build();
         fresh.frame();
         m.m->PlayerScore = won ? 120 : 10;
@@ -390,7 +387,7 @@ TEST_F(MatchFlow, TimeOverDuringTheCountDownStopsThePendingSpawnsAndClearsTheBot
     match.m->TimeOver();
     EXPECT_FALSE(match.countDown->activeSelf());
     g.runFor(3.0);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
 }
 
 TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
@@ -400,7 +397,7 @@ TEST_F(MatchFlow, AReplacementStillWaitingAtTimeOverBringsNoBot) {
     g.runFor(1.0);
     match.m->TimeOver();
     g.runFor(3.0);
-    EXPECT_EQ(g.scene().findObjectsOfType<tdmAI>().size(), 0u);
+    EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
     EXPECT_TRUE(match.roster->TeamBPlayers[0]->isDead);
 }
 
@@ -457,11 +454,11 @@ TEST_F(MatchFlow, ThePersonalResultLinesShowTheKillsTheirBonusAndTheShownReward)
     Text* lines[5];
     const char* names[5] = {"Name", "Kills", "Deaths", "Bonus", "Reward"};
     for (int i = 0; i < 5; ++i) lines[i] = matchfixture::text(names[i]);
-    match.m->_playerName = lines[0];
-    match.m->_enemyKills = lines[1];
-    match.m->_TotalDeaths = lines[2];
-    match.m->_ObjectiveBouns = lines[3];
-    match.m->_TotalReward = lines[4];
+    match.m->playerNameText = lines[0];
+    match.m->enemyKillsText = lines[1];
+    match.m->totalDeathsText = lines[2];
+    match.m->objectiveBonusText = lines[3];
+    match.m->totalRewardText = lines[4];
     match.roster->myInfo->playerKills = 7;
     match.roster->myInfo->playerDeaths = 2;
     const int coins = SavedKeys::NumberOfCoins.read();

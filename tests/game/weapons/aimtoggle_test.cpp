@@ -34,26 +34,26 @@ TEST_F(WeaponTest, EachGunsAimToggleHasItsOwnSoundsKickAndSpread) {
         float kickAimed, kickAfterOut;
         bool spreadFollowsStance;
     } guns[] = {
-        {"shooter", Pistol, Zoom::Out, 1.0f, Zoom::In, 0.6f, 0, 0, true},
-        {"dual pistols", DualPistols, Zoom::None, 0, Zoom::None, 0, kMarker, kMarker, true},
-        {"machine gun", MachineGun, Zoom::In, 1.0f, Zoom::Out, 1.0f, kMarker, kMarker, true},
-        {"shotgun", Shotgun, Zoom::None, 0, Zoom::None, 0, 1, 5, true},
-        {"sniper", Sniper, Zoom::None, 0, Zoom::None, 0, 1, 3, false},
-        {"crossbow", Crossbow, Zoom::Out, 1.0f, Zoom::In, 1.0f, 0, 0, false},
-        {"rocket launcher", Rocket, Zoom::None, 0, Zoom::None, 0, kMarker, kMarker, false},
-        {"grenade launcher", GrenadeLauncher, Zoom::Out, 1.0f, Zoom::In, 1.0f, kMarker, 0, true},
+        {"shooter", kPistol, Zoom::Out, 1.0f, Zoom::In, 0.6f, 0, 0, true},
+        {"dual pistols", kDualPistols, Zoom::None, 0, Zoom::None, 0, kMarker, kMarker, true},
+        {"machine gun", kMachineGun, Zoom::In, 1.0f, Zoom::Out, 1.0f, kMarker, kMarker, true},
+        {"shotgun", kShotgun, Zoom::None, 0, Zoom::None, 0, 1, 5, true},
+        {"sniper", kSniper, Zoom::None, 0, Zoom::None, 0, 1, 3, false},
+        {"crossbow", kCrossbow, Zoom::Out, 1.0f, Zoom::In, 1.0f, 0, 0, false},
+        {"rocket launcher", kRocket, Zoom::None, 0, Zoom::None, 0, kMarker, kMarker, false},
+        {"grenade launcher", kGrenadeLauncher, Zoom::Out, 1.0f, Zoom::In, 1.0f, kMarker, 0, true},
     };
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
         gun.recoil = kMarker;
-        raycastfire* hits = gun.weaponfirer.get();
+        RaycastFire* hits = gun.weaponfirer.get();
         const float drawnSpread = hits ? hits->inaccuracy : 0.0f;
 
         int sounds = gun.myAudioSource->playCount();
         tap("Aim");
         // The rocket launcher's fields of view follow the held control instead (its own test).
-        const bool toggleSetsFields = w.weapon != Rocket;
+        const bool toggleSetsFields = w.weapon != kRocket;
         if (toggleSetsFields) {
             EXPECT_FLOAT_EQ(gun.nextField, 45.0f);
             EXPECT_FLOAT_EQ(gun.weaponnextfield, 20.0f);
@@ -68,7 +68,7 @@ TEST_F(WeaponTest, EachGunsAimToggleHasItsOwnSoundsKickAndSpread) {
         }
         g.frame();
         EXPECT_FALSE(gun.selected);
-        if (hits && w.weapon != Crossbow && w.weapon != Rocket) {
+        if (hits && w.weapon != kCrossbow && w.weapon != kRocket) {
             if (w.spreadFollowsStance) EXPECT_FLOAT_EQ(hits->inaccuracy, gun.spreadAim);
             else EXPECT_FLOAT_EQ(hits->inaccuracy, drawnSpread) << "taken only when drawn";
         }

@@ -46,7 +46,7 @@ const std::vector<AudioClip>& threeClips() {
 Template explosion(std::vector<AudioClip> clips, Vec3 rotation = {}) {
     return Template("Explosion", [clips, rotation](SceneObject& root) {
         root.addComponent<AudioSource>()->playOnAwake = false;
-        auto* e = root.addComponent<explosionForce>();
+        auto* e = root.addComponent<ExplosionForce>();
         e->explodeSounds = clips;
         e->myrotation = rotation;
     });
@@ -94,7 +94,7 @@ TEST(ExplosionForce, DefaultsDamageEverythingInReachByTheFullAmountAndPushBodies
     child->addComponent<BoxCollider>();
 
     SceneObject* boom = instantiate(explosion(threeClips()));
-    auto* e = boom->getComponent<explosionForce>();
+    auto* e = boom->getComponent<ExplosionForce>();
     EXPECT_FLOAT_EQ(e->radius, 5.0f);
     EXPECT_FLOAT_EQ(e->power, 200.0f);
     EXPECT_FLOAT_EQ(e->waitTime, 5.0f);
@@ -133,7 +133,7 @@ TEST(ExplosionForce, StrongerPowerPushesHarder) {
     SceneObject* other = bodyAt({50, 0, 2});
     Template strong("Strong", [](SceneObject& root) {
         root.addComponent<AudioSource>();
-        auto* e = root.addComponent<explosionForce>();
+        auto* e = root.addComponent<ExplosionForce>();
         e->explodeSounds = threeClips();
         e->power = 400.0f;
     });
@@ -172,7 +172,7 @@ TEST(ExplosionForce, NeverPlaysClipZeroAndMovesThePlayedClipThere) {
         EXPECT_NE(play.clip.name(), "boom0") << "seed " << seed;
         EXPECT_GE(play.pitch, 0.9f);
         EXPECT_LE(play.pitch, 1.0f);
-        const auto& list = boom->getComponent<explosionForce>()->explodeSounds;
+        const auto& list = boom->getComponent<ExplosionForce>()->explodeSounds;
         EXPECT_TRUE(list[0] == play.clip) << "seed " << seed;
         EXPECT_EQ(list.size(), 3u);
     }

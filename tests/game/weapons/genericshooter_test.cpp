@@ -5,6 +5,7 @@
 
 #include "engine/animation/clipplayer.h"
 #include "engine/audio/audiosource.h"
+#include "engine/loop/sharedinstances.h"
 #include "engine/physics/boxcollider.h"
 #include "engine/time/time.h"
 #include "game/player/raycastfire.h"
@@ -21,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Shooter : public WeaponTest {
 protected:
-    genericShooter& pistol() { return gun<genericShooter>(Pistol); }
+    ::GenericShooter& pistol() { return gun<::GenericShooter>(kPistol); }
     // Fire clip of 0.3 s at speed 1.5: one shot per 0.2 s at most.
     void paceClips(GunBase& g0) {
         g0.myanimation->addClip(AnimationClip(g0.fireAnim, 0.3f));
@@ -30,17 +31,17 @@ protected:
 };
 
 TEST_F(Shooter, FirstActivationDrawsTwiceButAddsTheReserveOnce) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     EXPECT_EQ(plays(p, p.readyAnim), 2);
     int readySounds = 0;
     for (const auto& r : p.myAudioSource->plays()) readySounds += r.clip == p.readySound ? 1 : 0;
     EXPECT_EQ(readySounds, 2);
-    EXPECT_EQ(ws->WeaponsAmmo[Pistol], p.ammo);
+    EXPECT_EQ(ws->WeaponsAmmo[kPistol], p.ammo);
     EXPECT_EQ(p.clipSize, p.currentammo);
 }
 
 TEST_F(Shooter, HoldingFireShootsAtTheFireClipsPaceAndNeverFaster) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     paceClips(p);
     p.clipSize = p.currentammo = 100;
     std::vector<double> shots;
@@ -62,7 +63,7 @@ TEST_F(Shooter, HoldingFireShootsAtTheFireClipsPaceAndNeverFaster) {
 }
 
 TEST_F(Shooter, PeekFireInTheSameFrameAsFireIsDropped) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     const int before = p.currentammo;
     g.hold("Fire1");
     g.hold("Fire3");
@@ -70,11 +71,12 @@ TEST_F(Shooter, PeekFireInTheSameFrameAsFireIsDropped) {
     g.release("Fire1");
     g.release("Fire3");
     EXPECT_EQ(p.currentammo, before - 1);
-    EXPECT_FALSE(ProjectileParticles::instance->firing) << "the dropped attempt clears the launcher's flag";
+    EXPECT_FALSE(engine::Shared::get<ProjectileParticles>()->firing)
+        << "the dropped attempt clears the launcher's flag";
 }
 
 TEST_F(Shooter, OneFrameAimPressesToggleAndCommitOnTheNextFrame) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     const AudioPlayRecord* sound = nullptr;
     tap("Aim");
     EXPECT_TRUE(p.playloop);
@@ -117,7 +119,7 @@ TEST_F(Shooter, OneFrameAimPressesToggleAndCommitOnTheNextFrame) {
 }
 
 TEST_F(Shooter, AimPressIsRefusedWhileRunningRetractedOrTilted) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     struct Case {
         const char* what;
         std::function<void()> enter, leave;
@@ -149,7 +151,7 @@ TEST_F(Shooter, AimPressIsRefusedWhileRunningRetractedOrTilted) {
 }
 
 TEST_F(Shooter, OnlyTheFirstShotKicksTheView) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     p.recoil = 5.0f;
     paceClips(p);
     std::vector<float> kicks;
@@ -165,7 +167,7 @@ TEST_F(Shooter, OnlyTheFirstShotKicksTheView) {
 }
 
 TEST_F(Shooter, TheLastCartridgeShowsTheIndicatorAndReloadsOnceTheFireClipEnds) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     paceClips(p);
     p.currentammo = 1;
     p.ammo = 30;
@@ -181,10 +183,10 @@ TEST_F(Shooter, TheLastCartridgeShowsTheIndicatorAndReloadsOnceTheFireClipEnds) 
 }
 
 TEST_F(Shooter, ADryGunClicksAndReloadsByItselfAfterPickingUpAmmunition) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     p.currentammo = 0;
     p.ammo = 0;
-    ws->WeaponsAmmo[Pistol] = 0;
+    ws->WeaponsAmmo[kPistol] = 0;
     g.hold("Fire1");
     g.runFor(0.5);
     int clicks = 0;
@@ -192,7 +194,7 @@ TEST_F(Shooter, ADryGunClicksAndReloadsByItselfAfterPickingUpAmmunition) {
     EXPECT_GE(clicks, 1);
     EXPECT_FALSE(p.isreloading);
     g.release("Fire1");
-    ws->PickAmmo(Pistol, 10);
+    ws->PickAmmo(kPistol, 10);
     EXPECT_EQ(p.ammo, 10);
     ASSERT_TRUE(reloadThrough(p));
     EXPECT_EQ(p.currentammo, 10);
@@ -200,23 +202,23 @@ TEST_F(Shooter, ADryGunClicksAndReloadsByItselfAfterPickingUpAmmunition) {
 }
 
 TEST_F(Shooter, ASwitchInTheFirstHalfOfAReloadKeepsTheAmmunitionAndFreesTheSwitch) {
-    genericShooter& p = pistol();
+    ::GenericShooter& p = pistol();
     p.myanimation->addClip(AnimationClip(p.reloadAnim, 2.0f));
     p.currentammo = 5;
-    p.ammo = ws->WeaponsAmmo[Pistol] = 50;
+    p.ammo = ws->WeaponsAmmo[kPistol] = 50;
     tap("Reload");
     ASSERT_TRUE(p.isreloading);
     EXPECT_FALSE(ws->canswitch);
     EXPECT_FALSE(pc->canclimb);
     reloading->setActive(true);
     g.runFor(0.5);
-    ws->selecweapon(Rifle);
+    ws->switchNow(kRifle);
     g.frame();
     EXPECT_TRUE(ws->canswitch);
     EXPECT_TRUE(pc->canclimb);
     EXPECT_FALSE(reloading->activeSelf());
     g.runFor(2.0);
-    ws->selecweapon(Pistol);
+    ws->switchNow(kPistol);
     g.frame();
     EXPECT_EQ(p.currentammo, 5);
     EXPECT_EQ(p.ammo, 50);
@@ -246,10 +248,10 @@ TEST_F(WeaponTest, TheGrenadeButtonThrowsOnlyWhileGrenadesAreLeft) {
         int weapon;
         int carried;
         int wantThrows;
-    } cases[] = {{"shooter, none", Pistol, 0, 0},
-                 {"shooter, one", Pistol, 1, 1},
-                 {"machine gun, none", MachineGun, 0, 0},
-                 {"machine gun, one", MachineGun, 1, 1}};
+    } cases[] = {{"shooter, none", kPistol, 0, 0},
+                 {"shooter, one", kPistol, 1, 1},
+                 {"machine gun, none", kMachineGun, 0, 0},
+                 {"machine gun, one", kMachineGun, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GunBase& gun = draw(c.weapon);
@@ -279,7 +281,7 @@ TEST_F(WeaponTest, PutAwayAimedAGunComesBackAtTheHipWithoutTheAimMarker) {
     const struct {
         const char* name;
         int weapon;
-    } guns[] = {{"shooter", Pistol}, {"grenade launcher", GrenadeLauncher}};
+    } guns[] = {{"shooter", kPistol}, {"grenade launcher", kGrenadeLauncher}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -287,15 +289,15 @@ TEST_F(WeaponTest, PutAwayAimedAGunComesBackAtTheHipWithoutTheAimMarker) {
         g.frame();
         ASSERT_FALSE(gun.selected);
         ASSERT_TRUE(pc->AimEnable->activeSelf());
-        draw(Rifle);
+        draw(kRifle);
         draw(w.weapon);
         EXPECT_TRUE(gun.selected);
         EXPECT_FALSE(gun.recoilCheck);
         EXPECT_FALSE(pc->AimEnable->activeSelf());
         EXPECT_FLOAT_EQ(gun.nextField, 65.0f);
     }
-    auto& p = gun<genericShooter>(Pistol);
-    draw(Pistol);
+    auto& p = gun<::GenericShooter>(kPistol);
+    draw(kPistol);
     p.Scope();
     EXPECT_FALSE(p.pickAim) << "the peek is offered again";
 }

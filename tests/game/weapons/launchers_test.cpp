@@ -57,7 +57,7 @@ int live(const Scene& scene, const std::string& name) {
 }
 
 TEST_F(WeaponTest, TheCrossbowKicksByItsRecoilUntilTheFirstAimToggle) {
-    auto& bow = draw<crossbow>(Crossbow);
+    auto& bow = draw<::Crossbow>(kCrossbow);
     bow.recoil = 5.0f;
     bow.clipSize = bow.currentammo = 10;
     auto shotKick = [&] {
@@ -77,7 +77,7 @@ TEST_F(WeaponTest, TheCrossbowKicksByItsRecoilUntilTheFirstAimToggle) {
 
 TEST_F(WeaponTest, TheCrossbowsBoltFliesHurtsWhatItHitsAndGoes) {
     SceneObject* wall = wallAhead(8);
-    auto& bow = draw<crossbow>(Crossbow);
+    auto& bow = draw<::Crossbow>(kCrossbow);
     bow.ammo = 5;
     tap("Fire1");
     EXPECT_FALSE(bow.arrow->activeSelf()) << "the bolt left the weapon";
@@ -92,7 +92,7 @@ TEST_F(WeaponTest, TheCrossbowsBoltFliesHurtsWhatItHitsAndGoes) {
 }
 
 TEST_F(WeaponTest, TheRocketLauncherAimsWhileTheAimControlIsHeld) {
-    auto& tube = draw<RPG>(Rocket);
+    auto& tube = draw<RPG>(kRocket);
     g.hold("Aim");
     g.runFor(0.3);
     EXPECT_FLOAT_EQ(tube.nextField, 45.0f);
@@ -106,7 +106,7 @@ TEST_F(WeaponTest, TheRocketLauncherAimsWhileTheAimControlIsHeld) {
 
 TEST_F(WeaponTest, ARocketExplodesWhereItLandsAndRemovesItself) {
     SceneObject* wall = wallAhead(12);
-    auto& tube = draw<RPG>(Rocket);
+    auto& tube = draw<RPG>(kRocket);
     tube.ammo = 3;
     tap("Fire1");
     EXPECT_FALSE(tube.rocket->activeSelf());
@@ -114,7 +114,7 @@ TEST_F(WeaponTest, ARocketExplodesWhereItLandsAndRemovesItself) {
     ASSERT_TRUE(g.runUntil([&] { return live(g.scene(), "Explosion") == 1; }, 2.0));
     EXPECT_EQ(live(g.scene(), "Rocket"), 0);
     EXPECT_FLOAT_EQ(wall->getComponent<DamageProbe>()->total, 150.0f);
-    const explosionForce* blast = g.scene().findObjectOfType<explosionForce>();
+    const ExplosionForce* blast = g.scene().findObjectOfType<ExplosionForce>();
     ASSERT_NE(blast, nullptr);
     EXPECT_NEAR(blast->transform().position().z, 12.0f, 0.5f);
     ASSERT_TRUE(reloadThrough(tube));
@@ -142,16 +142,16 @@ TEST_F(WeaponTest, TheMeleeArmLandsABlowThroughHitResolution) {
                                             playerweapons::kMeleeArmName);
     ASSERT_NE(arm, nullptr);
     EXPECT_TRUE(arm->object().activeSelf());
-    EXPECT_TRUE(gun(Pistol).retract);
+    EXPECT_TRUE(gun(kPistol).retract);
     ASSERT_TRUE(g.runUntil([&] { return !arm->object().activeSelf(); }, 2.0));
     EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 50.0f);
     EXPECT_EQ(arm->object().getComponent<MeleeAttack>()->blows, 1);
-    EXPECT_FALSE(gun(Pistol).retract);
+    EXPECT_FALSE(gun(kPistol).retract);
 }
 
 TEST_F(WeaponTest, EightPelletsLeaveEightTracersAndMarksThatExpire) {
     wallAhead(6);
-    auto& gun8 = draw<shotgun>(Shotgun);
+    auto& gun8 = draw<::Shotgun>(kShotgun);
     ASSERT_EQ(gun8.projectilecount, 8) << "the weapon table's pellet count";
     tap("Fire1");
     const auto tracers = g.scene().findObjectsOfType<TracerLine>();
@@ -169,7 +169,7 @@ TEST_F(WeaponTest, WalkingIntoAWeaponPickupHandsOverItsLayersWeapon) {
     const struct {
         int layer;
         int weapon;
-    } cases[] = {{24, Shotgun}, {25, Rocket}, {26, MachineGun}};
+    } cases[] = {{24, kShotgun}, {25, kRocket}, {26, kMachineGun}};
     float z = 2.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
@@ -193,15 +193,15 @@ TEST_F(WeaponTest, ABlowCutOffByASwitchPutsTheArmAwayAndTheNextBlowLands) {
     ASSERT_NE(arm, nullptr);
     tap("Melee");
     ASSERT_TRUE(arm->object().activeSelf());
-    ws->selecweapon(Rifle);
+    ws->switchNow(kRifle);
     g.frame();
     EXPECT_FALSE(arm->object().activeSelf());
     g.runFor(1.0);
     EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 0.0f) << "the cut blow never landed";
-    draw(Pistol);
-    EXPECT_FALSE(gun(Pistol).retract);
+    draw(kPistol);
+    EXPECT_FALSE(gun(kPistol).retract);
     tap("Melee");
-    EXPECT_TRUE(gun(Pistol).retract);
+    EXPECT_TRUE(gun(kPistol).retract);
     ASSERT_TRUE(g.runUntil([&] { return !arm->object().activeSelf(); }, 2.0));
     EXPECT_FLOAT_EQ(crate->getComponent<DamageProbe>()->total, 50.0f);
 }
@@ -217,8 +217,8 @@ TEST_F(WeaponTest, TheLoadedBoltAndRocketComeBackWithTheRefill) {
         std::function<SceneObject*(GunBase&)> loaded;
     };
     const Case cases[] = {
-        {"crossbow", Crossbow, 0.6, [](GunBase& g0) { return static_cast<crossbow&>(g0).arrow.get(); }},
-        {"rocket launcher", Rocket, 0.2, [](GunBase& g0) { return static_cast<RPG&>(g0).rocket.get(); }},
+        {"crossbow", kCrossbow, 0.6, [](GunBase& g0) { return static_cast<::Crossbow&>(g0).arrow.get(); }},
+        {"rocket launcher", kRocket, 0.2, [](GunBase& g0) { return static_cast<RPG&>(g0).rocket.get(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

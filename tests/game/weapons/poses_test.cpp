@@ -18,14 +18,14 @@ TEST_F(WeaponTest, FireWhileRunningShootsAndEndsTheRunOnlyForSomeGuns) {
         const char* name;
         int weapon;
         bool fires;
-    } guns[] = {{"shooter", Pistol, true},
-                {"crossbow", Crossbow, true},
-                {"grenade launcher", GrenadeLauncher, true},
-                {"dual pistols", DualPistols, false},
-                {"machine gun", MachineGun, false},
-                {"shotgun", Shotgun, false},
-                {"sniper", Sniper, false},
-                {"rocket launcher", Rocket, false}};
+    } guns[] = {{"shooter", kPistol, true},
+                {"crossbow", kCrossbow, true},
+                {"grenade launcher", kGrenadeLauncher, true},
+                {"dual pistols", kDualPistols, false},
+                {"machine gun", kMachineGun, false},
+                {"shotgun", kShotgun, false},
+                {"sniper", kSniper, false},
+                {"rocket launcher", kRocket, false}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -51,15 +51,15 @@ TEST_F(WeaponTest, EachGunMovesTowardsItsRetractPoseAtItsOwnPace) {
         const char* name;
         int weapon;
         float perFrame;  // speed 1 and 60 frames a second
-    } guns[] = {{"shooter", Pistol, 2 * kFrame},
-                {"dual pistols", DualPistols, kFrame},
-                {"machine gun", MachineGun, 5 * kFrame},
-                {"shotgun", Shotgun, 4 * kFrame},
-                {"sniper", Sniper, 2 * kFrame},
-                {"crossbow", Crossbow, 5 * kFrame},
+    } guns[] = {{"shooter", kPistol, 2 * kFrame},
+                {"dual pistols", kDualPistols, kFrame},
+                {"machine gun", kMachineGun, 5 * kFrame},
+                {"shotgun", kShotgun, 4 * kFrame},
+                {"sniper", kSniper, 2 * kFrame},
+                {"crossbow", kCrossbow, 5 * kFrame},
                 // Two steps out, and the hold-to-aim rule's step back to the hip every frame.
-                {"rocket launcher", Rocket, kFrame},
-                {"grenade launcher", GrenadeLauncher, 2 * kFrame}};
+                {"rocket launcher", kRocket, kFrame},
+                {"grenade launcher", kGrenadeLauncher, 2 * kFrame}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);

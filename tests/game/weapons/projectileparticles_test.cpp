@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/loop/sharedinstances.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
@@ -140,12 +141,12 @@ TEST_F(ProjectileLauncher, FiringTimerFollowsTheFiringFlagAndIsNeverReset) {
 
 TEST_F(ProjectileLauncher, LastStartedLauncherIsTheSharedInstance) {
     g.runFrames(1);
-    EXPECT_EQ(ProjectileParticles::instance.get(), launcher);
+    EXPECT_EQ(engine::Shared::get<ProjectileParticles>(), launcher);
     auto* second = createObject("Launcher 2")->addComponent<ProjectileParticles>();
     g.runFrames(1);
-    EXPECT_EQ(ProjectileParticles::instance.get(), second);
+    EXPECT_EQ(engine::Shared::get<ProjectileParticles>(), second);
     destroy(&second->object());
-    EXPECT_FALSE(ProjectileParticles::instance);
+    EXPECT_FALSE(engine::Shared::get<ProjectileParticles>());
 }
 
 TEST_F(ProjectileLauncher, BadSceneDataLaunchesNothingAndIsReportedOnce) {

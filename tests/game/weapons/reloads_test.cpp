@@ -26,7 +26,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 const struct {
     const char* name;
     int weapon;
-} kRefillGuns[] = {{"shooter", Pistol}, {"dual pistols", DualPistols}, {"machine gun", MachineGun}, {"sniper", Sniper}};
+} kRefillGuns[] = {{"shooter", kPistol},
+                   {"dual pistols", kDualPistols},
+                   {"machine gun", kMachineGun},
+                   {"sniper", kSniper}};
 
 TEST_F(WeaponTest, AReloadTakesAFullClipFromTheReserveAndDropsWhatWasLeft) {
     const struct {
@@ -54,9 +57,9 @@ TEST_F(WeaponTest, AManualReloadIsRefusedWithAFullClipOrAnEmptyReserve) {
     const struct {
         const char* name;
         int weapon;
-    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols},
-                {"machine gun", MachineGun}, {"shotgun", Shotgun},
-                {"sniper", Sniper},          {"grenade launcher", GrenadeLauncher}};
+    } guns[] = {{"shooter", kPistol},         {"dual pistols", kDualPistols},
+                {"machine gun", kMachineGun}, {"shotgun", kShotgun},
+                {"sniper", kSniper},          {"grenade launcher", kGrenadeLauncher}};
     for (const auto& w : guns) {
         for (bool fullClip : {true, false}) {
             SCOPED_TRACE(testing::Message() << w.name << (fullClip ? ", full clip" : ", empty reserve"));
@@ -73,7 +76,7 @@ TEST_F(WeaponTest, AManualReloadIsRefusedWithAFullClipOrAnEmptyReserve) {
 }
 
 TEST_F(WeaponTest, TheShotgunLoadsShellByShellKeepingThoseInTheTube) {
-    auto& gun = draw<shotgun>(Shotgun);
+    auto& gun = draw<::Shotgun>(kShotgun);
     gun.clipSize = 8;
     gun.currentammo = 5;
     gun.ammo = 2;
@@ -86,7 +89,7 @@ TEST_F(WeaponTest, TheShotgunLoadsShellByShellKeepingThoseInTheTube) {
 }
 
 TEST_F(WeaponTest, TheShotgunsLastShellHasNoPumpAndReloadsAfterTheFireClip) {
-    auto& gun = draw<shotgun>(Shotgun);
+    auto& gun = draw<::Shotgun>(kShotgun);
     gun.currentammo = 1;
     gun.ammo = 10;
     const int pumps = plays(gun, gun.pumpAnim);
@@ -99,7 +102,7 @@ TEST_F(WeaponTest, TheShotgunsLastShellHasNoPumpAndReloadsAfterTheFireClip) {
 }
 
 TEST_F(WeaponTest, TheGrenadeLauncherFiresLeftThenRightAndReloadsBarrelByBarrel) {
-    auto& gun = draw<Thumper>(GrenadeLauncher);
+    auto& gun = draw<Thumper>(kGrenadeLauncher);
     int cases = 0;
     gun.shell = Template("CountedCase", [&cases](SceneObject&) { ++cases; });
     gun.ammo = 10;
@@ -137,7 +140,7 @@ TEST_F(WeaponTest, TheMachineGunsShortReloadIsForALowClipOrALowReserve) {
     } cases[] = {{3, 100, true}, {6, 100, true}, {7, 100, false}, {10, 4, true}, {10, 6, false}, {10, 50, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " left, reserve " << c.reserve);
-        auto& gun = draw<machinegun>(MachineGun);
+        auto& gun = draw<::MachineGun>(kMachineGun);
         const int shortBefore = plays(gun, gun.reload2Anim);
         const int longBefore = plays(gun, gun.reloadAnim);
         gun.currentammo = c.left;
@@ -158,11 +161,11 @@ TEST_F(WeaponTest, TheMachineGunsReloadLastsItsWholeClip) {
     } cases[] = {{"long reload", 10, 1.0f, 0.4f, 1.0f}, {"short reload", 3, 0.4f, 2.0f, 2.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& gun = draw<machinegun>(MachineGun);
+        auto& gun = draw<::MachineGun>(kMachineGun);
         gun.myanimation->addClip(AnimationClip(gun.reloadAnim, c.longClip));
         gun.myanimation->addClip(AnimationClip(gun.reload2Anim, c.shortClip));
         gun.currentammo = c.left;
-        gun.ammo = ws->WeaponsAmmo[MachineGun] = 100;
+        gun.ammo = ws->WeaponsAmmo[kMachineGun] = 100;
         tap("Reload");
         ASSERT_TRUE(gun.isreloading);
         const double start = engine::Time::time();
@@ -175,7 +178,7 @@ TEST_F(WeaponTest, TheMachineGunsReloadLastsItsWholeClip) {
 }
 
 TEST_F(WeaponTest, TheMachineGunsBeltFollowsTheClip) {
-    auto& gun = draw<machinegun>(MachineGun);
+    auto& gun = draw<::MachineGun>(kMachineGun);
     auto visible = [&] {
         int n = 0;
         for (const auto& b : gun.bullets) n += b->activeSelf() ? 1 : 0;
@@ -203,10 +206,10 @@ TEST_F(WeaponTest, TheVariantsKickTheViewOnEveryShot) {
         const char* name;
         int weapon;
         float kick;
-    } guns[] = {{"dual pistols", DualPistols, 5},
-                {"machine gun", MachineGun, 5},
-                {"shotgun at the hip", Shotgun, 5},
-                {"sniper at the hip", Sniper, 5}};
+    } guns[] = {{"dual pistols", kDualPistols, 5},
+                {"machine gun", kMachineGun, 5},
+                {"shotgun at the hip", kShotgun, 5},
+                {"sniper at the hip", kSniper, 5}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -223,7 +226,7 @@ TEST_F(WeaponTest, TheVariantsKickTheViewOnEveryShot) {
 }
 
 TEST_F(WeaponTest, TheDualPistolsTakeTurnsFromOneClip) {
-    auto& gun = draw<akimboShooter>(DualPistols);
+    auto& gun = draw<AkimboShooter>(kDualPistols);
     const int clip = gun.currentammo;
     for (int shot = 0; shot < 4; ++shot) {
         tap("Fire1");
@@ -244,12 +247,12 @@ TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
         int weapon;
         int given;
         int wantClip, wantReserve;
-    } guns[] = {{"shooter", Pistol, 10, 10, 0},
-                {"machine gun", MachineGun, 10, 10, 0},
-                {"shotgun", Shotgun, 10, 8, 2},
-                {"shooter given one", Pistol, 1, 1, 0},
-                {"machine gun given one", MachineGun, 1, 1, 0},
-                {"shotgun given one", Shotgun, 1, 1, 0}};
+    } guns[] = {{"shooter", kPistol, 10, 10, 0},
+                {"machine gun", kMachineGun, 10, 10, 0},
+                {"shotgun", kShotgun, 10, 8, 2},
+                {"shooter given one", kPistol, 1, 1, 0},
+                {"machine gun given one", kMachineGun, 1, 1, 0},
+                {"shotgun given one", kShotgun, 1, 1, 0}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -274,9 +277,9 @@ TEST_F(WeaponTest, AReserveThatArrivesDuringTheDryClickStillReloads) {
 }
 
 TEST_F(WeaponTest, ADryMachineGunClicksOnlyWhileTheFireAxisIsUp) {
-    auto& gun = draw<machinegun>(MachineGun);
+    auto& gun = draw<::MachineGun>(kMachineGun);
     gun.currentammo = 0;
-    gun.ammo = ws->WeaponsAmmo[MachineGun] = 0;
+    gun.ammo = ws->WeaponsAmmo[kMachineGun] = 0;
     auto clicks = [&] {
         int n = 0;
         for (const auto& r : gun.myAudioSource->plays()) n += r.clip == gun.emptySound ? 1 : 0;
@@ -299,12 +302,12 @@ TEST_F(WeaponTest, CartridgesPickedUpForAWeaponPutAwayAreThereWhenItIsDrawn) {
         const char* name;
         int weapon;
         bool drawnBefore;
-    } cases[] = {{"shotgun, drawn before", Shotgun, true}, {"sniper, never drawn", Sniper, false}};
+    } cases[] = {{"shotgun, drawn before", kShotgun, true}, {"sniper, never drawn", kSniper, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.drawnBefore) draw(c.weapon);
         const int reserve = gun(c.weapon).ammo;
-        draw(Pistol);
+        draw(kPistol);
         ws->PickAmmo(c.weapon, 10);
         GunBase& drawn = draw(c.weapon);
         EXPECT_EQ(drawn.ammo, reserve + 10);
@@ -313,7 +316,7 @@ TEST_F(WeaponTest, CartridgesPickedUpForAWeaponPutAwayAreThereWhenItIsDrawn) {
         tap("Reload");
         ASSERT_TRUE(reloadThrough(drawn));
         EXPECT_EQ(ws->WeaponsAmmo[static_cast<size_t>(c.weapon)], drawn.ammo);
-        EXPECT_EQ(drawn.ammo + drawn.currentammo, reserve + 10 + (c.weapon == Shotgun ? 1 : 0))
+        EXPECT_EQ(drawn.ammo + drawn.currentammo, reserve + 10 + (c.weapon == kShotgun ? 1 : 0))
             << "the sniper drops the cartridge left in its clip; the shotgun keeps it";
     }
 }
@@ -322,9 +325,9 @@ TEST_F(WeaponTest, EveryReloadHoldsTheSwitchTheClimbAndTheAimUntilItEnds) {
     const struct {
         const char* name;
         int weapon;
-    } guns[] = {{"shooter", Pistol},         {"dual pistols", DualPistols},        {"shotgun", Shotgun},
-                {"sniper", Sniper},          {"machine gun", MachineGun},          {"crossbow", Crossbow},
-                {"rocket launcher", Rocket}, {"grenade launcher", GrenadeLauncher}};
+    } guns[] = {{"shooter", kPistol},         {"dual pistols", kDualPistols},        {"shotgun", kShotgun},
+                {"sniper", kSniper},          {"machine gun", kMachineGun},          {"crossbow", kCrossbow},
+                {"rocket launcher", kRocket}, {"grenade launcher", kGrenadeLauncher}};
     for (const auto& w : guns) {
         SCOPED_TRACE(w.name);
         GunBase& gun = draw(w.weapon);
@@ -344,10 +347,10 @@ TEST_F(WeaponTest, EveryReloadHoldsTheSwitchTheClimbAndTheAimUntilItEnds) {
 }
 
 TEST_F(WeaponTest, TheSnipersLastCartridgeHasNoBoltAndItsReloadEndsWithOne) {
-    auto& gun = draw<sniper>(Sniper);
+    auto& gun = draw<::Sniper>(kSniper);
     gun.myanimation->addClip(AnimationClip(gun.reloadAnim, 2.0f));
     gun.currentammo = 1;
-    gun.ammo = ws->WeaponsAmmo[Sniper] = 10;
+    gun.ammo = ws->WeaponsAmmo[kSniper] = 10;
     const int bolts = plays(gun, gun.ejectshellAnim);
     tap("Fire1");
     EXPECT_EQ(gun.currentammo, 0);

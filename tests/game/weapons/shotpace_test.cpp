@@ -27,15 +27,15 @@ TEST_F(WeaponTest, HeldFireShootsOncePerFireClipAndStroke) {
         std::vector<double> later;
     } cases[] = {
         // Fire clip 0.35 s and pump 0.55 s: a shot every 0.9 s.
-        {"shotgun", Shotgun, 0.35f, 0.55f, {0.9, 1.8, 2.7, 3.6}},
+        {"shotgun", kShotgun, 0.35f, 0.55f, {0.9, 1.8, 2.7, 3.6}},
         // Fire clip 0.3 s and bolt 0.9 s: a shot every 1.2 s.
-        {"sniper", Sniper, 0.3f, 0.9f, {1.2, 2.4, 3.6, 4.8}},
+        {"sniper", kSniper, 0.3f, 0.9f, {1.2, 2.4, 3.6, 4.8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GunBase& gun = draw(c.weapon);
-        const std::string stroke =
-            c.weapon == Shotgun ? gun.getComponent<shotgun>()->pumpAnim : gun.getComponent<sniper>()->ejectshellAnim;
+        const std::string stroke = c.weapon == kShotgun ? gun.getComponent<::Shotgun>()->pumpAnim
+                                                        : gun.getComponent<::Sniper>()->ejectshellAnim;
         gun.myanimation->addClip(AnimationClip(gun.fireAnim, c.fire));
         gun.myanimation->addClip(AnimationClip(stroke, c.stroke));
         gun.currentammo = gun.clipSize;

@@ -22,17 +22,17 @@ namespace weapontest {
 
 // Weapon numbers of the rig.
 enum Weapon {
-    Knife = 0,
-    Pistol = 1,
-    DualPistols = 2,
-    Rifle = 3,
-    Smg = 4,
-    Shotgun = 5,
-    Sniper = 6,
-    MachineGun = 7,
-    Crossbow = 8,
-    Rocket = 9,
-    GrenadeLauncher = 10
+    kKnife = 0,
+    kPistol = 1,
+    kDualPistols = 2,
+    kRifle = 3,
+    kSmg = 4,
+    kShotgun = 5,
+    kSniper = 6,
+    kMachineGun = 7,
+    kCrossbow = 8,
+    kRocket = 9,
+    kGrenadeLauncher = 10
 };
 
 class WeaponWorld : public playertest::PlayerWorld {
@@ -43,8 +43,8 @@ public:
         reloading->setActive(false);
         gm->reloading = reloading;
         combatprops::placeProjectileLauncher(g.scene(), *body);
-        ws = body->getComponent<weaponselector>();
-        view = body->getComponentInChildren<camerarotate>();
+        ws = body->getComponent<WeaponSelector>();
+        view = body->getComponentInChildren<CameraRotate>();
         // The selector's own first switch, and the shop gun's draw.
         g.runFor(1.5);
     }
@@ -56,7 +56,7 @@ public:
     // Switches to weapon `n` at once and lets its draw end.
     template <class T = GunBase>
     T& draw(int n) {
-        ws->selecweapon(n);
+        ws->switchNow(n);
         T& t = gun<T>(n);
         g.frame();
         EXPECT_TRUE(g.runUntil([&] { return !t.myanimation->isPlaying(); }, 3.0));
@@ -77,8 +77,8 @@ public:
     }
 
     engine::SceneObject* reloading = nullptr;
-    weaponselector* ws = nullptr;
-    camerarotate* view = nullptr;
+    WeaponSelector* ws = nullptr;
+    CameraRotate* view = nullptr;
 };
 
 class WeaponTest : public ::testing::Test, public WeaponWorld {};

@@ -29,18 +29,19 @@ TEST_F(WeaponReferences, EachIsNamedByItsTypeAndField) {
         std::function<const char*(WeaponWorld&)> name;
         const char* want;
     } cases[] = {
-        {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).focus.name(); }, "genericShooter.focus"},
-        {Pistol, [](WeaponWorld& w) { return w.gun<genericShooter>(Pistol).player.name(); }, "genericShooter.player"},
-        {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).muzzle2.name(); },
+        {kPistol, [](WeaponWorld& w) { return w.gun<::GenericShooter>(kPistol).focus.name(); }, "genericShooter.focus"},
+        {kPistol, [](WeaponWorld& w) { return w.gun<::GenericShooter>(kPistol).player.name(); },
+         "genericShooter.player"},
+        {kDualPistols, [](WeaponWorld& w) { return w.gun<AkimboShooter>(kDualPistols).muzzle2.name(); },
          "akimboShooter.muzzle2"},
-        {DualPistols, [](WeaponWorld& w) { return w.gun<akimboShooter>(DualPistols).inventory.name(); },
+        {kDualPistols, [](WeaponWorld& w) { return w.gun<AkimboShooter>(kDualPistols).inventory.name(); },
          "akimboShooter.inventory"},
-        {Shotgun, [](WeaponWorld& w) { return w.gun<shotgun>(Shotgun).handshell.name(); }, "shotgun.handshell"},
-        {MachineGun, [](WeaponWorld& w) { return w.gun<machinegun>(MachineGun).nextbullet.name(); },
+        {kShotgun, [](WeaponWorld& w) { return w.gun<::Shotgun>(kShotgun).handshell.name(); }, "shotgun.handshell"},
+        {kMachineGun, [](WeaponWorld& w) { return w.gun<::MachineGun>(kMachineGun).nextbullet.name(); },
          "machinegun.nextbullet"},
-        {Crossbow, [](WeaponWorld& w) { return w.gun<crossbow>(Crossbow).lastStick.name(); }, "crossbow.lastStick"},
-        {Rocket, [](WeaponWorld& w) { return w.gun<RPG>(Rocket).projectilePos.name(); }, "RPG.projectilePos"},
-        {GrenadeLauncher, [](WeaponWorld& w) { return w.gun<Thumper>(GrenadeLauncher).muzzleRight.name(); },
+        {kCrossbow, [](WeaponWorld& w) { return w.gun<::Crossbow>(kCrossbow).lastStick.name(); }, "crossbow.lastStick"},
+        {kRocket, [](WeaponWorld& w) { return w.gun<RPG>(kRocket).projectilePos.name(); }, "RPG.projectilePos"},
+        {kGrenadeLauncher, [](WeaponWorld& w) { return w.gun<Thumper>(kGrenadeLauncher).muzzleRight.name(); },
          "Thumper.muzzleRight"},
     };
     for (const auto& c : cases) {

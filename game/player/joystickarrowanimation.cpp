@@ -1,4 +1,5 @@
-#include "game/player/joustickarrowanimation.h"
+#include "game/player/joystickarrowanimation.h"
+#include "game/core/controlnames.h"
 
 #include "engine/controls/controls.h"
 #include "engine/objects/sceneobject.h"
@@ -14,13 +15,13 @@ constexpr float kShowThreshold = 0.5f;
 
 }  // namespace
 
-JoustickArrowAnimation::JoustickArrowAnimation() { field("arrows", arrows); }
+JoystickArrowAnimation::JoystickArrowAnimation() { field("arrows", arrows); }
 
-void JoustickArrowAnimation::update() {
+void JoystickArrowAnimation::update() {
     if (arrows.size() < kArrowCount) return;
     auto show = [this](int i, bool on) { arrows[i]->setActive(on); };
-    const float h = Controls::axisRaw(playernames::kHorizontal);
-    const float v = Controls::axisRaw(playernames::kVertical);
+    const float h = Controls::axisRaw(controlnames::kHorizontal);
+    const float v = Controls::axisRaw(controlnames::kVertical);
     if (h > kShowThreshold) {
         show(kRight, true);
         show(kLeft, false);

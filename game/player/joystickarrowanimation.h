@@ -10,10 +10,10 @@ namespace engine {
 class SceneObject;
 }
 
-class JoustickArrowAnimation : public engine::Component {
-    FPS_COMPONENT(JoustickArrowAnimation)
+class JoystickArrowAnimation : public engine::Component {
+    FPS_COMPONENT(JoystickArrowAnimation, "JoustickArrowAnimation")
 public:
-    JoustickArrowAnimation();
+    JoystickArrowAnimation();
 
     void update() override;
 

@@ -1,4 +1,4 @@
-// Hides a transient HUD message `dissabletime` seconds (game time) after each
+// Hides a transient HUD message `hideSeconds` seconds (game time) after each
 // time it is shown. Every showing queues its own hide: shown again before an
 // earlier hide is due, it still goes at that earlier time.
 #pragma once
@@ -9,17 +9,17 @@ namespace engine {
 class SceneObject;
 }
 
-class disableobj : public engine::Component {
-    FPS_COMPONENT(disableobj)
+class TimedHide : public engine::Component {
+    FPS_COMPONENT(TimedHide, "disableobj")
 public:
-    disableobj();
+    TimedHide();
 
     void onEnable() override;
     void awake() override;
 
-    void dissableobj();
+    void hide();
 
     // This component's own object.
     engine::Ref<engine::SceneObject> obj;
-    int dissabletime = 1;
+    int hideSeconds = 1;
 };

@@ -1,0 +1,6 @@
+#include "app/webloop.h"
+
+int main() {
+    app::prepareWeb();
+    return 0;
+}

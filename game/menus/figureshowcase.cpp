@@ -1,0 +1,42 @@
+#include "game/menus/figureshowcase.h"
+
+#include "engine/animation/animator.h"
+#include "engine/math/quat.h"
+#include "engine/objects/sceneobject.h"
+#include "engine/time/time.h"
+
+FigureShowcase::FigureShowcase() {
+    field("clip", clip);
+    field("pace", pace);
+    field("span", span);
+    field("fireEvery", fireEvery);
+}
+
+void FigureShowcase::start() {
+    auto* a = getComponent<engine::Animator>();
+    if (!a) return;
+    a->setBool("crouch", clip == "crouch");
+    a->setBool("dead", clip == "death");
+    a->setBool("moving", clip == "walk" || clip == "run");
+    if (clip == "aim") a->play("aim");
+}
+
+void FigureShowcase::update() {
+    const float dt = engine::Time::deltaTime();
+    if ((clip == "walk" || clip == "run") && span > 0) {
+        // Out along its forward, and at the end of the span it turns about and comes back.
+        transform().setPosition(transform().position() + transform().forward() * (pace * dt));
+        along_ += pace * dt;
+        if (along_ >= span) {
+            along_ = 0;
+            transform().setRotation(engine::Quat::euler(0, 180, 0) * transform().rotation());
+        }
+    }
+    if (clip == "aim") {
+        sinceShot_ += dt;
+        if (sinceShot_ >= fireEvery) {
+            sinceShot_ = 0;
+            if (auto* a = getComponent<engine::Animator>()) a->setTrigger("fire");
+        }
+    }
+}
