@@ -29,16 +29,16 @@ const std::array<std::pair<const char*, Surface>, 22> kSurfaces{{
 }};
 
 const std::array<std::pair<const char*, Colour>, 20> kMaterials{{
-    {"concrete", {0.56f, 0.56f, 0.53f}},      {"metal", {0.46f, 0.49f, 0.53f}},
-    {"wood", {0.52f, 0.36f, 0.20f}},          {"grass", {0.30f, 0.48f, 0.22f}},
-    {"ground", {0.45f, 0.42f, 0.34f}},        {"floor", {0.45f, 0.42f, 0.34f}},
-    {"sand", {0.76f, 0.68f, 0.48f}},          {"water", {0.18f, 0.34f, 0.55f, 0.85f}},
-    {"blood", {0.45f, 0.02f, 0.02f}},         {"wall", {0.66f, 0.63f, 0.57f}},
-    {"brick", {0.60f, 0.30f, 0.22f}},         {"glass", {0.60f, 0.75f, 0.80f, 0.5f}},
-    {"prop", {0.50f, 0.46f, 0.40f}},          {"gun", {0.13f, 0.13f, 0.14f}},
-    {"skin", {0.86f, 0.68f, 0.55f}},          {"decal", {0.08f, 0.08f, 0.08f}},
-    {"brass", {0.80f, 0.62f, 0.22f}},         {"fire", {1.00f, 0.55f, 0.12f}},
-    {"team blue", {0.20f, 0.40f, 0.90f}},     {"team red", {0.85f, 0.20f, 0.15f}},
+    {"concrete", {0.56f, 0.56f, 0.53f}},  {"metal", {0.46f, 0.49f, 0.53f}},
+    {"wood", {0.52f, 0.36f, 0.20f}},      {"grass", {0.30f, 0.48f, 0.22f}},
+    {"ground", {0.45f, 0.42f, 0.34f}},    {"floor", {0.45f, 0.42f, 0.34f}},
+    {"sand", {0.76f, 0.68f, 0.48f}},      {"water", {0.18f, 0.34f, 0.55f, 0.85f}},
+    {"blood", {0.45f, 0.02f, 0.02f}},     {"wall", {0.66f, 0.63f, 0.57f}},
+    {"brick", {0.60f, 0.30f, 0.22f}},     {"glass", {0.60f, 0.75f, 0.80f, 0.5f}},
+    {"prop", {0.50f, 0.46f, 0.40f}},      {"gun", {0.13f, 0.13f, 0.14f}},
+    {"skin", {0.86f, 0.68f, 0.55f}},      {"decal", {0.08f, 0.08f, 0.08f}},
+    {"brass", {0.80f, 0.62f, 0.22f}},     {"fire", {1.00f, 0.55f, 0.12f}},
+    {"team blue", {0.20f, 0.40f, 0.90f}}, {"team red", {0.85f, 0.20f, 0.15f}},
 }};
 
 }  // namespace

@@ -8,9 +8,6 @@
 #include "engine/physics/charactermover.h"
 #include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
-#include "packages/enemyai/characterai.h"
-#include "packages/enemyai/characterrig.h"
-#include "packages/enemyai/deadbody.h"
 #include "render/worldreader.h"
 #include "rendersupport.h"
 #include "support/testgame.h"
@@ -100,11 +97,7 @@ public:
 TEST_F(RenderWorld, ASoldierDrawsInItsSidesColoursWhateverItsPartsFieldsAreCalled) {
     OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
     buildField();
-    SceneObject* ours = g.scene().createObject("Ours");
-    ours->transform().setPosition({-1.5f, 0, 0});
-    enemyai::RigSettings side;
-    side.faction = enemyai::CharacterAI::kPlayerFaction;
-    enemyai::CharacterRig::build(*ours, side);
+    soldier({-1.5f, 0, 0}, 1);
     SceneObject* sentry = g.scene().createObject("Sentry");
     sentry->transform().setPosition({1.5f, 0, 0});
     sentry->addComponent<Sentry>();
@@ -130,12 +123,9 @@ TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
     EXPECT_EQ(glowingBoxes, 1);
 }
 
-TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItFightsAndLyingOnceItIsABody) {
+TEST_F(RenderWorld, ASoldierStandsUntilItIsLaidDownAsABody) {
     buildField();
-    SceneObject* walker = g.scene().createObject("Walker");
-    walker->transform().setPosition({0, 0, 5});
-    enemyai::CharacterRig::build(*walker, {});
-    g.frame();
+    Shape* look = soldier({0, 0, 5}, 2)->getComponent<Shape>();
     auto headHeight = [&] {
         render::WorldReader reader;
         render::WorldList w = reader.read(g.scene(), 16.0f / 9.0f, 0);
@@ -145,7 +135,7 @@ TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItFightsAndLyingOnceItIsABo
         return highest;
     };
     EXPECT_NEAR(headHeight(), 1.8f, 0.1f) << "the top of the helmet of a 2 m soldier";
-    walker->getComponent<enemyai::DeadBody>()->die();
+    look->lying = true;
     EXPECT_LT(headHeight(), 0.5f) << "a body lies on the floor";
 }
 
