@@ -67,6 +67,8 @@ void report(benchmark::State& state, const Match& m) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["instances"] = s.instances;
     state.counters["ui_quads"] = s.uiQuads;
+    state.counters["translucent"] = s.translucent;
+    state.counters["lights"] = s.lights;
     state.counters["glyphs"] = s.glyphs;
     state.SetLabel(m.eng->scene().name() + " on " + m.gl->description());
 }
@@ -103,7 +105,7 @@ void BM_FrameTeamMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTeamMatch)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// A field of crates: the draw calls stay the same from 100 to 2000 of them,
+// A field of crates: the draw calls stay the same from 100 to 5000 of them,
 // the time grows with what the pixels cost.
 void BM_RenderCrates(benchmark::State& state) {
     engine::Engine eng;
@@ -133,6 +135,6 @@ void BM_RenderCrates(benchmark::State& state) {
     state.counters["draw_calls"] = gl->renderer().stats().drawCalls;
     state.counters["instances"] = gl->renderer().stats().instances;
 }
-BENCHMARK(BM_RenderCrates)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCrates)->Arg(100)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

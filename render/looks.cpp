@@ -17,6 +17,17 @@ std::string lower(const std::string& s) {
     return out;
 }
 
+const std::array<std::pair<const char*, Surface>, 22> kSurfaces{{
+    {"concrete", Surface::Concrete}, {"wall", Surface::Concrete},     {"floor", Surface::Concrete},
+    {"ground", Surface::Sand},       {"prop", Surface::PaintedMetal}, {"metal", Surface::Metal},
+    {"gun", Surface::Metal},         {"brass", Surface::Metal},       {"painted metal", Surface::PaintedMetal},
+    {"wood", Surface::Wood},         {"brick", Surface::Brick},       {"grass", Surface::Grass},
+    {"sand", Surface::Sand},         {"water", Surface::Water},       {"glass", Surface::Glass},
+    {"cloth", Surface::Cloth},       {"team blue", Surface::Cloth},   {"team red", Surface::Cloth},
+    {"skin", Surface::Skin},         {"blood", Surface::Plain},       {"decal", Surface::Plain},
+    {"fire", Surface::Plain},
+}};
+
 const std::array<std::pair<const char*, Colour>, 20> kMaterials{{
     {"concrete", {0.56f, 0.56f, 0.53f}},  {"metal", {0.46f, 0.49f, 0.53f}},
     {"wood", {0.52f, 0.36f, 0.20f}},      {"grass", {0.30f, 0.48f, 0.22f}},
@@ -38,6 +49,14 @@ std::optional<Colour> materialColour(const std::string& name) {
     for (const auto& [key, colour] : kMaterials)
         if (n == key) return colour;
     return std::nullopt;
+}
+
+Surface surfaceOf(const std::string& materialName) {
+    if (materialName.empty()) return Surface::Plain;
+    std::string n = lower(materialName);
+    for (const auto& [key, surface] : kSurfaces)
+        if (n == key) return surface;
+    return Surface::Plain;
 }
 
 SkyLook skyLook(const std::string& skyName) {

@@ -17,6 +17,11 @@ struct SkyLook {
     float ambient = 0.4f;
 };
 
+// The procedural surfaces the world shader draws; a material name picks one.
+enum class Surface { Plain, Concrete, Brick, Wood, Metal, PaintedMetal, Grass, Sand, Cloth, Skin, Water, Glass };
+
+// A known material name's surface; Plain for any other name.
+Surface surfaceOf(const std::string& materialName);
 // A known material name's colour; none for an unknown name.
 std::optional<engine::Colour> materialColour(const std::string& name);
 // Any name: "dusk"/"sunset"/"evening" and "night" pick those skies, the rest is day.

@@ -91,6 +91,15 @@ struct Mat4 {
         p.at(3, 2) = -1;
         return p;
     }
+    // A box `halfWidth` x `halfHeight` around the view axis, from nearZ to farZ ahead.
+    static Mat4 orthographic(float halfWidth, float halfHeight, float nearZ, float farZ) {
+        Mat4 p;
+        p.at(0, 0) = 1.0f / halfWidth;
+        p.at(1, 1) = 1.0f / halfHeight;
+        p.at(2, 2) = -2.0f / (farZ - nearZ);
+        p.at(2, 3) = -(farZ + nearZ) / (farZ - nearZ);
+        return p;
+    }
 };
 
 }  // namespace render

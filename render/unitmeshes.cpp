@@ -13,9 +13,9 @@ constexpr int kCylinderSegments = 20;
 
 struct Builder {
     MeshData m;
-    std::uint16_t vertex(float x, float y, float z, float nx, float ny, float nz) {
-        m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz});
-        return static_cast<std::uint16_t>(m.vertices.size() / 6 - 1);
+    std::uint16_t vertex(float x, float y, float z, float nx, float ny, float nz, float u, float v) {
+        m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz, u, v});
+        return static_cast<std::uint16_t>(m.vertices.size() / kMeshVertexFloats - 1);
     }
     void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
     void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
@@ -40,7 +40,7 @@ MeshData unitBox() {
             float x = 0.5f * (f[0] + su[k] * f[3] + sv[k] * f[6]);
             float y = 0.5f * (f[1] + su[k] * f[4] + sv[k] * f[7]);
             float z = 0.5f * (f[2] + su[k] * f[5] + sv[k] * f[8]);
-            idx[k] = b.vertex(x, y, z, f[0], f[1], f[2]);
+            idx[k] = b.vertex(x, y, z, f[0], f[1], f[2], 0.5f * (su[k] + 1), 0.5f * (sv[k] + 1));
         }
         b.quad(idx[0], idx[1], idx[2], idx[3]);
     }
@@ -54,7 +54,8 @@ MeshData unitSphere() {
         for (int s = 0; s <= kSphereSegments; ++s) {
             float theta = 2 * kPi * static_cast<float>(s) / kSphereSegments;
             float nx = std::sin(phi) * std::cos(theta), ny = std::cos(phi), nz = std::sin(phi) * std::sin(theta);
-            b.vertex(nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz);
+            b.vertex(nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz, static_cast<float>(s) / kSphereSegments,
+                     static_cast<float>(r) / kSphereRings);
         }
     }
     for (int r = 0; r < kSphereRings; ++r)
@@ -71,8 +72,9 @@ MeshData unitCylinder() {
     for (int s = 0; s <= kCylinderSegments; ++s) {
         float theta = 2 * kPi * static_cast<float>(s) / kCylinderSegments;
         float x = std::cos(theta), z = std::sin(theta);
-        b.vertex(x * 0.5f, -0.5f, z * 0.5f, x, 0, z);
-        b.vertex(x * 0.5f, 0.5f, z * 0.5f, x, 0, z);
+        const float u = static_cast<float>(s) / kCylinderSegments;
+        b.vertex(x * 0.5f, -0.5f, z * 0.5f, x, 0, z, u, 0);
+        b.vertex(x * 0.5f, 0.5f, z * 0.5f, x, 0, z, u, 1);
     }
     for (int s = 0; s < kCylinderSegments; ++s) {
         auto a = static_cast<std::uint16_t>(s * 2);
@@ -80,10 +82,12 @@ MeshData unitCylinder() {
                static_cast<std::uint16_t>(a + 1));
     }
     for (float side : {-1.0f, 1.0f}) {
-        std::uint16_t centre = b.vertex(0, side * 0.5f, 0, 0, side, 0);
+        std::uint16_t centre = b.vertex(0, side * 0.5f, 0, 0, side, 0, 0.5f, 0.5f);
         for (int s = 0; s <= kCylinderSegments; ++s) {
             float theta = 2 * kPi * static_cast<float>(s) / kCylinderSegments;
-            std::uint16_t v = b.vertex(std::cos(theta) * 0.5f, side * 0.5f, std::sin(theta) * 0.5f, 0, side, 0);
+            const float cx = std::cos(theta), cz = std::sin(theta);
+            std::uint16_t v =
+                b.vertex(cx * 0.5f, side * 0.5f, cz * 0.5f, 0, side, 0, 0.5f + cx * 0.5f, 0.5f + cz * 0.5f);
             if (s > 0) b.triangle(centre, static_cast<std::uint16_t>(v - 1), v);
         }
     }
@@ -92,10 +96,10 @@ MeshData unitCylinder() {
 
 MeshData unitQuad() {
     Builder b;
-    std::uint16_t a = b.vertex(-0.5f, -0.5f, 0, 0, 0, 1);
-    std::uint16_t c = b.vertex(0.5f, -0.5f, 0, 0, 0, 1);
-    std::uint16_t d = b.vertex(0.5f, 0.5f, 0, 0, 0, 1);
-    std::uint16_t e = b.vertex(-0.5f, 0.5f, 0, 0, 0, 1);
+    std::uint16_t a = b.vertex(-0.5f, -0.5f, 0, 0, 0, 1, 0, 0);
+    std::uint16_t c = b.vertex(0.5f, -0.5f, 0, 0, 0, 1, 1, 0);
+    std::uint16_t d = b.vertex(0.5f, 0.5f, 0, 0, 0, 1, 1, 1);
+    std::uint16_t e = b.vertex(-0.5f, 0.5f, 0, 0, 0, 1, 0, 1);
     b.quad(a, c, d, e);
     return b.m;
 }

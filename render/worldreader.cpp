@@ -13,7 +13,9 @@
 #include "engine/physics/capsulecollider.h"
 #include "engine/physics/charactermover.h"
 #include "engine/physics/spherecollider.h"
+#include "engine/visual/decal.h"
 #include "engine/visual/environment.h"
+#include "engine/visual/light.h"
 #include "engine/visual/shape.h"
 
 namespace render {
@@ -30,101 +32,46 @@ namespace {
 // How long the effects stay on screen after they go off, in game seconds.
 constexpr double kFlashSeconds = 0.06;
 constexpr double kBurstSeconds = 0.45;
-constexpr double kExplosionSeconds = 0.7;
 constexpr int kMostBurstParticles = 12;
 // A soldier of height 2 m; the parts below are in those units.
 constexpr float kSoldierHeight = 2.0f;
 constexpr float kLyingHeight = 0.17f;
 constexpr float kBlurDarkening = 0.45f;
 constexpr float kHeldNearClip = 0.02f;
-
-// Games publish gameplay components by name; the renderer reads the few it
-// shows through those names, so it needs nothing above the engine.
-constexpr const char* kCharacterAiType = "CharacterAI";
-constexpr const char* kTracerType = "TracerLine";
-constexpr const char* kExplosionType = "explosionForce";
-constexpr const char* kDecalType = "ImpactDecal";
-constexpr const char* kProjectileType = "FlyingProjectile";
 // Decals sit a hair off the surface so the surface does not hide them.
 constexpr float kDecalLift = 0.01f;
-
-// The gameplay components an object publishes that the renderer shows, found
-// in one pass over its components.
-struct Published {
-    const engine::Component* characterAi = nullptr;
-    const engine::Component* tracer = nullptr;
-    const engine::Component* explosion = nullptr;
-    const engine::Component* decal = nullptr;
-    const engine::Component* projectile = nullptr;
-    // A carried gun publishes the poses it moves between.
-    bool gun = false;
-};
-
-Published publishedOf(const SceneObject& o) {
-    Published p;
-    auto first = [](const engine::Component*& slot, const engine::Component* c) {
-        if (!slot) slot = c;
-    };
-    for (const auto& up : o.components()) {
-        const engine::Component* c = up.get();
-        if (!c->alive()) continue;
-        std::string_view type = c->typeName();
-        if (type == kCharacterAiType) first(p.characterAi, c);
-        else if (type == kTracerType) first(p.tracer, c);
-        else if (type == kExplosionType) first(p.explosion, c);
-        else if (type == kDecalType) first(p.decal, c);
-        else if (type == kProjectileType) first(p.projectile, c);
-        if (c->enabled() && c->fields().find("normalposition") && c->fields().find("aimposition")) p.gun = true;
-    }
-    return p;
-}
+// A muzzle flash lights what is within this many metres of it.
+constexpr float kFlashLightRange = 5.0f;
+constexpr float kFlashLightStrength = 2.0f;
 
 // The fixed colours the reader draws with, looked up by name once.
 struct Palette {
-    Colour skin, gun, fire, blood, decal, brass, prop;
+    Colour skin, gun, fire;
 };
 
 const Palette& palette() {
-    static const Palette p{*materialColour("skin"),  *materialColour("gun"),   *materialColour("fire"),
-                           *materialColour("blood"), *materialColour("decal"), *materialColour("brass"),
-                           *materialColour("prop")};
+    static const Palette p{*materialColour("skin"), *materialColour("gun"), *materialColour("fire")};
     return p;
-}
-
-template <class V, class Parse>
-bool readField(const engine::Component& c, const char* name, V& out, Parse parse) {
-    const engine::FieldBinding* f = c.fields().find(name);
-    if (!f) return false;
-    auto v = parse(f->get());
-    if (!v) return false;
-    out = *v;
-    return true;
-}
-bool readFloatField(const engine::Component& c, const char* name, float& out) {
-    return readField(c, name, out, [](const std::string& t) { return engine::parseFloat(t); });
-}
-bool readIntField(const engine::Component& c, const char* name, int& out) {
-    return readField(c, name, out, [](const std::string& t) { return engine::parseInt(t); });
-}
-bool readVec3Field(const engine::Component& c, const char* name, Vec3& out) {
-    return readField(c, name, out, [](const std::string& t) { return engine::parseVec3(t); });
 }
 
 struct Emitter {
     InstanceLists& out;
 
-    void add(Mesh mesh, const Mat4& model, Colour colour, float glow = 0) {
-        out[static_cast<size_t>(mesh)].push_back({model, colour, glow});
+    void add(Mesh mesh, const Mat4& model, Colour colour, float glow = 0, Surface surface = Surface::Plain) {
+        out[static_cast<size_t>(mesh)].push_back({model, colour, glow, surface});
     }
     // A box, sphere or cylinder of `size` centred at `centre`, in the frame `frame`.
-    void part(Mesh mesh, const Mat4& frame, Vec3 centre, Vec3 size, Colour colour, float glow = 0) {
-        add(mesh, frame * Mat4::translation(centre) * Mat4::scaling(size), colour, glow);
+    void part(Mesh mesh, const Mat4& frame, Vec3 centre, Vec3 size, Colour colour, float glow = 0,
+              Surface surface = Surface::Plain) {
+        add(mesh, frame * Mat4::translation(centre) * Mat4::scaling(size), colour, glow, surface);
     }
-    void capsule(const Mat4& frame, Vec3 centre, float diameter, float height, Colour colour, float glow = 0) {
+    void capsule(const Mat4& frame, Vec3 centre, float diameter, float height, Colour colour, float glow = 0,
+                 Surface surface = Surface::Plain) {
         float body = std::max(height - diameter, 0.0f);
-        part(Mesh::Cylinder, frame, centre, {diameter, body, diameter}, colour, glow);
-        part(Mesh::Sphere, frame, centre + Vec3{0, body * 0.5f, 0}, {diameter, diameter, diameter}, colour, glow);
-        part(Mesh::Sphere, frame, centre - Vec3{0, body * 0.5f, 0}, {diameter, diameter, diameter}, colour, glow);
+        Vec3 ball{diameter, diameter, diameter};
+        part(Mesh::Cylinder, frame, centre, {diameter, body, diameter}, colour, glow, surface);
+        part(Mesh::Sphere, frame, centre + Vec3{0, body * 0.5f, 0}, ball, colour, glow, surface);
+        part(Mesh::Sphere, frame, centre - Vec3{0, body * 0.5f, 0}, ball, colour, glow, surface);
     }
     void line(Vec3 a, Vec3 b, float width, Colour colour, float glow) {
         Vec3 d = b - a;
@@ -154,19 +101,15 @@ void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
     Colour dark = teamDarkColour(team);
     Colour skin = palette().skin;
     Colour gun = palette().gun;
-    if (!dead) {
-        // A soft shadow under the feet sets the soldier on the ground.
-        Mat4 flat = standing * Mat4::translation({0, 0.01f, 0}) * Mat4::rotation(Quat::euler(90, 0, 0));
-        e.part(Mesh::Quad, flat, {}, {0.8f, 0.8f, 1}, Colour{0, 0, 0, 0.25f});
-    }
-    e.part(Mesh::Box, frame, {-0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
-    e.part(Mesh::Box, frame, {0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark);
-    e.part(Mesh::Box, frame, {0, 1.18f, 0}, {0.56f, 0.72f, 0.32f}, coat);
-    e.part(Mesh::Box, frame, {-0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat);
-    e.part(Mesh::Box, frame, {0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat);
-    e.part(Mesh::Sphere, frame, {0, 1.72f, 0}, {0.32f, 0.34f, 0.32f}, skin);
-    e.part(Mesh::Sphere, frame, {0, 1.80f, -0.01f}, {0.37f, 0.24f, 0.38f}, dark);
-    e.part(Mesh::Box, frame, {0.08f, 1.36f, 0.52f}, {0.08f, 0.13f, 0.78f}, gun);
+    const Surface cloth = Surface::Cloth;
+    e.part(Mesh::Box, frame, {-0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark, 0, cloth);
+    e.part(Mesh::Box, frame, {0.13f, 0.43f, 0}, {0.22f, 0.86f, 0.26f}, dark, 0, cloth);
+    e.part(Mesh::Box, frame, {0, 1.18f, 0}, {0.56f, 0.72f, 0.32f}, coat, 0, cloth);
+    e.part(Mesh::Box, frame, {-0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat, 0, cloth);
+    e.part(Mesh::Box, frame, {0.30f, 1.30f, 0.22f}, {0.13f, 0.13f, 0.50f}, coat, 0, cloth);
+    e.part(Mesh::Sphere, frame, {0, 1.72f, 0}, {0.32f, 0.34f, 0.32f}, skin, 0, Surface::Skin);
+    e.part(Mesh::Sphere, frame, {0, 1.80f, -0.01f}, {0.37f, 0.24f, 0.38f}, dark, 0, Surface::PaintedMetal);
+    e.part(Mesh::Box, frame, {0.08f, 1.36f, 0.52f}, {0.08f, 0.13f, 0.78f}, gun, 0, Surface::Metal);
     // The side marker floats over the head: a ball for the player's side,
     // a diamond for the other.
     if (dead) return;
@@ -179,42 +122,21 @@ void soldier(Emitter& e, const Mat4& standing, int team, bool dead = false) {
     }
 }
 
-// A carried gun with no shape of its own is drawn as a plain rifle-like gun
-// along its forward.
-void heldGun(Emitter& e, const Mat4& frame) {
-    Colour metal = palette().gun;
-    Colour grip{0.22f, 0.2f, 0.18f};
-    Mat4 barrel = frame * Mat4::translation({0, 0.025f, 0.36f}) * Mat4::rotation(Quat::euler(90, 0, 0)) *
-                  Mat4::scaling({0.03f, 0.26f, 0.03f});
-    e.part(Mesh::Box, frame, {0, 0, 0.06f}, {0.07f, 0.1f, 0.36f}, metal);
-    e.add(Mesh::Cylinder, barrel, metal);
-    e.part(Mesh::Box, frame, {0, -0.09f, -0.06f}, {0.05f, 0.13f, 0.06f}, grip);
-    e.part(Mesh::Box, frame, {0, -0.1f, 0.09f}, {0.045f, 0.13f, 0.06f}, {0.3f, 0.3f, 0.32f});
-    e.part(Mesh::Box, frame, {0, 0.07f, 0.02f}, {0.025f, 0.04f, 0.12f}, metal);
-}
-
-// A carried gun built of shaped parts (its view model) is drawn as those parts.
-bool drawnByItsParts(const SceneObject& o) {
-    for (const engine::Transform* c : o.transform().children()) {
-        if (!c->object().activeSelf()) continue;
-        for (const Shape* s : c->object().getComponents<Shape>())
-            if (s->enabled()) return true;
-    }
-    return false;
-}
-
 void drawShape(Emitter& e, const SceneObject& o, const Shape& s) {
     Mat4 frame = objectFrame(o);
     Colour c = shapeColour(s);
     float glow = s.glow ? 1.0f : 0.0f;
+    Surface m = surfaceOf(s.material);
     switch (s.kind) {
-        case ShapeKind::Box: e.part(Mesh::Box, frame, s.centre, s.size, c, glow); break;
-        case ShapeKind::Sphere: e.part(Mesh::Sphere, frame, s.centre, {s.size.x, s.size.x, s.size.x}, c, glow); break;
-        case ShapeKind::Cylinder:
-            e.part(Mesh::Cylinder, frame, s.centre, {s.size.x, s.size.y, s.size.x}, c, glow);
+        case ShapeKind::Box: e.part(Mesh::Box, frame, s.centre, s.size, c, glow, m); break;
+        case ShapeKind::Sphere:
+            e.part(Mesh::Sphere, frame, s.centre, {s.size.x, s.size.x, s.size.x}, c, glow, m);
             break;
-        case ShapeKind::Capsule: e.capsule(frame, s.centre, s.size.x, s.size.y, c, glow); break;
-        case ShapeKind::Quad: e.part(Mesh::Quad, frame, s.centre, {s.size.x, s.size.y, 1}, c, glow); break;
+        case ShapeKind::Cylinder:
+            e.part(Mesh::Cylinder, frame, s.centre, {s.size.x, s.size.y, s.size.x}, c, glow, m);
+            break;
+        case ShapeKind::Capsule: e.capsule(frame, s.centre, s.size.x, s.size.y, c, glow, m); break;
+        case ShapeKind::Quad: e.part(Mesh::Quad, frame, s.centre, {s.size.x, s.size.y, 1}, c, glow, m); break;
         case ShapeKind::Line: {
             const auto& t = o.transform();
             float width = s.size.x * t.lossyScale().x;
@@ -223,42 +145,33 @@ void drawShape(Emitter& e, const SceneObject& o, const Shape& s) {
         }
         case ShapeKind::Soldier: {
             float k = s.size.y / kSoldierHeight;
-            soldier(e, frame * Mat4::translation(s.centre) * Mat4::scaling({k, k, k}), s.team);
+            soldier(e, frame * Mat4::translation(s.centre) * Mat4::scaling({k, k, k}), s.team, s.lying);
             break;
         }
     }
 }
 
-// Surface tags name a material ("Concrete", "Metal"); so do most level pieces' names.
-Colour colliderColour(const SceneObject& o) {
-    if (auto m = materialColour(o.tag)) return *m;
-    std::string n = o.name;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    for (const char* word : {"floor", "ground", "wall", "grass", "sand", "water", "wood", "metal", "brick"})
-        if (n.find(word) != std::string::npos) return *materialColour(word);
-    // Spent cases.
-    if (n == "case" || n.rfind("case ", 0) == 0) return palette().brass;
-    return palette().prop;
-}
-
-// Objects that carry no shape are drawn as their solid colliders look.
+// Objects that carry no shape are drawn as their solid colliders, in the
+// material their surface tag names ("Concrete", "Metal"), else as a plain prop.
 void drawColliders(Emitter& e, const SceneObject& o) {
     Mat4 frame = objectFrame(o);
-    Colour c = colliderColour(o);
+    static const Colour kProp = *materialColour("prop");
+    Colour c = materialColour(o.tag).value_or(kProp);
+    Surface m = surfaceOf(materialColour(o.tag) ? o.tag : "prop");
     for (const auto& comp : o.components()) {
         auto* col = dynamic_cast<const engine::Collider*>(comp.get());
         if (!col || !col->alive() || !col->enabled() || col->isTrigger()) continue;
         if (auto* b = dynamic_cast<const engine::BoxCollider*>(col)) {
-            e.part(Mesh::Box, frame, b->center(), b->size(), c);
+            e.part(Mesh::Box, frame, b->center(), b->size(), c, 0, m);
         } else if (auto* s = dynamic_cast<const engine::SphereCollider*>(col)) {
             float d = s->radius() * 2;
-            e.part(Mesh::Sphere, frame, s->center(), {d, d, d}, c);
+            e.part(Mesh::Sphere, frame, s->center(), {d, d, d}, c, 0, m);
         } else if (auto* cap = dynamic_cast<const engine::CapsuleCollider*>(col)) {
             Quat axis;
             if (cap->direction() == engine::CapsuleAxis::X) axis = Quat::euler(0, 0, 90);
             if (cap->direction() == engine::CapsuleAxis::Z) axis = Quat::euler(90, 0, 0);
             e.capsule(frame * Mat4::translation(cap->center()) * Mat4::rotation(axis), {}, cap->radius() * 2,
-                      cap->height(), c);
+                      cap->height(), c, 0, m);
         }
     }
 }
@@ -270,15 +183,14 @@ float hashUnit(unsigned a, unsigned b) {
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
-void drawEmitter(Emitter& e, const SceneObject& o, const engine::ParticleEmitter& p, double now) {
+void drawEmitter(Emitter& e, std::vector<PointLight>& lights, const SceneObject& o, const engine::ParticleEmitter& p,
+                 double now) {
     Vec3 at = o.transform().position();
-    std::string n = o.name;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    bool flash = n.find("muzzle") != std::string::npos || n.find("flash") != std::string::npos;
     double age = p.lastEmitTime() < 0 ? 1e9 : now - p.lastEmitTime();
     Colour fire = palette().fire;
-    if (flash) {
+    if (p.flash) {
         if (age > kFlashSeconds && !p.isPlaying()) return;
+        lights.push_back({at, kFlashLightRange, fire, kFlashLightStrength});
         Quat q = o.transform().rotation();
         e.add(Mesh::Sphere, Mat4::trs(at, q, {0.14f, 0.14f, 0.22f}), {1.0f, 0.85f, 0.4f}, 1);
         e.add(Mesh::Box, Mat4::trs(at, q * Quat::euler(0, 0, 45), {0.3f, 0.04f, 0.04f}), fire, 1);
@@ -297,14 +209,6 @@ void drawEmitter(Emitter& e, const SceneObject& o, const engine::ParticleEmitter
         float s = 0.06f * (1.0f - 0.6f * t);
         e.add(Mesh::Box, Mat4::trs(pos, {}, {s, s, s}), Colour{1.0f, 0.75f - 0.4f * t, 0.3f, 1.0f - t}, 1);
     }
-}
-
-void drawExplosion(Emitter& e, Vec3 at, float radius, double age) {
-    float t = static_cast<float>(age / kExplosionSeconds);
-    if (t < 0 || t > 1) return;
-    float d = radius * (0.3f + 0.7f * t);
-    e.add(Mesh::Sphere, Mat4::trs(at, {}, {d, d, d}), {1.0f, 0.6f - 0.3f * t, 0.15f, 0.9f - 0.7f * t}, 1);
-    e.add(Mesh::Sphere, Mat4::trs(at, {}, Vec3{d, d, d} * 0.55f), {1.0f, 0.92f, 0.6f, 1.0f - t}, 1);
 }
 
 CameraView viewOf(const engine::Camera& c, float aspect, Vec3 shake) {
@@ -361,33 +265,7 @@ const engine::Transform* characterRoot(const engine::Transform* t) {
     return found;
 }
 
-// The sky a component publishes; empty when it publishes none or is not in play.
-std::string publishedSky(const engine::Component& c) {
-    if (!c.alive() || !c.object().activeInHierarchy()) return {};
-    const engine::FieldBinding* f = c.fields().find("sky");
-    return f && f->kind == engine::FieldKind::Text ? f->get() : std::string();
-}
-
 }  // namespace
-
-std::string WorldReader::skyNameOf(const engine::Scene& scene, const engine::Environment* env) {
-    if (env) return env->sky;
-    // A level manager that publishes the sky it chose. It is searched for
-    // among all the scene's components only until it is found.
-    if (!skySource_.life.expired()) {
-        std::string name = publishedSky(*skySource_.component);
-        if (!name.empty()) return name;
-    }
-    skySource_ = {};
-    for (engine::Component* c : scene.components()) {
-        std::string name = publishedSky(*c);
-        if (!name.empty()) {
-            skySource_ = {c->life(), c};
-            return name;
-        }
-    }
-    return "day sky";
-}
 
 int WorldList::instanceCount() const {
     int n = 0;
@@ -408,7 +286,8 @@ bool projectToPixel(const CameraView& view, Vec3 world, int width, int height, f
 WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now) {
     WorldList w;
     const engine::Environment* env = scene.findObjectOfType<engine::Environment>();
-    w.skyName = skyNameOf(scene, env);
+    // The environment's sky, else the one the scene's builder or level chose, else a day sky.
+    w.skyName = env ? env->sky : !scene.skybox.empty() ? scene.skybox : engine::Environment().sky;
     w.sky = skyLook(w.skyName);
     if (env) {
         w.sunDirection = env->sunDirection.normalized();
@@ -454,7 +333,6 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
 
     Emitter world{w.world};
     Emitter held{w.weaponCamera.valid ? w.firstPerson : w.world};
-    std::unordered_map<const void*, Seen> stillThere;
 
     for (const auto& up : scene.objects()) {
         const SceneObject& o = *up;
@@ -465,63 +343,29 @@ WorldList WorldReader::read(const engine::Scene& scene, float aspect, double now
         if (mine && !inHand) continue;
         Emitter& e = inHand ? held : world;
 
-        const Shape* shape = nullptr;
+        bool drawn = false;
         for (Shape* s : o.getComponents<Shape>())
             if (s->enabled()) {
-                shape = s;
+                drawn = true;
                 drawShape(e, o, *s);
             }
-
-        const Published published = publishedOf(o);
-        if (auto* mover = o.getComponent<engine::CharacterMover>(); mover && !shape && !mine) {
-            int team = 0;
-            if (const engine::Component* ai = published.characterAi) {
-                int faction = 0;
-                if (readIntField(*ai, "faction", faction)) team = faction == 1 ? 1 : 2;
-            }
-            const auto& tr = o.transform();
-            float k = mover->height() * tr.lossyScale().y / kSoldierHeight;
-            // The mover is switched off when the character becomes a dead body.
-            soldier(e, Mat4::trs(tr.position(), tr.rotation(), {k, k, k}), team, !mover->enabled());
-        } else if (!shape && !characterRoot(t)) {
-            drawColliders(e, o);
-        }
-        if (!shape && inHand && published.gun && !drawnByItsParts(o)) heldGun(e, objectFrame(o));
-
-        if (const engine::Component* tracer = published.tracer; tracer && !shape) {
-            Vec3 a, b;
-            if (readVec3Field(*tracer, "start", a) && readVec3Field(*tracer, "end", b))
-                world.line(a, b, 0.025f, {1.0f, 0.9f, 0.55f, 0.9f}, 1);
-        }
-        for (auto* p : o.getComponents<engine::ParticleEmitter>())
-            if (p->enabled()) drawEmitter(e, o, *p, now);
-        if (const engine::Component* decal = published.decal; decal && !shape) {
-            float size = 0.2f;
-            readFloatField(*decal, "size", size);
-            std::string surface;
-            if (const engine::FieldBinding* f = decal->fields().find("surface")) surface = f->get();
-            // A hole is a dark mark whatever it is in; blood keeps its colour.
-            Colour c = surface == "blood" ? palette().blood : palette().decal;
+        for (auto* d : o.getComponents<engine::Decal>()) {
+            if (!d->enabled()) continue;
+            drawn = true;
             const auto& tr = o.transform();
             Vec3 normal = tr.up();
             Quat facing = Quat::lookRotation(normal, std::fabs(normal.y) > 0.99f ? Vec3::forward() : Vec3::up());
-            e.add(Mesh::Quad, Mat4::trs(tr.position() + normal * kDecalLift, facing, {size, size, 1}), c);
+            e.add(Mesh::Quad, Mat4::trs(tr.position() + normal * kDecalLift, facing, {d->size, d->size, 1}), d->colour);
         }
-        if (published.projectile && !shape) {
-            const auto& tr = o.transform();
-            e.add(Mesh::Box, Mat4::trs(tr.position(), tr.rotation(), {0.05f, 0.05f, 0.35f}), palette().gun);
-        }
-        if (const engine::Component* boom = published.explosion) {
-            const void* key = boom;
-            auto it = explosions_.find(key);
-            double since = (it != explosions_.end() && !it->second.life.expired()) ? it->second.since : now;
-            stillThere[key] = {boom->life(), since};
-            float radius = 5.0f;
-            readFloatField(*boom, "radius", radius);
-            drawExplosion(e, o.transform().position(), std::clamp(radius, 0.5f, 20.0f), now - since);
+        if (!drawn && !characterRoot(t)) drawColliders(e, o);
+        for (auto* p : o.getComponents<engine::ParticleEmitter>())
+            if (p->enabled()) drawEmitter(e, w.lights, o, *p, now);
+        for (auto* l : o.getComponents<engine::Light>()) {
+            if (!l->enabled()) continue;
+            float strength = l->strengthAt(now);
+            if (strength > 0) w.lights.push_back({t->position(), std::max(l->range, 0.1f), l->colour, strength});
         }
     }
-    explosions_ = std::move(stillThere);
     if (!w.camera.valid) w.camera = overview(w.world, aspect);
     return w;
 }

@@ -1,13 +1,12 @@
-// Reads the world of a scene into draw lists, one list of instances per unit
-// mesh and pass, so a pass draws each mesh once however many objects there
-// are. It reads only: cameras, shapes, colliders as plain shapes where an
-// object has no shape of its own, characters as soldiers, tracers, particle
-// bursts, explosions, the environment and the camera effects.
+// Reads the render world of a scene into draw lists, one list of instances
+// per unit mesh. It reads only the engine's visual components and what the
+// engine itself holds: cameras, shapes, decals, lights, particle bursts,
+// colliders as plain shapes where an object has no shape of its own, the
+// environment and the camera effects. No game type is known here: a game
+// part is seen only through the visual components it sets.
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/objects/scene.h"
@@ -25,6 +24,15 @@ struct Instance {
     Mat4 model;
     engine::Colour colour;
     float glow = 0;  // 1: unlit, unfogged
+    Surface surface = Surface::Plain;
+};
+
+// A short-lived or steady point light, at full strength `strength`.
+struct PointLight {
+    engine::Vec3 position;
+    float range = 1;
+    engine::Colour colour;
+    float strength = 1;
 };
 
 using InstanceLists = std::array<std::vector<Instance>, kMeshCount>;
@@ -45,6 +53,7 @@ struct WorldList {
     CameraView weaponCamera;  // valid when the first-person items get their own pass
     InstanceLists world;
     InstanceLists firstPerson;
+    std::vector<PointLight> lights;
     std::string skyName;
     SkyLook sky;
     engine::Vec3 sunDirection;
@@ -64,22 +73,6 @@ class WorldReader {
 public:
     // `now` is the game time (effects are shown for a while after they go off).
     WorldList read(const engine::Scene& scene, float aspect, double now);
-
-private:
-    std::string skyNameOf(const engine::Scene& scene, const engine::Environment* env);
-
-    // The component last seen publishing the sky.
-    struct SkySource {
-        std::weak_ptr<engine::LifeToken> life;
-        const engine::Component* component = nullptr;
-    };
-    SkySource skySource_;
-    // When each explosion was first seen, so it can grow and fade.
-    struct Seen {
-        std::weak_ptr<engine::LifeToken> life;
-        double since;
-    };
-    std::unordered_map<const void*, Seen> explosions_;
 };
 
 }  // namespace render

@@ -10,6 +10,8 @@
 #include "engine/physics/layermask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spherecollider.h"
+#include "engine/visual/decal.h"
+#include "engine/visual/light.h"
 #include "game/player/impactdecal.h"
 #include "game/player/tracerline.h"
 #include "game/weapons/explosionforce.h"
@@ -36,6 +38,7 @@ constexpr float kBoltDamage = 150.0f;
 constexpr float kRocketSpeed = 30.0f;
 constexpr float kLaunchedRadius = 0.1f;
 constexpr float kLaunchedMass = 0.5f;
+constexpr float kExplosionGlareSeconds = 0.7f;
 
 // What the player's shots fly through: not the player, nor the parts rays leave out.
 LayerMask shotMask() { return LayerMask::defaultLayers() & ~LayerMask::layer(playerrig::kPlayerLayer); }
@@ -57,8 +60,10 @@ Template impact(const char* surface) {
     return Template("Impact " + name, [name](SceneObject& root) {
         auto* decal = root.addComponent<ImpactDecal>();
         decal->surface = name;
-        // A flat square lying on the surface, its normal the object's up.
-        looks::shape(root, ShapeKind::Box, {decal->size, 0.002f, decal->size}, Colour::black().withAlpha(0.8f), name);
+        // A hole is a dark mark whatever it is in; blood keeps its colour.
+        auto* mark = root.addComponent<Decal>();
+        mark->size = decal->size;
+        mark->colour = name == kBlood ? looks::kBlood : looks::kHole;
         root.addComponent<ParticleEmitter>()->emit(name == kBlood ? 12 : 6);
         destroy(&root, name == kBlood ? kBloodSeconds : kDecalSeconds);
     });
@@ -99,6 +104,11 @@ const Template& explosion() {
         blast->explodeSounds = {soundtable::clip("explodeSounds 1"), soundtable::clip("explodeSounds 2"),
                                 soundtable::clip("explodeSounds 3")};
         root.addComponent<ParticleEmitter>()->emit(40);
+        auto* glare = root.addComponent<Light>();
+        glare->colour = looks::kFlash;
+        glare->range = 3 * blast->radius;
+        glare->intensity = 3.0f;
+        glare->fadeSeconds = kExplosionGlareSeconds;
         // The fireball spans the blast's reach.
         looks::shape(root, ShapeKind::Sphere, Vec3::one() * (2 * blast->radius), looks::kFlash.withAlpha(0.6f), {},
                      true);

@@ -24,5 +24,8 @@ inline engine::Shape* shape(engine::SceneObject& o, engine::ShapeKind kind, engi
 inline constexpr engine::Colour kFlash{1.0f, 0.8f, 0.3f, 1.0f};
 inline constexpr engine::Colour kGunMetal{0.2f, 0.2f, 0.22f, 1.0f};
 inline constexpr engine::Colour kBrass{0.8f, 0.65f, 0.2f, 1.0f};
+// Marks left on surfaces: a hole and a splash of blood.
+inline constexpr engine::Colour kHole{0.08f, 0.08f, 0.08f, 0.9f};
+inline constexpr engine::Colour kBlood{0.45f, 0.02f, 0.02f, 0.95f};
 
 }  // namespace looks

@@ -123,6 +123,14 @@ SceneObject* flash(SceneObject& parent, const std::string& name, Vec3 at) {
     return o;
 }
 
+// The puff at the muzzle on each shot, a hand's length from the eye: drawn as
+// one brief flash rather than sparks that would fill the view.
+ParticleEmitter* muzzleSmoke(SceneObject& gun, const std::string& name, Vec3 at) {
+    auto* smoke = child(gun, name, at)->addComponent<ParticleEmitter>();
+    smoke->flash = true;
+    return smoke;
+}
+
 AudioSource* quietSource(SceneObject& parent, const std::string& name) {
     auto* source = child(parent, name)->addComponent<AudioSource>();
     source->playOnAwake = false;
@@ -205,7 +213,7 @@ struct Parts {
 Parts barrel(SceneObject& gun, const Rig& rig, const std::string& side, Vec3 offset) {
     Parts p;
     p.muzzle = flash(gun, "Muzzle" + side, rig.muzzle + offset);
-    p.smoke = child(gun, "MuzzleSmoke" + side, rig.muzzle + offset)->addComponent<ParticleEmitter>();
+    p.smoke = muzzleSmoke(gun, "MuzzleSmoke" + side, rig.muzzle + offset);
     p.shellPort = &child(gun, "ShellPort" + side, kShellPortOffset + offset)->transform();
     return p;
 }
@@ -246,7 +254,7 @@ GunBase* buildShooter(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<GenericShooter>();
     Parts p = barrel(o, rig, "", {});
     wireBarrel(*gun, p);
-    gun->muzzlesmoke1 = child(o, "MuzzleSmoke1", rig.muzzle)->addComponent<ParticleEmitter>();
+    gun->muzzlesmoke1 = muzzleSmoke(o, "MuzzleSmoke1", rig.muzzle);
     gun->clipShell = child(o, "Magazine", {0, -0.1f, 0.1f});
     gun->focus = rig.view.getComponent<FocusBlur>();
     gun->Aim = rig.weaponAim;
@@ -317,7 +325,7 @@ GunBase* buildCrossbow(SceneObject& o, Rig& rig) {
 GunBase* buildRocketLauncher(SceneObject& o, Rig& rig) {
     auto* gun = o.addComponent<RPG>();
     gun->muzzle = flash(o, "Muzzle", rig.muzzle);
-    gun->muzzlesmoke = child(o, "MuzzleSmoke", rig.muzzle)->addComponent<ParticleEmitter>();
+    gun->muzzlesmoke = muzzleSmoke(o, "MuzzleSmoke", rig.muzzle);
     gun->rocket = child(o, "LoadedRocket", {0, 0, 0.35f});
     gun->projectile = effecttemplates::rocket();
     gun->projectilePos = &child(o, "RocketLaunch", kMuzzleOffset)->transform();

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ParticleEmitter::ParticleEmitter() {}
+ParticleEmitter::ParticleEmitter() { field("flash", flash); }
 
 void ParticleEmitter::emit(int n) {
     if (n <= 0) return;

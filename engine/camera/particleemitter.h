@@ -23,6 +23,10 @@ public:
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
 
+    // A muzzle flash: one bright burst at the muzzle for an instant rather
+    // than sparks that fly apart.
+    bool flash = false;
+
 private:
     int emitted_ = 0;
     double lastEmit_ = -1.0;

@@ -43,6 +43,7 @@ Shape::Shape() {
     field("material", material);
     field("glow", glow);
     field("team", team);
+    field("lying", lying);
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     // Soldiers: 1 the player's side, 2 the other side, 0 neither. Each side
     // has its own colours and marker above the head.
     int team = 0;
+    // Soldiers: lying on the back, a body that no longer fights.
+    bool lying = false;
 
     static const char* kindName(ShapeKind k);
     // False (and `out` unchanged) for an unknown name.

@@ -9,6 +9,7 @@
 #include "engine/physics/capsulecollider.h"
 #include "engine/physics/charactermover.h"
 #include "engine/physics/spherecollider.h"
+#include "engine/visual/shape.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/bossdamagereceiver.h"
 #include "packages/enemyai/characterai.h"
@@ -105,6 +106,7 @@ void CharacterRig::build(SceneObject& root, const RigSettings& kind) {
     SceneObject& muzzle = child(root, "Muzzle", kMuzzle * s, EnemyLayers::kBodyPart, "Untagged");
     gun->muzzle = &muzzle.transform();
     gun->muzzleFlash = muzzle.addComponent<engine::ParticleEmitter>();
+    gun->muzzleFlash->flash = true;
     auto* audio = root.addComponent<engine::AudioSource>();
     audio->playOnAwake = false;
     // Heard from where the character stands: the player can tell where the shots come from.

@@ -4,6 +4,7 @@
 #include "engine/loop/engine.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/physics/charactermover.h"
+#include "engine/visual/shape.h"
 #include "packages/enemyai/bodypart.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
@@ -45,6 +46,8 @@ void DeadBody::becomeBody() {
     if (auto* ai = getComponent<CharacterAI>()) ai->setEnabled(false);
     if (auto* gun = getComponent<CharacterGun>()) gun->setEnabled(false);
     if (auto* mover = getComponent<engine::CharacterMover>()) mover->setEnabled(false);
+    for (engine::Shape* look : object().getComponents<engine::Shape>())
+        if (look->kind == engine::ShapeKind::Soldier) look->lying = true;
     for (HitBox* box : object().getComponentsInChildren<HitBox>(true)) box->switchOff();
     for (BodyPart* part : object().getComponentsInChildren<BodyPart>(true))
         part->object().layer = EnemyLayers::kDeadBody;

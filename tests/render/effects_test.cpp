@@ -1,14 +1,15 @@
-// The game's effects as the renderer finds them in the scene: tracers,
-// decals, muzzle flashes, bursts and explosions, each shown for its moment.
+// The game's effects as the renderer finds them in the render world: the
+// tracer, impact and explosion templates' visual components, muzzle flashes
+// and bursts, each shown for its moment.
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/particleemitter.h"
 #include "engine/objects/sceneobject.h"
-#include "game/player/impactdecal.h"
+#include "engine/objects/template.h"
 #include "game/player/tracerline.h"
-#include "game/weapons/explosionforce.h"
 #include "render/worldreader.h"
+#include "scenes/effecttemplates.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -35,7 +36,8 @@ protected:
 };
 
 TEST_F(RenderEffects, ATracerIsAGlowingLineFromItsStartToItsEnd) {
-    auto* tracer = g.scene().createObject("Tracer")->addComponent<TracerLine>();
+    auto* tracer = instantiate(effecttemplates::tracer())->getComponent<TracerLine>();
+    ASSERT_NE(tracer, nullptr);
     tracer->setPosition(0, {0, 1, 0});
     tracer->setPosition(1, {0, 1, 10});
     render::WorldList w = read(0);
@@ -49,53 +51,80 @@ TEST_F(RenderEffects, ATracerIsAGlowingLineFromItsStartToItsEnd) {
     EXPECT_NEAR(distance(end, {0, 1, 10}), 0, 1e-4);
 }
 
-TEST_F(RenderEffects, ADecalLiesOnItsSurfaceFacingOut) {
-    SceneObject* hole = g.scene().createObject("Impact concrete");
-    hole->transform().setPosition({2, 1, 5});
-    hole->transform().setRotation(Quat::fromTo(Vec3::up(), Vec3::back()));  // on a wall facing the camera
-    auto* decal = hole->addComponent<ImpactDecal>();
-    decal->size = 0.3f;
-    decal->surface = "concrete";
-    render::WorldList w = read(0);
-    const auto& quads = w.world[static_cast<size_t>(render::Mesh::Quad)];
-    ASSERT_EQ(quads.size(), 1u);
-    Vec3 centre = quads[0].model.transformPoint({0, 0, 0});
-    Vec3 corner = quads[0].model.transformPoint({0.5f, 0.5f, 0});
-    EXPECT_NEAR(centre.z, 5 - 0.01f, 1e-3) << "lifted off the wall toward its outside";
-    EXPECT_NEAR(corner.z, centre.z, 1e-3) << "flat on the wall";
-    EXPECT_NEAR(distance(corner, centre), 0.3f * 0.7071f, 1e-3);
+TEST_F(RenderEffects, AnImpactLeavesAMarkLyingOnItsSurfaceFacingOut) {
+    struct Case {
+        const char* surface;
+        bool red;  // blood keeps its colour; a hole is dark whatever it is in
+    } cases[] = {{"concrete", false}, {"blood", true}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        // On a wall facing the camera.
+        SceneObject* hole =
+            instantiate(effecttemplates::impact(c.surface), {x, 1, 5}, Quat::fromTo(Vec3::up(), Vec3::back()));
+        render::WorldList w = read(0);
+        const render::Instance* mark = nullptr;
+        for (const auto& q : w.world[static_cast<size_t>(render::Mesh::Quad)])
+            if (std::fabs(q.model.at(0, 3) - x) < 1e-3f) mark = &q;
+        ASSERT_NE(mark, nullptr);
+        Vec3 centre = mark->model.transformPoint({0, 0, 0});
+        Vec3 corner = mark->model.transformPoint({0.5f, 0.5f, 0});
+        EXPECT_NEAR(centre.z, 5 - 0.01f, 1e-3) << "lifted off the wall toward its outside";
+        EXPECT_NEAR(corner.z, centre.z, 1e-3) << "flat on the wall";
+        EXPECT_NEAR(distance(corner, centre), 0.2f * 0.7071f, 1e-3) << "a 0.2 m square";
+        EXPECT_EQ(mark->colour.r > 3 * mark->colour.g + 0.1f, c.red);
+        EXPECT_LT(mark->colour.a, 1.0f) << "drawn with the translucent marks";
+        destroy(hole);
+        g.runFrames(1);
+        x += 2;
+    }
 }
 
-TEST_F(RenderEffects, FlashesBurstsAndExplosionsShowForTheirMomentOnly) {
-    SceneObject* muzzle = g.scene().createObject("Muzzle");
+TEST_F(RenderEffects, FlashesAndBurstsShowForTheirMomentOnly) {
+    SceneObject* muzzle = g.scene().createObject("Barrel end");
     muzzle->transform().setPosition({0, 1, 2});
     auto* flash = muzzle->addComponent<ParticleEmitter>();
+    flash->flash = true;
     SceneObject* sparks = g.scene().createObject("Sparks");
     auto* burst = sparks->addComponent<ParticleEmitter>();
     g.frame();
     const double t0 = g.engine().time().time;
     flash->emit(1);
     burst->emit(5);
-    SceneObject* boom = g.scene().createObject("Explosion");
-    boom->transform().setPosition({0, 0, 20});
-    boom->addComponent<ExplosionForce>();
 
     struct Case {
         double after;
-        size_t flashSpheres;  // the muzzle flash's ball, the explosion's two
+        size_t flashSpheres;  // the muzzle flash's ball
         size_t burstBoxes;    // five sparks, two flash streaks
+        size_t lights;        // the flash lights its surroundings
     } cases[] = {
-        {0.0, 1 + 2, 5 + 2},
-        {0.2, 0 + 2, 5},
-        {0.6, 0 + 2, 0},
-        {1.0, 0, 0},
+        {0.0, 1, 5 + 2, 1},
+        {0.2, 0, 5, 0},
+        {0.6, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("after " + std::to_string(c.after) + " s");
         render::WorldList w = read(t0 + c.after);
         EXPECT_EQ(glowing(w, render::Mesh::Sphere), c.flashSpheres);
         EXPECT_EQ(glowing(w, render::Mesh::Box), c.burstBoxes);
+        EXPECT_EQ(w.lights.size(), c.lights);
     }
+}
+
+TEST_F(RenderEffects, AnExplosionLightsItsSurroundingsAndFades) {
+    g.frame();
+    const double t0 = g.engine().time().time;
+    instantiate(effecttemplates::explosion(), {0, 0, 20});
+    float before = 1e9f;
+    for (double after : {0.0, 0.2, 0.5}) {
+        SCOPED_TRACE("after " + std::to_string(after) + " s");
+        render::WorldList w = read(t0 + after);
+        ASSERT_EQ(w.lights.size(), 1u);
+        EXPECT_NEAR(distance(w.lights[0].position, {0, 0, 20}), 0, 1e-4);
+        EXPECT_LT(w.lights[0].strength, before) << "dimmer than a moment before";
+        before = w.lights[0].strength;
+    }
+    EXPECT_TRUE(read(t0 + 1.0).lights.empty()) << "gone after its moment";
 }
 
 }  // namespace

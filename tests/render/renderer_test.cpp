@@ -79,6 +79,36 @@ TEST_F(RenderWorld, SkyFloorAndSoldiersOfBothSidesLandWhereTheCameraPutsThem) {
     EXPECT_GT(head.r, 120) << head;
 }
 
+// A game part is seen only through the visual component it sets: what its
+// fields are called, or whether it publishes any, does not change the picture.
+class Sentry : public Component {
+    FPS_COMPONENT(Sentry)
+public:
+    Sentry() { field("allegiance", allegiance); }
+    void awake() override {
+        auto* look = object().addComponent<Shape>();
+        look->kind = ShapeKind::Soldier;
+        look->size = {1, 2, 1};
+        look->team = allegiance;
+    }
+    int allegiance = 2;
+};
+
+TEST_F(RenderWorld, ASoldierDrawsInItsSidesColoursWhateverItsPartsFieldsAreCalled) {
+    OPEN_OFFSCREEN_OR_SKIP(kWidth, kHeight);
+    buildField();
+    soldier({-1.5f, 0, 0}, 1);
+    SceneObject* sentry = g.scene().createObject("Sentry");
+    sentry->transform().setPosition({1.5f, 0, 0});
+    sentry->addComponent<Sentry>();
+    g.frame();
+    auto f = picture(g.scene());
+    Pixel blue = seen(f, {-1.5f, 1.18f, 0});
+    Pixel red = seen(f, {1.5f, 1.18f, 0});
+    EXPECT_GT(blue.b, blue.r + 40) << "the player's side " << blue;
+    EXPECT_GT(red.r, red.b + 40) << "the other side " << red;
+}
+
 TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
     buildField();
     soldier({-1.5f, 0, 0}, 1);
@@ -93,22 +123,19 @@ TEST_F(RenderWorld, SidesCarryDifferentMarkersOverTheirHeads) {
     EXPECT_EQ(glowingBoxes, 1);
 }
 
-TEST_F(RenderWorld, ACharacterIsASoldierStandingWhileItMovesAndLyingOnceItIsABody) {
+TEST_F(RenderWorld, ASoldierStandsUntilItIsLaidDownAsABody) {
     buildField();
-    SceneObject* walker = g.scene().createObject("Walker");
-    walker->transform().setPosition({0, 0, 5});
-    auto* mover = walker->addComponent<CharacterMover>();
-    g.frame();
+    Shape* look = soldier({0, 0, 5}, 2)->getComponent<Shape>();
     auto headHeight = [&] {
         render::WorldReader reader;
         render::WorldList w = reader.read(g.scene(), 16.0f / 9.0f, 0);
         float highest = -1;
         for (const auto& i : w.world[static_cast<size_t>(render::Mesh::Sphere)])
-            highest = std::max(highest, i.model.at(1, 3));
+            if (i.glow == 0) highest = std::max(highest, i.model.at(1, 3));
         return highest;
     };
     EXPECT_NEAR(headHeight(), 1.8f, 0.1f) << "the top of the helmet of a 2 m soldier";
-    mover->setEnabled(false);
+    look->lying = true;
     EXPECT_LT(headHeight(), 0.5f) << "a body lies on the floor";
 }
 

@@ -1,5 +1,6 @@
-// The sky the world is drawn under: the environment's, else the one a level
-// manager publishes as its "sky" field, else a day sky.
+// The sky the world is drawn under: the environment's, else the one the scene
+// was given (a level's or a yard's choice), else a day sky. A game part's own
+// field is never read for it.
 #include <gtest/gtest.h>
 
 #include "engine/objects/component.h"
@@ -20,35 +21,27 @@ public:
     SkyPublisher() { field("sky", sky); }
 };
 
-TEST(RenderSky, ThePublishedSkyFollowsItsPublisherFrameByFrameAndEndsWithIt) {
-    TestGame g;
-    render::WorldReader reader;
-    auto sky = [&] { return reader.read(g.scene(), 16.0f / 9.0f, 0).skyName; };
-    EXPECT_EQ(sky(), "day sky");
-
-    SceneObject* first = g.scene().createObject("Level Manager");
-    auto* publisher = first->addComponent<SkyPublisher>();
-    EXPECT_EQ(sky(), "day sky") << "a publisher with no sky chosen yet";
-    publisher->sky = "night sky";
-    EXPECT_EQ(sky(), "night sky");
-    publisher->sky = "dusk sky";
-    EXPECT_EQ(sky(), "dusk sky") << "the sky is read again every frame";
-
-    SceneObject* second = g.scene().createObject("Other Manager");
-    second->addComponent<SkyPublisher>()->sky = "sunset sky";
-    first->setActive(false);
-    EXPECT_EQ(sky(), "sunset sky") << "an inactive publisher gives way to another";
-    first->setActive(true);
-    destroy(second);
-    g.runFrames(1);
-    EXPECT_EQ(sky(), "dusk sky") << "a destroyed publisher is not read";
-    destroy(first);
-    g.runFrames(1);
-    EXPECT_EQ(sky(), "day sky");
-
-    g.scene().createObject("Environment")->addComponent<Environment>()->sky = "night sky";
-    g.scene().createObject("Level Manager")->addComponent<SkyPublisher>()->sky = "dusk sky";
-    EXPECT_EQ(sky(), "night sky") << "the environment's sky comes first";
+TEST(RenderSky, TheEnvironmentsSkyElseTheScenesElseDay) {
+    struct Case {
+        const char* environment;  // null: none in the scene
+        const char* scene;
+        const char* published;  // a game part's "sky" field
+        const char* drawn;
+    } cases[] = {
+        {nullptr, "", nullptr, "day sky"},
+        {nullptr, "night sky", nullptr, "night sky"},
+        {"dusk sky", "night sky", nullptr, "dusk sky"},
+        {nullptr, "", "night sky", "day sky"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        TestGame g;
+        g.scene().skybox = c.scene;
+        if (c.environment) g.scene().createObject("Environment")->addComponent<Environment>()->sky = c.environment;
+        if (c.published) g.scene().createObject("Level Manager")->addComponent<SkyPublisher>()->sky = c.published;
+        render::WorldReader reader;
+        EXPECT_EQ(reader.read(g.scene(), 16.0f / 9.0f, 0).skyName, c.drawn);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(CampaignTest, LevelPicksMapQuotaAndSpawnPoint) {
         EXPECT_EQ(m.Map1->activeSelf(), !c.mapTwo);
         EXPECT_EQ(m.Map2->activeSelf(), c.mapTwo);
         EXPECT_EQ(m.sky, c.mapTwo ? "DuskSky" : "DaySky");
+        EXPECT_EQ(g.scene().skybox, c.mapTwo ? "DuskSky" : "DaySky") << "the sky the scene is drawn under";
         EXPECT_EQ(m.TotalEnemy, c.quota);
         EXPECT_EQ(CrossSceneState::current().enemiesLeft, c.quota);
         EXPECT_EQ(m.TotalEnemyTxt->text, "0/" + std::to_string(c.quota));

@@ -1,0 +1,24 @@
+#include "engine/visual/light.h"
+
+#include "engine/animation/frameclock.h"
+#include "engine/ui/uifields.h"
+
+namespace engine {
+
+Light::Light() {
+    field("colour", colour);
+    field("range", range);
+    field("intensity", intensity);
+    field("fadeSeconds", fadeSeconds);
+}
+
+void Light::onEnable() { litAt_ = FrameClock::gameTime(); }
+
+float Light::strengthAt(double now) const {
+    if (fadeSeconds <= 0.0f) return intensity;
+    const double age = now - litAt_;
+    if (age < 0.0 || age > fadeSeconds) return 0.0f;
+    return intensity * static_cast<float>(1.0 - age / fadeSeconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// The renderer's GLSL, written once for desktop GL 3.3 and for GLES 3.0 /
+// WebGL2: each source is the shared body under a small prefix that names the
+// dialect, so nothing in a body may use what only one of them has.
+#pragma once
+#include <string>
+
+namespace render {
+
+enum class GlslDialect { Desktop330, Es300 };
+
+// The prefix for `dialect`: its version line, and default precisions for GLES.
+std::string glslPrefix(GlslDialect dialect);
+
+// The shared bodies.
+extern const char* const kWorldVertexBody;
+extern const char* const kWorldFragmentBody;
+extern const char* const kShadowFragmentBody;
+extern const char* const kSkyVertexBody;
+extern const char* const kSkyFragmentBody;
+extern const char* const kUiVertexBody;
+extern const char* const kUiFragmentBody;
+
+// How many point lights one draw is lit by, at most.
+inline constexpr int kMaxPointLights = 4;
+
+}  // namespace render
