@@ -1,32 +1,14 @@
 #include "render/glprogram.h"
 
 #include <string>
-#include <string_view>
 
 namespace render {
 
 namespace {
 
-// The shaders are written once, for GL 3.3 core; OpenGL ES 3.0 (WebGL2) takes the same
-// bodies under its own version line and default precisions.
-constexpr std::string_view kDesktopVersion = "#version 330 core\n";
-constexpr std::string_view kEsPrefix = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-#if defined(__EMSCRIPTEN__)
-constexpr bool kEs = true;
-#else
-constexpr bool kEs = false;
-#endif
-
-std::string forThisGl(std::string_view source) {
-    if (!kEs || !source.starts_with(kDesktopVersion)) return std::string(source);
-    return std::string(kEsPrefix) + std::string(source.substr(kDesktopVersion.size()));
-}
-
 GLuint compile(GLenum type, const char* source, std::string& why) {
     GLuint s = glCreateShader(type);
-    const std::string text = forThisGl(source);
-    const char* code = text.c_str();
-    glShaderSource(s, 1, &code, nullptr);
+    glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
