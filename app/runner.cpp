@@ -419,7 +419,9 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         }
     }
     std::ostream traceOut(traceFile.is_open() ? traceFile.rdbuf() : nullptr);
-    PlayTrace trace(eng, traceOut);
+    // Only a run that asks for the trace or for one play pays for watching it each frame.
+    std::optional<PlayTrace> trace;
+    if (!o.tracePath.empty() || o.onePlay) trace.emplace(eng, traceOut);
 
     // Refused before the store opens or a frame plays, as a bad --log is.
     engine::WavWriter wav;
@@ -522,8 +524,8 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
         eng.requestQuit();
     };
     auto playScript = [&](double t) {
-        trace.step(t);
-        if (o.onePlay && trace.playOver()) {
+        if (trace) trace->step(t);
+        if (o.onePlay && trace && trace->playOver()) {
             eng.requestQuit();
             return;
         }
@@ -566,7 +568,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
             body.afterFrame = [&] { recorder->openGap(body.simulatedSeconds); };
         }
         int windowCode = runWindow(window, err);
-        trace.finish(body.simulatedSeconds);
+        if (trace) trace->finish(body.simulatedSeconds);
         if (recorder) recorder->finish(body.simulatedSeconds);
         if (windowCode >= 0)
             return finishRun(o, eng, services, storePath, visited, body.simulatedSeconds, out, err, refusedCall,
@@ -605,7 +607,7 @@ int runGame(const RunOptions& o, const std::optional<SessionHeader>& session, st
     }
     simTime = body.simulatedSeconds;
     progress.end();
-    trace.finish(simTime);
+    if (trace) trace->finish(simTime);
     if (recorder) recorder->finish(simTime);
     if (!o.audioOutPath.empty()) {
         std::string why;
