@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +64,20 @@ Match startMatch() {
     return m;
 }
 
+// The processor time of the whole process, every renderer thread's included:
+// a loaded machine stretches the wall time of a frame drawn on four threads
+// far more than it stretches the work.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void reportWork(benchmark::State& state, double startSeconds) {
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["all_threads_ms"] = (processSeconds() - startSeconds) * 1000.0 / frames;
+}
+
 void report(benchmark::State& state, const Match& m) {
     const render::FrameStats& s = m.gl->renderer().stats();
     state.counters["draw_calls"] = s.drawCalls;
@@ -81,10 +97,12 @@ void BM_RenderTeamMatch(benchmark::State& state) {
         return;
     }
     m.gl->setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+    const double start = processSeconds();
     for (auto _ : state) {
         m.gl->draw(m.eng->scene(), m.eng->time().time);
         glFinish();
     }
+    reportWork(state, start);
     report(state, m);
 }
 BENCHMARK(BM_RenderTeamMatch)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -128,10 +146,12 @@ void BM_RenderCrates(benchmark::State& state) {
         state.SkipWithError(("no offscreen GL context: " + why).c_str());
         return;
     }
+    const double start = processSeconds();
     for (auto _ : state) {
         gl->draw(eng.scene(), 0);
         glFinish();
     }
+    reportWork(state, start);
     state.counters["draw_calls"] = gl->renderer().stats().drawCalls;
     state.counters["instances"] = gl->renderer().stats().instances;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "render/fontatlas.h"
 #include "render/shadersource.h"
@@ -81,17 +82,23 @@ std::unique_ptr<Backend> Backend::create(std::string& why) {
 }
 
 bool Backend::setUp(std::string& why) {
-    world_ = gpu::makeProgram(kWorldVertexBody, kWorldFragmentBody, why);
-    if (world_.id) shadow_ = gpu::makeProgram(kWorldVertexBody, kShadowFragmentBody, why);
+    auto at = [](const ProgramHandle& p, const char* name) { return glGetUniformLocation(p.id, name); };
+    for (std::size_t lights = 0; lights < worlds_.size(); ++lights) {
+        const std::string fragment = worldFragmentSource(static_cast<int>(lights));
+        WorldProgram& w = worlds_[lights];
+        w.program = gpu::makeProgram(kWorldVertexBody, fragment.c_str(), why);
+        if (!w.program.id) return false;
+        const ProgramHandle& g = w.program;
+        w.uniforms = {at(g, "uViewProjection"), at(g, "uEye"),        at(g, "uSunDirection"),
+                      at(g, "uSunColour"),      at(g, "uSkyAmbient"), at(g, "uGroundAmbient"),
+                      at(g, "uAmbient"),        at(g, "uFogColour"),  at(g, "uFog"),
+                      at(g, "uShadowMatrix"),   at(g, "uShadowMap"),  at(g, "uLightPosition"),
+                      at(g, "uLightColour")};
+    }
+    shadow_ = gpu::makeProgram(kWorldVertexBody, kShadowFragmentBody, why);
     if (shadow_.id) sky_ = gpu::makeProgram(kSkyVertexBody, kSkyFragmentBody, why);
     if (sky_.id) ui_ = gpu::makeProgram(kUiVertexBody, kUiFragmentBody, why);
     if (!ui_.id) return false;
-    auto at = [](const ProgramHandle& p, const char* name) { return glGetUniformLocation(p.id, name); };
-    worldUniforms_ = {at(world_, "uViewProjection"), at(world_, "uEye"),        at(world_, "uSunDirection"),
-                      at(world_, "uSunColour"),      at(world_, "uSkyAmbient"), at(world_, "uGroundAmbient"),
-                      at(world_, "uAmbient"),        at(world_, "uFogColour"),  at(world_, "uFog"),
-                      at(world_, "uShadowMatrix"),   at(world_, "uShadowMap"),  at(world_, "uLightCount"),
-                      at(world_, "uLightPosition"),  at(world_, "uLightColour")};
     shadowViewProjection_ = at(shadow_, "uViewProjection");
     skyUniforms_ = {at(sky_, "uViewRays"), at(sky_, "uZenith"),    at(sky_, "uHorizon"),
                     at(sky_, "uGround"),   at(sky_, "uSunColour"), at(sky_, "uSunDirection")};
@@ -99,8 +106,8 @@ bool Backend::setUp(std::string& why) {
     uiViewport_ = at(ui_, "uViewport");
 
     instances_ = gpu::makeBuffer();
-    const MeshData data[kMeshCount] = {unitBox(), unitSphere(), unitCylinder(), unitQuad()};
-    for (int i = 0; i < kMeshCount; ++i) {
+    const MeshData data[kDrawnMeshCount] = {unitBox(), unitSphere(), unitCylinder(), unitQuad(), coarseUnitSphere()};
+    for (int i = 0; i < kDrawnMeshCount; ++i) {
         MeshBuffers& m = meshes_[static_cast<size_t>(i)];
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
@@ -148,8 +155,6 @@ bool Backend::setUp(std::string& why) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, gpu::floatOffset(2));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, us, gpu::floatOffset(4));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, us, gpu::floatOffset(8));
     glBindVertexArray(0);
 
     atlas_ = gpu::makeR8Texture(FontAtlas::kSize, FontAtlas::kSize);
@@ -171,7 +176,7 @@ Backend::~Backend() {
     glDeleteVertexArrays(1, &uiVao_);
     gpu::release(atlas_);
     gpu::release(shadowMap_);
-    gpu::release(world_);
+    for (WorldProgram& w : worlds_) gpu::release(w.program);
     gpu::release(shadow_);
     gpu::release(sky_);
     gpu::release(ui_);
@@ -201,6 +206,7 @@ int Backend::execute(const FramePacket& p) {
     for (const PassDesc& pass : p.passes) {
         switch (pass.kind) {
             case PassKind::Shadow:
+                if (getenv("EXP_NOSHADOW")) break;
                 glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer);
                 glViewport(0, 0, shadowMap_.depth.width, shadowMap_.depth.height);
                 glDepthMask(GL_TRUE);
@@ -224,8 +230,7 @@ int Backend::execute(const FramePacket& p) {
                 glDepthFunc(GL_LESS);
                 glDepthMask(GL_TRUE);
                 glDisable(GL_BLEND);
-                glUseProgram(world_.id);
-                setWorldUniforms(p, p.views[static_cast<int>(pass.view)]);
+                useWorld(p, p.views[static_cast<int>(pass.view)]);
                 drawInstanced(p, pass);
                 break;
             case PassKind::Sky: drawSky(p); break;
@@ -235,8 +240,7 @@ int Backend::execute(const FramePacket& p) {
                 glDepthFunc(GL_LESS);
                 glDepthMask(GL_FALSE);
                 glEnable(GL_BLEND);
-                glUseProgram(world_.id);
-                setWorldUniforms(p, p.views[static_cast<int>(pass.view)]);
+                useWorld(p, p.views[static_cast<int>(pass.view)]);
                 drawStream(p, pass);
                 glDepthMask(GL_TRUE);
                 break;
@@ -251,8 +255,10 @@ int Backend::execute(const FramePacket& p) {
     return drawCalls_;
 }
 
-void Backend::setWorldUniforms(const FramePacket& p, const PassView& view) {
-    const WorldUniforms& u = worldUniforms_;
+void Backend::useWorld(const FramePacket& p, const PassView& view) {
+    const std::size_t count = std::min(p.lights.size(), static_cast<std::size_t>(kMaxPointLights));
+    glUseProgram(worlds_[count].program.id);
+    const WorldUniforms& u = worlds_[count].uniforms;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
     setVec3(u.eye, view.eye);
     setVec3(u.sunDirection, p.sunDirection);
@@ -261,13 +267,12 @@ void Backend::setWorldUniforms(const FramePacket& p, const PassView& view) {
     setColour(u.groundAmbient, p.sky.ground);
     glUniform1f(u.ambient, p.sky.ambient);
     setColour(u.fogColour, p.sky.horizon);
-    glUniform2f(u.fog, p.fogStart, p.fogEnd);
+    glUniform2f(u.fog, p.fogStart, 1.0f / std::max(p.fogEnd - p.fogStart, 0.001f));
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, p.shadowMatrix.m.data());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.depth.id);
     glUniform1i(u.shadowMap, kShadowUnit);
     float positions[kMaxPointLights * 4] = {}, colours[kMaxPointLights * 4] = {};
-    const std::size_t count = std::min(p.lights.size(), static_cast<std::size_t>(kMaxPointLights));
     for (std::size_t i = 0; i < count; ++i) {
         const PointLight& l = p.lights[i];
         float* at = &positions[i * 4];
@@ -275,7 +280,6 @@ void Backend::setWorldUniforms(const FramePacket& p, const PassView& view) {
         float* c = &colours[i * 4];
         c[0] = l.colour.r, c[1] = l.colour.g, c[2] = l.colour.b, c[3] = l.strength;
     }
-    glUniform1i(u.lightCount, static_cast<GLint>(count));
     glUniform4fv(u.lightPosition, kMaxPointLights, positions);
     glUniform4fv(u.lightColour, kMaxPointLights, colours);
     glActiveTexture(GL_TEXTURE0);

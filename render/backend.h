@@ -11,6 +11,7 @@
 
 #include "render/framepacket.h"
 #include "render/gpu.h"
+#include "render/shadersource.h"
 
 namespace render {
 
@@ -27,7 +28,8 @@ public:
 private:
     Backend() = default;
     bool setUp(std::string& why);
-    void setWorldUniforms(const FramePacket& p, const PassView& view);
+    // Takes the world program for the packet's light count and sets its uniforms.
+    void useWorld(const FramePacket& p, const PassView& view);
     void drawInstanced(const FramePacket& p, const PassDesc& pass);
     void drawStream(const FramePacket& p, const PassDesc& pass);
     void drawSky(const FramePacket& p);
@@ -42,19 +44,24 @@ private:
     };
     struct WorldUniforms {
         GLint viewProjection = -1, eye = -1, sunDirection = -1, sunColour = -1, skyAmbient = -1, groundAmbient = -1,
-              ambient = -1, fogColour = -1, fog = -1, shadowMatrix = -1, shadowMap = -1, lightCount = -1,
-              lightPosition = -1, lightColour = -1;
+              ambient = -1, fogColour = -1, fog = -1, shadowMatrix = -1, shadowMap = -1, lightPosition = -1,
+              lightColour = -1;
+    };
+    struct WorldProgram {
+        ProgramHandle program;
+        WorldUniforms uniforms;
     };
     struct SkyUniforms {
         GLint viewRays = -1, zenith = -1, horizon = -1, ground = -1, sunColour = -1, sunDirection = -1;
     };
 
-    ProgramHandle world_, shadow_, sky_, ui_;
-    WorldUniforms worldUniforms_;
+    // One world program for each number of point lights, none to the most.
+    std::array<WorldProgram, kMaxPointLights + 1> worlds_{};
+    ProgramHandle shadow_, sky_, ui_;
     GLint shadowViewProjection_ = -1;
     SkyUniforms skyUniforms_;
     GLint uiAtlas_ = -1, uiViewport_ = -1;
-    std::array<MeshBuffers, kMeshCount> meshes_{};
+    std::array<MeshBuffers, kDrawnMeshCount> meshes_{};
     BufferHandle instances_, stream_, uiBuffer_;
     GLuint streamVao_ = 0, skyVao_ = 0, uiVao_ = 0;
     TextureHandle atlas_;

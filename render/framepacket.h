@@ -64,7 +64,7 @@ struct FramePacket {
     std::vector<Instance> instances;
     std::vector<DrawItem> items;
     std::vector<PassDesc> passes;
-    // x y, u v, r g b a, clip x0 y0 x1 y1 per vertex, six vertices a quad.
+    // x y, u v, r g b a per vertex, six vertices a quad, already cut to its clip.
     std::vector<float> uiVertices;
     // The glyph atlas when it changed since it was last uploaded.
     const std::vector<std::uint8_t>* atlasUpload = nullptr;
@@ -72,8 +72,8 @@ struct FramePacket {
     int glyphs = 0;
 };
 
-inline constexpr int kUiVertexFloats = 12;
+inline constexpr int kUiVertexFloats = 8;
 // The shadow map's side, in texels.
-inline constexpr int kShadowMapTexels = 1024;
+inline constexpr int kShadowMapTexels = 512;
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "render/shadersource.h"
 #include "render/textlayout.h"
@@ -28,16 +29,19 @@ constexpr float kShadowDepth = 120.0f;
 constexpr float kOpaqueAlpha = 0.999f;
 // Depth in the keys: centimetres, 32 bits.
 constexpr float kDepthUnits = 100.0f;
+// A sphere whose radius is less than this share of its distance covers a
+// few pixels across at the game's field of view: the coarse sphere draws it.
+constexpr float kCoarseSphereReach = 0.02f;
 
 std::uint32_t depthBits(float d) {
     d = std::clamp(d * kDepthUnits, 0.0f, static_cast<float>(std::numeric_limits<std::uint32_t>::max() >> 1));
     return static_cast<std::uint32_t>(d);
 }
 
-std::uint64_t opaqueKey(Mesh mesh, Surface surface, float depth) {
-    return (static_cast<std::uint64_t>(mesh) << 56) | (static_cast<std::uint64_t>(surface) << 48) |
-           (depthBits(depth) & 0xffffffffffffull);
-}
+// The surface is an attribute of each instance, not a change of state, so
+// within a mesh the order is by depth alone: near things hide far ones
+// before the far ones are shaded.
+std::uint64_t opaqueKey(Mesh mesh, float depth) { return (static_cast<std::uint64_t>(mesh) << 56) | depthBits(depth); }
 
 std::uint64_t translucentKey(float depth) {
     return std::numeric_limits<std::uint32_t>::max() - static_cast<std::uint64_t>(depthBits(depth));
@@ -48,6 +52,44 @@ PassView viewOf(const CameraView& c, float aspect) {
 }
 
 Vec3 placeOf(const Instance& i) { return {i.model.at(0, 3), i.model.at(1, 3), i.model.at(2, 3)}; }
+
+// The unit meshes fit in the cube of side 1 about the origin: the model's
+// three axes bound them within half the length of their sum of squares.
+float reachOf(const Instance& i) {
+    const Mat4& m = i.model;
+    float s = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) s += m.at(r, c) * m.at(r, c);
+    return 0.5f * std::sqrt(s);
+}
+
+// The six planes of a view's clip volume in world space (ax + by + cz + d >= 0 inside).
+struct ClipVolume {
+    Vec4 planes[6];
+
+    explicit ClipVolume(const Mat4& viewProjection) {
+        auto row = [&](int r) {
+            return Vec4{viewProjection.at(r, 0), viewProjection.at(r, 1), viewProjection.at(r, 2),
+                        viewProjection.at(r, 3)};
+        };
+        const Vec4 w = row(3);
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vec4 a = row(axis);
+            planes[axis * 2] = {w.x + a.x, w.y + a.y, w.z + a.z, w.w + a.w};
+            planes[axis * 2 + 1] = {w.x - a.x, w.y - a.y, w.z - a.z, w.w - a.w};
+        }
+        for (Vec4& p : planes) {
+            const float n = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            if (n > 1e-12f) p = {p.x / n, p.y / n, p.z / n, p.w / n};
+        }
+    }
+    // False only when the ball lies wholly outside one of the planes.
+    bool reaches(Vec3 centre, float radius) const {
+        for (const Vec4& p : planes)
+            if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius) return false;
+        return true;
+    }
+};
 
 // The sun's orthographic view over the square ahead of the eye, its centre
 // snapped to whole shadow texels so the shadows' edges hold still as the eye moves.
@@ -72,13 +114,21 @@ Mat4 toTexture() {
     return bias;
 }
 
+// The quad cut to its clip rectangle here, its texture coordinates cut with
+// it, so the UI's pixels need no test of their own.
 void quadVertices(std::vector<float>& out, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                   float v1, const Colour& c, const PixelRect& clip) {
-    const float cx1 = clip.x + clip.width, cy1 = clip.y + clip.height;
-    const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
-                                 {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
-    for (const auto& p : corners)
-        out.insert(out.end(), {p[0], p[1], p[2], p[3], c.r, c.g, c.b, c.a, clip.x, clip.y, cx1, cy1});
+    if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
+    if (y1 < y0) std::swap(y0, y1), std::swap(v0, v1);
+    const float cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
+    const float cx1 = std::min(x1, clip.x + clip.width), cy1 = std::min(y1, clip.y + clip.height);
+    if (!(cx0 < cx1 && cy0 < cy1)) return;
+    auto u = [&](float x) { return x1 > x0 ? u0 + (u1 - u0) * (x - x0) / (x1 - x0) : u0; };
+    auto v = [&](float y) { return y1 > y0 ? v0 + (v1 - v0) * (y - y0) / (y1 - y0) : v0; };
+    const float cu0 = u(cx0), cu1 = u(cx1), cv0 = v(cy0), cv1 = v(cy1);
+    const float corners[6][4] = {{cx0, cy0, cu0, cv0}, {cx1, cy0, cu1, cv0}, {cx1, cy1, cu1, cv1},
+                                 {cx0, cy0, cu0, cv0}, {cx1, cy1, cu1, cv1}, {cx0, cy1, cu0, cv1}};
+    for (const auto& p : corners) out.insert(out.end(), {p[0], p[1], p[2], p[3], c.r, c.g, c.b, c.a});
 }
 
 }  // namespace
@@ -130,46 +180,53 @@ void FrontEnd::addWorld(const WorldList& world, FramePacket& out) {
                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
         out.passes.push_back({kind, view, clearDepth, first, out.items.size() - first});
     };
+    // What lies wholly outside a view is left out of its passes: the vertex
+    // work and the triangle set-up are the software renderer's main-thread cost.
     auto addLists = [&](const InstanceLists& lists, ViewSlot slot, bool clearDepth) {
-        const Vec3 from = out.views[static_cast<int>(slot)].eye;
+        const PassView& view = out.views[static_cast<int>(slot)];
+        const ClipVolume volume(view.viewProjection);
         const auto base = static_cast<std::uint32_t>(out.instances.size());
         for (int m = 0; m < kMeshCount; ++m)
             for (const Instance& i : lists[static_cast<std::size_t>(m)]) out.instances.push_back(i);
-        std::size_t first = out.items.size();
+        const std::size_t opaqueFirst = out.items.size();
+        translucent_.clear();
         std::uint32_t index = base;
         for (int m = 0; m < kMeshCount; ++m)
             for (const Instance& i : lists[static_cast<std::size_t>(m)]) {
-                if (i.colour.a >= kOpaqueAlpha) {
-                    const float d = engine::distance(placeOf(i), from);
-                    out.items.push_back({opaqueKey(static_cast<Mesh>(m), i.surface, d), static_cast<Mesh>(m), index});
+                const Vec3 at = placeOf(i);
+                const float reach = reachOf(i);
+                if (volume.reaches(at, reach)) {
+                    const float d = engine::distance(at, view.eye);
+                    if (i.colour.a >= kOpaqueAlpha) {
+                        Mesh mesh = static_cast<Mesh>(m);
+                        if (mesh == Mesh::Sphere && reach < d * kCoarseSphereReach) mesh = Mesh::CoarseSphere;
+                        out.items.push_back({opaqueKey(mesh, d), mesh, index});
+                    } else {
+                        translucent_.push_back({translucentKey(d), static_cast<Mesh>(m), index});
+                    }
                 }
                 ++index;
             }
-        addPass(PassKind::Opaque, slot, clearDepth, first);
-        if (slot == ViewSlot::World) {
-            out.passes.push_back({PassKind::Sky, slot, false, out.items.size(), 0});
-        }
-        first = out.items.size();
-        index = base;
-        for (int m = 0; m < kMeshCount; ++m)
-            for (const Instance& i : lists[static_cast<std::size_t>(m)]) {
-                if (i.colour.a < kOpaqueAlpha) {
-                    const float d = engine::distance(placeOf(i), from);
-                    out.items.push_back({translucentKey(d), static_cast<Mesh>(m), index});
-                }
-                ++index;
-            }
-        addPass(PassKind::Translucent, slot, false, first);
+        addPass(PassKind::Opaque, slot, clearDepth, opaqueFirst);
+        if (slot == ViewSlot::World) out.passes.push_back({PassKind::Sky, slot, false, out.items.size(), 0});
+        const std::size_t translucentFirst = out.items.size();
+        out.items.insert(out.items.end(), translucent_.begin(), translucent_.end());
+        addPass(PassKind::Translucent, slot, false, translucentFirst);
     };
 
-    // The sun's pass: what is solid and lit casts; glowing things (flashes, markers) do not.
+    // The sun's pass: what is solid and lit, and inside the sun's view over
+    // the shadow square, casts; glowing things (flashes, markers) do not. At
+    // a shadow texel of about 9 cm the coarse sphere casts the same shadow.
     std::size_t first = out.items.size();
     {
+        const ClipVolume volume(sun);
         std::uint32_t index = 0;
         for (int m = 0; m < kMeshCount; ++m)
             for (const Instance& i : world.world[static_cast<std::size_t>(m)]) {
-                if (i.colour.a >= kOpaqueAlpha && i.glow < 0.5f)
-                    out.items.push_back({static_cast<std::uint64_t>(m), static_cast<Mesh>(m), index});
+                if (i.colour.a >= kOpaqueAlpha && i.glow < 0.5f && volume.reaches(placeOf(i), reachOf(i))) {
+                    const Mesh mesh = static_cast<Mesh>(m) == Mesh::Sphere ? Mesh::CoarseSphere : static_cast<Mesh>(m);
+                    out.items.push_back({static_cast<std::uint64_t>(mesh), mesh, index});
+                }
                 ++index;
             }
     }

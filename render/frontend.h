@@ -1,9 +1,11 @@
 // Turns the render world and the UI into one frame packet: every instance
-// gets a draw item whose sort key orders its pass (opaque front to back by
-// mesh and surface, translucent back to front), the sun's shadow view is
+// in view gets a draw item whose sort key orders its pass (opaque front to
+// back by mesh, translucent back to front), the sun's shadow view is
 // fitted over the play area in front of the eye, the nearest short-lived
 // lights are picked, and the UI's text is laid out into glyph quads.
 #pragma once
+#include <vector>
+
 #include "render/fontatlas.h"
 #include "render/framepacket.h"
 #include "render/uireader.h"
@@ -26,6 +28,8 @@ private:
     void layoutText(const UiItem& item, FramePacket& out);
 
     FontAtlas& atlas_;
+    // The translucent items of the pass being built, kept between frames.
+    std::vector<DrawItem> translucent_;
 };
 
 }  // namespace render

@@ -23,12 +23,16 @@ layout(location = 7) in float aGlow;
 layout(location = 8) in float aSurface;
 layout(location = 9) in vec2 aUv;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
-out vec4 vColour;
+out vec3 vShadow;
+// What is the same over an instance is not interpolated: a flat input costs
+// the software renderer nothing per pixel.
+flat out vec4 vColour;
 out vec2 vUv;
-out float vGlow;
-out float vSurface;
+flat out float vGlow;
+flat out float vSurface;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -38,6 +42,11 @@ void main() {
     // matrix inverse per vertex.
     vec3 s2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
     vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
+    // The sun's view is orthographic, so its map coordinates vary linearly
+    // over a triangle: worked out here rather than for every pixel. The small
+    // lift along the normal keeps a surface from shadowing itself.
+    vec3 lift = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) * 0.04 : vec3(0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + lift, 1.0)).xyz;
     vColour = aColour;
     vGlow = aGlow;
     vSurface = aSurface;
@@ -51,12 +60,19 @@ void main() {
 // The detail is drawn in world metres on the plane the surface faces, so a
 // long wall and a small crate of one material share its scale.
 const char* const kWorldFragmentBody = R"(
+// The point lights are a count fixed per program: a loop of a known length
+// unrolls, where a loop bounded by a uniform costs the software renderer
+// more than the lights' own arithmetic.
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS 4
+#endif
 in vec3 vNormal;
 in vec3 vWorld;
-in vec4 vColour;
+in vec3 vShadow;
+flat in vec4 vColour;
 in vec2 vUv;
-in float vGlow;
-in float vSurface;
+flat in float vGlow;
+flat in float vSurface;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
@@ -64,10 +80,9 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uAmbient;
 uniform vec3 uFogColour;
+// Where the fog starts, and one over the distance it takes to close in.
 uniform vec2 uFog;
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
-uniform int uLightCount;
 uniform vec4 uLightPosition[4];
 uniform vec4 uLightColour[4];
 out vec4 fragColour;
@@ -91,31 +106,36 @@ vec2 planeOf(vec3 p, vec3 n) {
     if (a.x >= a.z) return p.zy;
     return p.xy;
 }
+// Per surface: the noise's scale across and along its plane, then the mean
+// shade and its swing. One noise serves every surface: the software renderer
+// runs each branch of a shader for every pixel, so a lookup beats a branch
+// per surface.
+const vec4 kDetail[12] = vec4[12](vec4(0.0, 0.0, 1.0, 0.0), vec4(3.0, 3.0, 0.86, 0.2), vec4(0.0, 0.0, 1.0, 0.0),
+                                  vec4(1.5, 6.0, 0.82, 0.18), vec4(2.0, 40.0, 0.9, 0.1), vec4(8.0, 8.0, 0.92, 0.08),
+                                  vec4(1.7, 1.7, 0.75, 0.4), vec4(2.3, 2.3, 0.9, 0.14), vec4(40.0, 40.0, 0.9, 0.1),
+                                  vec4(12.0, 12.0, 0.96, 0.04), vec4(1.7, 1.7, 0.9, 0.2), vec4(0.0, 0.0, 1.0, 0.0));
 vec3 detail(int s, vec3 base, vec2 q) {
-    if (s == 1) return base * (0.86 + 0.2 * noise(q * 3.0));
+    vec4 k = kDetail[s];
+    // Cloth and skin wrap round their figures: their detail follows the mesh.
+    float v = noise(((s == 8 || s == 9) ? vUv : q) * k.xy);
+    // Wood: the noise bends a grain of stripes along the plank.
+    if (s == 3) v = sin(q.x * 30.0 + v * 6.0);
+    vec3 c = base * (k.z + k.w * v);
+    if (s == 5) {
+        vec2 panel = fract(q);
+        c *= 1.0 - 0.35 * step(0.97, max(panel.x, panel.y));
+    }
     if (s == 2) {
         float row = floor(q.y / 0.25);
         float x = q.x / 0.5 + 0.5 * mod(row, 2.0);
         float mortar = step(0.92, fract(q.y / 0.25)) + step(0.95, fract(x));
         vec3 brick = base * (0.85 + 0.2 * hash(vec2(floor(x), row)));
-        return mix(brick, vec3(0.62, 0.60, 0.55), clamp(mortar, 0.0, 1.0));
+        c = mix(brick, vec3(0.62, 0.60, 0.55), clamp(mortar, 0.0, 1.0));
     }
-    if (s == 3) return base * (0.82 + 0.18 * sin(q.x * 30.0 + noise(q * vec2(1.5, 6.0)) * 6.0));
-    if (s == 4) return base * (0.9 + 0.1 * noise(q * vec2(2.0, 40.0)));
-    if (s == 5) {
-        vec2 panel = fract(q);
-        float seam = step(0.97, max(panel.x, panel.y));
-        return base * (0.92 + 0.08 * noise(q * 8.0)) * (1.0 - 0.35 * seam);
-    }
-    if (s == 6) return base * (0.75 + 0.4 * noise(q * 1.7));
-    if (s == 7) return base * (0.9 + 0.14 * noise(q * 2.3));
-    if (s == 8) return base * (0.9 + 0.1 * noise(vUv * 40.0));
-    if (s == 9) return base * (0.96 + 0.04 * noise(vUv * 12.0));
-    if (s == 10) return base * (0.9 + 0.2 * noise(q * 1.7));
-    return base;
+    return c;
 }
-float sunlit(vec3 n) {
-    vec4 s = uShadowMatrix * vec4(vWorld + n * 0.04, 1.0);
+float sunlit() {
+    vec3 s = vShadow;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     // One lookup: the map's linear filter compares the four nearest texels.
     float lit = texture(uShadowMap, vec3(s.xy, s.z - 0.002));
@@ -129,33 +149,39 @@ void main() {
         return;
     }
     vec3 n = normalize(vNormal);
-    int surface = int(vSurface + 0.5);
+    int surface = clamp(int(vSurface + 0.5), 0, 11);
     vec2 q = planeOf(vWorld, n);
     vec3 base = detail(surface, vColour.rgb, q);
     // Two-metre squares on plain level ground, so distance and movement read on a bare floor.
     if (surface == 0) base *= mix(1.0, 0.93, mod(floor(q.x * 0.5) + floor(q.y * 0.5), 2.0) * step(0.9, n.y));
     float facing = dot(n, -uSunDirection);
-    float sun = max(facing, 0.0) * (facing > 0.0 ? sunlit(n) : 1.0);
+    float sun = max(facing, 0.0) * (facing > 0.0 ? sunlit() : 1.0);
     vec3 sky = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = mix(vec3(1.0), sky, 0.3) * uAmbient + uSunColour * sun * 0.8;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
         float d = length(toLight);
         float reach = clamp(1.0 - d / uLightPosition[i].w, 0.0, 1.0);
         light += uLightColour[i].rgb * uLightColour[i].a * reach * reach * max(dot(n, toLight / max(d, 0.001)), 0.0);
     }
     vec3 lit = base * light;
+    vec3 toEye = uEye - vWorld;
+    float eyeDistance = length(toEye);
     // Shiny surfaces catch the sun.
     if (surface == 4 || surface == 10 || surface == 11) {
-        vec3 h = normalize(normalize(uEye - vWorld) - uSunDirection);
-        lit += uSunColour * pow(max(dot(n, h), 0.0), 40.0) * 0.35 * sun;
+        vec3 h = normalize(toEye / max(eyeDistance, 0.001) - uSunDirection);
+        // The 40th power by squaring: cheaper than pow's logarithm on a software renderer.
+        float x = max(dot(n, h), 0.0), x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x32 = x8 * x8 * x8 * x8;
+        lit += uSunColour * (x32 * x8) * 0.35 * sun;
     }
-    float d = distance(vWorld, uEye);
-    float fog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float fog = clamp((eyeDistance - uFog.x) * uFog.y, 0.0, 1.0);
     fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
 }
 )";
+
+std::string worldFragmentSource(int pointLights) {
+    return "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" + kWorldFragmentBody;
+}
 
 // The shadow pass keeps depth only.
 const char* const kShadowFragmentBody = R"(
@@ -163,20 +189,21 @@ void main() {}
 )";
 
 // Drawn after the opaque world at the far plane, so it shades only the
-// pixels nothing covers.
+// pixels nothing covers. A view ray is linear across the screen, so the
+// vertices carry it and each pixel only normalises it.
 const char* const kSkyVertexBody = R"(
-out vec2 vNdc;
+// The camera's right, up and forward in world space, scaled by the half extents of the view.
+uniform mat3 uViewRays;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
+    vRay = uViewRays * vec3(p, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragmentBody = R"(
-in vec2 vNdc;
-// The camera's right, up and forward in world space, scaled by the half extents of the view.
-uniform mat3 uViewRays;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -184,8 +211,9 @@ uniform vec3 uSunColour;
 uniform vec3 uSunDirection;
 out vec4 fragColour;
 void main() {
-    vec3 dir = normalize(uViewRays * vec3(vNdc, 1.0));
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6)) : mix(uHorizon, uGround, min(1.0, -dir.y * 6.0));
+    vec3 dir = normalize(vRay);
+    // A square root for the climb to the zenith: pow's logarithm costs a software renderer dearly.
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(dir.y)) : mix(uHorizon, uGround, min(1.0, -dir.y * 6.0));
     float sun = dot(dir, -uSunDirection);
     c = mix(c, uSunColour, smoothstep(0.9975, 0.999, sun));
     fragColour = vec4(c, 1.0);
@@ -196,17 +224,12 @@ const char* const kUiVertexBody = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec4 aClip;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColour;
-out vec4 vClip;
-out vec2 vPixel;
 void main() {
     vUv = aUv;
     vColour = aColour;
-    vClip = aClip;
-    vPixel = aPosition;
     gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -214,12 +237,9 @@ void main() {
 const char* const kUiFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColour;
-in vec4 vClip;
-in vec2 vPixel;
 uniform sampler2D uAtlas;
 out vec4 fragColour;
 void main() {
-    if (vPixel.x < vClip.x || vPixel.y < vClip.y || vPixel.x > vClip.z || vPixel.y > vClip.w) discard;
     fragColour = vec4(vColour.rgb, vColour.a * texture(uAtlas, vUv).r);
 }
 )";

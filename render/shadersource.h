@@ -15,6 +15,8 @@ std::string glslPrefix(GlslDialect dialect);
 extern const char* const kWorldVertexBody;
 extern const char* const kWorldFragmentBody;
 extern const char* const kShadowFragmentBody;
+// The world's fragment body for a draw lit by `pointLights` point lights.
+std::string worldFragmentSource(int pointLights);
 extern const char* const kSkyVertexBody;
 extern const char* const kSkyFragmentBody;
 extern const char* const kUiVertexBody;

@@ -9,6 +9,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kSphereRings = 12;
 constexpr int kSphereSegments = 20;
+constexpr int kCoarseSphereRings = 6;
+constexpr int kCoarseSphereSegments = 10;
 constexpr int kCylinderSegments = 20;
 
 struct Builder {
@@ -47,25 +49,34 @@ MeshData unitBox() {
     return b.m;
 }
 
-MeshData unitSphere() {
+namespace {
+
+MeshData sphere(int rings, int segments) {
     Builder b;
-    for (int r = 0; r <= kSphereRings; ++r) {
-        float phi = kPi * static_cast<float>(r) / kSphereRings;
-        for (int s = 0; s <= kSphereSegments; ++s) {
-            float theta = 2 * kPi * static_cast<float>(s) / kSphereSegments;
+    const auto fr = static_cast<float>(rings), fs = static_cast<float>(segments);
+    for (int r = 0; r <= rings; ++r) {
+        float phi = kPi * static_cast<float>(r) / fr;
+        for (int s = 0; s <= segments; ++s) {
+            float theta = 2 * kPi * static_cast<float>(s) / fs;
             float nx = std::sin(phi) * std::cos(theta), ny = std::cos(phi), nz = std::sin(phi) * std::sin(theta);
-            b.vertex(nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz, static_cast<float>(s) / kSphereSegments,
-                     static_cast<float>(r) / kSphereRings);
+            b.vertex(nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz, static_cast<float>(s) / fs,
+                     static_cast<float>(r) / fr);
         }
     }
-    for (int r = 0; r < kSphereRings; ++r)
-        for (int s = 0; s < kSphereSegments; ++s) {
-            auto a = static_cast<std::uint16_t>(r * (kSphereSegments + 1) + s);
-            auto c = static_cast<std::uint16_t>(a + kSphereSegments + 1);
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            auto a = static_cast<std::uint16_t>(r * (segments + 1) + s);
+            auto c = static_cast<std::uint16_t>(a + segments + 1);
             b.quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1), c);
         }
     return b.m;
 }
+
+}  // namespace
+
+MeshData unitSphere() { return sphere(kSphereRings, kSphereSegments); }
+
+MeshData coarseUnitSphere() { return sphere(kCoarseSphereRings, kCoarseSphereSegments); }
 
 MeshData unitCylinder() {
     Builder b;

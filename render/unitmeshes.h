@@ -17,6 +17,8 @@ struct MeshData {
 
 MeshData unitBox();
 MeshData unitSphere();
+// The same sphere in fewer, larger triangles.
+MeshData coarseUnitSphere();
 MeshData unitCylinder();
 MeshData unitQuad();
 

@@ -17,8 +17,12 @@
 
 namespace render {
 
-enum class Mesh { Box, Sphere, Cylinder, Quad };
+// The unit meshes the world is listed in (the first kMeshCount), and the
+// coarse sphere the front end swaps in where a sphere covers few pixels or
+// only casts a shadow.
+enum class Mesh { Box, Sphere, Cylinder, Quad, CoarseSphere };
 inline constexpr int kMeshCount = 4;
+inline constexpr int kDrawnMeshCount = 5;
 
 struct Instance {
     Mat4 model;
