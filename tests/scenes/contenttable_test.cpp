@@ -17,6 +17,7 @@
 #include "game/core/prefkey.h"
 #include "game/core/scenelist.h"
 #include "game/weapons/projectileparticles.h"
+#include "scenes/colourtext.h"
 #include "scenes/contentfolder.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/trainingground.h"
@@ -344,4 +345,23 @@ TEST_F(ContentTableTest, AParsedTableIsNamedByItsFileAndNoJsonIsNotPresent) {
     const ContentTable broken = ContentTable::parse("{ \"weapons\": ", "/x/shop.json");
     EXPECT_FALSE(broken.present());
     EXPECT_EQ(broken.where(), "/x/shop.json");
+}
+
+// A colour entry that is no colour, a text or not, costs one line and keeps the colour.
+TEST_F(ContentTableTest, AColourThatIsNoColourIsOneLineAndKeepsTheColour) {
+    provide("figures", R"({ "coat": 5, "boots": "#12", "skin": "#ff8000" })");
+    const ContentTable t = ContentTable::named("figures");
+    for (const char* key : {"coat", "boots"}) {
+        SCOPED_TRACE(key);
+        g.log().clear();
+        Colour c{0.5f, 0.5f, 0.5f, 1};
+        colourtext::read(t, key, c);
+        EXPECT_FLOAT_EQ(c.r, 0.5f);
+        EXPECT_EQ(g.log().errorCount(), 1);
+        EXPECT_TRUE(g.log().contains(std::string("figures.json: \"") + key + "\" is not a colour"));
+    }
+    Colour skin;
+    colourtext::read(t, "skin", skin);
+    EXPECT_FLOAT_EQ(skin.r, 1.0f);
+    EXPECT_FLOAT_EQ(skin.b, 0.0f);
 }
