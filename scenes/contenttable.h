@@ -41,7 +41,7 @@ public:
     // False for a table or an entry that is not there.
     bool present() const { return node_ != nullptr; }
     bool has(const std::string& key) const;
-    // An entry that holds an object or a list; empty when it is not there.
+    // An entry that holds an object or a list; not present when it is not there.
     ContentTable at(const std::string& key) const;
     // The entries of a list (empty when this is no list).
     std::vector<ContentTable> rows() const;

@@ -118,7 +118,7 @@ Table read() {
     Table table;
     const ContentTable doc = ContentTable::named(kTable);
     if (!doc.present()) {
-        doc.report("is not there; the guns are held without their models");
+        doc.report("holds no view models; the guns are held without them");
         return table;
     }
     Palette palette;

@@ -37,11 +37,13 @@ bool readRow(const ContentTable& r, Row& row, std::string& problem) {
     for (const Column& c : kColumns) {
         if (!r.has(c.key)) continue;
         const ContentTable value = r.at(c.key);
-        if (value.kind() != Kind::Whole && value.kind() != Kind::Number) {
+        const bool isNumber = value.kind() == Kind::Whole || value.kind() == Kind::Number;
+        const std::optional<std::string> text = isNumber ? value.asFieldText() : std::nullopt;
+        if (!text) {
             problem = std::string("\"") + c.key + "\" is not a number";
             return false;
         }
-        for (const char* f : c.fields) row.fields.emplace_back(f, *value.asFieldText());
+        for (const char* f : c.fields) row.fields.emplace_back(f, *text);
     }
     const ContentTable fields = r.at("fields");
     for (const std::string& name : fields.keys()) {

@@ -286,16 +286,16 @@ TEST_F(ContentTableTest, RowsKeysListsAndPointsAreReadAndAQuietReadSaysNothing) 
         EXPECT_EQ(t.at(e.key).asFieldText(), e.fieldText);
     }
     EXPECT_EQ(t.at("whole").asInteger(), 7);
-    EXPECT_FLOAT_EQ(*t.at("whole").asNumber(), 7.0f);
+    EXPECT_FLOAT_EQ(t.at("whole").asNumber().value_or(0.0f), 7.0f);
     EXPECT_EQ(t.at("half").asInteger(), std::nullopt);
     EXPECT_EQ(t.at("huge").asInteger(), std::nullopt);
     EXPECT_EQ(t.at("far").asNumber(), std::nullopt);  // past what a float holds
     EXPECT_EQ(t.at("word").asNumber(), std::nullopt);
     EXPECT_EQ(t.at("whole").asText(), std::nullopt);
-    const std::optional<Vec3> at = t.at("at").asVec3();
-    ASSERT_TRUE(at);
-    EXPECT_FLOAT_EQ(at->y, 2.5f);
-    EXPECT_FLOAT_EQ(at->z, -3.0f);
+    ASSERT_TRUE(t.at("at").asVec3().has_value());
+    const Vec3 at = t.at("at").asVec3().value_or(Vec3{});
+    EXPECT_FLOAT_EQ(at.y, 2.5f);
+    EXPECT_FLOAT_EQ(at.z, -3.0f);
     EXPECT_EQ(t.at("flat").asVec3(), std::nullopt);
     EXPECT_EQ(t.at("notes").asNumbers(), (std::vector<float>{440, 660}));
     EXPECT_EQ(t.at("clips").keys(), (std::vector<std::string>{"fire", "reload"}));
