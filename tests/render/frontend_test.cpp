@@ -84,4 +84,80 @@ TEST(RenderFrontEnd, OpaqueFrontToBackByMeshAndSurfaceTranslucentBackToFrontUiLa
     EXPECT_EQ(p.passes.back().kind, PassKind::Ui);
 }
 
+render::WorldList lookingDownZ() {
+    render::WorldList w;
+    w.camera.valid = true;
+    w.camera.eye = {0, 1, 0};
+    w.camera.view = render::Mat4::view(w.camera.eye, {});
+    w.camera.projection = render::Mat4::perspective(60, 16.0f / 9.0f, 0.3f, 1000);
+    w.sunDirection = engine::Vec3{0.3f, -1, 0.2f}.normalized();
+    return w;
+}
+
+size_t countIn(const render::FramePacket& p, PassKind kind, Mesh mesh) {
+    const render::PassDesc* pass = passOf(p, kind);
+    size_t n = 0;
+    for (size_t k = pass ? pass->firstItem : 0; pass && k < pass->firstItem + pass->itemCount; ++k)
+        n += p.items[k].mesh == mesh ? 1 : 0;
+    return n;
+}
+
+TEST(RenderFrontEnd, WhatAViewCannotSeeIsLeftOutOfItsPasses) {
+    std::string why;
+    auto atlas = render::FontAtlas::create(why);
+    ASSERT_TRUE(atlas) << why;
+    render::WorldList w = lookingDownZ();
+    // Ahead, behind the eye, far off to the side, and behind the eye but
+    // inside the sun's square (it casts a shadow the player sees).
+    w.world[static_cast<size_t>(Mesh::Box)] = {at(10, 1), at(-10, 1), at(10, 1), at(-3, 1)};
+    w.world[static_cast<size_t>(Mesh::Box)][2].model = render::Mat4::translation({300, 0, 10});
+    w.world[static_cast<size_t>(Mesh::Box)].push_back(at(-5, 0.5f));  // translucent, behind
+    render::FramePacket p;
+    render::FrontEnd(*atlas).build(w, {}, 640, 360, p);
+    EXPECT_EQ(countIn(p, PassKind::Opaque, Mesh::Box), 1u);
+    EXPECT_EQ(countIn(p, PassKind::Translucent, Mesh::Box), 0u);
+    // The square reaches 45 m round a centre 25 m ahead: the box 300 m off is out, the rest cast.
+    EXPECT_EQ(countIn(p, PassKind::Shadow, Mesh::Box), 3u);
+}
+
+TEST(RenderFrontEnd, ASphereFarOffOrOnlyCastingTakesTheCoarseSphere) {
+    std::string why;
+    auto atlas = render::FontAtlas::create(why);
+    ASSERT_TRUE(atlas) << why;
+    render::WorldList w = lookingDownZ();
+    // A head of 0.3 m at 3 m and at 40 m.
+    render::Instance nearHead = at(3, 1), farHead = at(40, 1);
+    nearHead.model = nearHead.model * render::Mat4::scaling({0.3f, 0.3f, 0.3f});
+    farHead.model = farHead.model * render::Mat4::scaling({0.3f, 0.3f, 0.3f});
+    w.world[static_cast<size_t>(Mesh::Sphere)] = {nearHead, farHead};
+    render::FramePacket p;
+    render::FrontEnd(*atlas).build(w, {}, 640, 360, p);
+    EXPECT_EQ(countIn(p, PassKind::Opaque, Mesh::Sphere), 1u);
+    EXPECT_EQ(countIn(p, PassKind::Opaque, Mesh::CoarseSphere), 1u);
+    EXPECT_EQ(countIn(p, PassKind::Shadow, Mesh::Sphere), 0u);
+    EXPECT_EQ(countIn(p, PassKind::Shadow, Mesh::CoarseSphere), 2u);
+}
+
+TEST(RenderFrontEnd, AUiQuadIsCutToItsClipAndOneOutsideItIsDropped) {
+    std::string why;
+    auto atlas = render::FontAtlas::create(why);
+    ASSERT_TRUE(atlas) << why;
+    render::UiList ui;
+    render::UiItem half;
+    half.rect = {100, 100, 100, 50};
+    half.clip = {150, 0, 200, 360};  // keeps x 150..350: the right half of the quad
+    half.colour = {1, 1, 1, 1};
+    render::UiItem gone = half;
+    gone.rect = {0, 0, 50, 50};
+    ui.items = {half, gone};
+    render::FramePacket p;
+    render::FrontEnd(*atlas).build(render::WorldList{}, ui, 640, 360, p);
+    ASSERT_EQ(p.uiVertices.size(), 6u * render::kUiVertexFloats);
+    for (size_t v = 0; v < 6; ++v) {
+        const float x = p.uiVertices[v * render::kUiVertexFloats];
+        EXPECT_GE(x, 150.0f) << v;
+        EXPECT_LE(x, 200.0f) << v;
+    }
+}
+
 }  // namespace
