@@ -6,8 +6,8 @@
 
 #include "engine/physics/charactermover.h"
 #include "engine/physics/physics.h"
-#include "engine/reflection/textvalue.h"
 #include "engine/visual/shape.h"
+#include "packages/enemyai/characterai.h"
 
 namespace app {
 
@@ -25,15 +25,10 @@ constexpr float kSameSpot = 1.0f;
 // A body this much taller than a soldier's stands out as a boss.
 constexpr float kBigger = 1.15f;
 
-// The coat's side: the same published number the renderer colours a soldier by.
+// The coat's side: the same number the renderer colours a soldier by.
 int sideOf(const SceneObject& o) {
-    for (const auto& c : o.components()) {
-        if (!c->alive() || std::string_view(c->typeName()) != "CharacterAI") continue;
-        const engine::FieldBinding* f = c->fields().find("faction");
-        if (!f) return 0;
-        return engine::parseInt(f->get()).value_or(0);
-    }
-    return 0;
+    const auto* ai = o.getComponent<enemyai::CharacterAI>();
+    return ai ? ai->faction : 0;
 }
 
 bool under(const engine::Transform* t, const SceneObject* root) {
