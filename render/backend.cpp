@@ -89,11 +89,10 @@ bool Backend::setUp(std::string& why) {
         w.program = gpu::makeProgram(kWorldVertexBody, fragment.c_str(), why);
         if (!w.program.id) return false;
         const ProgramHandle& g = w.program;
-        w.uniforms = {at(g, "uViewProjection"), at(g, "uEye"),        at(g, "uSunDirection"),
-                      at(g, "uSunColour"),      at(g, "uSkyAmbient"), at(g, "uGroundAmbient"),
-                      at(g, "uAmbient"),        at(g, "uFogColour"),  at(g, "uFog"),
-                      at(g, "uShadowMatrix"),   at(g, "uShadowMap"),  at(g, "uLightPosition"),
-                      at(g, "uLightColour")};
+        w.uniforms = {at(g, "uViewProjection"), at(g, "uEye"),           at(g, "uSunDirection"),
+                      at(g, "uSunColour"),      at(g, "uSkyAmbient"),    at(g, "uGroundAmbient"),
+                      at(g, "uFogColour"),      at(g, "uFog"),           at(g, "uShadowMatrix"),
+                      at(g, "uShadowMap"),      at(g, "uLightPosition"), at(g, "uLightColour")};
     }
     shadow_ = gpu::makeProgram(kWorldVertexBody, kShadowFragmentBody, why);
     if (shadow_.id) sky_ = gpu::makeProgram(kSkyVertexBody, kSkyFragmentBody, why);
@@ -263,9 +262,14 @@ void Backend::useWorld(const FramePacket& p, const PassView& view) {
     setVec3(u.eye, view.eye);
     setVec3(u.sunDirection, p.sunDirection);
     setColour(u.sunColour, p.sky.sun);
-    setColour(u.skyAmbient, p.sky.zenith);
-    setColour(u.groundAmbient, p.sky.ground);
-    glUniform1f(u.ambient, p.sky.ambient);
+    // A surface's ambient light is white mixed three tenths of the way to the
+    // sky's colour (facing up) or the ground's (facing down), times the sky's ambient.
+    auto ambient = [&](Colour c) {
+        const float a = p.sky.ambient;
+        return Colour{(0.7f + 0.3f * c.r) * a, (0.7f + 0.3f * c.g) * a, (0.7f + 0.3f * c.b) * a, 1};
+    };
+    setColour(u.skyAmbient, ambient(p.sky.zenith));
+    setColour(u.groundAmbient, ambient(p.sky.ground));
     setColour(u.fogColour, p.sky.horizon);
     glUniform2f(u.fog, p.fogStart, 1.0f / std::max(p.fogEnd - p.fogStart, 0.001f));
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, p.shadowMatrix.m.data());

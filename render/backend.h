@@ -44,8 +44,7 @@ private:
     };
     struct WorldUniforms {
         GLint viewProjection = -1, eye = -1, sunDirection = -1, sunColour = -1, skyAmbient = -1, groundAmbient = -1,
-              ambient = -1, fogColour = -1, fog = -1, shadowMatrix = -1, shadowMap = -1, lightPosition = -1,
-              lightColour = -1;
+              fogColour = -1, fog = -1, shadowMatrix = -1, shadowMap = -1, lightPosition = -1, lightColour = -1;
     };
     struct WorldProgram {
         ProgramHandle program;

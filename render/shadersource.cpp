@@ -33,6 +33,16 @@ flat out vec4 vColour;
 out vec2 vUv;
 flat out float vGlow;
 flat out float vSurface;
+// The surface's row of the detail table, looked up once a vertex.
+flat out vec4 vDetail;
+// Per surface: the noise's scale across and along its plane, then the mean
+// shade and its swing. One noise serves every surface: the software renderer
+// runs each branch of a shader for every pixel, so a table row beats a branch
+// per surface.
+const vec4 kDetail[12] = vec4[12](vec4(0.0, 0.0, 1.0, 0.0), vec4(3.0, 3.0, 0.86, 0.2), vec4(0.0, 0.0, 1.0, 0.0),
+                                  vec4(1.5, 6.0, 0.82, 0.18), vec4(2.0, 40.0, 0.9, 0.1), vec4(8.0, 8.0, 0.92, 0.08),
+                                  vec4(1.7, 1.7, 0.75, 0.4), vec4(2.3, 2.3, 0.9, 0.14), vec4(40.0, 40.0, 0.9, 0.1),
+                                  vec4(12.0, 12.0, 0.96, 0.04), vec4(1.7, 1.7, 0.9, 0.2), vec4(0.0, 0.0, 1.0, 0.0));
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -50,6 +60,7 @@ void main() {
     vColour = aColour;
     vGlow = aGlow;
     vSurface = aSurface;
+    vDetail = kDetail[clamp(int(aSurface + 0.5), 0, 11)];
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -73,12 +84,14 @@ flat in vec4 vColour;
 in vec2 vUv;
 flat in float vGlow;
 flat in float vSurface;
+flat in vec4 vDetail;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
+// The ambient light from straight above and from straight below, each
+// already the sky's or the ground's colour mixed into white and scaled.
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform float uAmbient;
 uniform vec3 uFogColour;
 // Where the fog starts, and one over the distance it takes to close in.
 uniform vec2 uFog;
@@ -106,16 +119,8 @@ vec2 planeOf(vec3 p, vec3 n) {
     if (a.x >= a.z) return p.zy;
     return p.xy;
 }
-// Per surface: the noise's scale across and along its plane, then the mean
-// shade and its swing. One noise serves every surface: the software renderer
-// runs each branch of a shader for every pixel, so a lookup beats a branch
-// per surface.
-const vec4 kDetail[12] = vec4[12](vec4(0.0, 0.0, 1.0, 0.0), vec4(3.0, 3.0, 0.86, 0.2), vec4(0.0, 0.0, 1.0, 0.0),
-                                  vec4(1.5, 6.0, 0.82, 0.18), vec4(2.0, 40.0, 0.9, 0.1), vec4(8.0, 8.0, 0.92, 0.08),
-                                  vec4(1.7, 1.7, 0.75, 0.4), vec4(2.3, 2.3, 0.9, 0.14), vec4(40.0, 40.0, 0.9, 0.1),
-                                  vec4(12.0, 12.0, 0.96, 0.04), vec4(1.7, 1.7, 0.9, 0.2), vec4(0.0, 0.0, 1.0, 0.0));
 vec3 detail(int s, vec3 base, vec2 q) {
-    vec4 k = kDetail[s];
+    vec4 k = vDetail;
     // Cloth and skin wrap round their figures: their detail follows the mesh.
     float v = noise(((s == 8 || s == 9) ? vUv : q) * k.xy);
     // Wood: the noise bends a grain of stripes along the plank.
@@ -156,8 +161,7 @@ void main() {
     if (surface == 0) base *= mix(1.0, 0.93, mod(floor(q.x * 0.5) + floor(q.y * 0.5), 2.0) * step(0.9, n.y));
     float facing = dot(n, -uSunDirection);
     float sun = max(facing, 0.0) * (facing > 0.0 ? sunlit() : 1.0);
-    vec3 sky = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 light = mix(vec3(1.0), sky, 0.3) * uAmbient + uSunColour * sun * 0.8;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * sun * 0.8;
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
         float d = length(toLight);
@@ -212,8 +216,11 @@ uniform vec3 uSunDirection;
 out vec4 fragColour;
 void main() {
     vec3 dir = normalize(vRay);
-    // A square root for the climb to the zenith: pow's logarithm costs a software renderer dearly.
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(dir.y)) : mix(uHorizon, uGround, min(1.0, -dir.y * 6.0));
+    // From the horizon up to the zenith along a square root (pow's logarithm
+    // costs a software renderer dearly), or down to the ground quickly: one
+    // mix, since both sides of a choice are worked out for every pixel.
+    bool up = dir.y >= 0.0;
+    vec3 c = mix(uHorizon, up ? uZenith : uGround, up ? sqrt(dir.y) : min(1.0, -dir.y * 6.0));
     float sun = dot(dir, -uSunDirection);
     c = mix(c, uSunColour, smoothstep(0.9975, 0.999, sun));
     fragColour = vec4(c, 1.0);
