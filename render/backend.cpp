@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "render/fontatlas.h"
 #include "render/shadersource.h"
@@ -205,7 +204,6 @@ int Backend::execute(const FramePacket& p) {
     for (const PassDesc& pass : p.passes) {
         switch (pass.kind) {
             case PassKind::Shadow:
-                if (getenv("EXP_NOSHADOW")) break;
                 glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer);
                 glViewport(0, 0, shadowMap_.depth.width, shadowMap_.depth.height);
                 glDepthMask(GL_TRUE);

@@ -220,7 +220,7 @@ void main() {
     // costs a software renderer dearly), or down to the ground quickly: one
     // mix, since both sides of a choice are worked out for every pixel.
     bool up = dir.y >= 0.0;
-    vec3 c = mix(uHorizon, up ? uZenith : uGround, up ? sqrt(dir.y) : min(1.0, -dir.y * 6.0));
+    vec3 c = mix(uHorizon, up ? uZenith : uGround, up ? sqrt(max(dir.y, 0.0)) : min(1.0, -dir.y * 6.0));
     float sun = dot(dir, -uSunDirection);
     c = mix(c, uSunColour, smoothstep(0.9975, 0.999, sun));
     fragColour = vec4(c, 1.0);
