@@ -8,9 +8,10 @@ namespace render::gpu {
 namespace {
 
 GlslDialect contextDialect() {
-    // A GLES context (the browser's WebGL2) takes the GLES dialect; desktop GL takes 3.3.
-    static const GlslDialect d = epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
-    return d;
+    // A GLES context (the browser's WebGL2, or a test's) takes the GLES
+    // dialect; desktop GL takes 3.3. Asked of the current context each time:
+    // one process may hold both kinds.
+    return epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/visual/environment.h"
 #include "engine/visual/shape.h"
+#include "render/framebuffertarget.h"
 #include "render/glprogram.h"
+#include "render/offscreencontext.h"
+#include "render/renderer.h"
 #include "render/shadersource.h"
 #include "render/worldreader.h"
 #include "rendersupport.h"
@@ -167,6 +173,56 @@ TEST_F(RenderBackend, EveryShaderBuildsFromItsOneSourceForDesktopGlAndGles) {
             EXPECT_NE(p, 0u) << why;
             glDeleteProgram(p);
         }
+    }
+}
+
+// The browser's dialect drawn by the renderer itself: every program builds
+// and links on a GLES 3.0 context, and the sun's shadow falls.
+TEST(RenderGles, TheRendererDrawsAShadowedWorldUnderItsSkyThroughAGles3Context) {
+    std::string why;
+    auto context = render::OffscreenContext::create(why, render::OffscreenContext::Api::Gles3);
+    if (!context) GTEST_SKIP() << "no GLES 3 context (EGL surfaceless) on this machine: " << why;
+    ASSERT_FALSE(epoxy_is_desktop_gl());
+    TestGame g;
+    SceneObject* cam = g.scene().createObject("Main Camera");
+    cam->tag = Camera::kMainCameraTag;
+    cam->transform().setPosition({0, 9, -12});
+    cam->transform().setRotation(Quat::lookRotation(Vec3{0, -9, 12}.normalized()));
+    cam->addComponent<Camera>();
+    g.scene().createObject("Environment")->addComponent<Environment>()->sunDirection = Vec3{1, -1, 0}.normalized();
+    for (auto [name, at, size] : {std::tuple{"Ground", Vec3{0, -0.5f, 0}, Vec3{60, 1, 60}},
+                                  std::tuple{"Tower", Vec3{0, 2, 0}, Vec3{2, 4, 2}}}) {
+        SceneObject* o = g.scene().createObject(name);
+        o->transform().setPosition(at);
+        auto* s = o->addComponent<Shape>();
+        s->kind = ShapeKind::Box;
+        s->size = size;
+        s->colour = {0.6f, 0.6f, 0.6f, 1};
+    }
+    auto renderer = render::Renderer::create(why);
+    ASSERT_TRUE(renderer) << why;
+    {
+        render::FramebufferTarget target;
+        target.resize(kWidth, kHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+        renderer->draw(g.scene(), kWidth, kHeight, 0);
+        // RGBA is the one read-back format GLES promises.
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        auto at = [&](Vec3 world) {
+            float x = 0, y = 0;
+            EXPECT_TRUE(render::projectToPixel(renderer->lastWorld().camera, world, kWidth, kHeight, x, y));
+            // GL rows run bottom up.
+            const size_t i =
+                (static_cast<size_t>(kHeight - 1 - static_cast<int>(y)) * kWidth + static_cast<int>(x)) * 4;
+            return rgba[i] + rgba[i + 1] + rgba[i + 2];
+        };
+        // The sunlight travels toward +x: 3 m off the tower that side lies in its shadow.
+        const int shade = at({3, 0, 0}), lit = at({-3, 0, 0});
+        EXPECT_LT(shade * 10, lit * 8) << shade << " in shade against " << lit;
+        EXPECT_GT(lit, 150) << "the lit ground";
+        renderer.reset();
     }
 }
 
