@@ -11,15 +11,19 @@
 
 namespace engine {
 
-AudioSource::AudioSource() {
-    field("playOnAwake", playOnAwake);
-    field("ignoresListenerVolume", ignoresListenerVolume);
-    field("loop", loop_);
-    field("volume", volume_);
-    field("pitch", pitch_);
-    field("spatial", spatial);
-    field("nearDistance", nearDistance);
-    field("farDistance", farDistance);
+const FieldTable& AudioSource::publishedFields() {
+    using C = AudioSource;
+    static const FieldTable table = publish<C>({
+        {"playOnAwake", &C::playOnAwake},
+        {"ignoresListenerVolume", &C::ignoresListenerVolume},
+        {"loop", &C::loop_},
+        {"volume", &C::volume_},
+        {"pitch", &C::pitch_},
+        {"spatial", &C::spatial},
+        {"nearDistance", &C::nearDistance},
+        {"farDistance", &C::farDistance},
+    });
+    return table;
 }
 
 void AudioSource::setLoop(bool on) {

@@ -6,9 +6,21 @@
 
 namespace engine {
 
+const FieldTable& PanelAnimation::publishedFields() {
+    using C = PanelAnimation;
+    static const FieldTable table = publish<C>({
+        {"introDuration", [](C& c) -> auto& { return c.intro.duration;
+}
+}  // namespace engine
+, {"outroDuration", [](C& c) -> auto& {return c.outro.duration;
+}
+}
+,
+});
+return table;
+}
+
 PanelAnimation::PanelAnimation() {
-    field("introDuration", intro.duration);
-    field("outroDuration", outro.duration);
     operation("PlayIntro", [this](const Value&) { playIntro(); });
     operation("PlayOutro", [this](const Value&) { playOutro(); });
 }

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Canvas::Canvas() {
-    field("referenceSize", referenceSize);
-    field("sortingOrder", sortingOrder);
+const FieldTable& Canvas::publishedFields() {
+    using C = Canvas;
+    static const FieldTable table = publish<C>({
+        {"referenceSize", &C::referenceSize},
+        {"sortingOrder", &C::sortingOrder},
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -11,10 +11,14 @@
 
 namespace engine {
 
-ControlStick::ControlStick() {
-    field("horizontal", horizontal);
-    field("vertical", vertical);
-    field("deadZone", deadZone);
+const FieldTable& ControlStick::publishedFields() {
+    using C = ControlStick;
+    static const FieldTable table = publish<C>({
+        {"horizontal", &C::horizontal},
+        {"vertical", &C::vertical},
+        {"deadZone", &C::deadZone},
+    });
+    return table;
 }
 
 void ControlStick::awake() {

@@ -7,10 +7,14 @@
 
 namespace engine {
 
-LookPad::LookPad() {
-    field("axisX", axisX);
-    field("axisY", axisY);
-    field("axisPerScreenHeight", axisPerScreenHeight);
+const FieldTable& LookPad::publishedFields() {
+    using C = LookPad;
+    static const FieldTable table = publish<C>({
+        {"axisX", &C::axisX},
+        {"axisY", &C::axisY},
+        {"axisPerScreenHeight", &C::axisPerScreenHeight},
+    });
+    return table;
 }
 
 void LookPad::awake() {

@@ -2,9 +2,14 @@
 
 namespace engine {
 
-Text::Text() {
-    field("text", text);
-    field("fontSize", fontSize);
+const FieldTable& Text::publishedFields() {
+    using C = Text;
+    static const FieldTable table = publish<C>({
+        {Graphic::publishedFields()},
+        {"text", &C::text},
+        {"fontSize", &C::fontSize},
+    });
+    return table;
 }
 
 }  // namespace engine

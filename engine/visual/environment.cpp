@@ -2,11 +2,15 @@
 
 namespace engine {
 
-Environment::Environment() {
-    field("sky", sky);
-    field("sunDirection", sunDirection);
-    field("fogStart", fogStart);
-    field("fogEnd", fogEnd);
+const FieldTable& Environment::publishedFields() {
+    using C = Environment;
+    static const FieldTable table = publish<C>({
+        {"sky", &C::sky},
+        {"sunDirection", &C::sunDirection},
+        {"fogStart", &C::fogStart},
+        {"fogEnd", &C::fogEnd},
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -34,16 +34,20 @@ bool Shape::kindFromName(const std::string& name, ShapeKind& out) {
     return false;
 }
 
-Shape::Shape() {
-    field("kind", kind);
-    field("size", size);
-    field("centre", centre);
-    field("lineEnd", lineEnd);
-    field("colour", colour);
-    field("material", material);
-    field("glow", glow);
-    field("team", team);
-    field("lying", lying);
+const FieldTable& Shape::publishedFields() {
+    using C = Shape;
+    static const FieldTable table = publish<C>({
+        {"kind", &C::kind},
+        {"size", &C::size},
+        {"centre", &C::centre},
+        {"lineEnd", &C::lineEnd},
+        {"colour", &C::colour},
+        {"material", &C::material},
+        {"glow", &C::glow},
+        {"team", &C::team},
+        {"lying", &C::lying},
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -15,15 +15,22 @@
 
 using namespace engine;
 
+const engine::FieldTable& BossSpawning::publishedFields() {
+    using C = BossSpawning;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"insatance", engine::Shared::reader<BossSpawning>()},
+        {"spawnPoints", &C::spawnPoints},
+        {"Boss", &C::Boss},
+        {"BossSpawnCutScene", &C::BossSpawnCutScene},
+        {"Map2Parent", &C::Map2Parent},
+        {"Map1Parent", &C::Map1Parent},
+        {"currentEnemy", &C::currentEnemy},
+    });
+    return table;
+}
+
 BossSpawning::BossSpawning() {
-    field("insatance", engine::Shared::reader<BossSpawning>());
     engine::Shared::set(this);
-    field("spawnPoints", spawnPoints);
-    field("Boss", Boss);
-    field("BossSpawnCutScene", BossSpawnCutScene);
-    field("Map2Parent", Map2Parent);
-    field("Map1Parent", Map1Parent);
-    field("currentEnemy", currentEnemy);
     operation("BossSpawn", [this](const Value&) { BossSpawn(); });
 }
 

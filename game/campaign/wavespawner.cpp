@@ -18,25 +18,28 @@ constexpr double kBannerSeconds = 3.0;
 
 }  // namespace
 
-WaveSpawner::WaveSpawner() {
-    field("waves", waves);
-    field("spawnPoints", spawnPoints);
-    field("spawnPointsFor2ndMode", spawnPointsFor2ndMode);
-    field("nextWave", nextWave);
-    field("timeBetweenWaves", timeBetweenWaves);
-    field("waveCountdown", waveCountdown);
-    // The state by its number; a number that names no state is refused.
-    field(
-        "state", [this] { return static_cast<int>(state); },
-        [this](int v) {
-            if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
-            state = static_cast<SpawnState>(v);
-            return true;
-        });
-    field("searchCountDown", searchCountDown);
-    field("spawnEnemy", spawnEnemy);
-    field("temp", temp);
-    field("waveCompleteInfo", waveCompleteInfo);
+const engine::FieldTable& WaveSpawner::publishedFields() {
+    using C = WaveSpawner;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"waves", &C::waves},
+        {"spawnPoints", &C::spawnPoints},
+        {"spawnPointsFor2ndMode", &C::spawnPointsFor2ndMode},
+        {"nextWave", &C::nextWave},
+        {"timeBetweenWaves", &C::timeBetweenWaves},
+        {"waveCountdown", &C::waveCountdown},
+        // The state by its number; a number that names no state is refused.
+        {"state", [](const C& c) { return static_cast<int>(c.state); },
+         [](C& c, int v) {
+             if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
+             c.state = static_cast<SpawnState>(v);
+             return true;
+         }},
+        {"searchCountDown", &C::searchCountDown},
+        {"spawnEnemy", &C::spawnEnemy},
+        {"temp", &C::temp},
+        {"waveCompleteInfo", &C::waveCompleteInfo},
+    });
+    return table;
 }
 
 void WaveSpawner::start() {

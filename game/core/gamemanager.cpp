@@ -24,41 +24,47 @@ constexpr float kPausedTimeScale = 0.0f;
 
 }  // namespace
 
-GameManager::GameManager() {
-    field("instance", engine::Shared::reader<GameManager>());
-    engine::Shared::set(this);
+const engine::FieldTable& GameManager::publishedFields() {
+    using C = GameManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GameManager>()},
+        {"pausePanel", &C::pausePanel},
+        {"cameraManager", &C::cameraManager},
+        {"playerRotateManager", &C::playerRotateManager},
+        {"cameraSensitivitySlider", &C::cameraSensitivitySlider},
+        {"killFlare", &C::killFlare},
+        {"enemyDie", &C::enemyDie},
+        {"headshot", &C::headshot},
+        {"reloading", &C::reloading},
+        {"GameManagerSource", &C::GameManagerSource},
+        {"pickup", &C::pickup},
+        {"playerUI", &C::playerUI},
+        {"_playerSpawnpointForMap1", &C::playerSpawnsMap1},
+        {"_enemySpawnpointForMap1", &C::enemySpawnsMap1},
+        {"_friendSpawnpointForMap1", &C::friendSpawnsMap1},
+        {"_playerSpawnpointForMap2", &C::playerSpawnsMap2},
+        {"_enemySpawnpointForMap2", &C::enemySpawnsMap2},
+        {"_friendSpawnpointForMap2", &C::friendSpawnsMap2},
+        {"_playerSpawnpointForMap3", &C::playerSpawnsMap3},
+        {"_enemySpawnpointForMap3", &C::enemySpawnsMap3},
+        {"_friendSpawnpointForMap3", &C::friendSpawnsMap3},
+        {"map1", &C::map1},
+        {"map2", &C::map2},
+        {"map3", &C::map3},
+        {"deathAnimation1", &C::deathAnimation1},
+        {"deathAnimation2", &C::deathAnimation2},
+        {"deathAnimation3", &C::deathAnimation3},
+        {"startingCutScen1", &C::startingCutScen1},
+        {"startingCutScen2", &C::startingCutScen2},
+        {"startingCutScen3", &C::startingCutScen3},
+        {"nightSkybox", &C::nightSkybox},
+        {"daySkybox", &C::daySkybox},
+    });
+    return table;
+}
 
-    field("pausePanel", pausePanel);
-    field("cameraManager", cameraManager);
-    field("playerRotateManager", playerRotateManager);
-    field("cameraSensitivitySlider", cameraSensitivitySlider);
-    field("killFlare", killFlare);
-    field("enemyDie", enemyDie);
-    field("headshot", headshot);
-    field("reloading", reloading);
-    field("GameManagerSource", GameManagerSource);
-    field("pickup", pickup);
-    field("playerUI", playerUI);
-    field("_playerSpawnpointForMap1", playerSpawnsMap1);
-    field("_enemySpawnpointForMap1", enemySpawnsMap1);
-    field("_friendSpawnpointForMap1", friendSpawnsMap1);
-    field("_playerSpawnpointForMap2", playerSpawnsMap2);
-    field("_enemySpawnpointForMap2", enemySpawnsMap2);
-    field("_friendSpawnpointForMap2", friendSpawnsMap2);
-    field("_playerSpawnpointForMap3", playerSpawnsMap3);
-    field("_enemySpawnpointForMap3", enemySpawnsMap3);
-    field("_friendSpawnpointForMap3", friendSpawnsMap3);
-    field("map1", map1);
-    field("map2", map2);
-    field("map3", map3);
-    field("deathAnimation1", deathAnimation1);
-    field("deathAnimation2", deathAnimation2);
-    field("deathAnimation3", deathAnimation3);
-    field("startingCutScen1", startingCutScen1);
-    field("startingCutScen2", startingCutScen2);
-    field("startingCutScen3", startingCutScen3);
-    field("nightSkybox", nightSkybox);
-    field("daySkybox", daySkybox);
+GameManager::GameManager() {
+    engine::Shared::set(this);
 
     operation("GamePause", [this](const Value&) { GamePause(); });
     operation("GameResume", [this](const Value&) { GameResume(); });

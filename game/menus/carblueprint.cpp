@@ -2,12 +2,16 @@
 
 #include "engine/objects/referencefields.h"
 
-CarBluePrint::CarBluePrint() {
-    field("name", name);
-    field("index", index);
-    field("price", price);
-    field("Daimond", Daimond);
-    field("isUnlocked", isUnlocked);
-    field("lockImage", lockImage);
-    field("weaponIMG", weaponIMG);
+const engine::FieldTable& CarBluePrint::publishedFields() {
+    using C = CarBluePrint;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"name", &C::name},
+        {"index", &C::index},
+        {"price", &C::price},
+        {"Daimond", &C::Daimond},
+        {"isUnlocked", &C::isUnlocked},
+        {"lockImage", &C::lockImage},
+        {"weaponIMG", &C::weaponIMG},
+    });
+    return table;
 }

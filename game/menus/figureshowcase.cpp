@@ -5,11 +5,15 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 
-FigureShowcase::FigureShowcase() {
-    field("clip", clip);
-    field("pace", pace);
-    field("span", span);
-    field("fireEvery", fireEvery);
+const engine::FieldTable& FigureShowcase::publishedFields() {
+    using C = FigureShowcase;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"clip", &C::clip},
+        {"pace", &C::pace},
+        {"span", &C::span},
+        {"fireEvery", &C::fireEvery},
+    });
+    return table;
 }
 
 void FigureShowcase::start() {

@@ -27,23 +27,30 @@ void setVolume(const Ref<AudioSource>& source, float v) {
 
 }  // namespace
 
+const engine::FieldTable& GameSettings::publishedFields() {
+    using C = GameSettings;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GameSettings>()},
+        {"ButtonAudioSource", &C::ButtonAudioSource},
+        {"SoundOn", &C::SoundOn},
+        {"SoundOff", &C::SoundOff},
+        {"vibration", &C::vibration},
+        {"vibrationTickSign", &C::vibrationTickSign},
+        {"BGAudioSource", &C::BGAudioSource},
+        {"isMusic", &C::isMusic},
+        {"MusicTickSign", &C::MusicTickSign},
+        {"frameRateText", &C::frameRateText},
+        {"renderScaleSlider", &C::renderScaleSlider},
+        {"renderScaleText", &C::renderScaleText},
+        {"sensitivitySlider", &C::sensitivitySlider},
+    });
+    return table;
+}
+
 GameSettings::GameSettings() {
-    field("instance", engine::Shared::reader<GameSettings>());
-    field("ButtonAudioSource", ButtonAudioSource);
-    field("SoundOn", SoundOn);
-    field("SoundOff", SoundOff);
-    field("vibration", vibration);
-    field("vibrationTickSign", vibrationTickSign);
-    field("BGAudioSource", BGAudioSource);
-    field("isMusic", isMusic);
-    field("MusicTickSign", MusicTickSign);
     operation("SoundOnOff", [this](const Value& v) { SoundOnOff(v.asInt()); });
     operation("MusicButton", [this](const Value&) { MusicButton(); });
     operation("vibrationButton", [this](const Value&) { vibrationButton(); });
-    field("frameRateText", frameRateText);
-    field("renderScaleSlider", renderScaleSlider);
-    field("renderScaleText", renderScaleText);
-    field("sensitivitySlider", sensitivitySlider);
     operation("FrameRateButton", [this](const Value&) { FrameRateButton(); });
     operation("SetRenderScale", [this](const Value& v) { SetRenderScale(v.asFloat()); });
     operation("SetLookSensitivity", [this](const Value& v) { SetLookSensitivity(v.asFloat()); });

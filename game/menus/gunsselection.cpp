@@ -35,32 +35,39 @@ void showButton(Button* b, bool on) {
 
 }  // namespace
 
+const engine::FieldTable& GunsSelection::publishedFields() {
+    using C = GunsSelection;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GunsSelection>()},
+        {"cars", &C::cars},
+        {"carModels", &C::carModels},
+        {"weaponModels", &C::weaponModels},
+        {"weaponPNG", &C::weaponPNG},
+        {"weaponButton", &C::weaponButton},
+        {"buyButton", &C::buyButton},
+        {"buyButtonForDaimond", &C::buyButtonForDaimond},
+        {"equipBtn", &C::equipBtn},
+        {"enoughAmountPAnel", &C::notEnoughPanel},
+        {"enoughAmountText", &C::enoughAmountText},
+        {"coinWalletText", &C::coinWalletText},
+        {"diamondWalletText", &C::diamondWalletText},
+        {"equippedGunTexts", &C::equippedGunTexts},
+        {"purchasePanel", &C::purchasePanel},
+        {"GunName", &C::GunName},
+        {"weaponParent", &C::weaponParent},
+        {"loadoutPanel", &C::loadoutPanel},
+        {"MainMenu", &C::MainMenu},
+        {"weaponSelectionPanel", &C::weaponSelectionPanel},
+        {"WeaponBG", &C::WeaponBG},
+        {"Weapons", &C::Weapons},
+        {"Charcater", &C::characterPage},
+        {"characterBG", &C::characterBG},
+        {"currentCarIndex", &C::currentCarIndex},
+    });
+    return table;
+}
+
 GunsSelection::GunsSelection() {
-    field("instance", engine::Shared::reader<GunsSelection>());
-    field("cars", cars);
-    field("carModels", carModels);
-    field("weaponModels", weaponModels);
-    field("weaponPNG", weaponPNG);
-    field("weaponButton", weaponButton);
-    field("buyButton", buyButton);
-    field("buyButtonForDaimond", buyButtonForDaimond);
-    field("equipBtn", equipBtn);
-    field("enoughAmountPAnel", notEnoughPanel);
-    field("enoughAmountText", enoughAmountText);
-    field("coinWalletText", coinWalletText);
-    field("diamondWalletText", diamondWalletText);
-    field("equippedGunTexts", equippedGunTexts);
-    field("purchasePanel", purchasePanel);
-    field("GunName", GunName);
-    field("weaponParent", weaponParent);
-    field("loadoutPanel", loadoutPanel);
-    field("MainMenu", MainMenu);
-    field("weaponSelectionPanel", weaponSelectionPanel);
-    field("WeaponBG", WeaponBG);
-    field("Weapons", Weapons);
-    field("Charcater", characterPage);
-    field("characterBG", characterBG);
-    field("currentCarIndex", currentCarIndex);
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
     operation("UnlockCar", [this](const Value&) { UnlockCar(); });
     operation("UnlockCarForDaimond", [this](const Value&) { UnlockCarForDaimond(); });

@@ -47,67 +47,84 @@ constexpr const char* kBack = "back";
 
 }  // namespace
 
-MainMenuController::MainMenuController() {
-    field("Instance", engine::Shared::reader<MainMenuController>());
-    field("MainMenuPanel", MainMenuPanel);
-    field("WeaponSelection", WeaponSelection);
-    field("ModeSelection", ModeSelection);
-    field("LevelsPanel", LevelsPanel);
-    field("DailyReward", DailyReward);
-    field("ShopPenel", ShopPenel);
-    field("PlayerArmoryPanel", PlayerArmoryPanel);
-    field("PlayerLeaderBoard", PlayerLeaderBoard);
-    field("TDM_Panel", TDM_Panel);
-    field("ComingSoon", ComingSoon);
-    field("ModeBtns", ModeBtns);
-    field("GrenadeLocked", GrenadeLocked);
-    field("LevelBtns", LevelBtns);
-    field("WatchVideoButton", WatchVideoButton);
-    field("LevelNextBTn", LevelNextBTn);
-    field("WeaponButton", WeaponButton);
-    field("CoinsText", CoinsText);
-    field("DiamondText", DiamondText);
-    field("startingCoins", startingCoins);
-    field("StartingDiamonds", StartingDiamonds);
-    field("BGMusicSource", BGMusicSource);
-    field("MainAudioSource", MainAudioSource);
-    field("BtnClickAudio", BtnClickAudio);
-    field("MusicBtnOn", MusicBtnOn);
-    field("MusicBtnOff", MusicBtnOff);
-    field("SoundBtnOn", SoundBtnOn);
-    field("SoundBtnOff", SoundBtnOff);
-    field("SensitvitySlider", sensitivitySlider);
-    field("LoadingScreen", LoadingScreen);
-    field("BackBtn", BackBtn);
-    field("ExitBtn", ExitBtn);
-    field("PlayerNamePopup", PlayerNamePopup);
-    field("PlayerLanguagePopup", PlayerLanguagePopup);
-    field("PlayerNameInput", PlayerNameInput);
-    field("LanguageDropDown1", LanguageDropDown1);
-    field("LanguageDropDown2", LanguageDropDown2);
-    field("PlayerNameText", PlayerNameText);
-    field("PlayerNameTextArmory", PlayerNameTextArmory);
-    field("FlagImage", FlagImage);
-    field("tDMPlayersHandlerScript", tDMPlayersHandlerScript);
-    field("watchedadss", watchedadss);
-    field("GrenadeUnlockPopup", GrenadeUnlockPopup);
-    field("GrenadeUnlockText", GrenadeUnlockText);
-    field("TempFlagImage", TempFlagImage);
-    field("overlayCloseButtons", overlayCloseButtons);
-    field("GrenadeNotEnoughCash", GrenadeNotEnoughCash);
-    field("videoNotAvailible", videoNotAvailible);
-    field("cameraShake", cameraShake);
-    field("shakeCamera", shakeCamera);
-    field("ModeSelected", ModeSelected);
-    field("backBtnCounter", backBtnCounter);
-    field("ModeAnim", ModeAnim);
-    field("languagesetbool", languagesetbool);
-    field("SelectedMode", CrossSceneState::current().menuMode);
-    field("SelectedLevel", CrossSceneState::current().selectedLevel);
-    field("selectWeapon", CrossSceneState::current().selectedWeapon);
-    field("SensitivityValue", CrossSceneState::current().sensitivity);
-    field("TempFlagIndex", CrossSceneState::current().flagChoice);
+const engine::FieldTable& MainMenuController::publishedFields() {
+    using C = MainMenuController;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"Instance", engine::Shared::reader<MainMenuController>()},
+        {"MainMenuPanel", &C::MainMenuPanel},
+        {"WeaponSelection", &C::WeaponSelection},
+        {"ModeSelection", &C::ModeSelection},
+        {"LevelsPanel", &C::LevelsPanel},
+        {"DailyReward", &C::DailyReward},
+        {"ShopPenel", &C::ShopPenel},
+        {"PlayerArmoryPanel", &C::PlayerArmoryPanel},
+        {"PlayerLeaderBoard", &C::PlayerLeaderBoard},
+        {"TDM_Panel", &C::TDM_Panel},
+        {"ComingSoon", &C::ComingSoon},
+        {"ModeBtns", &C::ModeBtns},
+        {"GrenadeLocked", &C::GrenadeLocked},
+        {"LevelBtns", &C::LevelBtns},
+        {"WatchVideoButton", &C::WatchVideoButton},
+        {"LevelNextBTn", &C::LevelNextBTn},
+        {"WeaponButton", &C::WeaponButton},
+        {"CoinsText", &C::CoinsText},
+        {"DiamondText", &C::DiamondText},
+        {"startingCoins", &C::startingCoins},
+        {"StartingDiamonds", &C::StartingDiamonds},
+        {"BGMusicSource", &C::BGMusicSource},
+        {"MainAudioSource", &C::MainAudioSource},
+        {"BtnClickAudio", &C::BtnClickAudio},
+        {"MusicBtnOn", &C::MusicBtnOn},
+        {"MusicBtnOff", &C::MusicBtnOff},
+        {"SoundBtnOn", &C::SoundBtnOn},
+        {"SoundBtnOff", &C::SoundBtnOff},
+        {"SensitvitySlider", &C::sensitivitySlider},
+        {"LoadingScreen", &C::LoadingScreen},
+        {"BackBtn", &C::BackBtn},
+        {"ExitBtn", &C::ExitBtn},
+        {"PlayerNamePopup", &C::PlayerNamePopup},
+        {"PlayerLanguagePopup", &C::PlayerLanguagePopup},
+        {"PlayerNameInput", &C::PlayerNameInput},
+        {"LanguageDropDown1", &C::LanguageDropDown1},
+        {"LanguageDropDown2", &C::LanguageDropDown2},
+        {"PlayerNameText", &C::PlayerNameText},
+        {"PlayerNameTextArmory", &C::PlayerNameTextArmory},
+        {"FlagImage", &C::FlagImage},
+        {"tDMPlayersHandlerScript", &C::tDMPlayersHandlerScript},
+        {"watchedadss", &C::watchedadss},
+        {"GrenadeUnlockPopup", &C::GrenadeUnlockPopup},
+        {"GrenadeUnlockText", &C::GrenadeUnlockText},
+        {"TempFlagImage", &C::TempFlagImage},
+        {"overlayCloseButtons", &C::overlayCloseButtons},
+        {"GrenadeNotEnoughCash", &C::GrenadeNotEnoughCash},
+        {"videoNotAvailible", &C::videoNotAvailible},
+        {"cameraShake", &C::cameraShake},
+        {"shakeCamera", &C::shakeCamera},
+        {"ModeSelected", &C::ModeSelected},
+        {"backBtnCounter", &C::backBtnCounter},
+        {"ModeAnim", &C::ModeAnim},
+        {"languagesetbool", &C::languagesetbool},
+        {"SelectedMode", [](C&) -> auto& { return CrossSceneState::current().menuMode;
+}
+}
+, {"SelectedLevel", [](C&) -> auto& {return CrossSceneState::current().selectedLevel;
+}
+}
+, {"selectWeapon", [](C&) -> auto& {return CrossSceneState::current().selectedWeapon;
+}
+}
+, {"SensitivityValue", [](C&) -> auto& {return CrossSceneState::current().sensitivity;
+}
+}
+, {"TempFlagIndex", [](C&) -> auto& {return CrossSceneState::current().flagChoice;
+}
+}
+,
+});
+return table;
+}
 
+MainMenuController::MainMenuController() {
     auto op0 = [this](const char* name, void (MainMenuController::*fn)()) {
         operation(name, [this, fn](const Value&) { (this->*fn)(); });
     };

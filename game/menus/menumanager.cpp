@@ -14,24 +14,32 @@
 
 using namespace engine;
 
+const engine::FieldTable& MenuManager::publishedFields() {
+    using C = MenuManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<MenuManager>()},
+        {"numberOfCoins", &C::numberOfCoins},
+        {"numberOfDaimonds", &C::numberOfDaimonds},
+        {"coinsText", &C::coinsText},
+        {"daimondtext", &C::daimondtext},
+        {"TotalKills", &C::TotalKills},
+        {"TotalMatches", &C::TotalMatches},
+        {"WiningPercentage", &C::WiningPercentage},
+        {"totalKills", &C::totalKills},
+        {"totalMatches", &C::totalMatches},
+        {"winingPercentage", &C::winingPercentage},
+        {"gemsPanel", &C::gemsPanel},
+        {"goldPanel", &C::goldPanel},
+        {"canvasAnim", &C::canvasAnim},
+        {"selectedMode", [](C&) -> auto& { return CrossSceneState::current().teamMatchMap;
+}
+}
+, {"mapMarks", &C::mapMarks}, {"storeDetailsAddress", &C::storeDetailsAddress},
+});
+return table;
+}
+
 MenuManager::MenuManager() {
-    field("instance", engine::Shared::reader<MenuManager>());
-    field("numberOfCoins", numberOfCoins);
-    field("numberOfDaimonds", numberOfDaimonds);
-    field("coinsText", coinsText);
-    field("daimondtext", daimondtext);
-    field("TotalKills", TotalKills);
-    field("TotalMatches", TotalMatches);
-    field("WiningPercentage", WiningPercentage);
-    field("totalKills", totalKills);
-    field("totalMatches", totalMatches);
-    field("winingPercentage", winingPercentage);
-    field("gemsPanel", gemsPanel);
-    field("goldPanel", goldPanel);
-    field("canvasAnim", canvasAnim);
-    field("selectedMode", CrossSceneState::current().teamMatchMap);
-    field("mapMarks", mapMarks);
-    field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
     operation("GoldPanelShow", [this](const Value&) { GoldPanelShow(); });
     operation("OfferPanelShow", [this](const Value&) { OfferPanelShow(); });

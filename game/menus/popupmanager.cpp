@@ -37,21 +37,28 @@ const Question* question(const std::string& name) {
 
 }  // namespace
 
+const engine::FieldTable& PopUpManager::publishedFields() {
+    using C = PopUpManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<PopUpManager>()},
+        {"rateButton", &C::rateButton},
+        {"moreButton", &C::moreButton},
+        {"privacyButton", &C::privacyButton},
+        {"yes", &C::yes},
+        {"no", &C::no},
+        {"heading", &C::heading},
+        {"description", &C::description},
+        {"moreGamesLink", &C::moreGamesLink},
+        {"privacyPolicyLink", &C::privacyPolicyLink},
+        {"otherGameLink", &C::otherGameLink},
+        {"_mainMenuScreen", &C::mainMenuScreen},
+        {"level3", &C::level3},
+        {"level7", &C::level7},
+    });
+    return table;
+}
+
 PopUpManager::PopUpManager() {
-    field("instance", engine::Shared::reader<PopUpManager>());
-    field("rateButton", rateButton);
-    field("moreButton", moreButton);
-    field("privacyButton", privacyButton);
-    field("yes", yes);
-    field("no", no);
-    field("heading", heading);
-    field("description", description);
-    field("moreGamesLink", moreGamesLink);
-    field("privacyPolicyLink", privacyPolicyLink);
-    field("otherGameLink", otherGameLink);
-    field("_mainMenuScreen", mainMenuScreen);
-    field("level3", level3);
-    field("level7", level7);
     operation(kCommandOperation, [this](const Value& v) { onMainButtonClicked(v.asString()); });
     operation("UpdatePopUpStatus", [this](const Value& v) { UpdatePopUpStatus(v.asString()); });
     operation("CheckPrivacyPolicyButton", [this](const Value&) { CheckPrivacyPolicyButton(); });

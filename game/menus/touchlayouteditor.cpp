@@ -13,12 +13,19 @@
 
 using namespace engine;
 
+const engine::FieldTable& TouchLayoutEditor::publishedFields() {
+    using C = TouchLayoutEditor;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"preview", &C::preview},
+        {"sizeSlider", &C::sizeSlider},
+        {"opacitySlider", &C::opacitySlider},
+        {"selectedName", &C::selectedName},
+        {"leftHandedTick", &C::leftHandedTick},
+    });
+    return table;
+}
+
 TouchLayoutEditor::TouchLayoutEditor() {
-    field("preview", preview);
-    field("sizeSlider", sizeSlider);
-    field("opacitySlider", opacitySlider);
-    field("selectedName", selectedName);
-    field("leftHandedTick", leftHandedTick);
     operation("ResetLayout", [this](const Value&) { ResetLayout(); });
     operation("LeftHandedButton", [this](const Value&) { LeftHandedButton(); });
 }

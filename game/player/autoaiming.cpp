@@ -36,20 +36,27 @@ bool lockable(const Transform& t) {
 
 }  // namespace
 
+const engine::FieldTable& AutoAiming::publishedFields() {
+    using C = AutoAiming;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<AutoAiming>()},
+        {"sphereRadius", &C::sphereRadius},
+        {"maxDistance", &C::maxDistance},
+        {"layerMask", &C::layerMask},
+        {"weapons", &C::weapons},
+        {"target", &C::target},
+        {"locked", &C::locked},
+        {"_target", &C::keptTarget},
+        {"targetNull", &C::targetNull},
+        {"tmp", &C::tmp},
+        {"tmp1", &C::tmp1},
+        {"x", &C::x},
+    });
+    return table;
+}
+
 AutoAiming::AutoAiming() {
-    field("instance", engine::Shared::reader<AutoAiming>());
     engine::Shared::set(this);
-    field("sphereRadius", sphereRadius);
-    field("maxDistance", maxDistance);
-    field("layerMask", layerMask);
-    field("weapons", weapons);
-    field("target", target);
-    field("locked", locked);
-    field("_target", keptTarget);
-    field("targetNull", targetNull);
-    field("tmp", tmp);
-    field("tmp1", tmp1);
-    field("x", x);
 
     operation("checkTarget", [this](const Value&) { checkTarget(); });
     operation("settarsnap", [this](const Value&) { snap_ = startSequence(settarsnap()); });

@@ -49,22 +49,29 @@ void tint(const std::vector<Ref<Image>>& parts, Colour c) {
 
 }  // namespace
 
+const engine::FieldTable& AutoFire::publishedFields() {
+    using C = AutoFire;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<AutoFire>()},
+        {"hit", &C::hitObject_},
+        {"cam", &C::cam},
+        {"RedCrosshair", &C::RedCrosshair},
+        {"auto_Fire", &C::auto_Fire},
+        {"fire", &C::fire},
+        {"OnBtn", &C::OnBtn},
+        {"OffBtn", &C::OffBtn},
+        {"weapon_selector", &C::weapon_selector},
+        {"crosshair", &C::crosshair},
+        {"EnemyName", &C::EnemyName},
+        {"EnemyHealthBar", &C::EnemyHealthBar},
+        {"EnemyInfo", &C::EnemyInfo},
+        {"temp", &C::temp},
+    });
+    return table;
+}
+
 AutoFire::AutoFire() {
-    field("instance", engine::Shared::reader<AutoFire>());
     engine::Shared::set(this);
-    field("hit", hitObject_);
-    field("cam", cam);
-    field("RedCrosshair", RedCrosshair);
-    field("auto_Fire", auto_Fire);
-    field("fire", fire);
-    field("OnBtn", OnBtn);
-    field("OffBtn", OffBtn);
-    field("weapon_selector", weapon_selector);
-    field("crosshair", crosshair);
-    field("EnemyName", EnemyName);
-    field("EnemyHealthBar", EnemyHealthBar);
-    field("EnemyInfo", EnemyInfo);
-    field("temp", temp);
 
     operation("Autofirecheck", [this](const Value&) { Autofirecheck(); });
     operation("CrosshairDisable", [this](const Value&) { startSequence(CrosshairDisable()); });

@@ -18,24 +18,32 @@ namespace {
 constexpr float kRecoilRate = 20.0f;
 }  // namespace
 
+const engine::FieldTable& CameraRotate::publishedFields() {
+    using C = CameraRotate;
+    static const engine::FieldTable table = engine::publish<C>({
+        {LookController::publishedFields()},
+        {"sensitivityY", &C::sensitivityY},
+        {"minimumY", &C::minimumY},
+        {"maximumY", &C::maximumY},
+        {"rotationY", &C::rotationY},
+        {"aimSens", &C::aimSens},
+        {"normalSens", &C::normalSens},
+        {"smooth", &C::smooth},
+        {"stop", &C::stop},
+        {"offsetY", &C::offsetY},
+        {"totalOffsetY", &C::totalOffsetY},
+        {"resetSpeed", &C::resetSpeed},
+        {"resetDelay", &C::resetDelay},
+        {"maxKickback", &C::maxKickback},
+        {"smoothFactor", &C::smoothFactor},
+        {"tRotation", &C::tRotation},
+        {"idleSway", &C::idleSway},
+        {"originalRotation", &C::originalRotation},
+    });
+    return table;
+}
+
 CameraRotate::CameraRotate() {
-    field("sensitivityY", sensitivityY);
-    field("minimumY", minimumY);
-    field("maximumY", maximumY);
-    field("rotationY", rotationY);
-    field("aimSens", aimSens);
-    field("normalSens", normalSens);
-    field("smooth", smooth);
-    field("stop", stop);
-    field("offsetY", offsetY);
-    field("totalOffsetY", totalOffsetY);
-    field("resetSpeed", resetSpeed);
-    field("resetDelay", resetDelay);
-    field("maxKickback", maxKickback);
-    field("smoothFactor", smoothFactor);
-    field("tRotation", tRotation);
-    field("idleSway", idleSway);
-    field("originalRotation", originalRotation);
     operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
 }
 

@@ -14,13 +14,17 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 }
 
-HitDirectionArrow::HitDirectionArrow() {
-    field("lifetime", lifetime);
-    field("radius", radius);
-    field("dotSize", dotSize);
-    field("spacing", spacing);
-    field("wingDots", wingDots);
-    field("colour", colour);
+const engine::FieldTable& HitDirectionArrow::publishedFields() {
+    using C = HitDirectionArrow;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"lifetime", &C::lifetime},
+        {"radius", &C::radius},
+        {"dotSize", &C::dotSize},
+        {"spacing", &C::spacing},
+        {"wingDots", &C::wingDots},
+        {"colour", &C::colour},
+    });
+    return table;
 }
 
 engine::Vec2 HitDirectionArrow::pointing(float rollDegrees) {

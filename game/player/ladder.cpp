@@ -9,19 +9,23 @@
 using namespace engine;
 using playermotion::normalizeOrZero;
 
-Ladder::Ladder() {
-    field("ladderTop", ladderTop);
-    field("ladderBottom", ladderBottom);
-    field("direction", direction);
-    field("myrotation", myrotation);
-    field("ControllerY", ControllerY);
-    field("lengthDiagonal", lengthDiagonal);
-    field("delta", delta);
-    field("lengthB", lengthB);
-    field("wantedX", wantedX);
-    field("wantedZ", wantedZ);
-    field("wantedLadderposition", wantedLadderposition);
-    field("test", test);
+const engine::FieldTable& Ladder::publishedFields() {
+    using C = Ladder;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"ladderTop", &C::ladderTop},
+        {"ladderBottom", &C::ladderBottom},
+        {"direction", &C::direction},
+        {"myrotation", &C::myrotation},
+        {"ControllerY", &C::ControllerY},
+        {"lengthDiagonal", &C::lengthDiagonal},
+        {"delta", &C::delta},
+        {"lengthB", &C::lengthB},
+        {"wantedX", &C::wantedX},
+        {"wantedZ", &C::wantedZ},
+        {"wantedLadderposition", &C::wantedLadderposition},
+        {"test", &C::test},
+    });
+    return table;
 }
 
 void Ladder::start() {

@@ -4,10 +4,14 @@
 
 using namespace engine;
 
-PickupRespawn::PickupRespawn() {
-    field("pickup", pickup);
-    field("respawnSeconds", respawnSeconds);
-    field("current", current);
+const engine::FieldTable& PickupRespawn::publishedFields() {
+    using C = PickupRespawn;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"pickup", &C::pickup},
+        {"respawnSeconds", &C::respawnSeconds},
+        {"current", &C::current},
+    });
+    return table;
 }
 
 void PickupRespawn::start() { place(); }

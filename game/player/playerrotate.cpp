@@ -43,27 +43,32 @@ bool playing() { return Time::timeScale() > 0 && !ModalOverlay::anyShown(); }
 
 }  // namespace
 
-PlayerRotate::PlayerRotate() {
-    field("sensitivityX", sensitivityX);
-    field("minimumX", minimumX);
-    field("maximumX", maximumX);
-    field("rotationX", rotationX);
-    field("aimSens", aimSens);
-    field("normalSens", normalSens);
-    field("climbing", climbing);
-    field("smooth", smooth);
-    field("stop", stop);
-    field("offsetX", offsetX);
-    field("totalOffsetX", totalOffsetX);
-    field("resetSpeed", resetSpeed);
-    field("resetDelay", resetDelay);
-    field("maxKickback", maxKickback);
-    field("smoothFactor", smoothFactor);
-    field("tRotation", tRotation);
-    field("ladderforward", ladderforward);
-    field("originalRotation", originalRotation);
-    field("ladderrotation", ladderrotation);
-    field("aim_Assist", aim_Assist);
+const engine::FieldTable& PlayerRotate::publishedFields() {
+    using C = PlayerRotate;
+    static const engine::FieldTable table = engine::publish<C>({
+        {LookController::publishedFields()},
+        {"sensitivityX", &C::sensitivityX},
+        {"minimumX", &C::minimumX},
+        {"maximumX", &C::maximumX},
+        {"rotationX", &C::rotationX},
+        {"aimSens", &C::aimSens},
+        {"normalSens", &C::normalSens},
+        {"climbing", &C::climbing},
+        {"smooth", &C::smooth},
+        {"stop", &C::stop},
+        {"offsetX", &C::offsetX},
+        {"totalOffsetX", &C::totalOffsetX},
+        {"resetSpeed", &C::resetSpeed},
+        {"resetDelay", &C::resetDelay},
+        {"maxKickback", &C::maxKickback},
+        {"smoothFactor", &C::smoothFactor},
+        {"tRotation", &C::tRotation},
+        {"ladderforward", &C::ladderforward},
+        {"originalRotation", &C::originalRotation},
+        {"ladderrotation", &C::ladderrotation},
+        {"aim_Assist", &C::aim_Assist},
+    });
+    return table;
 }
 
 float PlayerRotate::ClampAngle(float angle, float min, float max) {

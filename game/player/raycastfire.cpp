@@ -73,38 +73,49 @@ CharacterAI* hostileAI(const BodyPart* part) {
 
 }  // namespace
 
+const engine::FieldTable& RaycastFire::publishedFields() {
+    using C = RaycastFire;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<RaycastFire>()},
+        {"force", &C::force},
+        {"damage", &C::damage},
+        {"range", &C::range},
+        {"mask", &C::mask},
+        {"projectilecount", &C::projectilecount},
+        {"inaccuracy", &C::inaccuracy},
+        {"tracer", &C::tracer},
+        {"currentmuzzle", &C::currentmuzzle},
+        {"impactnormal", &C::impactnormal},
+        {"impactconcrete", &C::impactconcrete},
+        {"impactwood", &C::impactwood},
+        {"impactblood", &C::impactblood},
+        {"impactwater", &C::impactwater},
+        {"impactmetal", &C::impactmetal},
+        {"impactglass", &C::impactglass},
+        {"impactmelee", &C::impactmelee},
+        {"impactnodecal", &C::impactnodecal},
+        {"hitEffect", &C::hitEffect},
+        {"playerkillAmount", &C::playerkillAmount},
+        {"audioSource", &C::audioSource},
+        {"die", &C::die},
+        {"randomKillingSound", &C::randomKillingSound},
+        {"killerinfo", [](const C& c) {
+        return c.killerinfo ? c.killerinfo->playerName : std::string(); }},
+        {"RobotHealthBar", &C::RobotHealthBar},
+        {"PlusParticles", &C::PlusParticles},
+        {"PlusParticlesObject", &C::PlusParticlesObject},
+        {"theObject", &C::theObject},
+        // The record's amount is the tunable part; its sender is set per hit.
+        {"BossDamage", [](C& c) -> auto& { return c.BossDamage.amount;
+}
+}
+,
+});
+return table;
+}
+
 RaycastFire::RaycastFire() {
-    field("instance", engine::Shared::reader<RaycastFire>());
     engine::Shared::set(this);
-    field("force", force);
-    field("damage", damage);
-    field("range", range);
-    field("mask", mask);
-    field("projectilecount", projectilecount);
-    field("inaccuracy", inaccuracy);
-    field("tracer", tracer);
-    field("currentmuzzle", currentmuzzle);
-    field("impactnormal", impactnormal);
-    field("impactconcrete", impactconcrete);
-    field("impactwood", impactwood);
-    field("impactblood", impactblood);
-    field("impactwater", impactwater);
-    field("impactmetal", impactmetal);
-    field("impactglass", impactglass);
-    field("impactmelee", impactmelee);
-    field("impactnodecal", impactnodecal);
-    field("hitEffect", hitEffect);
-    field("playerkillAmount", playerkillAmount);
-    field("audioSource", audioSource);
-    field("die", die);
-    field("randomKillingSound", randomKillingSound);
-    field("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); });
-    field("RobotHealthBar", RobotHealthBar);
-    field("PlusParticles", PlusParticles);
-    field("PlusParticlesObject", PlusParticlesObject);
-    field("theObject", theObject);
-    // The record's amount is the tunable part; its sender is set per hit.
-    field("BossDamage", BossDamage.amount);
 
     operation("fire", [this](const Value&) { fire(); });
     operation("firebullet", [this](const Value&) { firebullet(); });

@@ -9,10 +9,15 @@ constexpr int kNoAmmunition = -1;
 
 }  // namespace
 
-TriggerClip::TriggerClip() {
-    field("weaponNumber", weaponNumber);
-    field("ammo", ammo);
-    field("ammoByWeapon", ammoByWeapon);
+const engine::FieldTable& TriggerClip::publishedFields() {
+    using C = TriggerClip;
+    static const engine::FieldTable table = engine::publish<C>({
+        {PickupProp::publishedFields()},
+        {"weaponNumber", &C::weaponNumber},
+        {"ammo", &C::ammo},
+        {"ammoByWeapon", &C::ammoByWeapon},
+    });
+    return table;
 }
 
 int TriggerClip::weaponFor(const WeaponSelector& inv) const {

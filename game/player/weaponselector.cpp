@@ -60,51 +60,57 @@ void play(const Ref<AudioSource>& source, const AudioClip& clip) {
 
 }  // namespace
 
-WeaponSelector::WeaponSelector() {
-    field("Weapons", Weapons);
-    field("HaveWeapons", HaveWeapons);
-    field("WeaponsAmmo", WeaponsAmmo);
-    field("grenade", grenade);
-    field("lastGrenade", lastGrenade);
-    field("selectInterval", selectInterval);
-    field("nextselect", nextselect);
-    field("previousWeapon", previousWeapon);
-    field("switchsound", switchsound);
-    field("myaudioSource", myaudioSource);
-    field("canswitch", canswitch);
-    field("hideweapons", hideweapons);
-    field("oldhideweapons", oldhideweapons);
-    field("ammotext", ammotext);
-    field("grenadetext", grenadetext);
-    field("weaponnametext", weaponnametext);
-    field("weaponNames", weaponNames);
-    field("currentammo", currentammo);
-    field("AIM", AIM);
-    field("oldAmmo", oldAmmo);
-    field("oldTotalAmmo", oldTotalAmmo);
-    field("mycanvas", mycanvas);
-    field("inventoryOn", inventoryOn);
-    field("oldinventoryOn", oldinventoryOn);
-    field("uiswitchsound", uiswitchsound);
-    field("uiswitchsound2", uiswitchsound2);
-    field("myaudio", myaudio);
-    field("slotTemplate", slotTemplate);
-    field("currentweapon", currentweapon);
-    field("currentrow", currentrow);
-    field("vUI1", vUI1);
-    field("vUI2", vUI2);
-    field("hUI1", hUI1);
-    field("hUI2", hUI2);
-    field("sUI", sUI);
-    field("hUI1number", hUI1number);
-    field("hUI2number", hUI2number);
-    field("vUI1number", vUI1number);
-    field("vUI2number", vUI2number);
-    field("weaponIndex", weaponIndex);
-    field("playercontrol", playercontrol);
-    field("auto_Aming_Script", auto_Aming_Script);
-    field("currentindex", currentindex);
+const engine::FieldTable& WeaponSelector::publishedFields() {
+    using C = WeaponSelector;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"Weapons", &C::Weapons},
+        {"HaveWeapons", &C::HaveWeapons},
+        {"WeaponsAmmo", &C::WeaponsAmmo},
+        {"grenade", &C::grenade},
+        {"lastGrenade", &C::lastGrenade},
+        {"selectInterval", &C::selectInterval},
+        {"nextselect", &C::nextselect},
+        {"previousWeapon", &C::previousWeapon},
+        {"switchsound", &C::switchsound},
+        {"myaudioSource", &C::myaudioSource},
+        {"canswitch", &C::canswitch},
+        {"hideweapons", &C::hideweapons},
+        {"oldhideweapons", &C::oldhideweapons},
+        {"ammotext", &C::ammotext},
+        {"grenadetext", &C::grenadetext},
+        {"weaponnametext", &C::weaponnametext},
+        {"weaponNames", &C::weaponNames},
+        {"currentammo", &C::currentammo},
+        {"AIM", &C::AIM},
+        {"oldAmmo", &C::oldAmmo},
+        {"oldTotalAmmo", &C::oldTotalAmmo},
+        {"mycanvas", &C::mycanvas},
+        {"inventoryOn", &C::inventoryOn},
+        {"oldinventoryOn", &C::oldinventoryOn},
+        {"uiswitchsound", &C::uiswitchsound},
+        {"uiswitchsound2", &C::uiswitchsound2},
+        {"myaudio", &C::myaudio},
+        {"slotTemplate", &C::slotTemplate},
+        {"currentweapon", &C::currentweapon},
+        {"currentrow", &C::currentrow},
+        {"vUI1", &C::vUI1},
+        {"vUI2", &C::vUI2},
+        {"hUI1", &C::hUI1},
+        {"hUI2", &C::hUI2},
+        {"sUI", &C::sUI},
+        {"hUI1number", &C::hUI1number},
+        {"hUI2number", &C::hUI2number},
+        {"vUI1number", &C::vUI1number},
+        {"vUI2number", &C::vUI2number},
+        {"weaponIndex", &C::weaponIndex},
+        {"playercontrol", &C::playercontrol},
+        {"auto_Aming_Script", &C::auto_Aming_Script},
+        {"currentindex", &C::currentindex},
+    });
+    return table;
+}
 
+WeaponSelector::WeaponSelector() {
     operation("selecweapon", [this](const Value& v) { switchNow(v.asInt()); });
     operation("selectWeapon", [this](const Value& v) { startSequence(selectWeapon(v.asInt())); });
     operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });

@@ -52,74 +52,80 @@
 using namespace engine;
 using namespace matchparts;
 
-SpawnManager::SpawnManager() {
-    field("instance", engine::Shared::reader<SpawnManager>());
-    field("FpsPlayer", FpsPlayer);
-    field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
-    field("AIPrefabEnemy", AIPrefabEnemy);
-    field("spawnPositionsEnemy", spawnPositionsEnemy);
-    field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
-    field("AIPrefabFriend", AIPrefabFriend);
-    field("spawnPositionsFriend", spawnPositionsFriend);
-    field("playerStatsHolder", playerStatsHolder);
-    field("PlayerSpawningPos", PlayerSpawningPos);
-    field("KillfeedPrefab", KillfeedPrefab);
-    field("LocalKillPrefab", LocalKillPrefab);
-    field("LocalKillPanel", LocalKillPanel);
-    field("KillfeedPanel", KillfeedPanel);
-    field("LocalKillIndividual", LocalKillIndividual);
-    field("PlayerCanvas", PlayerCanvas);
-    field("GameCompletePanel", GameCompletePanel);
-    field("VictoryPopUP", VictoryPopUP);
-    field("BattleCompleteTeamA_Data", BattleCompleteTeamA_Data);
-    field("BattleCompleteTeamB_Data", BattleCompleteTeamB_Data);
-    field("EnemiesKillsText", EnemiesKillsText);
-    field("EnemiesScoreText", EnemiesScoreText);
-    field("PlayerKillsText", PlayerKillsText);
-    field("PlayerScoreText", PlayerScoreText);
-    field("CompletePlayerScoreText", CompletePlayerScoreText);
-    field("CompleteEnemyScoreText", CompleteEnemyScoreText);
-    field("TimerText", TimerText);
-    field("HeadingImage", HeadingImage);
-    field("VictorySprite", VictorySprite);
-    field("FailedSprite", FailedSprite);
-    field("loading", loading);
-    field("PausePanel", PausePanel);
-    field("PLayerName", PLayerName);
-    field("Kills", Kills);
-    field("Deaths", Deaths);
-    field("Reward", Reward);
-    field("countDownText", countDownText);
-    field("CountDownHeadingText", CountDownHeadingText);
-    field("CountDownPannel", CountDownPannel);
-    field("IsCountDownOnGameStart", IsCountDownOnGameStart);
-    field("camera", camera);
-    field("BgMusice", BgMusice);
-    field("EnemieKillsCounter", EnemieKillsCounter);
-    field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
-    field("EnemiesScore", EnemiesScore);
-    field("PlayerScore", PlayerScore);
-    // The result texts print what they show.
-    field("_playerName", [this] { return shownText(playerNameText); });
-    field("_enemyKills", [this] { return shownText(enemyKillsText); });
-    field("_TotalDeaths", [this] { return shownText(totalDeathsText); });
-    field("_ObjectiveBouns", [this] { return shownText(objectiveBonusText); });
-    field("_TotalReward", [this] { return shownText(totalRewardText); });
-    field("VictoryIMG", VictoryIMG);
-    field("DefeatIMG", DefeatIMG);
-    field("victoryPanel", victoryPanel);
-    field("DefeatPanel", DefeatPanel);
-    field("startingCutScene", startingCutScene);
-    field("objectiveTxt", objectiveTxt);
-    field("ResultText", [this] { return shownText(ResultText); });
-    field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    field("_SelectedGuns", weaponsPanel);
-    field("playerPosIndex", playerPosIndex);
-    field("detectPosition", detectPosition);
-    field("playerWinMatches", playerWinMatches);
-    field("playerLossMatches", playerLossMatches);
-    field("counter", counter);
+const engine::FieldTable& SpawnManager::publishedFields() {
+    using C = SpawnManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<SpawnManager>()},
+        {"FpsPlayer", &C::FpsPlayer},
+        {"timeBetweenSpawnsEnemy", &C::timeBetweenSpawnsEnemy},
+        {"AIPrefabEnemy", &C::AIPrefabEnemy},
+        {"spawnPositionsEnemy", &C::spawnPositionsEnemy},
+        {"timeBetweenSpawnsFriend", &C::timeBetweenSpawnsFriend},
+        {"AIPrefabFriend", &C::AIPrefabFriend},
+        {"spawnPositionsFriend", &C::spawnPositionsFriend},
+        {"playerStatsHolder", &C::playerStatsHolder},
+        {"PlayerSpawningPos", &C::PlayerSpawningPos},
+        {"KillfeedPrefab", &C::KillfeedPrefab},
+        {"LocalKillPrefab", &C::LocalKillPrefab},
+        {"LocalKillPanel", &C::LocalKillPanel},
+        {"KillfeedPanel", &C::KillfeedPanel},
+        {"LocalKillIndividual", &C::LocalKillIndividual},
+        {"PlayerCanvas", &C::PlayerCanvas},
+        {"GameCompletePanel", &C::GameCompletePanel},
+        {"VictoryPopUP", &C::VictoryPopUP},
+        {"BattleCompleteTeamA_Data", &C::BattleCompleteTeamA_Data},
+        {"BattleCompleteTeamB_Data", &C::BattleCompleteTeamB_Data},
+        {"EnemiesKillsText", &C::EnemiesKillsText},
+        {"EnemiesScoreText", &C::EnemiesScoreText},
+        {"PlayerKillsText", &C::PlayerKillsText},
+        {"PlayerScoreText", &C::PlayerScoreText},
+        {"CompletePlayerScoreText", &C::CompletePlayerScoreText},
+        {"CompleteEnemyScoreText", &C::CompleteEnemyScoreText},
+        {"TimerText", &C::TimerText},
+        {"HeadingImage", &C::HeadingImage},
+        {"VictorySprite", &C::VictorySprite},
+        {"FailedSprite", &C::FailedSprite},
+        {"loading", &C::loading},
+        {"PausePanel", &C::PausePanel},
+        {"PLayerName", &C::PLayerName},
+        {"Kills", &C::Kills},
+        {"Deaths", &C::Deaths},
+        {"Reward", &C::Reward},
+        {"countDownText", &C::countDownText},
+        {"CountDownHeadingText", &C::CountDownHeadingText},
+        {"CountDownPannel", &C::CountDownPannel},
+        {"IsCountDownOnGameStart", &C::IsCountDownOnGameStart},
+        {"camera", &C::camera},
+        {"BgMusice", &C::BgMusice},
+        {"EnemieKillsCounter", &C::EnemieKillsCounter},
+        {"PlayerTeamKillsCounter", &C::PlayerTeamKillsCounter},
+        {"EnemiesScore", &C::EnemiesScore},
+        {"PlayerScore", &C::PlayerScore},
+        // The result texts print what they show.
+        {"_playerName", [](const C& c) { return shownText(c.playerNameText); }},
+        {"_enemyKills", [](const C& c) { return shownText(c.enemyKillsText); }},
+        {"_TotalDeaths", [](const C& c) { return shownText(c.totalDeathsText); }},
+        {"_ObjectiveBouns", [](const C& c) { return shownText(c.objectiveBonusText); }},
+        {"_TotalReward", [](const C& c) { return shownText(c.totalRewardText); }},
+        {"VictoryIMG", &C::VictoryIMG},
+        {"DefeatIMG", &C::DefeatIMG},
+        {"victoryPanel", &C::victoryPanel},
+        {"DefeatPanel", &C::DefeatPanel},
+        {"startingCutScene", &C::startingCutScene},
+        {"objectiveTxt", &C::objectiveTxt},
+        {"ResultText", [](const C& c) { return shownText(c.ResultText); }},
+        {"fakeEnemyKillDisplay", &C::fakeEnemyKillDisplay},
+        {"_SelectedGuns", &C::weaponsPanel},
+        {"playerPosIndex", &C::playerPosIndex},
+        {"detectPosition", &C::detectPosition},
+        {"playerWinMatches", &C::playerWinMatches},
+        {"playerLossMatches", &C::playerLossMatches},
+        {"counter", &C::counter},
+    });
+    return table;
+}
 
+SpawnManager::SpawnManager() {
     operation("AddPlayerKills", [this](const Value&) { AddPlayerKills(); });
     operation("AddEnemieKills", [this](const Value&) { AddEnemieKills(); });
     operation("UpdateGameTextScore", [this](const Value&) { UpdateGameTextScore(); });

@@ -39,26 +39,33 @@ Template launcherShot() {
 
 }  // namespace
 
+const engine::FieldTable& TdmAI::publishedFields() {
+    using C = TdmAI;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"_isGrenad", &C::grenadeFlag},
+        {"weaponId", &C::weaponId},
+        {"weaponName", &C::weaponName},
+        {"isEnemy", &C::isEnemy},
+        {"isDead", &C::isDead},
+        {"healthCanvas", &C::healthCanvas},
+        {"botName", &C::botName},
+        {"healthFiller", &C::healthFiller},
+        {"currentInfo", &C::currentInfo},
+        {"otherInfo", &C::otherInfo},
+        {"maxDamage", &C::maxDamage},
+        {"maxHealth", &C::maxHealth},
+        {"botNameText", &C::botNameText},
+        {"botID", &C::botID},
+        {"botWeaponID", &C::botWeaponID},
+        {"playerIDShow", &C::playerIDShow},
+        {"playerStatsHolder", &C::playerStatsHolder},
+        {"healthScript", &C::healthScript},
+        {"gunScript", &C::gunScript},
+    });
+    return table;
+}
+
 TdmAI::TdmAI() {
-    field("_isGrenad", grenadeFlag);
-    field("weaponId", weaponId);
-    field("weaponName", weaponName);
-    field("isEnemy", isEnemy);
-    field("isDead", isDead);
-    field("healthCanvas", healthCanvas);
-    field("botName", botName);
-    field("healthFiller", healthFiller);
-    field("currentInfo", currentInfo);
-    field("otherInfo", otherInfo);
-    field("maxDamage", maxDamage);
-    field("maxHealth", maxHealth);
-    field("botNameText", botNameText);
-    field("botID", botID);
-    field("botWeaponID", botWeaponID);
-    field("playerIDShow", playerIDShow);
-    field("playerStatsHolder", playerStatsHolder);
-    field("healthScript", healthScript);
-    field("gunScript", gunScript);
     operation("Dead", [this](const Value&) { Dead(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }

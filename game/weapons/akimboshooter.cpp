@@ -14,21 +14,28 @@ namespace {
 constexpr float kReloadShare = 0.5f;
 }
 
+const engine::FieldTable& AkimboShooter::publishedFields() {
+    using C = AkimboShooter;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"fireAudioSource1", &C::fireAudioSource1},
+        {"fireAudioSource2", &C::fireAudioSource2},
+        {"fireAnim1", &C::fireAnim1},
+        {"fireAnim2", &C::fireAnim2},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"reloadSound", &C::reloadSound},
+        {"muzzle1", &C::muzzle1},
+        {"muzzlesmoke1", &C::muzzlesmoke1},
+        {"shellPos1", &C::shellPos1},
+        {"muzzle2", &C::muzzle2},
+        {"muzzlesmoke2", &C::muzzlesmoke2},
+        {"shellPos2", &C::shellPos2},
+        {"fireleft", &C::fireleft},
+    });
+    return table;
+}
+
 AkimboShooter::AkimboShooter() {
-    publishShared(true);
-    field("fireAudioSource1", fireAudioSource1);
-    field("fireAudioSource2", fireAudioSource2);
-    field("fireAnim1", fireAnim1);
-    field("fireAnim2", fireAnim2);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("muzzle1", muzzle1);
-    field("muzzlesmoke1", muzzlesmoke1);
-    field("shellPos1", shellPos1);
-    field("muzzle2", muzzle2);
-    field("muzzlesmoke2", muzzlesmoke2);
-    field("shellPos2", shellPos2);
-    field("fireleft", fireleft);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

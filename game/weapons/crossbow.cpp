@@ -20,25 +20,32 @@ constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
 }  // namespace
 
+const engine::FieldTable& Crossbow::publishedFields() {
+    using C = Crossbow;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::sharedFields()},
+        {"runZrotation", &C::runZrotation},
+        {"inaccuracy", &C::inaccuracy},
+        {"spreadNormal", &C::spreadNormal},
+        {"spreadAim", &C::spreadAim},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"reloadSound", &C::reloadSound},
+        {"zoomIn", &C::zoomIn},
+        {"zoomOut", &C::zoomOut},
+        {"PlaySound", &C::PlaySound},
+        {"muzzle", &C::muzzle},
+        {"Aim", &C::Aim},
+        {"arrow", &C::arrow},
+        {"projectile", &C::projectile},
+        {"projectilePos", &C::projectilePos},
+        {"cameraShake", &C::cameraShake},
+        {"lastStick", &C::lastStick},
+    });
+    return table;
+}
+
 Crossbow::Crossbow() {
-    publishShared(false);
-    field("runZrotation", runZrotation);
-    field("inaccuracy", inaccuracy);
-    field("spreadNormal", spreadNormal);
-    field("spreadAim", spreadAim);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("muzzle", muzzle);
-    field("Aim", Aim);
-    field("arrow", arrow);
-    field("projectile", projectile);
-    field("projectilePos", projectilePos);
-    field("cameraShake", cameraShake);
-    field("lastStick", lastStick);
     operation("fire", [this](const Value&) { fire(); });
     usesReloadingIndicator_ = true;
 }

@@ -23,14 +23,18 @@ constexpr float kBasePitch = 0.9f;
 constexpr float kPitchSpread = 0.1f;
 }  // namespace
 
-ExplosionForce::ExplosionForce() {
-    field("radius", radius);
-    field("power", power);
-    field("waitTime", waitTime);
-    field("damage", damage);
-    field("myaudio", myaudio);
-    field("explodeSounds", explodeSounds);
-    field("myrotation", myrotation);
+const engine::FieldTable& ExplosionForce::publishedFields() {
+    using C = ExplosionForce;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"radius", &C::radius},
+        {"power", &C::power},
+        {"waitTime", &C::waitTime},
+        {"damage", &C::damage},
+        {"myaudio", &C::myaudio},
+        {"explodeSounds", &C::explodeSounds},
+        {"myrotation", &C::myrotation},
+    });
+    return table;
 }
 
 void ExplosionForce::awake() {

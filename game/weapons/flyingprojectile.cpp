@@ -17,15 +17,19 @@
 
 using namespace engine;
 
-FlyingProjectile::FlyingProjectile() {
-    field("speed", speed);
-    field("useGravity", useGravity);
-    field("lifetime", lifetime);
-    field("damage", damage);
-    field("explosion", explosion);
-    field("stuckSeconds", stuckSeconds);
-    field("landed", landed);
-    field("velocity", velocity);
+const engine::FieldTable& FlyingProjectile::publishedFields() {
+    using C = FlyingProjectile;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"speed", &C::speed},
+        {"useGravity", &C::useGravity},
+        {"lifetime", &C::lifetime},
+        {"damage", &C::damage},
+        {"explosion", &C::explosion},
+        {"stuckSeconds", &C::stuckSeconds},
+        {"landed", &C::landed},
+        {"velocity", &C::velocity},
+    });
+    return table;
 }
 
 void FlyingProjectile::awake() {

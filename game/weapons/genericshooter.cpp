@@ -35,33 +35,40 @@ constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
 }  // namespace
 
+const engine::FieldTable& GenericShooter::publishedFields() {
+    using C = GenericShooter;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"runZrotation", &C::runZrotation},
+        {"pickXrotation", &C::pickXrotation},
+        {"pickYrotation", &C::pickYrotation},
+        {"pickZrotation", &C::pickZrotation},
+        {"pickAim", &C::pickAim},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"fireAimAnim", &C::fireAimAnim},
+        {"AimFireSpeed", &C::AimFireSpeed},
+        {"recoilCheck", &C::recoilCheck},
+        {"PlaySound", &C::PlaySound},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"reloadSound", &C::reloadSound},
+        {"zoomIn", &C::zoomIn},
+        {"ZoomOut", &C::zoomOut},
+        {"muzzle", &C::muzzle},
+        {"muzzlesmoke", &C::muzzlesmoke},
+        {"muzzlesmoke1", &C::muzzlesmoke1},
+        {"shellPos", &C::shellPos},
+        {"clipShell", &C::clipShell},
+        {"focus", &C::focus},
+        {"cameraBlur", &C::cameraBlur},
+        {"scopeCamera", &C::scopeCamera},
+        {"Aim", &C::Aim},
+        {"peekAimFireButton", &C::peekAimFireButton},
+    });
+    return table;
+}
+
 GenericShooter::GenericShooter() {
     recoil = 0.0f;  // a scene value
-    publishShared(true);
-    field("runZrotation", runZrotation);
-    field("pickXrotation", pickXrotation);
-    field("pickYrotation", pickYrotation);
-    field("pickZrotation", pickZrotation);
-    field("pickAim", pickAim);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAimAnim", fireAimAnim);
-    field("AimFireSpeed", AimFireSpeed);
-    field("recoilCheck", recoilCheck);
-    field("PlaySound", PlaySound);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("ZoomOut", zoomOut);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("muzzlesmoke1", muzzlesmoke1);
-    field("shellPos", shellPos);
-    field("clipShell", clipShell);
-    field("focus", focus);
-    field("cameraBlur", cameraBlur);
-    field("scopeCamera", scopeCamera);
-    field("Aim", Aim);
-    field("peekAimFireButton", peekAimFireButton);
     operation("Scope", [this](const Value&) { Scope(); });
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });

@@ -11,11 +11,18 @@
 
 using namespace engine;
 
+const engine::FieldTable& GrenadeThrow::publishedFields() {
+    using C = GrenadeThrow;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"grenade", &C::grenade},
+        {"throwPoint", &C::throwPoint},
+        {"throwSpeed", &C::throwSpeed},
+        {"releaseAt", &C::releaseAt},
+    });
+    return table;
+}
+
 GrenadeThrow::GrenadeThrow() {
-    field("grenade", grenade);
-    field("throwPoint", throwPoint);
-    field("throwSpeed", throwSpeed);
-    field("releaseAt", releaseAt);
     operation("throwstuff", [this](const Value&) { throwstuff(); });
 }
 

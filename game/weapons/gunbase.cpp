@@ -84,64 +84,75 @@ void GunBase::takeReserve(int reserve) {
     if (ammo > 0) canreload = true;
 }
 
-void GunBase::publishShared(bool hitScan) {
-    field("normalposition", normalposition);
-    field("aimposition", aimposition);
-    field("retractPos", retractPos);
-    field("runposition", runposition);
-    field("runXrotation", runXrotation);
-    field("runYrotation", runYrotation);
-    field("wantedrotation", wantedrotation);
-    field("speed", speed);
-    field("step", step);
-    field("normalFOV", normalFOV);
-    field("aimFOV", aimFOV);
-    field("weaponnormalFOV", weaponnormalFOV);
-    field("weaponaimFOV", weaponaimFOV);
-    field("nextField", nextField);
-    field("weaponnextfield", weaponnextfield);
-    field("recoil", recoil);
-    field("currentammo", currentammo);
-    field("clipSize", clipSize);
-    field("ammo", ammo);
-    field("readyAnim", readyAnim);
-    field("fireAnim", fireAnim);
-    field("reloadAnim", reloadAnim);
-    field("hideAnim", hideAnim);
-    field("myAudioSource", myAudioSource);
-    field("readySound", readySound);
-    field("emptySound", emptySound);
-    field("fireSound", fireSound);
-    field("player", player);
-    field("recoilCamera", recoilCamera);
-    field("weaponcamera", weaponcamera);
-    field("grenadethrower", grenadethrower);
-    field("meleeweapon", meleeweapon);
-    field("playercontrol", playercontrol);
-    field("cameracontroller", cameracontroller);
-    field("myanimation", myanimation);
-    field("inventory", inventory);
-    field("canaim", canaim);
-    field("canfire", canfire);
-    field("canreload", canreload);
-    field("retract", retract);
-    field("isreloading", isreloading);
-    field("selected", selected);
-    field("playloop", playloop);
-    field("a", a);
-    field("b", b);
-    if (!hitScan) return;
-    field("projectilecount", projectilecount);
-    field("inaccuracy", inaccuracy);
-    field("spreadNormal", spreadNormal);
-    field("spreadAim", spreadAim);
-    field("force", force);
-    field("damage", damage);
-    field("range", range);
-    field("shell", shell);
-    field("shellejectdelay", shellejectdelay);
-    field("rayfirer", rayfirer);
-    field("weaponfirer", weaponfirer);
+const engine::FieldTable& GunBase::sharedFields() {
+    using C = GunBase;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"normalposition", &C::normalposition},
+        {"aimposition", &C::aimposition},
+        {"retractPos", &C::retractPos},
+        {"runposition", &C::runposition},
+        {"runXrotation", &C::runXrotation},
+        {"runYrotation", &C::runYrotation},
+        {"wantedrotation", &C::wantedrotation},
+        {"speed", &C::speed},
+        {"step", &C::step},
+        {"normalFOV", &C::normalFOV},
+        {"aimFOV", &C::aimFOV},
+        {"weaponnormalFOV", &C::weaponnormalFOV},
+        {"weaponaimFOV", &C::weaponaimFOV},
+        {"nextField", &C::nextField},
+        {"weaponnextfield", &C::weaponnextfield},
+        {"recoil", &C::recoil},
+        {"currentammo", &C::currentammo},
+        {"clipSize", &C::clipSize},
+        {"ammo", &C::ammo},
+        {"readyAnim", &C::readyAnim},
+        {"fireAnim", &C::fireAnim},
+        {"reloadAnim", &C::reloadAnim},
+        {"hideAnim", &C::hideAnim},
+        {"myAudioSource", &C::myAudioSource},
+        {"readySound", &C::readySound},
+        {"emptySound", &C::emptySound},
+        {"fireSound", &C::fireSound},
+        {"player", &C::player},
+        {"recoilCamera", &C::recoilCamera},
+        {"weaponcamera", &C::weaponcamera},
+        {"grenadethrower", &C::grenadethrower},
+        {"meleeweapon", &C::meleeweapon},
+        {"playercontrol", &C::playercontrol},
+        {"cameracontroller", &C::cameracontroller},
+        {"myanimation", &C::myanimation},
+        {"inventory", &C::inventory},
+        {"canaim", &C::canaim},
+        {"canfire", &C::canfire},
+        {"canreload", &C::canreload},
+        {"retract", &C::retract},
+        {"isreloading", &C::isreloading},
+        {"selected", &C::selected},
+        {"playloop", &C::playloop},
+        {"a", &C::a},
+        {"b", &C::b},
+    });
+    return table;
+}
+
+const engine::FieldTable& GunBase::hitScanFields() {
+    using C = GunBase;
+    static const engine::FieldTable table = engine::publish<C>({
+        {sharedFields()},
+        {"projectilecount", &C::projectilecount},
+        {"inaccuracy", &C::inaccuracy},
+        {"spreadNormal", &C::spreadNormal},
+        {"spreadAim", &C::spreadAim},
+        {"force", &C::force},
+        {"damage", &C::damage},
+        {"range", &C::range},
+        {"shell", &C::shell},
+        {"shellejectdelay", &C::shellejectdelay},
+        {"rayfirer", &C::rayfirer},
+        {"weaponfirer", &C::weaponfirer},
+    });
+    return table;
 }
 
 void GunBase::awake() {

@@ -21,22 +21,51 @@ constexpr float kRetractPerSecond = 5.0f;
 constexpr int kShortReloadBelow = 6;
 }  // namespace
 
+const engine::FieldTable& MachineGun::publishedFields() {
+    static_assert(kBelt == 8, "the table publishes bullet1 to bullet8");
+    using C = MachineGun;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"reloadSound", &C::reloadSound},
+        {"reload2Anim", &C::reload2Anim},
+        {"reload2Sound", &C::reload2Sound},
+        {"muzzle", &C::muzzle},
+        {"muzzlesmoke", &C::muzzlesmoke},
+        {"shellPos", &C::shellPos},
+        // One entry per cartridge of the belt.
+        {"bullet1", [](C& c) -> auto& { return c.bullets[0];
+}
+}
+, {"bullet2", [](C& c) -> auto& {return c.bullets[1];
+}
+}
+, {"bullet3", [](C& c) -> auto& {return c.bullets[2];
+}
+}
+, {"bullet4", [](C& c) -> auto& {return c.bullets[3];
+}
+}
+, {"bullet5", [](C& c) -> auto& {return c.bullets[4];
+}
+}
+, {"bullet6", [](C& c) -> auto& {return c.bullets[5];
+}
+}
+, {"bullet7", [](C& c) -> auto& {return c.bullets[6];
+}
+}
+, {"bullet8", [](C& c) -> auto& {return c.bullets[7];
+}
+}
+, {"nextbullet", &C::nextbullet}, {"zoomIn", &C::zoomIn}, {"zoomOut", &C::zoomOut}, {"PlaySound", &C::PlaySound},
+    {"Aim", &C::Aim},
+});
+return table;
+}
+
 MachineGun::MachineGun() {
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("reload2Anim", reload2Anim);
-    field("reload2Sound", reload2Sound);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
-    for (int i = 0; i < kBelt; ++i) field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
-    field("nextbullet", nextbullet);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("Aim", Aim);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;

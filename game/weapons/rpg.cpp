@@ -18,16 +18,23 @@ constexpr int kAimInSteps = 10;
 constexpr float kRocketInShare = 0.2f;
 }  // namespace
 
+const engine::FieldTable& RPG::publishedFields() {
+    using C = RPG;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::sharedFields()},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"reloadSound", &C::reloadSound},
+        {"muzzle", &C::muzzle},
+        {"muzzlesmoke", &C::muzzlesmoke},
+        {"rocket", &C::rocket},
+        {"projectile", &C::projectile},
+        {"projectilePos", &C::projectilePos},
+    });
+    return table;
+}
+
 RPG::RPG() {
-    publishShared(false);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("rocket", rocket);
-    field("projectile", projectile);
-    field("projectilePos", projectilePos);
     operation("fire", [this](const Value&) { fire(); });
 }
 

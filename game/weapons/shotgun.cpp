@@ -17,20 +17,27 @@ constexpr float kShellInShare = 0.4f;
 constexpr float kClosingCaseDelayFactor = 1.5f;
 }  // namespace
 
+const engine::FieldTable& Shotgun::publishedFields() {
+    using C = Shotgun;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"pumpAnim", &C::pumpAnim},
+        {"pumpSound", &C::pumpSound},
+        {"toreloadAnim", &C::toreloadAnim},
+        {"reloadonceAnim", &C::reloadonceAnim},
+        {"reloadonceSound", &C::reloadonceSound},
+        {"reloadlastAnim", &C::reloadlastAnim},
+        {"reloadlastSound", &C::reloadlastSound},
+        {"handshell", &C::handshell},
+        {"muzzle", &C::muzzle},
+        {"muzzlesmoke", &C::muzzlesmoke},
+        {"shellPos", &C::shellPos},
+    });
+    return table;
+}
+
 Shotgun::Shotgun() {
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("pumpAnim", pumpAnim);
-    field("pumpSound", pumpSound);
-    field("toreloadAnim", toreloadAnim);
-    field("reloadonceAnim", reloadonceAnim);
-    field("reloadonceSound", reloadonceSound);
-    field("reloadlastAnim", reloadlastAnim);
-    field("reloadlastSound", reloadlastSound);
-    field("handshell", handshell);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

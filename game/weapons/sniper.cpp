@@ -16,18 +16,25 @@ namespace {
 constexpr float kHalf = 0.5f;
 }
 
+const engine::FieldTable& Sniper::publishedFields() {
+    using C = Sniper;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"reloadSound", &C::reloadSound},
+        {"ejectshellAnim", &C::ejectshellAnim},
+        {"muzzle", &C::muzzle},
+        {"muzzlesmoke", &C::muzzlesmoke},
+        {"shellPos", &C::shellPos},
+        {"clipShell", &C::clipShell},
+    });
+    return table;
+}
+
 Sniper::Sniper() {
     // The scene sets the rifle's pose speed; at 0 its poses never move.
     speed = 0.0f;
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("ejectshellAnim", ejectshellAnim);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
-    field("clipShell", clipShell);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

@@ -27,26 +27,33 @@ constexpr float kLast = 0.3f;
 constexpr float kOneBarrelIn = 0.5f;
 }  // namespace
 
+const engine::FieldTable& Thumper::publishedFields() {
+    using C = Thumper;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        {"runZrotation", &C::runZrotation},
+        {"fireAnimSpeed", &C::fireAnimSpeed},
+        {"fireAudioSource", &C::fireAudioSource},
+        {"reloadSound", &C::reloadSound},
+        {"zoomIn", &C::zoomIn},
+        {"zoomOut", &C::zoomOut},
+        {"PlaySound", &C::PlaySound},
+        {"recoilCheck", &C::recoilCheck},
+        {"shellPos", &C::shellPos},
+        {"Aim", &C::Aim},
+        {"muzzleLeft", &C::muzzleLeft},
+        {"muzzlesmokeleft", &C::muzzlesmokeleft},
+        {"muzzleRight", &C::muzzleRight},
+        {"muzzlesmokeright", &C::muzzlesmokeright},
+        {"reload2Anim", &C::reload2Anim},
+        {"reload2Sound", &C::reload2Sound},
+    });
+    return table;
+}
+
 Thumper::Thumper() {
     currentammo = clipSize = 2;
     recoil = 0.0f;  // a scene value
-    publishShared(true);
-    field("runZrotation", runZrotation);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("recoilCheck", recoilCheck);
-    field("shellPos", shellPos);
-    field("Aim", Aim);
-    field("muzzleLeft", muzzleLeft);
-    field("muzzlesmokeleft", muzzlesmokeleft);
-    field("muzzleRight", muzzleRight);
-    field("muzzlesmokeright", muzzlesmokeright);
-    field("reload2Anim", reload2Anim);
-    field("reload2Sound", reload2Sound);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;

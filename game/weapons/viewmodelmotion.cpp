@@ -22,16 +22,20 @@ bool startsWith(const std::string& s, const std::string& prefix) { return !prefi
 
 }  // namespace
 
-ViewModelMotion::ViewModelMotion() {
-    field("hold", hold);
-    field("holdTurn", holdTurn);
-    field("kickBack", kickBack);
-    field("kickPitch", kickPitch);
-    field("dipDrop", dipDrop);
-    field("dipPitch", dipPitch);
-    field("dipRoll", dipRoll);
-    field("lowerDrop", lowerDrop);
-    field("lowerPitch", lowerPitch);
+const engine::FieldTable& ViewModelMotion::publishedFields() {
+    using C = ViewModelMotion;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"hold", &C::hold},
+        {"holdTurn", &C::holdTurn},
+        {"kickBack", &C::kickBack},
+        {"kickPitch", &C::kickPitch},
+        {"dipDrop", &C::dipDrop},
+        {"dipPitch", &C::dipPitch},
+        {"dipRoll", &C::dipRoll},
+        {"lowerDrop", &C::lowerDrop},
+        {"lowerPitch", &C::lowerPitch},
+    });
+    return table;
 }
 
 void ViewModelMotion::awake() {

@@ -72,20 +72,23 @@ bool stillAFoe(const SceneObject* o, const CharacterAI* ai) {
 
 }  // namespace
 
-CharacterAI::CharacterAI() {
-    field("faction", faction);
-    field("sightRange", sightRange);
-    field("fieldOfView", fieldOfView);
-    field("fightingDistance", fightingDistance);
-    field("moveSpeed", moveSpeed);
-    field("strafeSpeed", strafeSpeed);
-    field("turnSpeed", turnSpeed);
-    field("takesCover", takesCover);
-    field("coverSearchRadius", coverSearchRadius);
-    field("coverHoldSeconds", coverHoldSeconds);
-    field("coverCooldown", coverCooldown);
-    field(
-        "enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
+const engine::FieldTable& CharacterAI::publishedFields() {
+    using C = CharacterAI;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"faction", &C::faction},
+        {"sightRange", &C::sightRange},
+        {"fieldOfView", &C::fieldOfView},
+        {"fightingDistance", &C::fightingDistance},
+        {"moveSpeed", &C::moveSpeed},
+        {"strafeSpeed", &C::strafeSpeed},
+        {"turnSpeed", &C::turnSpeed},
+        {"takesCover", &C::takesCover},
+        {"coverSearchRadius", &C::coverSearchRadius},
+        {"coverHoldSeconds", &C::coverHoldSeconds},
+        {"coverCooldown", &C::coverCooldown},
+        {"enabled", [](const C& c) { return c.enabled(); }, [](C& c, bool on) { c.setEnabled(on); }},
+    });
+    return table;
 }
 
 void CharacterAI::awake() {

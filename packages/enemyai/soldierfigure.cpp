@@ -190,9 +190,13 @@ void stride(FigurePose& p, float phase, float swing, float knee) {
 
 }  // namespace
 
-SoldierFigure::SoldierFigure() {
-    field("team", team);
-    field("size", size);
+const engine::FieldTable& SoldierFigure::publishedFields() {
+    using C = SoldierFigure;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"team", &C::team},
+        {"size", &C::size},
+    });
+    return table;
 }
 
 SoldierFigure& SoldierFigure::build(SceneObject& root, int side, float scale) {

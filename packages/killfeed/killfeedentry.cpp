@@ -7,10 +7,14 @@
 
 namespace killfeed {
 
-KillFeedEntry::KillFeedEntry() {
-    field("Killer", Killer);
-    field("Killed", Killed);
-    field("GunID", GunID);
+const engine::FieldTable& KillFeedEntry::publishedFields() {
+    using C = KillFeedEntry;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"Killer", &C::Killer},
+        {"Killed", &C::Killed},
+        {"GunID", &C::GunID},
+    });
+    return table;
 }
 
 void KillFeedEntry::Initialise(const KillFeed& feed) {

@@ -8,11 +8,15 @@ namespace killfeed {
 
 std::string unnamedWeapon(int gunId) { return "#" + std::to_string(gunId); }
 
-KillFeedHub::KillFeedHub() {
-    field("instance", engine::Shared::reader<KillFeedHub>());
-    field("localKillMode", localKillMode);
-    field("weaponKillsReceived", weaponKillsReceived);
-    field("localKillsRaised", localKillsRaised);
+const engine::FieldTable& KillFeedHub::publishedFields() {
+    using C = KillFeedHub;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<KillFeedHub>()},
+        {"localKillMode", &C::localKillMode},
+        {"weaponKillsReceived", &C::weaponKillsReceived},
+        {"localKillsRaised", &C::localKillsRaised},
+    });
+    return table;
 }
 
 void KillFeedHub::awake() { engine::Shared::set(this); }

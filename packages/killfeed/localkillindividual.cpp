@@ -5,9 +5,13 @@
 
 namespace killfeed {
 
-LocalKillIndividual::LocalKillIndividual() {
-    field("timeToShow", timeToShow);
-    field("line", line);
+const engine::FieldTable& LocalKillIndividual::publishedFields() {
+    using C = LocalKillIndividual;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"timeToShow", &C::timeToShow},
+        {"line", &C::line},
+    });
+    return table;
 }
 
 void LocalKillIndividual::Show(const KillInfo& info) {

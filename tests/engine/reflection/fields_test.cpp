@@ -47,45 +47,46 @@ public:
     float throughSetter = 0.0f;
     int setterCalls = 0;
 
-    Probe() {
-        field("count", count);
-        field("speed", speed);
-        field("range", range);
-        field("armed", armed);
-        field("label", label);
-        field("offset", offset);
-        field("facing", facing);
-        field("mask", mask);
-        field("anchor", anchor);
-        field("tint", tint);
-        field("target", target);
-        field("buddy", buddy);
-        field("spot", spot);
-        field("points", points);
-        field("recipe", recipe);
-        field("clip", clip);
-        field("clips", clips);
-        field("ammo", ammo);
-        field("owned", owned);
-        field(
-            "level", [this] { return throughSetter; },
-            [this](float v) {
-                ++setterCalls;
-                throughSetter = v;
-            });
-        field(
-            "positive", [this] { return throughSetter; },
-            [this](float v) {
-                if (v <= 0) return false;
-                throughSetter = v;
-                return true;
-            });
-        field("setterCalls", [this] { return setterCalls; });
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<Probe>({
+            {"count", &Probe::count},
+            {"speed", &Probe::speed},
+            {"range", &Probe::range},
+            {"armed", &Probe::armed},
+            {"label", &Probe::label},
+            {"offset", &Probe::offset},
+            {"facing", &Probe::facing},
+            {"mask", &Probe::mask},
+            {"anchor", &Probe::anchor},
+            {"tint", &Probe::tint},
+            {"target", &Probe::target},
+            {"buddy", &Probe::buddy},
+            {"spot", &Probe::spot},
+            {"points", &Probe::points},
+            {"recipe", &Probe::recipe},
+            {"clip", &Probe::clip},
+            {"clips", &Probe::clips},
+            {"ammo", &Probe::ammo},
+            {"owned", &Probe::owned},
+            {"level", [](const Probe& p) { return p.throughSetter; },
+             [](Probe& p, float v) {
+                 ++p.setterCalls;
+                 p.throughSetter = v;
+             }},
+            {"positive", [](const Probe& p) { return p.throughSetter; },
+             [](Probe& p, float v) {
+                 if (v <= 0) return false;
+                 p.throughSetter = v;
+                 return true;
+             }},
+            {"setterCalls", [](const Probe& p) { return p.setterCalls; }},
+        });
+        return table;
     }
 };
 
 std::string printed(const Component& c, const std::string& name) {
-    const FieldBinding* f = c.fields().find(name);
+    const std::optional<Field> f = c.fields().find(name);
     return f ? f->get() : "<no field " + name + ">";
 }
 
