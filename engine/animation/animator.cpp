@@ -20,7 +20,7 @@ V valueOr(const M& map, const std::string& name, V fallback) {
 const FieldTable& Animator::publishedFields() {
     using C = Animator;
     static const FieldTable table = publish<C>({
-        {"defaultState", &C::defaultState},
+        FPS_FIELD(C, defaultState),
     });
     return table;
 }

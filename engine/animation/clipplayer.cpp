@@ -13,8 +13,8 @@ namespace engine {
 const FieldTable& ClipPlayer::publishedFields() {
     using C = ClipPlayer;
     static const FieldTable table = publish<C>({
-        {"defaultClip", &C::defaultClip},
-        {"playAutomatically", &C::playAutomatically},
+        FPS_FIELD(C, defaultClip),
+        FPS_FIELD(C, playAutomatically),
     });
     return table;
 }

@@ -14,14 +14,14 @@ namespace engine {
 const FieldTable& AudioSource::publishedFields() {
     using C = AudioSource;
     static const FieldTable table = publish<C>({
-        {"playOnAwake", &C::playOnAwake},
-        {"ignoresListenerVolume", &C::ignoresListenerVolume},
+        FPS_FIELD(C, playOnAwake),
+        FPS_FIELD(C, ignoresListenerVolume),
         {"loop", &C::loop_},
         {"volume", &C::volume_},
         {"pitch", &C::pitch_},
-        {"spatial", &C::spatial},
-        {"nearDistance", &C::nearDistance},
-        {"farDistance", &C::farDistance},
+        FPS_FIELD(C, spatial),
+        FPS_FIELD(C, nearDistance),
+        FPS_FIELD(C, farDistance),
     });
     return table;
 }

@@ -10,8 +10,8 @@ public:
     static const FieldTable& publishedFields() {
         static const FieldTable table = publish<Blur>({
             {ImageEffect::publishedFields()},
-            {"iterations", &Blur::iterations},
-            {"spread", &Blur::spread},
+            FPS_FIELD(Blur, iterations),
+            FPS_FIELD(Blur, spread),
         });
         return table;
     }

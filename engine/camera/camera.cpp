@@ -15,11 +15,11 @@ unsigned long long gCamerasMade = 0;
 const FieldTable& Camera::publishedFields() {
     using C = Camera;
     static const FieldTable table = publish<C>({
-        {"fieldOfView", &C::fieldOfView},
-        {"nearClip", &C::nearClip},
-        {"farClip", &C::farClip},
-        {"aspect", &C::aspect},
-        {"depth", &C::depth},
+        FPS_FIELD(C, fieldOfView),
+        FPS_FIELD(C, nearClip),
+        FPS_FIELD(C, farClip),
+        FPS_FIELD(C, aspect),
+        FPS_FIELD(C, depth),
     });
     return table;
 }

@@ -10,8 +10,8 @@ public:
     static const FieldTable& publishedFields() {
         static const FieldTable table = publish<FocusBlur>({
             {ImageEffect::publishedFields()},
-            {"focalDistance", &FocusBlur::focalDistance},
-            {"aperture", &FocusBlur::aperture},
+            FPS_FIELD(FocusBlur, focalDistance),
+            FPS_FIELD(FocusBlur, aperture),
         });
         return table;
     }

@@ -7,7 +7,7 @@ namespace engine {
 const FieldTable& ParticleEmitter::publishedFields() {
     using C = ParticleEmitter;
     static const FieldTable table = publish<C>({
-        {"flash", &C::flash},
+        FPS_FIELD(C, flash),
     });
     return table;
 }

@@ -10,8 +10,8 @@ const FieldTable& ScreenShake::publishedFields() {
     using C = ScreenShake;
     static const FieldTable table = publish<C>({
         {ImageEffect::publishedFields()},
-        {"amount", &C::amount},
-        {"frequency", &C::frequency},
+        FPS_FIELD(C, amount),
+        FPS_FIELD(C, frequency),
     });
     return table;
 }

@@ -9,7 +9,7 @@ namespace engine {
 const FieldTable& MessageRelay::publishedFields() {
     using C = MessageRelay;
     static const FieldTable table = publish<C>({
-        {"target", &C::target},
+        FPS_FIELD(C, target),
     });
     return table;
 }

@@ -173,6 +173,11 @@ private:
 template <class C>
 using Published = PublishedField<C, Component>;
 
+// A table entry publishing a member under its own name, so the name is written
+// once: `FPS_FIELD(Class, hitpoints)` is `{"hitpoints", &Class::hitpoints}`. A
+// member published under another name (the data model's) is listed as that pair.
+#define FPS_FIELD(Class, member) ::engine::Published<Class>(#member, &Class::member)
+
 // A component class's table, made once: `publish<Class>({{Base::publishedFields()}, {"name", &Class::member}, ...})`.
 template <class C>
 FieldTable publish(std::initializer_list<Published<C>> entries) {

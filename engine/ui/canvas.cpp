@@ -7,8 +7,8 @@ namespace engine {
 const FieldTable& Canvas::publishedFields() {
     using C = Canvas;
     static const FieldTable table = publish<C>({
-        {"referenceSize", &C::referenceSize},
-        {"sortingOrder", &C::sortingOrder},
+        FPS_FIELD(C, referenceSize),
+        FPS_FIELD(C, sortingOrder),
     });
     return table;
 }

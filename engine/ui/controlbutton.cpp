@@ -9,7 +9,7 @@ namespace engine {
 const FieldTable& ControlButton::publishedFields() {
     using C = ControlButton;
     static const FieldTable table = publish<C>({
-        {"control", &C::control},
+        FPS_FIELD(C, control),
     });
     return table;
 }

@@ -14,9 +14,9 @@ namespace engine {
 const FieldTable& ControlStick::publishedFields() {
     using C = ControlStick;
     static const FieldTable table = publish<C>({
-        {"horizontal", &C::horizontal},
-        {"vertical", &C::vertical},
-        {"deadZone", &C::deadZone},
+        FPS_FIELD(C, horizontal),
+        FPS_FIELD(C, vertical),
+        FPS_FIELD(C, deadZone),
     });
     return table;
 }

@@ -10,7 +10,7 @@ namespace engine {
 const FieldTable& Graphic::publishedFields() {
     using C = Graphic;
     static const FieldTable table = publish<C>({
-        {"colour", &C::colour},
+        FPS_FIELD(C, colour),
     });
     return table;
 }

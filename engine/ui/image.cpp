@@ -10,8 +10,8 @@ const FieldTable& Image::publishedFields() {
     using C = Image;
     static const FieldTable table = publish<C>({
         {Graphic::publishedFields()},
-        {"picture", &C::picture},
-        {"fillAmount", &C::fillAmount},
+        FPS_FIELD(C, picture),
+        FPS_FIELD(C, fillAmount),
     });
     return table;
 }

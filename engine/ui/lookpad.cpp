@@ -10,9 +10,9 @@ namespace engine {
 const FieldTable& LookPad::publishedFields() {
     using C = LookPad;
     static const FieldTable table = publish<C>({
-        {"axisX", &C::axisX},
-        {"axisY", &C::axisY},
-        {"axisPerScreenHeight", &C::axisPerScreenHeight},
+        FPS_FIELD(C, axisX),
+        FPS_FIELD(C, axisY),
+        FPS_FIELD(C, axisPerScreenHeight),
     });
     return table;
 }

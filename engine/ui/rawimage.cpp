@@ -8,7 +8,7 @@ const FieldTable& RawImage::publishedFields() {
     using C = RawImage;
     static const FieldTable table = publish<C>({
         {Graphic::publishedFields()},
-        {"picture", &C::picture},
+        FPS_FIELD(C, picture),
     });
     return table;
 }

@@ -9,10 +9,10 @@ namespace engine {
 const FieldTable& RectTransform::publishedFields() {
     using C = RectTransform;
     static const FieldTable table = publish<C>({
-        {"anchorMin", &C::anchorMin},
-        {"anchorMax", &C::anchorMax},
-        {"pivot", &C::pivot},
-        {"sizeDelta", &C::sizeDelta},
+        FPS_FIELD(C, anchorMin),
+        FPS_FIELD(C, anchorMax),
+        FPS_FIELD(C, pivot),
+        FPS_FIELD(C, sizeDelta),
         {"anchoredPosition", [](const C& c) { return c.anchoredPosition(); },
          [](C& c, Vec2 p) { c.setAnchoredPosition(p); }},
     });

@@ -6,8 +6,8 @@ const FieldTable& ScrollRect::publishedFields() {
     using C = ScrollRect;
     static const FieldTable table = publish<C>({
         {Selectable::publishedFields()},
-        {"horizontal", &C::horizontal},
-        {"vertical", &C::vertical},
+        FPS_FIELD(C, horizontal),
+        FPS_FIELD(C, vertical),
     });
     return table;
 }

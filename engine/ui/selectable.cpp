@@ -5,7 +5,7 @@ namespace engine {
 const FieldTable& Selectable::publishedFields() {
     using C = Selectable;
     static const FieldTable table = publish<C>({
-        {"interactable", &C::interactable},
+        FPS_FIELD(C, interactable),
     });
     return table;
 }

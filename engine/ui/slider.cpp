@@ -9,7 +9,7 @@ const FieldTable& Slider::publishedFields() {
     using C = Slider;
     static const FieldTable table = publish<C>({
         {Selectable::publishedFields()},
-        {"wholeNumbers", &C::wholeNumbers},
+        FPS_FIELD(C, wholeNumbers),
         // Through the setters, so a value set from outside fires the event as a drag would.
         {"value", [](const C& c) { return c.value_; }, [](C& c, float v) { c.setValue(v); }},
         {"minValue", [](const C& c) { return c.min_; }, [](C& c, float v) { c.setRange(v, std::max(v, c.max_)); }},

@@ -6,8 +6,8 @@ const FieldTable& Text::publishedFields() {
     using C = Text;
     static const FieldTable table = publish<C>({
         {Graphic::publishedFields()},
-        {"text", &C::text},
-        {"fontSize", &C::fontSize},
+        FPS_FIELD(C, text),
+        FPS_FIELD(C, fontSize),
     });
     return table;
 }

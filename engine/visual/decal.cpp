@@ -7,8 +7,8 @@ namespace engine {
 const FieldTable& Decal::publishedFields() {
     using C = Decal;
     static const FieldTable table = publish<C>({
-        {"size", &C::size},
-        {"colour", &C::colour},
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, colour),
     });
     return table;
 }

@@ -5,10 +5,10 @@ namespace engine {
 const FieldTable& Environment::publishedFields() {
     using C = Environment;
     static const FieldTable table = publish<C>({
-        {"sky", &C::sky},
-        {"sunDirection", &C::sunDirection},
-        {"fogStart", &C::fogStart},
-        {"fogEnd", &C::fogEnd},
+        FPS_FIELD(C, sky),
+        FPS_FIELD(C, sunDirection),
+        FPS_FIELD(C, fogStart),
+        FPS_FIELD(C, fogEnd),
     });
     return table;
 }

@@ -8,10 +8,10 @@ namespace engine {
 const FieldTable& Light::publishedFields() {
     using C = Light;
     static const FieldTable table = publish<C>({
-        {"colour", &C::colour},
-        {"range", &C::range},
-        {"intensity", &C::intensity},
-        {"fadeSeconds", &C::fadeSeconds},
+        FPS_FIELD(C, colour),
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, intensity),
+        FPS_FIELD(C, fadeSeconds),
     });
     return table;
 }

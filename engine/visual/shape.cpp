@@ -37,15 +37,15 @@ bool Shape::kindFromName(const std::string& name, ShapeKind& out) {
 const FieldTable& Shape::publishedFields() {
     using C = Shape;
     static const FieldTable table = publish<C>({
-        {"kind", &C::kind},
-        {"size", &C::size},
-        {"centre", &C::centre},
-        {"lineEnd", &C::lineEnd},
-        {"colour", &C::colour},
-        {"material", &C::material},
-        {"glow", &C::glow},
-        {"team", &C::team},
-        {"lying", &C::lying},
+        FPS_FIELD(C, kind),
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, centre),
+        FPS_FIELD(C, lineEnd),
+        FPS_FIELD(C, colour),
+        FPS_FIELD(C, material),
+        FPS_FIELD(C, glow),
+        FPS_FIELD(C, team),
+        FPS_FIELD(C, lying),
     });
     return table;
 }

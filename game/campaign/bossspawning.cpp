@@ -19,12 +19,12 @@ const engine::FieldTable& BossSpawning::publishedFields() {
     using C = BossSpawning;
     static const engine::FieldTable table = engine::publish<C>({
         {"insatance", engine::Shared::reader<BossSpawning>()},
-        {"spawnPoints", &C::spawnPoints},
-        {"Boss", &C::Boss},
-        {"BossSpawnCutScene", &C::BossSpawnCutScene},
-        {"Map2Parent", &C::Map2Parent},
-        {"Map1Parent", &C::Map1Parent},
-        {"currentEnemy", &C::currentEnemy},
+        FPS_FIELD(C, spawnPoints),
+        FPS_FIELD(C, Boss),
+        FPS_FIELD(C, BossSpawnCutScene),
+        FPS_FIELD(C, Map2Parent),
+        FPS_FIELD(C, Map1Parent),
+        FPS_FIELD(C, currentEnemy),
     });
     return table;
 }

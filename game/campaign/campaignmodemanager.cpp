@@ -64,16 +64,13 @@ const engine::FieldTable& CampaignModeManager::publishedFields() {
 , {"CheckEnemyDead", [](C&) -> auto& {return CrossSceneState::current().enemyDeadCount;
 }
 }
-, {"player", &C::player}, {"playerUIPanel", &C::playerUIPanel}, {"playerSpawnPosition", &C::playerSpawnPosition},
-    {"playerSpawnPositionFor2ndMode", &C::playerSpawnPositionFor2ndMode}, {"TotalEnemy", &C::TotalEnemy},
-    {"completePanel", &C::completePanel}, {"FailPanel", &C::FailPanel}, {"PausePanel", &C::PausePanel},
-    {"totalkilling", &C::totalkilling}, {"currentLevelNumber", &C::currentLevelNumber},
-    {"currentLevelNumberShow", &C::currentLevelNumberShow}, {"totalEnemyKill", &C::totalEnemyKill},
-    {"totalHeadShot", &C::totalHeadShot}, {"levelReward", &C::levelReward}, {"TotalReward", &C::TotalReward},
-    {"bossSpawn", &C::bossSpawn}, {"waveManager", &C::waveManager}, {"Map1", &C::Map1}, {"Map2", &C::Map2},
-    {"TotalEnemyTxt", [](const C& c) { return shown(c.TotalEnemyTxt); }},
-    {"levelNumber", [](const C& c) { return shown(c.levelNumber); }},
-    {"EnemyCountingPerLevel", &C::EnemyCountingPerLevel},
+, FPS_FIELD(C, player), FPS_FIELD(C, playerUIPanel), FPS_FIELD(C, playerSpawnPosition),
+    FPS_FIELD(C, playerSpawnPositionFor2ndMode), FPS_FIELD(C, TotalEnemy), FPS_FIELD(C, completePanel),
+    FPS_FIELD(C, FailPanel), FPS_FIELD(C, PausePanel), FPS_FIELD(C, totalkilling), FPS_FIELD(C, currentLevelNumber),
+    FPS_FIELD(C, currentLevelNumberShow), FPS_FIELD(C, totalEnemyKill), FPS_FIELD(C, totalHeadShot),
+    FPS_FIELD(C, levelReward), FPS_FIELD(C, TotalReward), FPS_FIELD(C, bossSpawn), FPS_FIELD(C, waveManager),
+    FPS_FIELD(C, Map1), FPS_FIELD(C, Map2), {"TotalEnemyTxt", [](const C& c) { return shown(c.TotalEnemyTxt); }},
+    {"levelNumber", [](const C& c) { return shown(c.levelNumber); }}, FPS_FIELD(C, EnemyCountingPerLevel),
     {"totalEnemyKillsOnCompletion", [](const C& c) { return shown(c.totalEnemyKillsOnCompletion); }},
     {"totalHeadshotOnCompletion", [](const C& c) { return shown(c.totalHeadshotOnCompletion); }},
     {"levelRewardOnCompletion", [](const C& c) { return shown(c.levelRewardOnCompletion); }},
@@ -82,7 +79,7 @@ const engine::FieldTable& CampaignModeManager::publishedFields() {
     {"totalHeadshotOnFail", [](const C& c) { return shown(c.totalHeadshotOnFail); }},
     {"levelRewardOnFail", [](const C& c) { return shown(c.levelRewardOnFail); }},
     {"totalRewardOnFail", [](const C& c) { return shown(c.totalRewardOnFail); }}, {"_map1SkyBox", &C::map1Sky},
-    {"_map2SkyBox2", &C::map2Sky}, {"sky", &C::sky},
+    {"_map2SkyBox2", &C::map2Sky}, FPS_FIELD(C, sky),
 });
 return table;
 }

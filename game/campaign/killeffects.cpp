@@ -23,10 +23,10 @@ const engine::FieldTable& KillEffects::publishedFields() {
     using C = KillEffects;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<KillEffects>()},
-        {"killText", &C::killText},
-        {"DoubleEffect", &C::DoubleEffect},
-        {"appricationObject", &C::appricationObject},
-        {"randomKillingSound", &C::randomKillingSound},
+        FPS_FIELD(C, killText),
+        FPS_FIELD(C, DoubleEffect),
+        FPS_FIELD(C, appricationObject),
+        FPS_FIELD(C, randomKillingSound),
     });
     return table;
 }

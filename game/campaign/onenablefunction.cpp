@@ -7,7 +7,7 @@ using namespace engine;
 const engine::FieldTable& OnEnableFunction::publishedFields() {
     using C = OnEnableFunction;
     static const engine::FieldTable table = engine::publish<C>({
-        {"AssetPaste", &C::AssetPaste},
+        FPS_FIELD(C, AssetPaste),
     });
     return table;
 }

@@ -8,8 +8,8 @@ using namespace engine;
 const engine::FieldTable& RandomKillingSound::publishedFields() {
     using C = RandomKillingSound;
     static const engine::FieldTable table = engine::publish<C>({
-        {"source", &C::source},
-        {"clips", &C::clips},
+        FPS_FIELD(C, source),
+        FPS_FIELD(C, clips),
     });
     return table;
 }

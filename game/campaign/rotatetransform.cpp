@@ -7,7 +7,7 @@ using namespace engine;
 const engine::FieldTable& RotateTransform::publishedFields() {
     using C = RotateTransform;
     static const engine::FieldTable table = engine::publish<C>({
-        {"speed", &C::speed},
+        FPS_FIELD(C, speed),
     });
     return table;
 }

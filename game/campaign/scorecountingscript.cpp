@@ -19,9 +19,9 @@ constexpr double kStepSeconds = 1e-4;
 const engine::FieldTable& ScoreCountingScript::publishedFields() {
     using C = ScoreCountingScript;
     static const engine::FieldTable table = engine::publish<C>({
-        {"TextShow", &C::TextShow},
-        {"startDelay", &C::startDelay},
-        {"unscaledTime", &C::unscaledTime},
+        FPS_FIELD(C, TextShow),
+        FPS_FIELD(C, startDelay),
+        FPS_FIELD(C, unscaledTime),
     });
     return table;
 }

@@ -13,7 +13,7 @@ constexpr const char* kHideOperation = "dissableobj";
 const engine::FieldTable& TimedHide::publishedFields() {
     using C = TimedHide;
     static const engine::FieldTable table = engine::publish<C>({
-        {"obj", &C::obj},
+        FPS_FIELD(C, obj),
         {"dissabletime", &C::hideSeconds},
     });
     return table;

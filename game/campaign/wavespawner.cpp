@@ -21,12 +21,12 @@ constexpr double kBannerSeconds = 3.0;
 const engine::FieldTable& WaveSpawner::publishedFields() {
     using C = WaveSpawner;
     static const engine::FieldTable table = engine::publish<C>({
-        {"waves", &C::waves},
-        {"spawnPoints", &C::spawnPoints},
-        {"spawnPointsFor2ndMode", &C::spawnPointsFor2ndMode},
-        {"nextWave", &C::nextWave},
-        {"timeBetweenWaves", &C::timeBetweenWaves},
-        {"waveCountdown", &C::waveCountdown},
+        FPS_FIELD(C, waves),
+        FPS_FIELD(C, spawnPoints),
+        FPS_FIELD(C, spawnPointsFor2ndMode),
+        FPS_FIELD(C, nextWave),
+        FPS_FIELD(C, timeBetweenWaves),
+        FPS_FIELD(C, waveCountdown),
         // The state by its number; a number that names no state is refused.
         {"state", [](const C& c) { return static_cast<int>(c.state); },
          [](C& c, int v) {
@@ -34,10 +34,10 @@ const engine::FieldTable& WaveSpawner::publishedFields() {
              c.state = static_cast<SpawnState>(v);
              return true;
          }},
-        {"searchCountDown", &C::searchCountDown},
-        {"spawnEnemy", &C::spawnEnemy},
-        {"temp", &C::temp},
-        {"waveCompleteInfo", &C::waveCompleteInfo},
+        FPS_FIELD(C, searchCountDown),
+        FPS_FIELD(C, spawnEnemy),
+        FPS_FIELD(C, temp),
+        FPS_FIELD(C, waveCompleteInfo),
     });
     return table;
 }

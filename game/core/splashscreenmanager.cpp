@@ -6,7 +6,7 @@
 const engine::FieldTable& SplashScreenManager::publishedFields() {
     using C = SplashScreenManager;
     static const engine::FieldTable table = engine::publish<C>({
-        {"time", &C::time},
+        FPS_FIELD(C, time),
     });
     return table;
 }

@@ -5,13 +5,13 @@
 const engine::FieldTable& CarBluePrint::publishedFields() {
     using C = CarBluePrint;
     static const engine::FieldTable table = engine::publish<C>({
-        {"name", &C::name},
-        {"index", &C::index},
-        {"price", &C::price},
-        {"Daimond", &C::Daimond},
-        {"isUnlocked", &C::isUnlocked},
-        {"lockImage", &C::lockImage},
-        {"weaponIMG", &C::weaponIMG},
+        FPS_FIELD(C, name),
+        FPS_FIELD(C, index),
+        FPS_FIELD(C, price),
+        FPS_FIELD(C, Daimond),
+        FPS_FIELD(C, isUnlocked),
+        FPS_FIELD(C, lockImage),
+        FPS_FIELD(C, weaponIMG),
     });
     return table;
 }

@@ -47,13 +47,13 @@ std::string DailyRewardPanel::grantText(Grant g) {
 const engine::FieldTable& DailyRewardPanel::publishedFields() {
     using C = DailyRewardPanel;
     static const engine::FieldTable table = engine::publish<C>({
-        {"tiles", &C::tiles},
-        {"claimButton", &C::claimButton},
-        {"rewardPanel", &C::rewardPanel},
-        {"rewardText", &C::rewardText},
-        {"popUpPictures", &C::popUpPictures},
-        {"rewardPictures", &C::rewardPictures},
-        {"countdownText", &C::countdownText},
+        FPS_FIELD(C, tiles),
+        FPS_FIELD(C, claimButton),
+        FPS_FIELD(C, rewardPanel),
+        FPS_FIELD(C, rewardText),
+        FPS_FIELD(C, popUpPictures),
+        FPS_FIELD(C, rewardPictures),
+        FPS_FIELD(C, countdownText),
     });
     return table;
 }

@@ -74,7 +74,7 @@ const engine::FieldTable& DailyRewards::publishedFields() {
              c.cycleDays = days;
              return true;
          }},
-        {"availableDay", &C::availableDay},
+        FPS_FIELD(C, availableDay),
     });
     return table;
 }

@@ -8,10 +8,10 @@
 const engine::FieldTable& FigureShowcase::publishedFields() {
     using C = FigureShowcase;
     static const engine::FieldTable table = engine::publish<C>({
-        {"clip", &C::clip},
-        {"pace", &C::pace},
-        {"span", &C::span},
-        {"fireEvery", &C::fireEvery},
+        FPS_FIELD(C, clip),
+        FPS_FIELD(C, pace),
+        FPS_FIELD(C, span),
+        FPS_FIELD(C, fireEvery),
     });
     return table;
 }

@@ -31,18 +31,18 @@ const engine::FieldTable& GameSettings::publishedFields() {
     using C = GameSettings;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<GameSettings>()},
-        {"ButtonAudioSource", &C::ButtonAudioSource},
-        {"SoundOn", &C::SoundOn},
-        {"SoundOff", &C::SoundOff},
-        {"vibration", &C::vibration},
-        {"vibrationTickSign", &C::vibrationTickSign},
-        {"BGAudioSource", &C::BGAudioSource},
-        {"isMusic", &C::isMusic},
-        {"MusicTickSign", &C::MusicTickSign},
-        {"frameRateText", &C::frameRateText},
-        {"renderScaleSlider", &C::renderScaleSlider},
-        {"renderScaleText", &C::renderScaleText},
-        {"sensitivitySlider", &C::sensitivitySlider},
+        FPS_FIELD(C, ButtonAudioSource),
+        FPS_FIELD(C, SoundOn),
+        FPS_FIELD(C, SoundOff),
+        FPS_FIELD(C, vibration),
+        FPS_FIELD(C, vibrationTickSign),
+        FPS_FIELD(C, BGAudioSource),
+        FPS_FIELD(C, isMusic),
+        FPS_FIELD(C, MusicTickSign),
+        FPS_FIELD(C, frameRateText),
+        FPS_FIELD(C, renderScaleSlider),
+        FPS_FIELD(C, renderScaleText),
+        FPS_FIELD(C, sensitivitySlider),
     });
     return table;
 }

@@ -36,16 +36,16 @@ const engine::FieldTable& LevelsUnlock::publishedFields() {
     using C = LevelsUnlock;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<LevelsUnlock>()},
-        {"levelButton", &C::levelButton},
-        {"scrollViewContent", &C::scrollViewContent},
+        FPS_FIELD(C, levelButton),
+        FPS_FIELD(C, scrollViewContent),
         {"ButtonInstaintitateCount", &C::buttonCount},
-        {"LevelButtonArray", &C::LevelButtonArray},
-        {"levelUnlock", &C::levelUnlock},
-        {"loadingPanel", &C::loadingPanel},
-        {"levelNumber", &C::levelNumber},
-        {"valueToAdd", &C::valueToAdd},
+        FPS_FIELD(C, LevelButtonArray),
+        FPS_FIELD(C, levelUnlock),
+        FPS_FIELD(C, loadingPanel),
+        FPS_FIELD(C, levelNumber),
+        FPS_FIELD(C, valueToAdd),
         {"_contentTransform", &C::contentTransform},
-        {"buttonSpacing", &C::buttonSpacing},
+        FPS_FIELD(C, buttonSpacing),
     });
     return table;
 }

@@ -18,23 +18,23 @@ const engine::FieldTable& MenuManager::publishedFields() {
     using C = MenuManager;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<MenuManager>()},
-        {"numberOfCoins", &C::numberOfCoins},
-        {"numberOfDaimonds", &C::numberOfDaimonds},
-        {"coinsText", &C::coinsText},
-        {"daimondtext", &C::daimondtext},
-        {"TotalKills", &C::TotalKills},
-        {"TotalMatches", &C::TotalMatches},
-        {"WiningPercentage", &C::WiningPercentage},
-        {"totalKills", &C::totalKills},
-        {"totalMatches", &C::totalMatches},
-        {"winingPercentage", &C::winingPercentage},
-        {"gemsPanel", &C::gemsPanel},
-        {"goldPanel", &C::goldPanel},
-        {"canvasAnim", &C::canvasAnim},
+        FPS_FIELD(C, numberOfCoins),
+        FPS_FIELD(C, numberOfDaimonds),
+        FPS_FIELD(C, coinsText),
+        FPS_FIELD(C, daimondtext),
+        FPS_FIELD(C, TotalKills),
+        FPS_FIELD(C, TotalMatches),
+        FPS_FIELD(C, WiningPercentage),
+        FPS_FIELD(C, totalKills),
+        FPS_FIELD(C, totalMatches),
+        FPS_FIELD(C, winingPercentage),
+        FPS_FIELD(C, gemsPanel),
+        FPS_FIELD(C, goldPanel),
+        FPS_FIELD(C, canvasAnim),
         {"selectedMode", [](C&) -> auto& { return CrossSceneState::current().teamMatchMap;
 }
 }
-, {"mapMarks", &C::mapMarks}, {"storeDetailsAddress", &C::storeDetailsAddress},
+, FPS_FIELD(C, mapMarks), FPS_FIELD(C, storeDetailsAddress),
 });
 return table;
 }

@@ -11,8 +11,8 @@ const engine::FieldTable& PlayerName::publishedFields() {
     using C = PlayerName;
     static const engine::FieldTable table = engine::publish<C>({
         {"names", [](const C& c) { return c.names; }},
-        {"characterName", &C::characterName},
-        {"textName", &C::textName},
+        FPS_FIELD(C, characterName),
+        FPS_FIELD(C, textName),
     });
     return table;
 }

@@ -41,19 +41,19 @@ const engine::FieldTable& PopUpManager::publishedFields() {
     using C = PopUpManager;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<PopUpManager>()},
-        {"rateButton", &C::rateButton},
-        {"moreButton", &C::moreButton},
-        {"privacyButton", &C::privacyButton},
-        {"yes", &C::yes},
-        {"no", &C::no},
-        {"heading", &C::heading},
-        {"description", &C::description},
-        {"moreGamesLink", &C::moreGamesLink},
-        {"privacyPolicyLink", &C::privacyPolicyLink},
-        {"otherGameLink", &C::otherGameLink},
+        FPS_FIELD(C, rateButton),
+        FPS_FIELD(C, moreButton),
+        FPS_FIELD(C, privacyButton),
+        FPS_FIELD(C, yes),
+        FPS_FIELD(C, no),
+        FPS_FIELD(C, heading),
+        FPS_FIELD(C, description),
+        FPS_FIELD(C, moreGamesLink),
+        FPS_FIELD(C, privacyPolicyLink),
+        FPS_FIELD(C, otherGameLink),
         {"_mainMenuScreen", &C::mainMenuScreen},
-        {"level3", &C::level3},
-        {"level7", &C::level7},
+        FPS_FIELD(C, level3),
+        FPS_FIELD(C, level7),
     });
     return table;
 }

@@ -31,8 +31,8 @@ std::string clockOf(long long seconds) {
 const engine::FieldTable& RewardedOffers::publishedFields() {
     using C = RewardedOffers;
     static const engine::FieldTable table = engine::publish<C>({
-        {"menu", &C::menu},
-        {"notice", &C::notice},
+        FPS_FIELD(C, menu),
+        FPS_FIELD(C, notice),
     });
     return table;
 }

@@ -10,9 +10,9 @@
 const engine::FieldTable& RewardedVideoScreen::publishedFields() {
     using C = RewardedVideoScreen;
     static const engine::FieldTable table = engine::publish<C>({
-        {"seconds", &C::seconds},
-        {"screen", &C::screen},
-        {"countdown", &C::countdown},
+        FPS_FIELD(C, seconds),
+        FPS_FIELD(C, screen),
+        FPS_FIELD(C, countdown),
     });
     return table;
 }

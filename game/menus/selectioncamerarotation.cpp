@@ -19,11 +19,11 @@ using namespace engine;
 const engine::FieldTable& SelectionCameraRotation::publishedFields() {
     using C = SelectionCameraRotation;
     static const engine::FieldTable table = engine::publish<C>({
-        {"x", &C::x},
-        {"cameraRotateSpeed", &C::cameraRotateSpeed},
-        {"shouldRotateWeapon", &C::shouldRotateWeapon},
-        {"GunRootPos", &C::GunRootPos},
-        {"cam", &C::cam},
+        FPS_FIELD(C, x),
+        FPS_FIELD(C, cameraRotateSpeed),
+        FPS_FIELD(C, shouldRotateWeapon),
+        FPS_FIELD(C, GunRootPos),
+        FPS_FIELD(C, cam),
     });
     return table;
 }

@@ -11,9 +11,9 @@ const engine::FieldTable& SoundManager::publishedFields() {
     using C = SoundManager;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<SoundManager>()},
-        {"audioSource", &C::audioSource},
-        {"clips", &C::clips},
-        {"isPlaying", &C::isPlaying},
+        FPS_FIELD(C, audioSource),
+        FPS_FIELD(C, clips),
+        FPS_FIELD(C, isPlaying),
     });
     return table;
 }

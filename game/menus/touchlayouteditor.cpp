@@ -16,11 +16,11 @@ using namespace engine;
 const engine::FieldTable& TouchLayoutEditor::publishedFields() {
     using C = TouchLayoutEditor;
     static const engine::FieldTable table = engine::publish<C>({
-        {"preview", &C::preview},
-        {"sizeSlider", &C::sizeSlider},
-        {"opacitySlider", &C::opacitySlider},
-        {"selectedName", &C::selectedName},
-        {"leftHandedTick", &C::leftHandedTick},
+        FPS_FIELD(C, preview),
+        FPS_FIELD(C, sizeSlider),
+        FPS_FIELD(C, opacitySlider),
+        FPS_FIELD(C, selectedName),
+        FPS_FIELD(C, leftHandedTick),
     });
     return table;
 }

@@ -40,17 +40,17 @@ const engine::FieldTable& AutoAiming::publishedFields() {
     using C = AutoAiming;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<AutoAiming>()},
-        {"sphereRadius", &C::sphereRadius},
-        {"maxDistance", &C::maxDistance},
-        {"layerMask", &C::layerMask},
-        {"weapons", &C::weapons},
-        {"target", &C::target},
-        {"locked", &C::locked},
+        FPS_FIELD(C, sphereRadius),
+        FPS_FIELD(C, maxDistance),
+        FPS_FIELD(C, layerMask),
+        FPS_FIELD(C, weapons),
+        FPS_FIELD(C, target),
+        FPS_FIELD(C, locked),
         {"_target", &C::keptTarget},
-        {"targetNull", &C::targetNull},
-        {"tmp", &C::tmp},
-        {"tmp1", &C::tmp1},
-        {"x", &C::x},
+        FPS_FIELD(C, targetNull),
+        FPS_FIELD(C, tmp),
+        FPS_FIELD(C, tmp1),
+        FPS_FIELD(C, x),
     });
     return table;
 }

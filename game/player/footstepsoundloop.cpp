@@ -5,7 +5,7 @@
 const engine::FieldTable& FootstepSoundLoop::publishedFields() {
     using C = FootstepSoundLoop;
     static const engine::FieldTable table = engine::publish<C>({
-        {"source", &C::source},
+        FPS_FIELD(C, source),
     });
     return table;
 }

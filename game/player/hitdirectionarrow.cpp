@@ -17,12 +17,12 @@ constexpr float kDegToRad = 3.14159265f / 180.0f;
 const engine::FieldTable& HitDirectionArrow::publishedFields() {
     using C = HitDirectionArrow;
     static const engine::FieldTable table = engine::publish<C>({
-        {"lifetime", &C::lifetime},
-        {"radius", &C::radius},
-        {"dotSize", &C::dotSize},
-        {"spacing", &C::spacing},
-        {"wingDots", &C::wingDots},
-        {"colour", &C::colour},
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, radius),
+        FPS_FIELD(C, dotSize),
+        FPS_FIELD(C, spacing),
+        FPS_FIELD(C, wingDots),
+        FPS_FIELD(C, colour),
     });
     return table;
 }

@@ -5,8 +5,8 @@
 const engine::FieldTable& ImpactDecal::publishedFields() {
     using C = ImpactDecal;
     static const engine::FieldTable table = engine::publish<C>({
-        {"size", &C::size},
-        {"surface", &C::surface},
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, surface),
     });
     return table;
 }

@@ -18,7 +18,7 @@ constexpr float kShowThreshold = 0.5f;
 const engine::FieldTable& JoystickArrowAnimation::publishedFields() {
     using C = JoystickArrowAnimation;
     static const engine::FieldTable table = engine::publish<C>({
-        {"arrows", &C::arrows},
+        FPS_FIELD(C, arrows),
     });
     return table;
 }

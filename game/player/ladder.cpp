@@ -12,18 +12,18 @@ using playermotion::normalizeOrZero;
 const engine::FieldTable& Ladder::publishedFields() {
     using C = Ladder;
     static const engine::FieldTable table = engine::publish<C>({
-        {"ladderTop", &C::ladderTop},
-        {"ladderBottom", &C::ladderBottom},
-        {"direction", &C::direction},
-        {"myrotation", &C::myrotation},
-        {"ControllerY", &C::ControllerY},
-        {"lengthDiagonal", &C::lengthDiagonal},
-        {"delta", &C::delta},
-        {"lengthB", &C::lengthB},
-        {"wantedX", &C::wantedX},
-        {"wantedZ", &C::wantedZ},
-        {"wantedLadderposition", &C::wantedLadderposition},
-        {"test", &C::test},
+        FPS_FIELD(C, ladderTop),
+        FPS_FIELD(C, ladderBottom),
+        FPS_FIELD(C, direction),
+        FPS_FIELD(C, myrotation),
+        FPS_FIELD(C, ControllerY),
+        FPS_FIELD(C, lengthDiagonal),
+        FPS_FIELD(C, delta),
+        FPS_FIELD(C, lengthB),
+        FPS_FIELD(C, wantedX),
+        FPS_FIELD(C, wantedZ),
+        FPS_FIELD(C, wantedLadderposition),
+        FPS_FIELD(C, test),
     });
     return table;
 }

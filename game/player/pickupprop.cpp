@@ -14,8 +14,8 @@ using namespace engine;
 const engine::FieldTable& PickupProp::publishedFields() {
     using C = PickupProp;
     static const engine::FieldTable table = engine::publish<C>({
-        {"player", &C::player},
-        {"inventory", &C::inventory},
+        FPS_FIELD(C, player),
+        FPS_FIELD(C, inventory),
     });
     return table;
 }

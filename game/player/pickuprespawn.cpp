@@ -7,9 +7,9 @@ using namespace engine;
 const engine::FieldTable& PickupRespawn::publishedFields() {
     using C = PickupRespawn;
     static const engine::FieldTable table = engine::publish<C>({
-        {"pickup", &C::pickup},
-        {"respawnSeconds", &C::respawnSeconds},
-        {"current", &C::current},
+        FPS_FIELD(C, pickup),
+        FPS_FIELD(C, respawnSeconds),
+        FPS_FIELD(C, current),
     });
     return table;
 }

@@ -23,12 +23,12 @@ const engine::FieldTable& PlayerManager::publishedFields() {
     using C = PlayerManager;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<PlayerManager>()},
-        {"totalKills", &C::totalKills},
-        {"totalHeadShots", &C::totalHeadShots},
-        {"totalreward", &C::totalreward},
-        {"TotalKills", &C::TotalKills},
-        {"TotalHeadShots", &C::TotalHeadShots},
-        {"Rewards", &C::Rewards},
+        FPS_FIELD(C, totalKills),
+        FPS_FIELD(C, totalHeadShots),
+        FPS_FIELD(C, totalreward),
+        FPS_FIELD(C, TotalKills),
+        FPS_FIELD(C, TotalHeadShots),
+        FPS_FIELD(C, Rewards),
     });
     return table;
 }

@@ -32,14 +32,14 @@ constexpr int kKnife = 0;
 const engine::FieldTable& SelectedGuns::publishedFields() {
     using C = SelectedGuns;
     static const engine::FieldTable table = engine::publish<C>({
-        {"count", &C::count},
-        {"guns", &C::guns},
-        {"gunspanel", &C::gunspanel},
-        {"weaponselect", &C::weaponselect},
-        {"playercontroller", &C::playercontroller},
-        {"primaryWeapon", &C::primaryWeapon},
-        {"gunButtons", &C::gunButtons},
-        {"ownershipKeys", &C::ownershipKeys},
+        FPS_FIELD(C, count),
+        FPS_FIELD(C, guns),
+        FPS_FIELD(C, gunspanel),
+        FPS_FIELD(C, weaponselect),
+        FPS_FIELD(C, playercontroller),
+        FPS_FIELD(C, primaryWeapon),
+        FPS_FIELD(C, gunButtons),
+        FPS_FIELD(C, ownershipKeys),
     });
     return table;
 }

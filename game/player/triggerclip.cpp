@@ -13,9 +13,9 @@ const engine::FieldTable& TriggerClip::publishedFields() {
     using C = TriggerClip;
     static const engine::FieldTable table = engine::publish<C>({
         {PickupProp::publishedFields()},
-        {"weaponNumber", &C::weaponNumber},
-        {"ammo", &C::ammo},
-        {"ammoByWeapon", &C::ammoByWeapon},
+        FPS_FIELD(C, weaponNumber),
+        FPS_FIELD(C, ammo),
+        FPS_FIELD(C, ammoByWeapon),
     });
     return table;
 }

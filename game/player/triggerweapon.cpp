@@ -9,7 +9,7 @@ const engine::FieldTable& TriggerWeapon::publishedFields() {
     using C = TriggerWeapon;
     static const engine::FieldTable table = engine::publish<C>({
         {PickupProp::publishedFields()},
-        {"weaponNumber", &C::weaponNumber},
+        FPS_FIELD(C, weaponNumber),
     });
     return table;
 }

@@ -9,7 +9,7 @@ class CharacterName : public engine::Component {
     FPS_COMPONENT(CharacterName)
 public:
     static const engine::FieldTable& publishedFields() {
-        static const engine::FieldTable table = engine::publish<CharacterName>({{"Name", &CharacterName::Name}});
+        static const engine::FieldTable table = engine::publish<CharacterName>({FPS_FIELD(CharacterName, Name)});
         return table;
     }
 

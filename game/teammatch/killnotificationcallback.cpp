@@ -15,12 +15,12 @@
 const engine::FieldTable& KillNotificationCallback::publishedFields() {
     using C = KillNotificationCallback;
     static const engine::FieldTable table = engine::publish<C>({
-        {"playerStatsHolder", &C::playerStatsHolder},
-        {"playerName", &C::playerName},
-        {"playerId", &C::playerId},
-        {"WeaponId", &C::WeaponId},
-        {"KillerName", &C::KillerName},
-        {"KillerId", &C::KillerId},
+        FPS_FIELD(C, playerStatsHolder),
+        FPS_FIELD(C, playerName),
+        FPS_FIELD(C, playerId),
+        FPS_FIELD(C, WeaponId),
+        FPS_FIELD(C, KillerName),
+        FPS_FIELD(C, KillerId),
     });
     return table;
 }

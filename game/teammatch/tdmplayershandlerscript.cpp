@@ -45,12 +45,12 @@ Image* flagImage(SceneObject& slot) {
 const engine::FieldTable& TDMPlayersHandlerScript::publishedFields() {
     using C = TDMPlayersHandlerScript;
     static const engine::FieldTable table = engine::publish<C>({
-        {"isStartClick", &C::isStartClick},
-        {"playerID", &C::playerID},
-        {"ownPlayerName", &C::ownPlayerName},
-        {"myInfo", &C::myInfo},
-        {"BOTS", &C::BOTS},
-        {"TeamAPlayers", &C::TeamAPlayers},
+        FPS_FIELD(C, isStartClick),
+        FPS_FIELD(C, playerID),
+        FPS_FIELD(C, ownPlayerName),
+        FPS_FIELD(C, myInfo),
+        FPS_FIELD(C, BOTS),
+        FPS_FIELD(C, TeamAPlayers),
         // Set from outside (tunables, --set), a team must fit the bot table: team A is the
         // player and its first half, team B its second half. A size beyond that would make
         // every loop over a team (draws, spawns) run on without end.
@@ -60,7 +60,7 @@ const engine::FieldTable& TDMPlayersHandlerScript::publishedFields() {
              c.playerInTeamA = size;
              return true;
          }},
-        {"TeamBPlayers", &C::TeamBPlayers},
+        FPS_FIELD(C, TeamBPlayers),
         {"playerInTeamB", [](const C& c) { return c.playerInTeamB; },
          [](C& c, int size) {
              const int n = static_cast<int>(c.BOTS.size());
@@ -68,15 +68,15 @@ const engine::FieldTable& TDMPlayersHandlerScript::publishedFields() {
              c.playerInTeamB = size;
              return true;
          }},
-        {"teamAPlayerDataHolder", &C::teamAPlayerDataHolder},
-        {"teamBPlayerDataHolder", &C::teamBPlayerDataHolder},
-        {"btnStart", &C::btnStart},
-        {"btnStart_GrenadeMode", &C::btnStart_GrenadeMode},
-        {"loading", &C::loading},
-        {"tempselectedmode", &C::tempselectedmode},
-        {"playerInfos", &C::playerInfos},
-        {"FlagSprites", &C::FlagSprites},
-        {"firstTime", &C::firstTime},
+        FPS_FIELD(C, teamAPlayerDataHolder),
+        FPS_FIELD(C, teamBPlayerDataHolder),
+        FPS_FIELD(C, btnStart),
+        FPS_FIELD(C, btnStart_GrenadeMode),
+        FPS_FIELD(C, loading),
+        FPS_FIELD(C, tempselectedmode),
+        FPS_FIELD(C, playerInfos),
+        FPS_FIELD(C, FlagSprites),
+        FPS_FIELD(C, firstTime),
     });
     return table;
 }

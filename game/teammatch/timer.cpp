@@ -27,10 +27,10 @@ std::string twoDigits(float value) {
 const engine::FieldTable& Timer::publishedFields() {
     using C = Timer;
     static const engine::FieldTable table = engine::publish<C>({
-        {"durationInMinutes", &C::durationInMinutes},
-        {"SecRemaining", &C::SecRemaining},
-        {"minutesRemaining", &C::minutesRemaining},
-        {"isCountingDown", &C::isCountingDown},
+        FPS_FIELD(C, durationInMinutes),
+        FPS_FIELD(C, SecRemaining),
+        FPS_FIELD(C, minutesRemaining),
+        FPS_FIELD(C, isCountingDown),
     });
     return table;
 }

@@ -18,19 +18,19 @@ const engine::FieldTable& AkimboShooter::publishedFields() {
     using C = AkimboShooter;
     static const engine::FieldTable table = engine::publish<C>({
         {GunBase::hitScanFields()},
-        {"fireAudioSource1", &C::fireAudioSource1},
-        {"fireAudioSource2", &C::fireAudioSource2},
-        {"fireAnim1", &C::fireAnim1},
-        {"fireAnim2", &C::fireAnim2},
-        {"fireAnimSpeed", &C::fireAnimSpeed},
-        {"reloadSound", &C::reloadSound},
-        {"muzzle1", &C::muzzle1},
-        {"muzzlesmoke1", &C::muzzlesmoke1},
-        {"shellPos1", &C::shellPos1},
-        {"muzzle2", &C::muzzle2},
-        {"muzzlesmoke2", &C::muzzlesmoke2},
-        {"shellPos2", &C::shellPos2},
-        {"fireleft", &C::fireleft},
+        FPS_FIELD(C, fireAudioSource1),
+        FPS_FIELD(C, fireAudioSource2),
+        FPS_FIELD(C, fireAnim1),
+        FPS_FIELD(C, fireAnim2),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, muzzle1),
+        FPS_FIELD(C, muzzlesmoke1),
+        FPS_FIELD(C, shellPos1),
+        FPS_FIELD(C, muzzle2),
+        FPS_FIELD(C, muzzlesmoke2),
+        FPS_FIELD(C, shellPos2),
+        FPS_FIELD(C, fireleft),
     });
     return table;
 }

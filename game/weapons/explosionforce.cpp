@@ -26,13 +26,13 @@ constexpr float kPitchSpread = 0.1f;
 const engine::FieldTable& ExplosionForce::publishedFields() {
     using C = ExplosionForce;
     static const engine::FieldTable table = engine::publish<C>({
-        {"radius", &C::radius},
-        {"power", &C::power},
-        {"waitTime", &C::waitTime},
-        {"damage", &C::damage},
-        {"myaudio", &C::myaudio},
-        {"explodeSounds", &C::explodeSounds},
-        {"myrotation", &C::myrotation},
+        FPS_FIELD(C, radius),
+        FPS_FIELD(C, power),
+        FPS_FIELD(C, waitTime),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, myaudio),
+        FPS_FIELD(C, explodeSounds),
+        FPS_FIELD(C, myrotation),
     });
     return table;
 }

@@ -20,14 +20,14 @@ using namespace engine;
 const engine::FieldTable& FlyingProjectile::publishedFields() {
     using C = FlyingProjectile;
     static const engine::FieldTable table = engine::publish<C>({
-        {"speed", &C::speed},
-        {"useGravity", &C::useGravity},
-        {"lifetime", &C::lifetime},
-        {"damage", &C::damage},
-        {"explosion", &C::explosion},
-        {"stuckSeconds", &C::stuckSeconds},
-        {"landed", &C::landed},
-        {"velocity", &C::velocity},
+        FPS_FIELD(C, speed),
+        FPS_FIELD(C, useGravity),
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, explosion),
+        FPS_FIELD(C, stuckSeconds),
+        FPS_FIELD(C, landed),
+        FPS_FIELD(C, velocity),
     });
     return table;
 }

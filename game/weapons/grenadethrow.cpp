@@ -14,10 +14,10 @@ using namespace engine;
 const engine::FieldTable& GrenadeThrow::publishedFields() {
     using C = GrenadeThrow;
     static const engine::FieldTable table = engine::publish<C>({
-        {"grenade", &C::grenade},
-        {"throwPoint", &C::throwPoint},
-        {"throwSpeed", &C::throwSpeed},
-        {"releaseAt", &C::releaseAt},
+        FPS_FIELD(C, grenade),
+        FPS_FIELD(C, throwPoint),
+        FPS_FIELD(C, throwSpeed),
+        FPS_FIELD(C, releaseAt),
     });
     return table;
 }

@@ -26,14 +26,14 @@ const engine::FieldTable& MachineGun::publishedFields() {
     using C = MachineGun;
     static const engine::FieldTable table = engine::publish<C>({
         {GunBase::hitScanFields()},
-        {"fireAudioSource", &C::fireAudioSource},
-        {"fireAnimSpeed", &C::fireAnimSpeed},
-        {"reloadSound", &C::reloadSound},
-        {"reload2Anim", &C::reload2Anim},
-        {"reload2Sound", &C::reload2Sound},
-        {"muzzle", &C::muzzle},
-        {"muzzlesmoke", &C::muzzlesmoke},
-        {"shellPos", &C::shellPos},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, reload2Anim),
+        FPS_FIELD(C, reload2Sound),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
         // One entry per cartridge of the belt.
         {"bullet1", [](C& c) -> auto& { return c.bullets[0];
 }
@@ -59,8 +59,7 @@ const engine::FieldTable& MachineGun::publishedFields() {
 , {"bullet8", [](C& c) -> auto& {return c.bullets[7];
 }
 }
-, {"nextbullet", &C::nextbullet}, {"zoomIn", &C::zoomIn}, {"zoomOut", &C::zoomOut}, {"PlaySound", &C::PlaySound},
-    {"Aim", &C::Aim},
+, FPS_FIELD(C, nextbullet), FPS_FIELD(C, zoomIn), FPS_FIELD(C, zoomOut), FPS_FIELD(C, PlaySound), FPS_FIELD(C, Aim),
 });
 return table;
 }

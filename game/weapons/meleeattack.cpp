@@ -10,8 +10,8 @@ using namespace engine;
 const engine::FieldTable& MeleeAttack::publishedFields() {
     using C = MeleeAttack;
     static const engine::FieldTable table = engine::publish<C>({
-        {"hitAt", &C::hitAt},
-        {"blows", &C::blows},
+        FPS_FIELD(C, hitAt),
+        FPS_FIELD(C, blows),
     });
     return table;
 }

@@ -17,12 +17,12 @@ const engine::FieldTable& ProjectileParticles::publishedFields() {
     using C = ProjectileParticles;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<ProjectileParticles>()},
-        {"spawnLocator", &C::spawnLocator},
-        {"shotgunLocator", &C::shotgunLocator},
-        {"bombList", &C::bombList},
-        {"bombType", &C::bombType},
-        {"firing", &C::firing},
-        {"firingTimer", &C::firingTimer},
+        FPS_FIELD(C, spawnLocator),
+        FPS_FIELD(C, shotgunLocator),
+        FPS_FIELD(C, bombList),
+        FPS_FIELD(C, bombType),
+        FPS_FIELD(C, firing),
+        FPS_FIELD(C, firingTimer),
     });
     return table;
 }

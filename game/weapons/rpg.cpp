@@ -22,14 +22,14 @@ const engine::FieldTable& RPG::publishedFields() {
     using C = RPG;
     static const engine::FieldTable table = engine::publish<C>({
         {GunBase::sharedFields()},
-        {"fireAnimSpeed", &C::fireAnimSpeed},
-        {"fireAudioSource", &C::fireAudioSource},
-        {"reloadSound", &C::reloadSound},
-        {"muzzle", &C::muzzle},
-        {"muzzlesmoke", &C::muzzlesmoke},
-        {"rocket", &C::rocket},
-        {"projectile", &C::projectile},
-        {"projectilePos", &C::projectilePos},
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, rocket),
+        FPS_FIELD(C, projectile),
+        FPS_FIELD(C, projectilePos),
     });
     return table;
 }

@@ -21,18 +21,18 @@ const engine::FieldTable& Shotgun::publishedFields() {
     using C = Shotgun;
     static const engine::FieldTable table = engine::publish<C>({
         {GunBase::hitScanFields()},
-        {"fireAudioSource", &C::fireAudioSource},
-        {"pumpAnim", &C::pumpAnim},
-        {"pumpSound", &C::pumpSound},
-        {"toreloadAnim", &C::toreloadAnim},
-        {"reloadonceAnim", &C::reloadonceAnim},
-        {"reloadonceSound", &C::reloadonceSound},
-        {"reloadlastAnim", &C::reloadlastAnim},
-        {"reloadlastSound", &C::reloadlastSound},
-        {"handshell", &C::handshell},
-        {"muzzle", &C::muzzle},
-        {"muzzlesmoke", &C::muzzlesmoke},
-        {"shellPos", &C::shellPos},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, pumpAnim),
+        FPS_FIELD(C, pumpSound),
+        FPS_FIELD(C, toreloadAnim),
+        FPS_FIELD(C, reloadonceAnim),
+        FPS_FIELD(C, reloadonceSound),
+        FPS_FIELD(C, reloadlastAnim),
+        FPS_FIELD(C, reloadlastSound),
+        FPS_FIELD(C, handshell),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
     });
     return table;
 }

@@ -20,14 +20,14 @@ const engine::FieldTable& Sniper::publishedFields() {
     using C = Sniper;
     static const engine::FieldTable table = engine::publish<C>({
         {GunBase::hitScanFields()},
-        {"fireAudioSource", &C::fireAudioSource},
-        {"fireAnimSpeed", &C::fireAnimSpeed},
-        {"reloadSound", &C::reloadSound},
-        {"ejectshellAnim", &C::ejectshellAnim},
-        {"muzzle", &C::muzzle},
-        {"muzzlesmoke", &C::muzzlesmoke},
-        {"shellPos", &C::shellPos},
-        {"clipShell", &C::clipShell},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, ejectshellAnim),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
+        FPS_FIELD(C, clipShell),
     });
     return table;
 }

@@ -9,8 +9,8 @@ using namespace engine;
 const engine::FieldTable& ThrownGrenade::publishedFields() {
     using C = ThrownGrenade;
     static const engine::FieldTable table = engine::publish<C>({
-        {"fuse", &C::fuse},
-        {"explosion", &C::explosion},
+        FPS_FIELD(C, fuse),
+        FPS_FIELD(C, explosion),
     });
     return table;
 }

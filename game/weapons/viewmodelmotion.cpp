@@ -25,15 +25,15 @@ bool startsWith(const std::string& s, const std::string& prefix) { return !prefi
 const engine::FieldTable& ViewModelMotion::publishedFields() {
     using C = ViewModelMotion;
     static const engine::FieldTable table = engine::publish<C>({
-        {"hold", &C::hold},
-        {"holdTurn", &C::holdTurn},
-        {"kickBack", &C::kickBack},
-        {"kickPitch", &C::kickPitch},
-        {"dipDrop", &C::dipDrop},
-        {"dipPitch", &C::dipPitch},
-        {"dipRoll", &C::dipRoll},
-        {"lowerDrop", &C::lowerDrop},
-        {"lowerPitch", &C::lowerPitch},
+        FPS_FIELD(C, hold),
+        FPS_FIELD(C, holdTurn),
+        FPS_FIELD(C, kickBack),
+        FPS_FIELD(C, kickPitch),
+        FPS_FIELD(C, dipDrop),
+        FPS_FIELD(C, dipPitch),
+        FPS_FIELD(C, dipRoll),
+        FPS_FIELD(C, lowerDrop),
+        FPS_FIELD(C, lowerPitch),
     });
     return table;
 }

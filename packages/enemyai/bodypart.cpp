@@ -9,7 +9,7 @@ namespace enemyai {
 const engine::FieldTable& BodyPart::publishedFields() {
     using C = BodyPart;
     static const engine::FieldTable table = engine::publish<C>({
-        {"damageMultiplier", &C::damageMultiplier},
+        FPS_FIELD(C, damageMultiplier),
     });
     return table;
 }

@@ -75,17 +75,17 @@ bool stillAFoe(const SceneObject* o, const CharacterAI* ai) {
 const engine::FieldTable& CharacterAI::publishedFields() {
     using C = CharacterAI;
     static const engine::FieldTable table = engine::publish<C>({
-        {"faction", &C::faction},
-        {"sightRange", &C::sightRange},
-        {"fieldOfView", &C::fieldOfView},
-        {"fightingDistance", &C::fightingDistance},
-        {"moveSpeed", &C::moveSpeed},
-        {"strafeSpeed", &C::strafeSpeed},
-        {"turnSpeed", &C::turnSpeed},
-        {"takesCover", &C::takesCover},
-        {"coverSearchRadius", &C::coverSearchRadius},
-        {"coverHoldSeconds", &C::coverHoldSeconds},
-        {"coverCooldown", &C::coverCooldown},
+        FPS_FIELD(C, faction),
+        FPS_FIELD(C, sightRange),
+        FPS_FIELD(C, fieldOfView),
+        FPS_FIELD(C, fightingDistance),
+        FPS_FIELD(C, moveSpeed),
+        FPS_FIELD(C, strafeSpeed),
+        FPS_FIELD(C, turnSpeed),
+        FPS_FIELD(C, takesCover),
+        FPS_FIELD(C, coverSearchRadius),
+        FPS_FIELD(C, coverHoldSeconds),
+        FPS_FIELD(C, coverCooldown),
         {"enabled", [](const C& c) { return c.enabled(); }, [](C& c, bool on) { c.setEnabled(on); }},
     });
     return table;

@@ -13,9 +13,9 @@ namespace enemyai {
 const engine::FieldTable& CharacterDamage::publishedFields() {
     using C = CharacterDamage;
     static const engine::FieldTable table = engine::publish<C>({
-        {"hitPoints", &C::hitPoints},
-        {"lastHitByPlayer", &C::lastHitByPlayer},
-        {"lastHitByExplosion", &C::lastHitByExplosion},
+        FPS_FIELD(C, hitPoints),
+        FPS_FIELD(C, lastHitByPlayer),
+        FPS_FIELD(C, lastHitByExplosion),
     });
     return table;
 }

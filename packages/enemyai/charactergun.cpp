@@ -24,9 +24,9 @@ constexpr const char* kFireParameter = "fire";
 const engine::FieldTable& CharacterGun::publishedFields() {
     using C = CharacterGun;
     static const engine::FieldTable table = engine::publish<C>({
-        {"range", &C::range},
-        {"mask", &C::mask},
-        {"shotsFired", &C::shotsFired},
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, mask),
+        FPS_FIELD(C, shotsFired),
     });
     return table;
 }

@@ -23,8 +23,8 @@ constexpr const char* kDeadParameter = "dead";
 const engine::FieldTable& DeadBody::publishedFields() {
     using C = DeadBody;
     static const engine::FieldTable table = engine::publish<C>({
-        {"removeDelay", &C::removeDelay},
-        {"tempSpawnBoss", &C::tempSpawnBoss},
+        FPS_FIELD(C, removeDelay),
+        FPS_FIELD(C, tempSpawnBoss),
         {"isDead", [](const C& c) { return c.dead_; }},
     });
     return table;

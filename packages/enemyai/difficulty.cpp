@@ -5,10 +5,10 @@ namespace enemyai {
 const engine::FieldTable& Difficulty::publishedFields() {
     using C = Difficulty;
     static const engine::FieldTable table = engine::publish<C>({
-        {"reactionTime", &C::reactionTime},
-        {"aimError", &C::aimError},
-        {"fireRate", &C::fireRate},
-        {"damage", &C::damage},
+        FPS_FIELD(C, reactionTime),
+        FPS_FIELD(C, aimError),
+        FPS_FIELD(C, fireRate),
+        FPS_FIELD(C, damage),
     });
     return table;
 }

@@ -10,9 +10,9 @@ namespace enemyai {
 const engine::FieldTable& EnemyProjectile::publishedFields() {
     using C = EnemyProjectile;
     static const engine::FieldTable table = engine::publish<C>({
-        {"speed", &C::speed},
-        {"lifetime", &C::lifetime},
-        {"damage", &C::damage},
+        FPS_FIELD(C, speed),
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, damage),
     });
     return table;
 }

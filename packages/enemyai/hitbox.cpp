@@ -9,7 +9,7 @@ namespace enemyai {
 const engine::FieldTable& HitBox::publishedFields() {
     using C = HitBox;
     static const engine::FieldTable table = engine::publish<C>({
-        {"damageMultiplier", &C::damageMultiplier},
+        FPS_FIELD(C, damageMultiplier),
     });
     return table;
 }

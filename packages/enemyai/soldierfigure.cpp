@@ -193,8 +193,8 @@ void stride(FigurePose& p, float phase, float swing, float knee) {
 const engine::FieldTable& SoldierFigure::publishedFields() {
     using C = SoldierFigure;
     static const engine::FieldTable table = engine::publish<C>({
-        {"team", &C::team},
-        {"size", &C::size},
+        FPS_FIELD(C, team),
+        FPS_FIELD(C, size),
     });
     return table;
 }

@@ -10,9 +10,9 @@ namespace killfeed {
 const engine::FieldTable& KillFeedEntry::publishedFields() {
     using C = KillFeedEntry;
     static const engine::FieldTable table = engine::publish<C>({
-        {"Killer", &C::Killer},
-        {"Killed", &C::Killed},
-        {"GunID", &C::GunID},
+        FPS_FIELD(C, Killer),
+        FPS_FIELD(C, Killed),
+        FPS_FIELD(C, GunID),
     });
     return table;
 }

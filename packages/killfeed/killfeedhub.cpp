@@ -12,9 +12,9 @@ const engine::FieldTable& KillFeedHub::publishedFields() {
     using C = KillFeedHub;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<KillFeedHub>()},
-        {"localKillMode", &C::localKillMode},
-        {"weaponKillsReceived", &C::weaponKillsReceived},
-        {"localKillsRaised", &C::localKillsRaised},
+        FPS_FIELD(C, localKillMode),
+        FPS_FIELD(C, weaponKillsReceived),
+        FPS_FIELD(C, localKillsRaised),
     });
     return table;
 }

@@ -8,8 +8,8 @@ namespace killfeed {
 const engine::FieldTable& LocalKillEntry::publishedFields() {
     using C = LocalKillEntry;
     static const engine::FieldTable table = engine::publish<C>({
-        {"timeToShow", &C::timeToShow},
-        {"line", &C::line},
+        FPS_FIELD(C, timeToShow),
+        FPS_FIELD(C, line),
     });
     return table;
 }

@@ -8,7 +8,7 @@ namespace killfeed {
 const engine::FieldTable& StackedEntries::publishedFields() {
     using C = StackedEntries;
     static const engine::FieldTable table = engine::publish<C>({
-        {"spacing", &C::spacing},
+        FPS_FIELD(C, spacing),
     });
     return table;
 }

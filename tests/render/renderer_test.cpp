@@ -85,7 +85,7 @@ class Sentry : public Component {
     FPS_COMPONENT(Sentry)
 public:
     static const FieldTable& publishedFields() {
-        static const FieldTable table = publish<Sentry>({{"allegiance", &Sentry::allegiance}});
+        static const FieldTable table = publish<Sentry>({FPS_FIELD(Sentry, allegiance)});
         return table;
     }
     void awake() override {

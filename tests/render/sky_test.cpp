@@ -19,7 +19,7 @@ class SkyPublisher : public Component {
 public:
     std::string sky;
     static const FieldTable& publishedFields() {
-        static const FieldTable table = publish<SkyPublisher>({{"sky", &SkyPublisher::sky}});
+        static const FieldTable table = publish<SkyPublisher>({FPS_FIELD(SkyPublisher, sky)});
         return table;
     }
 };

@@ -22,7 +22,7 @@ public:
     std::function<void(HookRecorder&)> onDestroyed;
 
     static const engine::FieldTable& publishedFields() {
-        static const engine::FieldTable table = engine::publish<HookRecorder>({{"id", &HookRecorder::id}});
+        static const engine::FieldTable table = engine::publish<HookRecorder>({FPS_FIELD(HookRecorder, id)});
         return table;
     }
 

@@ -228,9 +228,9 @@ public:
     int countAtAwake = -1;
     static const FieldTable& publishedFields() {
         static const FieldTable table = publish<Tunable>({
-            {"count", &Tunable::count},
-            {"speed", &Tunable::speed},
-            {"label", &Tunable::label},
+            FPS_FIELD(Tunable, count),
+            FPS_FIELD(Tunable, speed),
+            FPS_FIELD(Tunable, label),
         });
         return table;
     }
