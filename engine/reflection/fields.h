@@ -191,7 +191,7 @@ private:
 // One entry of a class table, made from what the class publishes:
 //     {Body::publishedFields()}                          every field of a base class
 //     {"hitpoints", &Player::hitpoints}                  a member
-//     {"hitSpread", [](Player& p) -> auto& { return p.hit.spread; }}
+//     {"hitSpread", [](Player& p) { return &p.hit.spread; }}
 //                                                        a value reached through the object
 //     {"alive", [](const Player& p) { return p.alive(); }}   read-only
 //     {"instance", [] { return Ref<Player>(...); }}          read-only, from elsewhere
@@ -211,6 +211,38 @@ struct PublishedField {
 
     template <class Reach>
     PublishedField(const char* name, Reach reach) {
+        if constexpr (returnsPointer<Reach>()) {
+            // A pointer to the value: the field is what it points at.
+            using V = std::remove_pointer_t<std::invoke_result_t<Reach&, C&>>;
+            reachValue(name, [reach](C& c) mutable -> V& { return *reach(c); });
+        } else reachValue(name, std::move(reach));
+    }
+
+    template <class Get, class Set>
+    PublishedField(const char* name, Get get, Set set) {
+        using V = std::remove_cvref_t<std::invoke_result_t<Get&, C&>>;
+        binding.name = name;
+        binding.kind = FieldCodec<V>::kind;
+        binding.get = [get](const void* self) mutable { return FieldCodec<V>::format(get(reached(self))); };
+        binding.set = [set](void* self, const std::string& t) mutable {
+            V v{};
+            if (!FieldCodec<V>::parse(t, v)) return false;
+            if constexpr (std::is_same_v<std::invoke_result_t<Set&, C&, V>, bool>)
+                return set(object(self), std::move(v));
+            else {
+                set(object(self), std::move(v));
+                return true;
+            }
+        };
+    }
+
+    FieldBinding binding;
+    const FieldTable* inherited = nullptr;
+
+private:
+    // A value reached through the object (a reference to it), or from elsewhere.
+    template <class Reach>
+    void reachValue(const char* name, Reach reach) {
         binding.name = name;
         binding.set = refuseText;
         if constexpr (std::is_invocable_v<Reach&, C&>) {
@@ -237,28 +269,11 @@ struct PublishedField {
         }
     }
 
-    template <class Get, class Set>
-    PublishedField(const char* name, Get get, Set set) {
-        using V = std::remove_cvref_t<std::invoke_result_t<Get&, C&>>;
-        binding.name = name;
-        binding.kind = FieldCodec<V>::kind;
-        binding.get = [get](const void* self) mutable { return FieldCodec<V>::format(get(reached(self))); };
-        binding.set = [set](void* self, const std::string& t) mutable {
-            V v{};
-            if (!FieldCodec<V>::parse(t, v)) return false;
-            if constexpr (std::is_same_v<std::invoke_result_t<Set&, C&, V>, bool>)
-                return set(object(self), std::move(v));
-            else {
-                set(object(self), std::move(v));
-                return true;
-            }
-        };
+    template <class Reach>
+    static constexpr bool returnsPointer() {
+        if constexpr (std::is_invocable_v<Reach&, C&>) return std::is_pointer_v<std::invoke_result_t<Reach&, C&>>;
+        else return false;
     }
-
-    FieldBinding binding;
-    const FieldTable* inherited = nullptr;
-
-private:
     template <class R>
     static constexpr bool isWritable() {
         return std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>;

@@ -9,15 +9,10 @@ namespace engine {
 const FieldTable& PanelAnimation::publishedFields() {
     using C = PanelAnimation;
     static const FieldTable table = publish<C>({
-        {"introDuration", [](C& c) -> auto& { return c.intro.duration;
-}
-}  // namespace engine
-, {"outroDuration", [](C& c) -> auto& {return c.outro.duration;
-}
-}
-,
-});
-return table;
+        {"introDuration", [](C& c) { return &c.intro.duration; }},
+        {"outroDuration", [](C& c) { return &c.outro.duration; }},
+    });
+    return table;
 }
 
 PanelAnimation::PanelAnimation() {

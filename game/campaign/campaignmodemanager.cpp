@@ -52,36 +52,45 @@ const engine::FieldTable& CampaignModeManager::publishedFields() {
     using C = CampaignModeManager;
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<CampaignModeManager>()},
-        {"enemyCounter", [](C&) -> auto& { return CrossSceneState::current().enemiesLeft;
-}
-}
-, {"checkCompletor", [](C&) -> auto& {return CrossSceneState::current().levelComplete;
-}
-}
-, {"CheckDead", [](C&) -> auto& {return CrossSceneState::current().playerDied;
-}
-}
-, {"CheckEnemyDead", [](C&) -> auto& {return CrossSceneState::current().enemyDeadCount;
-}
-}
-, FPS_FIELD(C, player), FPS_FIELD(C, playerUIPanel), FPS_FIELD(C, playerSpawnPosition),
-    FPS_FIELD(C, playerSpawnPositionFor2ndMode), FPS_FIELD(C, TotalEnemy), FPS_FIELD(C, completePanel),
-    FPS_FIELD(C, FailPanel), FPS_FIELD(C, PausePanel), FPS_FIELD(C, totalkilling), FPS_FIELD(C, currentLevelNumber),
-    FPS_FIELD(C, currentLevelNumberShow), FPS_FIELD(C, totalEnemyKill), FPS_FIELD(C, totalHeadShot),
-    FPS_FIELD(C, levelReward), FPS_FIELD(C, TotalReward), FPS_FIELD(C, bossSpawn), FPS_FIELD(C, waveManager),
-    FPS_FIELD(C, Map1), FPS_FIELD(C, Map2), {"TotalEnemyTxt", [](const C& c) { return shown(c.TotalEnemyTxt); }},
-    {"levelNumber", [](const C& c) { return shown(c.levelNumber); }}, FPS_FIELD(C, EnemyCountingPerLevel),
-    {"totalEnemyKillsOnCompletion", [](const C& c) { return shown(c.totalEnemyKillsOnCompletion); }},
-    {"totalHeadshotOnCompletion", [](const C& c) { return shown(c.totalHeadshotOnCompletion); }},
-    {"levelRewardOnCompletion", [](const C& c) { return shown(c.levelRewardOnCompletion); }},
-    {"totalRewardOnCompletion", [](const C& c) { return shown(c.totalRewardOnCompletion); }},
-    {"totalEnemyKillsOnFail", [](const C& c) { return shown(c.totalEnemyKillsOnFail); }},
-    {"totalHeadshotOnFail", [](const C& c) { return shown(c.totalHeadshotOnFail); }},
-    {"levelRewardOnFail", [](const C& c) { return shown(c.levelRewardOnFail); }},
-    {"totalRewardOnFail", [](const C& c) { return shown(c.totalRewardOnFail); }}, {"_map1SkyBox", &C::map1Sky},
-    {"_map2SkyBox2", &C::map2Sky}, FPS_FIELD(C, sky),
-});
-return table;
+        {"enemyCounter", [](C&) { return &CrossSceneState::current().enemiesLeft; }},
+        {"checkCompletor", [](C&) { return &CrossSceneState::current().levelComplete; }},
+        {"CheckDead", [](C&) { return &CrossSceneState::current().playerDied; }},
+        {"CheckEnemyDead", [](C&) { return &CrossSceneState::current().enemyDeadCount; }},
+        FPS_FIELD(C, player),
+        FPS_FIELD(C, playerUIPanel),
+        FPS_FIELD(C, playerSpawnPosition),
+        FPS_FIELD(C, playerSpawnPositionFor2ndMode),
+        FPS_FIELD(C, TotalEnemy),
+        FPS_FIELD(C, completePanel),
+        FPS_FIELD(C, FailPanel),
+        FPS_FIELD(C, PausePanel),
+        FPS_FIELD(C, totalkilling),
+        FPS_FIELD(C, currentLevelNumber),
+        FPS_FIELD(C, currentLevelNumberShow),
+        FPS_FIELD(C, totalEnemyKill),
+        FPS_FIELD(C, totalHeadShot),
+        FPS_FIELD(C, levelReward),
+        FPS_FIELD(C, TotalReward),
+        FPS_FIELD(C, bossSpawn),
+        FPS_FIELD(C, waveManager),
+        FPS_FIELD(C, Map1),
+        FPS_FIELD(C, Map2),
+        {"TotalEnemyTxt", [](const C& c) { return shown(c.TotalEnemyTxt); }},
+        {"levelNumber", [](const C& c) { return shown(c.levelNumber); }},
+        FPS_FIELD(C, EnemyCountingPerLevel),
+        {"totalEnemyKillsOnCompletion", [](const C& c) { return shown(c.totalEnemyKillsOnCompletion); }},
+        {"totalHeadshotOnCompletion", [](const C& c) { return shown(c.totalHeadshotOnCompletion); }},
+        {"levelRewardOnCompletion", [](const C& c) { return shown(c.levelRewardOnCompletion); }},
+        {"totalRewardOnCompletion", [](const C& c) { return shown(c.totalRewardOnCompletion); }},
+        {"totalEnemyKillsOnFail", [](const C& c) { return shown(c.totalEnemyKillsOnFail); }},
+        {"totalHeadshotOnFail", [](const C& c) { return shown(c.totalHeadshotOnFail); }},
+        {"levelRewardOnFail", [](const C& c) { return shown(c.levelRewardOnFail); }},
+        {"totalRewardOnFail", [](const C& c) { return shown(c.totalRewardOnFail); }},
+        {"_map1SkyBox", &C::map1Sky},
+        {"_map2SkyBox2", &C::map2Sky},
+        FPS_FIELD(C, sky),
+    });
+    return table;
 }
 
 CampaignModeManager::CampaignModeManager() {

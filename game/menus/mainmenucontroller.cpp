@@ -104,24 +104,13 @@ const engine::FieldTable& MainMenuController::publishedFields() {
         FPS_FIELD(C, backBtnCounter),
         FPS_FIELD(C, ModeAnim),
         FPS_FIELD(C, languagesetbool),
-        {"SelectedMode", [](C&) -> auto& { return CrossSceneState::current().menuMode;
-}
-}
-, {"SelectedLevel", [](C&) -> auto& {return CrossSceneState::current().selectedLevel;
-}
-}
-, {"selectWeapon", [](C&) -> auto& {return CrossSceneState::current().selectedWeapon;
-}
-}
-, {"SensitivityValue", [](C&) -> auto& {return CrossSceneState::current().sensitivity;
-}
-}
-, {"TempFlagIndex", [](C&) -> auto& {return CrossSceneState::current().flagChoice;
-}
-}
-,
-});
-return table;
+        {"SelectedMode", [](C&) { return &CrossSceneState::current().menuMode; }},
+        {"SelectedLevel", [](C&) { return &CrossSceneState::current().selectedLevel; }},
+        {"selectWeapon", [](C&) { return &CrossSceneState::current().selectedWeapon; }},
+        {"SensitivityValue", [](C&) { return &CrossSceneState::current().sensitivity; }},
+        {"TempFlagIndex", [](C&) { return &CrossSceneState::current().flagChoice; }},
+    });
+    return table;
 }
 
 MainMenuController::MainMenuController() {

@@ -31,12 +31,11 @@ const engine::FieldTable& MenuManager::publishedFields() {
         FPS_FIELD(C, gemsPanel),
         FPS_FIELD(C, goldPanel),
         FPS_FIELD(C, canvasAnim),
-        {"selectedMode", [](C&) -> auto& { return CrossSceneState::current().teamMatchMap;
-}
-}
-, FPS_FIELD(C, mapMarks), FPS_FIELD(C, storeDetailsAddress),
-});
-return table;
+        {"selectedMode", [](C&) { return &CrossSceneState::current().teamMatchMap; }},
+        FPS_FIELD(C, mapMarks),
+        FPS_FIELD(C, storeDetailsAddress),
+    });
+    return table;
 }
 
 MenuManager::MenuManager() {

@@ -16,36 +16,17 @@ constexpr float kWays[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 const engine::FieldTable& HitMarker::publishedFields() {
     using C = HitMarker;
     static const engine::FieldTable table = engine::publish<C>({
-        {"hitSpread", [](C& c) -> auto& { return c.hit.spread;
-}
-}
-, {"hitDotSize", [](C& c) -> auto& {return c.hit.dotSize;
-}
-}
-, {"hitSeconds", [](C& c) -> auto& {return c.hit.seconds;
-}
-}
-, {"killSpread", [](C& c) -> auto& {return c.kill.spread;
-}
-}
-, {"killDotSize", [](C& c) -> auto& {return c.kill.dotSize;
-}
-}
-, {"killSeconds", [](C& c) -> auto& {return c.kill.seconds;
-}
-}
-, {"headShotSpread", [](C& c) -> auto& {return c.headShot.spread;
-}
-}
-, {"headShotDotSize", [](C& c) -> auto& {return c.headShot.dotSize;
-}
-}
-, {"headShotSeconds", [](C& c) -> auto& {return c.headShot.seconds;
-}
-}
-,
-});
-return table;
+        {"hitSpread", [](C& c) { return &c.hit.spread; }},
+        {"hitDotSize", [](C& c) { return &c.hit.dotSize; }},
+        {"hitSeconds", [](C& c) { return &c.hit.seconds; }},
+        {"killSpread", [](C& c) { return &c.kill.spread; }},
+        {"killDotSize", [](C& c) { return &c.kill.dotSize; }},
+        {"killSeconds", [](C& c) { return &c.kill.seconds; }},
+        {"headShotSpread", [](C& c) { return &c.headShot.spread; }},
+        {"headShotDotSize", [](C& c) { return &c.headShot.dotSize; }},
+        {"headShotSeconds", [](C& c) { return &c.headShot.seconds; }},
+    });
+    return table;
 }
 
 void HitMarker::awake() {

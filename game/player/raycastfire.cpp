@@ -99,19 +99,15 @@ const engine::FieldTable& RaycastFire::publishedFields() {
         FPS_FIELD(C, audioSource),
         FPS_FIELD(C, die),
         FPS_FIELD(C, randomKillingSound),
-        {"killerinfo", [](const C& c) {
-        return c.killerinfo ? c.killerinfo->playerName : std::string(); }},
+        {"killerinfo", [](const C& c) { return c.killerinfo ? c.killerinfo->playerName : std::string(); }},
         FPS_FIELD(C, RobotHealthBar),
         FPS_FIELD(C, PlusParticles),
         FPS_FIELD(C, PlusParticlesObject),
         FPS_FIELD(C, theObject),
         // The record's amount is the tunable part; its sender is set per hit.
-        {"BossDamage", [](C& c) -> auto& { return c.BossDamage.amount;
-}
-}
-,
-});
-return table;
+        {"BossDamage", [](C& c) { return &c.BossDamage.amount; }},
+    });
+    return table;
 }
 
 RaycastFire::RaycastFire() {

@@ -6,15 +6,10 @@
 const engine::FieldTable& TracerLine::publishedFields() {
     using C = TracerLine;
     static const engine::FieldTable table = engine::publish<C>({
-        {"start", [](C& c) -> auto& { return c.points_[0];
-}
-}
-, {"end", [](C& c) -> auto& {return c.points_[1];
-}
-}
-,
-});
-return table;
+        {"start", [](C& c) { return &c.points_[0]; }},
+        {"end", [](C& c) { return &c.points_[1]; }},
+    });
+    return table;
 }
 
 void TracerLine::setPosition(int index, engine::Vec3 point) {

@@ -35,33 +35,21 @@ const engine::FieldTable& MachineGun::publishedFields() {
         FPS_FIELD(C, muzzlesmoke),
         FPS_FIELD(C, shellPos),
         // One entry per cartridge of the belt.
-        {"bullet1", [](C& c) -> auto& { return c.bullets[0];
-}
-}
-, {"bullet2", [](C& c) -> auto& {return c.bullets[1];
-}
-}
-, {"bullet3", [](C& c) -> auto& {return c.bullets[2];
-}
-}
-, {"bullet4", [](C& c) -> auto& {return c.bullets[3];
-}
-}
-, {"bullet5", [](C& c) -> auto& {return c.bullets[4];
-}
-}
-, {"bullet6", [](C& c) -> auto& {return c.bullets[5];
-}
-}
-, {"bullet7", [](C& c) -> auto& {return c.bullets[6];
-}
-}
-, {"bullet8", [](C& c) -> auto& {return c.bullets[7];
-}
-}
-, FPS_FIELD(C, nextbullet), FPS_FIELD(C, zoomIn), FPS_FIELD(C, zoomOut), FPS_FIELD(C, PlaySound), FPS_FIELD(C, Aim),
-});
-return table;
+        {"bullet1", [](C& c) { return &c.bullets[0]; }},
+        {"bullet2", [](C& c) { return &c.bullets[1]; }},
+        {"bullet3", [](C& c) { return &c.bullets[2]; }},
+        {"bullet4", [](C& c) { return &c.bullets[3]; }},
+        {"bullet5", [](C& c) { return &c.bullets[4]; }},
+        {"bullet6", [](C& c) { return &c.bullets[5]; }},
+        {"bullet7", [](C& c) { return &c.bullets[6]; }},
+        {"bullet8", [](C& c) { return &c.bullets[7]; }},
+        FPS_FIELD(C, nextbullet),
+        FPS_FIELD(C, zoomIn),
+        FPS_FIELD(C, zoomOut),
+        FPS_FIELD(C, PlaySound),
+        FPS_FIELD(C, Aim),
+    });
+    return table;
 }
 
 MachineGun::MachineGun() {

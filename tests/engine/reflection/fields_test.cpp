@@ -97,7 +97,7 @@ public:
         static const FieldTable table = publish<ProbeBase>({
             FPS_FIELD(ProbeBase, aim),
             FPS_FIELD(ProbeBase, shared),
-            {"hitSpread", [](ProbeBase& p) -> float& { return p.hit.spread; }},
+            {"hitSpread", [](ProbeBase& p) { return &p.hit.spread; }},
         });
         return table;
     }
