@@ -73,8 +73,8 @@ struct ClipVolume {
                         viewProjection.at(r, 3)};
         };
         const Vec4 w = row(3);
-        for (int axis = 0; axis < 3; ++axis) {
-            const Vec4 a = row(axis);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const Vec4 a = row(static_cast<int>(axis));
             planes[axis * 2] = {w.x + a.x, w.y + a.y, w.z + a.z, w.w + a.w};
             planes[axis * 2 + 1] = {w.x - a.x, w.y - a.y, w.z - a.z, w.w - a.w};
         }
