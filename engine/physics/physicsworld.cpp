@@ -567,18 +567,33 @@ void PhysicsWorld::updateTriggers() {
         Contact contact;
     };
     std::vector<Found> found;
+    // Nothing moves while the triggers are tested: the body and the walker
+    // each collider rides on are looked up once, however many triggers meet it.
+    struct Carriers {
+        bool known = false;
+        const Rigidbody* body = nullptr;
+        const CharacterMover* walker = nullptr;
+    };
+    std::vector<Carriers> carriers(proxies_.size());
+    auto carriersOf = [&](const ColliderProxy& q) -> const Carriers& {
+        Carriers& c = carriers[q.index];
+        if (!c.known) {
+            c = {true, q.owner->attachedRigidbody(), q.owner->getComponentInParent<CharacterMover>()};
+        }
+        return c;
+    };
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
         ColliderProxy* p = proxies_[i].get();
         if (!p->trigger || !p->inWorld || !p->alive()) continue;
-        const Rigidbody* ownBody = p->owner->attachedRigidbody();
-        const CharacterMover* ownMover = p->owner->getComponentInParent<CharacterMover>();
+        const Rigidbody* ownBody = carriersOf(*p).body;
+        const CharacterMover* ownMover = carriersOf(*p).walker;
         TouchCollector touch(p->object.get(), [&](const ColliderProxy* q) {
             if (!q || q == p || !q->alive() || !q->inWorld) return false;
             if (!p->moves && !q->moves) return false;  // two pieces of scenery never report
             if (&q->owner->object() == &p->owner->object()) return false;
             // Parts of one body or one walker do not trigger each other.
-            if (ownBody && q->owner->attachedRigidbody() == ownBody) return false;
-            if (ownMover && q->owner->getComponentInParent<CharacterMover>() == ownMover) return false;
+            if (ownBody && carriersOf(*q).body == ownBody) return false;
+            if (ownMover && carriersOf(*q).walker == ownMover) return false;
             return true;
         });
         world_->contactTest(p->object.get(), touch);
