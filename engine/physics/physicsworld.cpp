@@ -264,7 +264,8 @@ void PhysicsWorld::sync() {
     if (!structureDirty_) {
         // Only poses changed: what was written, and what hangs under it, is all
         // that can differ. Taken in the world's own order, as a full scan would.
-        std::vector<ColliderProxy*> stale;
+        std::vector<ColliderProxy*>& stale = stale_;
+        stale.clear();
         engine_.scene().takeWritten([&](Transform& t) {
             for (ColliderProxy* p : collidersUnder(t)) {
                 if (!p->alive()) continue;
@@ -316,7 +317,8 @@ void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
 void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
     std::uint64_t epoch = transformEpoch();
     if (begun != seenEpoch_ || structureDirty_) return;
-    std::vector<ColliderProxy*> stale;
+    std::vector<ColliderProxy*>& stale = stale_;
+    stale.clear();
     for (ColliderProxy* p : collidersUnder(moved)) {
         const Watch& w = watches_[p->index];
         if (p->alive() && w.moves && w.transform->worldStamp() != w.stamp) stale.push_back(p);

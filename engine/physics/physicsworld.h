@@ -177,6 +177,8 @@ private:
         std::vector<ColliderProxy*> colliders;
     };
     std::unordered_map<const Transform*, Tree> trees_;
+    // The colliders a sync finds out of date, kept from one sync to the next.
+    std::vector<ColliderProxy*> stale_;
     // Rises when a collider comes, goes or is rebuilt.
     std::uint64_t layout_ = 0;
     // Trees of objects long gone would pile up: past this many the lists start again.
