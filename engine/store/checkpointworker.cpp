@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "engine/app/backgroundjob.h"
 
 namespace engine {
@@ -10,6 +12,18 @@ namespace {
 // A checkpoint meeting the game's write lock waits this long for it, then
 // leaves the rest for the next nudge.
 constexpr int kWorkerBusyTimeoutMs = 100;
+
+bool inWalMode(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW) {
+        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        wal = mode && std::string_view(mode) == "wal";
+    }
+    sqlite3_finalize(query);
+    return wal;
+}
 }  // namespace
 
 std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::string& absolutePath) {
@@ -24,6 +38,13 @@ std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::string& abs
     sqlite3_busy_timeout(db, kWorkerBusyTimeoutMs);
     // This connection never writes rows; it must never checkpoint on its own either.
     sqlite3_wal_autocheckpoint(db, 0);
+    // A connection finds the file's log only when it first reads the file: until then a
+    // checkpoint on it does nothing and still answers SQLITE_OK, and the log would grow
+    // without end. The question read here makes it look, and says what it found.
+    if (!inWalMode(db)) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
     return std::unique_ptr<CheckpointWorker>(new CheckpointWorker(db));
 }
 
@@ -40,6 +61,10 @@ CheckpointWorker::~CheckpointWorker() {
 }
 
 void CheckpointWorker::nudge() {
+    // Every commit past the threshold nudges until the log starts over: one nudge is
+    // enough until the checkpoint it asked for is over, and the rest cost the game thread
+    // nothing (no lock, no wake-up).
+    if (asked_.exchange(true, std::memory_order_acq_rel)) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         due_ = true;
@@ -61,8 +86,10 @@ void CheckpointWorker::run() {
         lock.unlock();
         int logFrames = 0, folded = 0;
         const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+        // A log still long after this one (the game wrote on meanwhile) nudges again.
+        asked_.store(false, std::memory_order_release);
         lock.lock();
-        if (rc == SQLITE_OK) ++done_;
+        if (rc == SQLITE_OK && logFrames >= 0) ++done_;
     }
 }
 
