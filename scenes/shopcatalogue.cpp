@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "scenes/contentcache.h"
 #include "scenes/contentfolder.h"
 
 namespace shopcatalogue {
@@ -19,11 +20,8 @@ bool price(const nlohmann::json& row, const char* key, int& out) {
     return true;
 }
 
-}  // namespace
-
-std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
+std::vector<Row> readFile(const std::string& file, std::vector<std::string>& problems) {
     std::vector<Row> rows;
-    const std::string file = (std::filesystem::path(dir) / "shop.json").string();
     std::string text, unreadable;
     if (!contentfolder::readFile(file, text, unreadable)) {
         problems.push_back(file + " " + unreadable + "; the guns shop has no weapons");
@@ -57,6 +55,20 @@ std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems
         ++n;
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
+    using Read = contentcache::WithProblems<std::vector<Row>>;
+    const std::string file = (std::filesystem::path(dir) / "shop.json").string();
+    Read got = contentcache::once<Read>(file, [&] {
+        Read r;
+        r.value = readFile(file, r.problems);
+        return r;
+    });
+    problems.insert(problems.end(), got.problems.begin(), got.problems.end());
+    return std::move(got.value);
 }
 
 }  // namespace shopcatalogue

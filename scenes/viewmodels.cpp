@@ -9,6 +9,7 @@
 #include "engine/visual/shape.h"
 #include "game/weapons/viewmodelmotion.h"
 #include "scenes/colourtext.h"
+#include "scenes/contentcache.h"
 #include "scenes/contentfolder.h"
 
 namespace viewmodels {
@@ -116,9 +117,7 @@ engine::Shape& addShape(engine::SceneObject& o, const Part& p) {
     return *s;
 }
 
-}  // namespace
-
-Table read(std::vector<std::string>& problems) {
+Table readTable(std::vector<std::string>& problems) {
     Table table;
     std::string text, problem;
     if (!contentfolder::readFile(contentfolder::file(kFileName), text, problem)) {
@@ -161,6 +160,19 @@ Table read(std::vector<std::string>& problems) {
             table.models.push_back(std::move(m));
         }
     return table;
+}
+
+}  // namespace
+
+Table read(std::vector<std::string>& problems) {
+    using Read = contentcache::WithProblems<Table>;
+    Read got = contentcache::once<Read>(contentfolder::file(kFileName), [] {
+        Read r;
+        r.value = readTable(r.problems);
+        return r;
+    });
+    problems.insert(problems.end(), got.problems.begin(), got.problems.end());
+    return std::move(got.value);
 }
 
 const Model* find(const Table& table, const std::string& name) {

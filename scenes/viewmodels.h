@@ -63,8 +63,8 @@ struct Table {
     engine::Colour sleeveColour{0.25f, 0.3f, 0.2f};
 };
 
-// The table of the content folder; what is wrong with it goes to `problems`
-// and the rest is read.
+// The table of the content folder, read once per game; what is wrong with it
+// goes to `problems` (on every ask) and the rest is read.
 Table read(std::vector<std::string>& problems);
 const Model* find(const Table& table, const std::string& name);
 

@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflection/textvalue.h"
+#include "scenes/contentcache.h"
 #include "scenes/contentfolder.h"
 
 namespace weapontable {
@@ -65,11 +66,8 @@ bool readRow(const nlohmann::json& r, Row& row, std::string& problem) {
     return true;
 }
 
-}  // namespace
-
-std::vector<Row> read() {
+std::vector<Row> readFrom(const std::string& path) {
     std::vector<Row> rows;
-    const std::string path = contentfolder::file(kFileName);
     std::string text, unreadable;
     if (!contentfolder::readFile(path, text, unreadable)) {
         engine::Log::error(path + " " + unreadable + "; the weapons keep their own values");
@@ -87,6 +85,13 @@ std::vector<Row> read() {
         else engine::Log::error(path + ": " + problem + "; that row is left out");
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<Row> read() {
+    const std::string path = contentfolder::file(kFileName);
+    return contentcache::once<std::vector<Row>>(path, [&] { return readFrom(path); });
 }
 
 const Row* find(const std::vector<Row>& rows, int number) {
