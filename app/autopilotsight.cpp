@@ -44,13 +44,15 @@ bool under(const engine::Transform* t, const SceneObject* root) {
 
 // An ammunition box a player recognises by its look once it has seen one give clips.
 bool isAmmoBox(const SceneObject& o) {
-    bool ammo = false, drawn = false;
-    for (const auto& c : o.components()) {
-        if (!c->alive()) continue;
-        if (std::string_view(c->typeName()) == "TriggerClip") ammo = true;
-        if (dynamic_cast<const engine::Shape*>(c.get()) && c->enabled()) drawn = true;
-    }
-    return ammo && drawn;
+    // The clip trigger is looked for first: most objects have none, and the look's cast is
+    // then spared (the sight walks every object of the scene each frame).
+    const auto& cs = o.components();
+    const bool ammo = std::any_of(cs.begin(), cs.end(), [](const auto& c) {
+        return c->alive() && std::string_view(c->typeName()) == "TriggerClip";
+    });
+    return ammo && std::any_of(cs.begin(), cs.end(), [](const auto& c) {
+               return c->alive() && dynamic_cast<const engine::Shape*>(c.get()) && c->enabled();
+           });
 }
 
 }  // namespace
