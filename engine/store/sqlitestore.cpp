@@ -501,7 +501,8 @@ bool SqliteStore::checkTable(bool& exists, OpenFailure& failure) {
 }
 
 bool SqliteStore::prepareStatements(OpenFailure& failure) {
-    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) && prepare(kDeleteEverySql, deleteEvery_))
+    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) &&
+        prepare(kDeleteEverySql, deleteEvery_) && prepare("BEGIN IMMEDIATE", begin_) && prepare("COMMIT", commit_))
         return true;
     return fail(failure, sqlite3_errcode(db_.get()));
 }
@@ -662,7 +663,7 @@ bool SqliteStore::writePending() {
 
 bool SqliteStore::writePendingOnce(std::string& refusedKey) {
     if (pending_.empty() && !pendingDeleteAll_) return true;
-    if (execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if (!step(begin_.get())) return false;
     bool ok = !pendingDeleteAll_ || step(deleteEvery_.get());
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         if (!it->second) {
@@ -686,7 +687,7 @@ bool SqliteStore::writePendingOnce(std::string& refusedKey) {
         ok = step(s);
         if (!ok && refusedForGood()) refusedKey = entry.key;
     }
-    if (ok && execute("COMMIT") == SQLITE_OK) {
+    if (ok && step(commit_.get())) {
         ++savedTransactions_;
         pending_.clear();
         pendingDeleteAll_ = false;
