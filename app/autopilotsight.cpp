@@ -84,11 +84,13 @@ std::vector<SeenEnemy> AutopilotSight::enemies(const engine::Scene& scene, const
     for (const auto& up : scene.objects()) {
         SceneObject& o = *up;
         if (o.isDestroyed() || !o.activeInHierarchy() || &o == self) continue;
+        // The coat first: reading type names is cheaper than the mover's cast, and most
+        // objects of a scene wear none.
+        const int side = sideOf(o);
+        if (side == 0 || side == kPlayerSide) continue;
         auto* mover = o.getComponent<engine::CharacterMover>();
         // A switched-off mover is a body lying on the ground.
         if (!mover || !mover->enabled()) continue;
-        const int side = sideOf(o);
-        if (side == 0 || side == kPlayerSide) continue;
         const float k = mover->height() * o.transform().lossyScale().y / kSoldierHeight;
         const Vec3 chest = o.transform().position() + Vec3{0, kChestHeight * k, 0};
         if (!inCone(view, chest) || !clearLine(view.eye, chest, &o, self)) continue;
