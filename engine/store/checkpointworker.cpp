@@ -1,6 +1,10 @@
 #include "engine/store/checkpointworker.h"
 
 #include <sqlite3.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include <string_view>
 
@@ -12,6 +16,9 @@ namespace {
 // A checkpoint meeting the game's write lock waits this long for it, then
 // leaves the rest for the next nudge.
 constexpr int kWorkerBusyTimeoutMs = 100;
+#ifdef __linux__
+constexpr int kWorkerNice = 19;
+#endif
 
 bool inWalMode(sqlite3* db) {
     sqlite3_stmt* query = nullptr;
@@ -78,6 +85,13 @@ int CheckpointWorker::checkpointsDone() const {
 }
 
 void CheckpointWorker::run() {
+#ifdef __linux__
+    // Woken by a commit, the worker was put on the game thread's core and took it from the
+    // game for the checkpoint's copying, stalling a write for milliseconds. At the lowest
+    // priority it yields to the game and goes to an idle core; with none idle it still gets
+    // its share, so the log is still folded back.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return due_ || stopping_; });

@@ -234,12 +234,20 @@ SqliteStore::~SqliteStore() {
     replace_.reset();
     deleteOne_.reset();
     deleteEvery_.reset();
+    begin_.reset();
+    commit_.reset();
     db_.reset();
     std::error_code ec;
     fs::remove_all(scratchCopy_, ec);
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError, Journal journal) {
+    // SQLite counts its allocations under one mutex for the whole process, which the game's
+    // connection and the checkpoint worker's then share on every allocation: a write waited
+    // for the worker's checkpoint there. The count is read nowhere. (It can only be turned
+    // off before SQLite's first use; later it stays as it is.)
+    static const bool uncounted = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    (void)uncounted;
     const ErrorReport report = reportError ? std::move(reportError) : [](const std::string&) {};
     const std::string file = inQuotes(path);
 
