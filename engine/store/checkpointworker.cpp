@@ -1,7 +1,7 @@
 #include "engine/store/checkpointworker.h"
 
 #include <sqlite3.h>
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -16,7 +16,7 @@ namespace {
 // A checkpoint meeting the game's write lock waits this long for it, then
 // leaves the rest for the next nudge.
 constexpr int kWorkerBusyTimeoutMs = 100;
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 constexpr int kWorkerNice = 19;
 #endif
 
@@ -85,7 +85,7 @@ int CheckpointWorker::checkpointsDone() const {
 }
 
 void CheckpointWorker::run() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     // Woken by a commit, the worker was put on the game thread's core and took it from the
     // game for the checkpoint's copying, stalling a write for milliseconds. At the lowest
     // priority it yields to the game and goes to an idle core; with none idle it still gets
