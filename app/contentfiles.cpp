@@ -1,10 +1,12 @@
 #include "app/contentfiles.h"
 
+#include <charconv>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
 
-#include "engine/reflection/textvalue.h"
 #include "scenes/contentfolder.h"
+#include "scenes/contenttable.h"
 
 #ifndef FPS_CONTENT_DIR
 #define FPS_CONTENT_DIR "content"
@@ -13,7 +15,14 @@
 namespace app {
 
 namespace {
-constexpr unsigned long long kLargestSigned = 9223372036854775807ULL;
+
+// The digits of a whole number that a signed 64-bit number holds.
+bool fitsWholeNumbers(const std::string& digits) {
+    long long n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
 }  // namespace
 
 std::string resolveContentDir(const std::string& given) {
@@ -39,33 +48,31 @@ std::vector<engine::FieldOverride> readTunables(const std::string& dir, std::vec
         problems.push_back(file.string() + " " + problem + "; the built-in values are used");
         return out;
     }
-    nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const ContentTable doc = ContentTable::parse(bytes, file.string());
+    if (doc.kind() != ContentTable::Kind::Table) {
         problems.push_back(file.string() + " is not a JSON object; the built-in values are used");
         return out;
     }
-    for (const auto& [type, fields] : doc.items()) {
-        if (!fields.is_object()) {
-            problems.push_back(file.string() + ": \"" + type + "\" should hold an object of fields");
+    for (const std::string& type : doc.keys()) {
+        const ContentTable fields = doc.at(type);
+        if (fields.kind() != ContentTable::Kind::Table) {
+            problems.push_back(fields.where() + " should hold an object of fields");
             continue;
         }
-        for (const auto& [field, value] : fields.items()) {
-            std::string text;
-            if (value.is_number_unsigned() && value.get<unsigned long long>() > kLargestSigned) {
+        for (const std::string& field : fields.keys()) {
+            const ContentTable value = fields.at(field);
+            const std::optional<std::string> text = value.asFieldText();
+            if (!text) {
+                problems.push_back(value.where() + " should be a number, flag or text");
+                continue;
+            }
+            if (value.kind() == ContentTable::Kind::Whole && !fitsWholeNumbers(*text)) {
                 // Read as a signed number it would wrap round (18446744073709551615 to -1).
-                problems.push_back(file.string() + ": " + type + "." + field + " " + value.dump() +
+                problems.push_back(value.where() + " " + *text +
                                    " is past the range of whole numbers; the built-in value is used");
                 continue;
             }
-            if (value.is_boolean()) text = value.get<bool>() ? "true" : "false";
-            else if (value.is_number_integer()) text = std::to_string(value.get<long long>());
-            else if (value.is_number()) text = engine::formatFloat(value.get<float>());
-            else if (value.is_string()) text = value.get<std::string>();
-            else {
-                problems.push_back(file.string() + ": " + type + "." + field + " should be a number, flag or text");
-                continue;
-            }
-            out.push_back({type, field, text});
+            out.push_back({type, field, *text});
         }
     }
     return out;

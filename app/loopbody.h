@@ -1,8 +1,8 @@
-// One frame as both front-ends play it (the headless runner and the window
-// loop): the input script up to the frame's start, the hooks before it, the
-// view rays shaped to the picture, the frame itself (timed when asked), and
-// the hooks after it. What differs between them (where dt comes from, the
-// drawing, the pauses) stays in each front-end.
+// One frame as every front-end plays it (the headless runner, the window loop
+// and the browser's page loop): the input script up to the frame's start, the
+// hooks before it, the view rays shaped to the picture, the frame itself (timed
+// when asked), and the hooks after it. What differs between them (where dt
+// comes from, the drawing, the pauses) stays in each front-end.
 #pragma once
 #include <functional>
 #include <string>

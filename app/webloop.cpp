@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/browserkeys.h"
-#include "app/camerashape.h"
 #include "app/contentfiles.h"
 #include "app/desktopcontrols.h"
+#include "app/loopbody.h"
 #include "app/sceneservices.h"
 #include "app/touchfingers.h"
 #include "app/windowfocus.h"
@@ -119,6 +119,8 @@ public:
         };
         // Called within the page's tap, so the browser lets the sound start.
         eng_.system<engine::AudioSystem>().openDevice();
+        // The look is the motion since the last frame: one step takes it.
+        body_.afterFrame = [this] { desk_.look(0, 0, 0, 0); };
         listen();
         eng_.loadSceneNow(0);
         last_ = emscripten_get_now();
@@ -147,13 +149,12 @@ public:
 
         accumulated_ += elapsed;
         int steps = 0;
-        while (accumulated_ + 1e-9 >= kStep && steps < kMostStepsPerFrame && !eng_.quitRequested()) {
-            shapeCameras(eng_.scene(), w, h);
-            eng_.frame(kStep);
+        // Each step is the runner's and the window's frame: the game clock advances by the
+        // fixed step, whatever the page's refresh.
+        while (accumulated_ + 1e-9 >= kStep && steps < kMostStepsPerFrame &&
+               body_.step(kStep, body_.simulatedSeconds + kStep, w, h)) {
             accumulated_ -= kStep;
             ++steps;
-            // The look is the motion since the last frame: one step takes it.
-            desk_.look(0, 0, 0, 0);
         }
         if (steps == kMostStepsPerFrame) accumulated_ = 0;
         followCursorWish();
@@ -250,6 +251,7 @@ private:
     void listen();
 
     engine::Engine eng_;
+    LoopBody body_{eng_};
     std::unique_ptr<SceneServices> services_;
     std::unique_ptr<render::WebCanvas> canvas_;
     DesktopControls desk_{eng_.controls()};

@@ -1,5 +1,7 @@
 #include "scenes/colourtext.h"
 
+#include <optional>
+
 #include "scenes/contenttable.h"
 
 namespace colourtext {
@@ -30,8 +32,9 @@ bool parse(const std::string& text, engine::Colour& out) {
 
 void read(const ContentTable& table, const std::string& key, engine::Colour& out) {
     if (!table.has(key)) return;
-    const std::string text = table.text(key, "");
-    if (!parse(text, out)) table.report("\"" + key + "\" is not a colour (\"#rrggbb\")");
+    // One line for an entry that is no colour, whether it is a text or not.
+    const std::optional<std::string> text = table.at(key).asText();
+    if (!text || !parse(*text, out)) table.report("\"" + key + "\" is not a colour (\"#rrggbb\")");
 }
 
 }  // namespace colourtext

@@ -1,10 +1,11 @@
-// What a reader of content/ made of one designer file, kept by the running
-// engine: every scene load asks for the weapon, shop and view-model tables,
-// and parsing them again in each load frame cost more than building the rest
-// of a match. The tables are read when first asked for, as they always were;
-// only a second ask within the same game takes the kept copy. Another file
-// (the content folder changed) is read anew; with no engine running the file
-// is read on every ask.
+// What a reader of content/ made of one designer file that it reads itself
+// (not through ContentTable, whose tables the engine keeps already), kept by
+// the running engine: every scene load with a weapons panel asks for the shop
+// table, and reading it again in each load frame costs the frame for
+// nothing. The file is read when first asked for, as it always was; only a
+// second ask within the same game takes the kept copy. Another file (the
+// content folder changed) is read anew; with no engine running the file is
+// read on every ask.
 #pragma once
 #include <optional>
 #include <string>

@@ -51,17 +51,94 @@ bool ContentTable::has(const std::string& key) const { return entry(key) != null
 
 ContentTable ContentTable::at(const std::string& key) const {
     const void* e = entry(key);
-    if (!e) return {};
+    // One that is not there still says where it would be, for the reader's message about it.
+    if (!e) return ContentTable(nullptr, nullptr, where_.empty() ? std::string() : whereOf(key));
     return ContentTable(doc_, e, whereOf(key));
 }
 
 std::vector<ContentTable> ContentTable::rows() const {
     std::vector<ContentTable> out;
-    if (!node_ || !json(node_).is_array()) return out;
-    const nlohmann::json& list = json(node_);
-    for (size_t i = 0; i < list.size(); ++i)
-        out.push_back(ContentTable(doc_, &list[i], where_ + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < size(); ++i) out.push_back(row(i));
     return out;
+}
+
+std::size_t ContentTable::size() const { return node_ && json(node_).is_array() ? json(node_).size() : 0; }
+
+ContentTable ContentTable::row(std::size_t i) const {
+    const std::string at = where_ + "[" + std::to_string(i) + "]";
+    if (i >= size()) return ContentTable(nullptr, nullptr, at);
+    return ContentTable(doc_, &json(node_)[i], at);
+}
+
+ContentTable::Kind ContentTable::kind() const {
+    if (!node_) return Kind::Missing;
+    const nlohmann::json& v = json(node_);
+    if (v.is_null()) return Kind::Null;
+    if (v.is_boolean()) return Kind::Flag;
+    if (v.is_number_integer()) return Kind::Whole;
+    if (v.is_number()) return Kind::Number;
+    if (v.is_string()) return Kind::Text;
+    if (v.is_array()) return Kind::List;
+    return Kind::Table;
+}
+
+std::vector<std::string> ContentTable::keys() const {
+    std::vector<std::string> out;
+    if (!node_ || !json(node_).is_object()) return out;
+    for (const auto& item : json(node_).items()) out.push_back(item.key());
+    return out;
+}
+
+std::optional<float> ContentTable::asNumber() const {
+    if (!node_ || !json(node_).is_number()) return std::nullopt;
+    const double d = json(node_).get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+std::optional<int> ContentTable::asInteger() const {
+    if (!node_) return std::nullopt;
+    const nlohmann::json& v = json(node_);
+    // A number past the signed 64-bit range is held unsigned; read as signed it would wrap.
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<unsigned long long>() > 0x7fffffffffffffffULL))
+        return std::nullopt;
+    const long long n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<std::string> ContentTable::asText() const {
+    if (!node_ || !json(node_).is_string()) return std::nullopt;
+    return json(node_).get<std::string>();
+}
+
+std::optional<std::vector<float>> ContentTable::asNumbers() const {
+    if (kind() != Kind::List) return std::nullopt;
+    std::vector<float> out;
+    for (size_t i = 0; i < size(); ++i) {
+        const std::optional<float> n = ContentTable(doc_, &json(node_)[i], "").asNumber();
+        if (!n) return std::nullopt;
+        out.push_back(*n);
+    }
+    return out;
+}
+
+std::optional<engine::Vec3> ContentTable::asVec3() const {
+    if (size() != 3) return std::nullopt;
+    const std::optional<std::vector<float>> xyz = asNumbers();
+    if (!xyz) return std::nullopt;
+    return engine::Vec3{(*xyz)[0], (*xyz)[1], (*xyz)[2]};
+}
+
+std::optional<std::string> ContentTable::asFieldText() const {
+    if (!node_) return std::nullopt;
+    const nlohmann::json& v = json(node_);
+    if (v.is_boolean()) return std::string(v.get<bool>() ? "true" : "false");
+    if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number()) return engine::formatFloat(v.get<float>());
+    if (v.is_string()) return v.get<std::string>();
+    return std::nullopt;
 }
 
 namespace {
@@ -78,24 +155,31 @@ T misfit(const ContentTable& table, const std::string& key, const char* kind, co
 float ContentTable::number(const std::string& key, float builtIn) const {
     const void* e = entry(key);
     if (!e) return builtIn;
-    const nlohmann::json& v = json(e);
-    if (v.is_number()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
-    }
+    if (const std::optional<float> n = ContentTable(doc_, e, "").asNumber()) return *n;
     return misfit(*this, key, "a number", builtIn, engine::formatFloat(builtIn));
 }
 
 int ContentTable::integer(const std::string& key, int builtIn) const {
     const void* e = entry(key);
     if (!e) return builtIn;
-    const nlohmann::json& v = json(e);
-    // A number past the signed 64-bit range is held unsigned; read as signed it would wrap.
-    if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<unsigned long long>() > 0x7fffffffffffffffULL)) {
-        const long long n = v.get<long long>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
-    }
+    if (const std::optional<int> n = ContentTable(doc_, e, "").asInteger()) return *n;
     return misfit(*this, key, "a whole number", builtIn, std::to_string(builtIn));
+}
+
+std::vector<float> ContentTable::numbers(const std::string& key, const std::vector<float>& builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    if (std::optional<std::vector<float>> n = ContentTable(doc_, e, "").asNumbers()) return std::move(*n);
+    std::string shown;
+    for (float f : builtIn) shown += (shown.empty() ? "" : ",") + engine::formatFloat(f);
+    return misfit(*this, key, "a list of numbers", builtIn, "[" + shown + "]");
+}
+
+engine::Vec3 ContentTable::vec3(const std::string& key, engine::Vec3 builtIn) const {
+    const void* e = entry(key);
+    if (!e) return builtIn;
+    if (const std::optional<engine::Vec3> v = ContentTable(doc_, e, "").asVec3()) return *v;
+    return misfit(*this, key, "three numbers", builtIn, "[" + engine::formatVec3(builtIn) + "]");
 }
 
 bool ContentTable::flag(const std::string& key, bool builtIn) const {
@@ -142,6 +226,14 @@ std::vector<std::string> ContentTable::texts(const std::vector<std::string>& bui
     return builtIn;
 }
 
+ContentTable ContentTable::parse(const std::string& text, const std::string& file) {
+    auto doc = std::make_shared<ContentNode>();
+    doc->value = nlohmann::json::parse(text, nullptr, false);
+    if (doc->value.is_discarded()) return ContentTable(nullptr, nullptr, file);
+    const void* root = &doc->value;
+    return ContentTable(std::move(doc), root, file);
+}
+
 ContentTables& ContentTables::current() { return engine::Engine::require("content tables").system<ContentTables>(); }
 
 std::string ContentTables::provide(const std::string& name, const std::string& text, const std::string& file) {
@@ -173,6 +265,6 @@ ContentTable ContentTables::table(const std::string& name) {
         }
         it = tables_.find(name);
     }
-    if (!it->second.doc) return {};
+    if (!it->second.doc) return ContentTable(nullptr, nullptr, it->second.file);
     return ContentTable(it->second.doc, &it->second.doc->value, it->second.file);
 }

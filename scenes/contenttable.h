@@ -1,18 +1,23 @@
-// The designer tables of content/ (one JSON file each) as the scene builders
-// read them. A builder asks for a table by name (`<content>/<name>.json`, read
+// The designer tables of content/ (one JSON file each) as every reader of them
+// reads them. A reader asks for a table by name (`<content>/<name>.json`, read
 // once per game through contentfolder::readFile) and reads its values with
 // the built-in value in hand. A file that is there but cannot be read or is no
 // JSON is reported once and reads as missing. A table or a value that is not
 // there gives the built-in value; one that is there but of the wrong kind is
 // reported in one log line naming the file and the value, and gives the
-// built-in value too. The JSON library stays behind this header.
+// built-in value too. A reader that leaves a whole row out for a bad value
+// checks the row with the quiet `as...` reads and says so once itself, with
+// the row's `where()`. The JSON library stays behind this header.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/loop/enginesystem.h"
+#include "engine/math/vec3.h"
 
 namespace engine {
 class Engine;
@@ -22,15 +27,21 @@ struct ContentNode;
 
 class ContentTable {
 public:
+    // What an entry holds. A whole number is a number too.
+    enum class Kind { Missing, Null, Flag, Whole, Number, Text, List, Table };
+
     ContentTable() = default;
 
     // The table `<content>/<name>.json` of the running game; empty when there is none.
     static ContentTable named(const std::string& name);
+    // A table of a file its reader read itself (from a folder it was handed), kept by
+    // nothing else; `file` names it in messages. Not present when `text` is no JSON.
+    static ContentTable parse(const std::string& text, const std::string& file);
 
     // False for a table or an entry that is not there.
     bool present() const { return node_ != nullptr; }
     bool has(const std::string& key) const;
-    // An entry that holds an object or a list; empty when it is not there.
+    // An entry that holds an object or a list; not present when it is not there.
     ContentTable at(const std::string& key) const;
     // The entries of a list (empty when this is no list).
     std::vector<ContentTable> rows() const;
@@ -44,6 +55,32 @@ public:
     std::vector<std::string> texts(const std::string& key, const std::vector<std::string>& builtIn) const;
     // This entry as a list of texts (a table may be one list).
     std::vector<std::string> texts(const std::vector<std::string>& builtIn) const;
+    // An entry that is a list of numbers; `builtIn` when it is not there or holds anything else.
+    std::vector<float> numbers(const std::string& key, const std::vector<float>& builtIn) const;
+    // An entry of three numbers, [x, y, z].
+    engine::Vec3 vec3(const std::string& key, engine::Vec3 builtIn) const;
+
+    // Quiet reads of this entry, for a reader that judges the whole row: what it
+    // holds, and its value when it holds that kind (in range), nothing said.
+    Kind kind() const;
+    // The keys of an object, in the order of their names (empty when this is no object).
+    std::vector<std::string> keys() const;
+    // The entries of a list; `row(i)` of one that is not there is missing.
+    std::size_t size() const;
+    ContentTable row(std::size_t i) const;
+    std::optional<float> asNumber() const;
+    std::optional<int> asInteger() const;
+    std::optional<std::string> asText() const;
+    std::optional<std::vector<float>> asNumbers() const;
+    std::optional<engine::Vec3> asVec3() const;
+    // A number, true/false or a text as the text a published field takes ("2.5",
+    // "true", "Rifle"); a whole number past the signed 64-bit range keeps its
+    // digits, for the field to refuse rather than take it wrapped round.
+    std::optional<std::string> asFieldText() const;
+
+    // Where this entry sits, for messages: "campaign.json: waves[1]"; an entry that
+    // is not there is named where it would be.
+    const std::string& where() const { return where_; }
 
     // Where an entry of this one sits, for messages: "campaign.json: waves[1].count".
     std::string whereOf(const std::string& key) const;

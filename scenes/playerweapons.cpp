@@ -382,9 +382,7 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
 
 void addWeapons(Rig& rig, WeaponSelector& selector) {
     const std::vector<weapontable::Row> rows = weapontable::read();
-    std::vector<std::string> problems;
-    const viewmodels::Table models = viewmodels::read(problems);
-    for (const auto& p : problems) Log::error(p);
+    const viewmodels::Table models = viewmodels::read();
     selector.Weapons.clear();
     selector.WeaponsAmmo.assign(static_cast<size_t>(kWeaponCount), 0);
     selector.WeaponsAmmo[0] = kNoAmmoDisplay;

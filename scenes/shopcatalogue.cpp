@@ -1,22 +1,24 @@
 #include "scenes/shopcatalogue.h"
 
-#include <climits>
+#include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "scenes/contentcache.h"
 #include "scenes/contentfolder.h"
+#include "scenes/contenttable.h"
 
 namespace shopcatalogue {
 
 namespace {
 
-bool price(const nlohmann::json& row, const char* key, int& out) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_number_integer()) return false;
-    const long long v = it->get<long long>();
-    if (v < 0 || v > INT_MAX) return false;
-    out = static_cast<int>(v);
+using Kind = ContentTable::Kind;
+
+// A price is a whole number of 0 or more.
+bool price(const ContentTable& row, const char* key, int& out) {
+    const std::optional<int> v = row.at(key).asInteger();
+    if (!v || *v < 0) return false;
+    out = *v;
     return true;
 }
 
@@ -27,32 +29,29 @@ std::vector<Row> readFile(const std::string& file, std::vector<std::string>& pro
         problems.push_back(file + " " + unreadable + "; the guns shop has no weapons");
         return rows;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array()) {
+    const ContentTable table = ContentTable::parse(text, file);
+    const ContentTable list = table.kind() == Kind::Table ? table.at("weapons") : ContentTable();
+    if (list.kind() != Kind::List) {
         problems.push_back(file + " should be an object with a \"weapons\" list; the guns shop has no weapons");
         return rows;
     }
     // Shop gun n is weapon n + 1 of the rig, which has far fewer; a page of a
     // million rows would never finish building.
     constexpr size_t kMostRows = 100;
-    if (doc["weapons"].size() > kMostRows)
-        problems.push_back(file + " lists " + std::to_string(doc["weapons"].size()) + " weapons; the first " +
+    if (list.size() > kMostRows)
+        problems.push_back(file + " lists " + std::to_string(list.size()) + " weapons; the first " +
                            std::to_string(kMostRows) + " are read");
-    int n = 0;
-    for (const auto& row : doc["weapons"]) {
-        if (static_cast<size_t>(n) == kMostRows) break;
+    for (size_t n = 0; n < std::min(list.size(), kMostRows); ++n) {
+        const ContentTable row = list.row(n);
         Row r;
-        const bool named = row.is_object() && row.contains("name") && row["name"].is_string() &&
-                           !row["name"].get<std::string>().empty();
-        if (!named || !price(row, "price", r.price) || !price(row, "Daimond", r.Daimond)) {
-            problems.push_back(file + ": weapon " + std::to_string(n) +
-                               " needs a name and whole, non-negative \"price\" and \"Daimond\"; it is left out");
-            ++n;
+        const std::optional<std::string> name = row.kind() == Kind::Table ? row.at("name").asText() : std::nullopt;
+        if (!name || name->empty() || !price(row, "price", r.price) || !price(row, "Daimond", r.Daimond)) {
+            problems.push_back(row.where() +
+                               ": needs a name and whole, non-negative \"price\" and \"Daimond\"; it is left out");
             continue;
         }
-        r.name = row["name"].get<std::string>();
+        r.name = *name;
         rows.push_back(std::move(r));
-        ++n;
     }
     return rows;
 }

@@ -1,20 +1,18 @@
 #include "scenes/soundtable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/audiosystem.h"
 #include "engine/audio/soundbank.h"
 #include "engine/audio/synth.h"
 #include "engine/audio/wavreader.h"
-#include "engine/log/log.h"
 #include "scenes/contentfolder.h"
+#include "scenes/contenttable.h"
 
 namespace soundtable {
 
@@ -22,28 +20,33 @@ namespace {
 
 using engine::SynthLayer;
 using engine::SynthRecipe;
-using nlohmann::json;
+using Kind = ContentTable::Kind;
 
-constexpr const char* kFileName = "sounds.json";
+constexpr const char* kTable = "sounds";
 
-bool number(const json& j, const char* key, float& out, std::string& problem) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_number() || !std::isfinite(j[key].get<float>())) {
+// An entry that is there must be a number.
+bool number(const ContentTable& t, const char* key, float& out, std::string& problem) {
+    if (!t.has(key)) return true;
+    const std::optional<float> n = t.at(key).asNumber();
+    if (!n) {
         problem = std::string("\"") + key + "\" is not a number";
         return false;
     }
-    out = j[key].get<float>();
+    out = *n;
     return true;
 }
 
-bool readLayer(const json& j, SynthLayer& l, std::string& problem) {
-    if (!j.is_object()) {
+bool readLayer(const ContentTable& t, SynthLayer& l, std::string& problem) {
+    if (t.kind() != Kind::Table) {
         problem = "a layer is not an object";
         return false;
     }
-    if (j.contains("wave") && (!j["wave"].is_string() || !engine::waveNamed(j["wave"].get<std::string>(), l.wave))) {
-        problem = "\"wave\" is none of sine, square, saw, triangle, noise";
-        return false;
+    if (t.has("wave")) {
+        const std::optional<std::string> wave = t.at("wave").asText();
+        if (!wave || !engine::waveNamed(*wave, l.wave)) {
+            problem = "\"wave\" is none of sine, square, saw, triangle, noise";
+            return false;
+        }
     }
     const std::pair<const char*, float*> numbers[] = {{"start", &l.start},          {"length", &l.length},
                                                       {"every", &l.every},          {"freq", &l.frequency},
@@ -53,18 +56,20 @@ bool readLayer(const json& j, SynthLayer& l, std::string& problem) {
                                                       {"lowpass", &l.lowpass},      {"highpass", &l.highpass},
                                                       {"vibrato", &l.vibrato}};
     for (const auto& [key, field] : numbers)
-        if (!number(j, key, *field, problem)) return false;
-    if (j.contains("notes")) {
-        if (!j["notes"].is_array()) {
+        if (!number(t, key, *field, problem)) return false;
+    if (t.has("notes")) {
+        const ContentTable notes = t.at("notes");
+        if (notes.kind() != Kind::List) {
             problem = "\"notes\" is not a list";
             return false;
         }
-        for (const json& n : j["notes"]) {
-            if (!n.is_number()) {
+        for (const ContentTable& n : notes.rows()) {
+            const std::optional<float> note = n.asNumber();
+            if (!note) {
                 problem = "a note is not a number";
                 return false;
             }
-            l.notes.push_back(n.get<float>());
+            l.notes.push_back(*note);
         }
     }
     // A layer that starts again at no interval would never end.
@@ -79,14 +84,15 @@ bool readLayer(const json& j, SynthLayer& l, std::string& problem) {
     return true;
 }
 
-bool readRecipe(const json& j, SynthRecipe& r, std::string& problem) {
-    if (!j.contains("layers")) return true;
-    if (!number(j, "peak", r.peak, problem)) return false;
-    if (!j["layers"].is_array()) {
+bool readRecipe(const ContentTable& t, SynthRecipe& r, std::string& problem) {
+    if (!t.has("layers")) return true;
+    if (!number(t, "peak", r.peak, problem)) return false;
+    const ContentTable layers = t.at("layers");
+    if (layers.kind() != Kind::List) {
         problem = "\"layers\" is not a list";
         return false;
     }
-    for (const json& l : j["layers"]) {
+    for (const ContentTable& l : layers.rows()) {
         SynthLayer layer;
         if (!readLayer(l, layer, problem)) return false;
         r.layers.push_back(std::move(layer));
@@ -112,61 +118,54 @@ engine::AudioClip synthesised(const std::string& name, const SynthRecipe& recipe
 
 std::vector<engine::AudioClip> read() {
     std::vector<engine::AudioClip> clips;
-    const std::string path = contentfolder::file(kFileName);
-    std::string text, unreadable;
-    if (!contentfolder::readFile(path, text, unreadable)) {
-        engine::Log::error(path + " " + unreadable + "; the game stays silent");
-        return clips;
-    }
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_object()) {
-        engine::Log::error(path + " holds no \"sounds\" table; the game stays silent");
+    const ContentTable table = ContentTable::named(kTable);
+    const ContentTable sounds = table.at("sounds");
+    if (sounds.kind() != Kind::Table) {
+        table.report("holds no \"sounds\" table; the game stays silent");
         return clips;
     }
     std::map<std::string, SynthRecipe> recipes;
-    const json& sounds = doc["sounds"];
-    for (const auto& [name, entry] : sounds.items()) {
-        SynthRecipe recipe;
-        std::string problem;
-        if (!entry.is_object() || !entry.contains("length") || !entry["length"].is_number() ||
-            !(entry["length"].get<float>() >= 0) || !std::isfinite(entry["length"].get<float>())) {
-            engine::Log::error(path + ": sound \"" + name + "\" has no length; it is left out");
+    for (const std::string& name : sounds.keys()) {
+        const ContentTable entry = sounds.at(name);
+        const std::optional<float> length =
+            entry.kind() == Kind::Table ? entry.at("length").asNumber() : std::optional<float>();
+        if (!length || *length < 0) {
+            table.report("sound \"" + name + "\" has no length; it is left out");
             continue;
         }
-        recipe.length = entry["length"].get<float>();
+        SynthRecipe recipe;
+        recipe.length = *length;
+        std::string problem;
         if (!readRecipe(entry, recipe, problem)) {
-            engine::Log::error(path + ": sound \"" + name + "\": " + problem + "; it stays silent");
+            table.report("sound \"" + name + "\": " + problem + "; it stays silent");
             recipe.layers.clear();
         }
         recipes[name] = recipe;
     }
     // "like" borrows another sound's layers at this sound's own length.
-    for (const auto& [name, entry] : sounds.items()) {
-        auto it = recipes.find(name);
-        if (it == recipes.end()) continue;
-        if (entry.contains("like")) {
-            auto other = entry["like"].is_string() ? recipes.find(entry["like"].get<std::string>()) : recipes.end();
-            if (other == recipes.end() || other->second.layers.empty())
-                engine::Log::error(path + ": sound \"" + name + "\" is like no sound of the table; it stays silent");
-            else {
-                it->second.layers = other->second.layers;
-                it->second.peak = other->second.peak;
-            }
+    for (auto& [name, recipe] : recipes) {
+        const ContentTable entry = sounds.at(name);
+        if (!entry.has("like")) continue;
+        const std::optional<std::string> like = entry.at("like").asText();
+        auto other = like ? recipes.find(*like) : recipes.end();
+        if (other == recipes.end() || other->second.layers.empty()) {
+            table.report("sound \"" + name + "\" is like no sound of the table; it stays silent");
+        } else {
+            recipe.layers = other->second.layers;
+            recipe.peak = other->second.peak;
         }
     }
     for (const auto& [name, recipe] : recipes) {
         // A sound kept as a file (the voice-over) plays the file; its layers
         // stand in when the file cannot be read.
-        const json& entry = sounds[name];
-        if (entry.contains("file") && entry["file"].is_string()) {
+        if (const std::optional<std::string> file = sounds.at(name).at("file").asText()) {
             std::string why;
-            engine::AudioClip fromFile =
-                engine::readWavClip(name, contentfolder::file(entry["file"].get<std::string>()), why);
+            engine::AudioClip fromFile = engine::readWavClip(name, contentfolder::file(*file), why);
             if (fromFile) {
                 clips.push_back(fromFile);
                 continue;
             }
-            engine::Log::error(path + ": sound \"" + name + "\": its file " + why + "; a made-up cue stands in");
+            table.report("sound \"" + name + "\": its file " + why + "; a made-up cue stands in");
         }
         clips.push_back(recipe.layers.empty() ? engine::AudioClip(name, recipe.length) : synthesised(name, recipe));
     }

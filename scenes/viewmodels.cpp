@@ -1,103 +1,98 @@
 #include "scenes/viewmodels.h"
 
 #include <map>
-
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "engine/math/quat.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/visual/shape.h"
 #include "game/weapons/viewmodelmotion.h"
 #include "scenes/colourtext.h"
-#include "scenes/contentcache.h"
-#include "scenes/contentfolder.h"
+#include "scenes/contenttable.h"
 
 namespace viewmodels {
 
 using engine::Vec3;
-using nlohmann::json;
+using Kind = ContentTable::Kind;
 
 namespace {
 
-constexpr const char* kFileName = "viewmodels.json";
-
-bool vec3(const json& v, Vec3& out) {
-    if (!v.is_array() || v.size() != 3) return false;
-    for (const json& n : v)
-        if (!n.is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-    return true;
-}
+constexpr const char* kTable = "viewmodels";
 
 using Palette = std::map<std::string, engine::Colour>;
 
-bool colourOf(const json& v, const Palette& palette, engine::Colour& out) {
-    if (!v.is_string()) return false;
-    const std::string name = v.get<std::string>();
-    if (auto it = palette.find(name); it != palette.end()) {
+// A colour is a name of the table's palette or "#rrggbb".
+bool colourOf(const ContentTable& v, const Palette& palette, engine::Colour& out) {
+    const std::optional<std::string> name = v.asText();
+    if (!name) return false;
+    if (auto it = palette.find(*name); it != palette.end()) {
         out = it->second;
         return true;
     }
-    return colourtext::parse(name, out);
+    return colourtext::parse(*name, out);
+}
+
+void readColour(const ContentTable& t, const std::string& key, const Palette& palette, engine::Colour& out) {
+    if (t.has(key) && !colourOf(t.at(key), palette, out))
+        t.report("\"" + key + "\" is not a colour of the palette or \"#rrggbb\"; the built-in one is used");
 }
 
 // A part is [kind, at, size, colour] with an optional turn and the child it goes on.
-bool readPart(const json& p, const Palette& palette, Part& out) {
-    if (!p.is_array() || p.size() < 4 || p.size() > 6 || !p[0].is_string()) return false;
-    out.kind = p[0].get<std::string>();
-    if (out.kind != "box" && out.kind != "cylinder" && out.kind != "sphere") return false;
-    if (!vec3(p[1], out.at) || !vec3(p[2], out.size) || !colourOf(p[3], palette, out.colour)) return false;
-    if (p.size() > 4 && !vec3(p[4], out.turn)) return false;
+bool readPart(const ContentTable& p, const Palette& palette, Part& out) {
+    if (p.kind() != Kind::List || p.size() < 4 || p.size() > 6) return false;
+    const std::optional<std::string> kind = p.row(0).asText();
+    if (!kind || (*kind != "box" && *kind != "cylinder" && *kind != "sphere")) return false;
+    out.kind = *kind;
+    const std::optional<Vec3> at = p.row(1).asVec3(), size = p.row(2).asVec3();
+    if (!at || !size || !colourOf(p.row(3), palette, out.colour)) return false;
+    out.at = *at;
+    out.size = *size;
+    if (p.size() > 4) {
+        const std::optional<Vec3> turn = p.row(4).asVec3();
+        if (!turn) return false;
+        out.turn = *turn;
+    }
     if (p.size() > 5) {
-        if (!p[5].is_string()) return false;
-        out.on = p[5].get<std::string>();
+        const std::optional<std::string> on = p.row(5).asText();
+        if (!on) return false;
+        out.on = *on;
     }
     return true;
 }
 
-void readModel(const json& w, const Palette& palette, Model& m, std::vector<std::string>& problems) {
-    const std::string where = std::string(kFileName) + ": " + m.name;
-    if (w.contains("muzzle")) {
-        Vec3 at;
-        if (vec3(w["muzzle"], at)) m.muzzle = at;
-        else problems.push_back(where + ": \"muzzle\" is not three numbers");
+void readModel(const ContentTable& w, const Palette& palette, Model& m) {
+    if (w.has("muzzle")) {
+        if (const std::optional<Vec3> at = w.at("muzzle").asVec3()) m.muzzle = at;
+        else w.at("muzzle").report("is not three numbers; the gun's own muzzle stands");
     }
-    if (w.contains("kick")) {
-        if (w["kick"].is_number()) m.kick = w["kick"].get<float>();
-        else problems.push_back(where + ": \"kick\" is not a number");
+    m.kick = w.number("kick", m.kick);
+    for (const ContentTable& p : w.list("parts")) {
+        Part part;
+        if (readPart(p, palette, part)) m.parts.push_back(part);
+        else p.report("is not [kind, at, size, colour]; it is left out");
     }
-    if (w.contains("parts") && w["parts"].is_array()) {
-        for (size_t i = 0; i < w["parts"].size(); ++i) {
-            Part part;
-            if (readPart(w["parts"][i], palette, part)) m.parts.push_back(part);
-            else problems.push_back(where + ": part " + std::to_string(i) + " is not [kind, at, size, colour]");
+    for (const ContentTable& h : w.list("hands")) {
+        Hand hand;
+        const std::optional<Vec3> at = h.kind() == Kind::Table ? h.at("at").asVec3() : std::nullopt;
+        const std::optional<Vec3> towards =
+            h.kind() == Kind::Table && h.has("towards") ? h.at("towards").asVec3() : std::optional<Vec3>(hand.towards);
+        if (!at || !towards) {
+            h.report("has no \"at\" of three numbers; it is left out");
+            continue;
         }
-    }
-    if (w.contains("hands") && w["hands"].is_array()) {
-        for (const json& h : w["hands"]) {
-            Hand hand;
-            if (!h.is_object() || !h.contains("at") || !vec3(h["at"], hand.at) ||
-                (h.contains("towards") && !vec3(h["towards"], hand.towards))) {
-                problems.push_back(where + ": a hand has no \"at\" of three numbers");
-                continue;
-            }
-            m.hands.push_back(hand);
-        }
+        hand.at = *at;
+        hand.towards = *towards;
+        m.hands.push_back(hand);
     }
 }
 
-void readMotion(const json& j, Motion& m) {
-    if (!j.is_object()) return;
-    auto number = [&](const char* key, float& out) {
-        if (j.contains(key) && j[key].is_number()) out = j[key].get<float>();
-    };
-    number("kickBack", m.kickBack);
-    number("kickPitch", m.kickPitch);
-    number("dipDrop", m.dipDrop);
-    number("dipPitch", m.dipPitch);
-    number("dipRoll", m.dipRoll);
-    number("lowerDrop", m.lowerDrop);
-    number("lowerPitch", m.lowerPitch);
+void readMotion(const ContentTable& t, Motion& m) {
+    const std::pair<const char*, float*> numbers[] = {{"kickBack", &m.kickBack},    {"kickPitch", &m.kickPitch},
+                                                      {"dipDrop", &m.dipDrop},      {"dipPitch", &m.dipPitch},
+                                                      {"dipRoll", &m.dipRoll},      {"lowerDrop", &m.lowerDrop},
+                                                      {"lowerPitch", &m.lowerPitch}};
+    for (const auto& [key, field] : numbers) *field = t.number(key, *field);
 }
 
 engine::SceneObject& partObject(engine::SceneObject& parent, const std::string& name, Vec3 at, Vec3 turn) {
@@ -117,62 +112,46 @@ engine::Shape& addShape(engine::SceneObject& o, const Part& p) {
     return *s;
 }
 
-Table readTable(std::vector<std::string>& problems) {
+}  // namespace
+
+Table read() {
     Table table;
-    std::string text, problem;
-    if (!contentfolder::readFile(contentfolder::file(kFileName), text, problem)) {
-        problems.push_back(std::string(kFileName) + ": " + problem);
-        return table;
-    }
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        problems.push_back(std::string(kFileName) + ": not JSON");
+    const ContentTable doc = ContentTable::named(kTable);
+    if (!doc.present()) {
+        doc.report("holds no view models; the guns are held without them");
         return table;
     }
     Palette palette;
-    if (doc.contains("colours") && doc["colours"].is_object())
-        for (const auto& [name, value] : doc["colours"].items()) {
-            engine::Colour c;
-            if (value.is_string() && colourtext::parse(value.get<std::string>(), c)) palette[name] = c;
-            else problems.push_back(std::string(kFileName) + ": colour \"" + name + "\" is not \"#rrggbb\"");
-        }
-    if (doc.contains("motion")) readMotion(doc["motion"], table.motion);
-    if (doc.contains("hold") && !vec3(doc["hold"], table.hold))
-        problems.push_back(std::string(kFileName) + ": \"hold\" is not three numbers");
-    if (doc.contains("holdTurn") && !vec3(doc["holdTurn"], table.holdTurn))
-        problems.push_back(std::string(kFileName) + ": \"holdTurn\" is not three numbers");
-    if (doc.contains("hand") && doc["hand"].is_object()) {
-        const json& h = doc["hand"];
-        if (h.contains("glove")) vec3(h["glove"], table.glove);
-        if (h.contains("sleeve")) vec3(h["sleeve"], table.sleeve);
-        if (h.contains("gloveColour")) colourOf(h["gloveColour"], palette, table.gloveColour);
-        if (h.contains("sleeveColour")) colourOf(h["sleeveColour"], palette, table.sleeveColour);
+    const ContentTable colours = doc.at("colours");
+    for (const std::string& name : colours.keys()) {
+        engine::Colour c;
+        const std::optional<std::string> text = colours.at(name).asText();
+        if (text && colourtext::parse(*text, c)) palette[name] = c;
+        else colours.report("\"" + name + "\" is not a colour (\"#rrggbb\")");
     }
-    if (doc.contains("weapons") && doc["weapons"].is_array())
-        for (const json& w : doc["weapons"]) {
-            if (!w.is_object() || !w.contains("name") || !w["name"].is_string()) {
-                problems.push_back(std::string(kFileName) + ": a weapon has no name");
-                continue;
-            }
-            Model m;
-            m.name = w["name"].get<std::string>();
-            readModel(w, palette, m, problems);
-            table.models.push_back(std::move(m));
+    readMotion(doc.at("motion"), table.motion);
+    table.hold = doc.vec3("hold", table.hold);
+    table.holdTurn = doc.vec3("holdTurn", table.holdTurn);
+    const ContentTable h = doc.at("hand");
+    table.glove = h.vec3("glove", table.glove);
+    // The sleeve is [diameter, length].
+    const std::vector<float> sleeve = h.numbers("sleeve", {table.sleeve.x, table.sleeve.y});
+    if (sleeve.size() == 2) table.sleeve = {sleeve[0], sleeve[1], 0};
+    else h.at("sleeve").report("should be two numbers, its diameter and length; the built-in ones are used");
+    readColour(h, "gloveColour", palette, table.gloveColour);
+    readColour(h, "sleeveColour", palette, table.sleeveColour);
+    for (const ContentTable& w : doc.list("weapons")) {
+        const std::optional<std::string> name = w.kind() == Kind::Table ? w.at("name").asText() : std::nullopt;
+        if (!name) {
+            w.report("has no name; it is left out");
+            continue;
         }
+        Model m;
+        m.name = *name;
+        readModel(w, palette, m);
+        table.models.push_back(std::move(m));
+    }
     return table;
-}
-
-}  // namespace
-
-Table read(std::vector<std::string>& problems) {
-    using Read = contentcache::WithProblems<Table>;
-    Read got = contentcache::once<Read>(contentfolder::file(kFileName), [] {
-        Read r;
-        r.value = readTable(r.problems);
-        return r;
-    });
-    problems.insert(problems.end(), got.problems.begin(), got.problems.end());
-    return std::move(got.value);
 }
 
 const Model* find(const Table& table, const std::string& name) {

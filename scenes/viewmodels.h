@@ -58,14 +58,14 @@ struct Table {
     engine::Vec3 holdTurn{};
     Motion motion;
     engine::Vec3 glove{0.06f, 0.08f, 0.09f};
-    engine::Vec3 sleeve{0.09f, 0.42f, 0};  // diameter, length
+    engine::Vec3 sleeve{0.09f, 0.42f, 0};  // diameter, length ("sleeve": [diameter, length])
     engine::Colour gloveColour{0.15f, 0.13f, 0.12f};
     engine::Colour sleeveColour{0.25f, 0.3f, 0.2f};
 };
 
-// The table of the content folder, read once per game; what is wrong with it
-// goes to `problems` (on every ask) and the rest is read.
-Table read(std::vector<std::string>& problems);
+// The table of the content folder; what is wrong with it is logged, a line
+// each, and the rest is read.
+Table read();
 const Model* find(const Table& table, const std::string& name);
 
 // Puts the model on the gun object `gun`.

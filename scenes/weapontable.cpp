@@ -1,29 +1,17 @@
 #include "scenes/weapontable.h"
 
+#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/log/log.h"
-#include "engine/reflection/textvalue.h"
-#include "scenes/contentcache.h"
-#include "scenes/contentfolder.h"
+#include "scenes/contenttable.h"
 
 namespace weapontable {
 
 namespace {
 
-constexpr const char* kFileName = "weapons.json";
+using Kind = ContentTable::Kind;
 
-std::string asText(const nlohmann::json& v) {
-    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-    // Past the signed range a number is held unsigned: its own digits, for the field to refuse.
-    if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    if (v.is_number()) return engine::formatFloat(v.get<float>());
-    if (v.is_string()) return v.get<std::string>();
-    return {};
-}
+constexpr const char* kTable = "weapons";
 
 // The table's own column names, and the published fields they fill.
 struct Column {
@@ -35,63 +23,63 @@ const std::vector<Column> kColumns = {
     {"spreadNormal", {"spreadNormal", "inaccuracy"}}, {"spreadAim", {"spreadAim"}}, {"recoil", {"recoil"}},
 };
 
-bool readRow(const nlohmann::json& r, Row& row, std::string& problem) {
-    if (!r.is_object() || !r.contains("weapon") || !r["weapon"].is_number_integer()) {
-        problem = "a row has no whole weapon number";
+bool readRow(const ContentTable& r, Row& row, std::string& problem) {
+    const std::optional<int> number = r.kind() == Kind::Table ? r.at("weapon").asInteger() : std::nullopt;
+    if (!number) {
+        problem = "has no whole weapon number";
         return false;
     }
-    row.weapon = r["weapon"].get<int>();
-    if (r.contains("name") && r["name"].is_string()) row.name = r["name"].get<std::string>();
-    if (r.contains("component") && r["component"].is_string()) row.component = r["component"].get<std::string>();
-    if (r.contains("shop") && r["shop"].is_number_integer()) row.shop = r["shop"].get<int>();
+    row.weapon = *number;
+    row.name = r.text("name", "");
+    row.component = r.text("component", "");
+    // A weapon the shop does not sell says so with null.
+    if (r.at("shop").kind() != Kind::Null) row.shop = r.integer("shop", row.shop);
     for (const Column& c : kColumns) {
-        if (!r.contains(c.key)) continue;
-        if (!r[c.key].is_number()) {
-            problem = "weapon " + std::to_string(row.weapon) + ": \"" + c.key + "\" is not a number";
+        if (!r.has(c.key)) continue;
+        const ContentTable value = r.at(c.key);
+        const bool isNumber = value.kind() == Kind::Whole || value.kind() == Kind::Number;
+        const std::optional<std::string> text = isNumber ? value.asFieldText() : std::nullopt;
+        if (!text) {
+            problem = std::string("\"") + c.key + "\" is not a number";
             return false;
         }
-        for (const char* f : c.fields) row.fields.emplace_back(f, asText(r[c.key]));
+        for (const char* f : c.fields) row.fields.emplace_back(f, *text);
     }
-    if (r.contains("fields") && r["fields"].is_object())
-        for (const auto& [name, value] : r["fields"].items()) row.fields.emplace_back(name, asText(value));
-    if (r.contains("clips") && r["clips"].is_object()) {
-        for (const auto& [name, value] : r["clips"].items()) {
-            if (!value.is_number() || value.get<float>() < 0) {
-                problem = "weapon " + std::to_string(row.weapon) + ": clip \"" + name + "\" has no length";
-                return false;
-            }
-            row.clips.emplace_back(name, value.get<float>());
+    const ContentTable fields = r.at("fields");
+    for (const std::string& name : fields.keys()) {
+        const ContentTable value = fields.at(name);
+        if (const std::optional<std::string> text = value.asFieldText()) row.fields.emplace_back(name, *text);
+        else value.report("should be a number, true or false, or a text; the weapon keeps its own value");
+    }
+    const ContentTable clips = r.at("clips");
+    for (const std::string& name : clips.keys()) {
+        const std::optional<float> length = clips.at(name).asNumber();
+        if (!length || *length < 0) {
+            problem = "clip \"" + name + "\" has no length";
+            return false;
         }
+        row.clips.emplace_back(name, *length);
     }
     return true;
-}
-
-std::vector<Row> readFrom(const std::string& path) {
-    std::vector<Row> rows;
-    std::string text, unreadable;
-    if (!contentfolder::readFile(path, text, unreadable)) {
-        engine::Log::error(path + " " + unreadable + "; the weapons keep their own values");
-        return rows;
-    }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array()) {
-        engine::Log::error(path + " holds no \"weapons\" list; the weapons keep their own values");
-        return rows;
-    }
-    for (const auto& r : doc["weapons"]) {
-        Row row;
-        std::string problem;
-        if (readRow(r, row, problem)) rows.push_back(std::move(row));
-        else engine::Log::error(path + ": " + problem + "; that row is left out");
-    }
-    return rows;
 }
 
 }  // namespace
 
 std::vector<Row> read() {
-    const std::string path = contentfolder::file(kFileName);
-    return contentcache::once<std::vector<Row>>(path, [&] { return readFrom(path); });
+    std::vector<Row> rows;
+    const ContentTable table = ContentTable::named(kTable);
+    const ContentTable list = table.at("weapons");
+    if (list.kind() != Kind::List) {
+        table.report("holds no \"weapons\" list; the weapons keep their own values");
+        return rows;
+    }
+    for (const ContentTable& r : list.rows()) {
+        Row row;
+        std::string problem;
+        if (readRow(r, row, problem)) rows.push_back(std::move(row));
+        else r.report(problem + "; that row is left out");
+    }
+    return rows;
 }
 
 const Row* find(const std::vector<Row>& rows, int number) {

@@ -21,10 +21,9 @@ struct Row {
     std::vector<std::pair<std::string, float>> clips;
 };
 
-// Reads `weapons.json` of the content folder, once per game (later asks take
-// the first read's rows). A missing or damaged table, or a damaged row, is
-// reported in one log line each and leaves those weapons with their
-// components' own values.
+// Reads `weapons.json` of the content folder. A missing or damaged table, or
+// a damaged row, is reported in one log line each and leaves those weapons
+// with their components' own values.
 std::vector<Row> read();
 
 // The row of weapon `number` among `rows`, or null.

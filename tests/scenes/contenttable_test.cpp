@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/core/prefkey.h"
 #include "game/core/scenelist.h"
 #include "game/weapons/projectileparticles.h"
+#include "scenes/colourtext.h"
 #include "scenes/contentfolder.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/trainingground.h"
@@ -253,4 +255,113 @@ TEST_F(ContentTableTest, TheShippedTablesReadWithoutAProblem) {
     }
     EXPECT_GE(tables, 3);
     EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+// The reads a reader of rows uses: what an entry holds and its value, quiet, and the keys,
+// lists, numbers and points of a table, a misfit of each reported with the built-in kept.
+TEST_F(ContentTableTest, RowsKeysListsAndPointsAreReadAndAQuietReadSaysNothing) {
+    provide("parts", R"({ "at": [1, 2.5, -3], "flat": [1, 2], "notes": [440, 660], "word": "box", "none": null,
+                          "yes": false, "whole": 7, "half": 0.5, "huge": 18446744073709551615, "far": 1e300,
+                          "clips": { "reload": 1.5, "fire": 0.25 }, "rows": [ [0], "x" ] })");
+    const ContentTable t = ContentTable::named("parts");
+    using Kind = ContentTable::Kind;
+    const struct {
+        const char* key;
+        Kind kind;
+        std::optional<std::string> fieldText;
+    } entries[] = {
+        {"at", Kind::List, std::nullopt},
+        {"word", Kind::Text, "box"},
+        {"none", Kind::Null, std::nullopt},
+        {"yes", Kind::Flag, "false"},
+        {"whole", Kind::Whole, "7"},
+        {"half", Kind::Number, "0.5"},
+        {"huge", Kind::Whole, "18446744073709551615"},
+        {"clips", Kind::Table, std::nullopt},
+        {"missing", Kind::Missing, std::nullopt},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.key);
+        EXPECT_EQ(t.at(e.key).kind(), e.kind);
+        EXPECT_EQ(t.at(e.key).asFieldText(), e.fieldText);
+    }
+    EXPECT_EQ(t.at("whole").asInteger(), 7);
+    EXPECT_FLOAT_EQ(t.at("whole").asNumber().value_or(0.0f), 7.0f);
+    EXPECT_EQ(t.at("half").asInteger(), std::nullopt);
+    EXPECT_EQ(t.at("huge").asInteger(), std::nullopt);
+    EXPECT_EQ(t.at("far").asNumber(), std::nullopt);  // past what a float holds
+    EXPECT_EQ(t.at("word").asNumber(), std::nullopt);
+    EXPECT_EQ(t.at("whole").asText(), std::nullopt);
+    ASSERT_TRUE(t.at("at").asVec3().has_value());
+    const Vec3 at = t.at("at").asVec3().value_or(Vec3{});
+    EXPECT_FLOAT_EQ(at.y, 2.5f);
+    EXPECT_FLOAT_EQ(at.z, -3.0f);
+    EXPECT_EQ(t.at("flat").asVec3(), std::nullopt);
+    EXPECT_EQ(t.at("notes").asNumbers(), (std::vector<float>{440, 660}));
+    EXPECT_EQ(t.at("clips").keys(), (std::vector<std::string>{"fire", "reload"}));
+    EXPECT_TRUE(t.at("word").keys().empty());
+    const ContentTable rows = t.at("rows");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(0).size(), 1u);
+    EXPECT_EQ(rows.row(1).asText(), "x");
+    EXPECT_FALSE(rows.row(2).present());
+    // An entry that is not there is named where it would be, for the reader's own message.
+    EXPECT_EQ(rows.row(0).where(), "parts.json: rows[0]");
+    EXPECT_EQ(rows.row(2).where(), "parts.json: rows[2]");
+    EXPECT_EQ(t.at("clips").at("hide").where(), "parts.json: clips.hide");
+    EXPECT_EQ(g.log().errorCount(), 0);
+
+    EXPECT_EQ(t.numbers("notes", {}), (std::vector<float>{440, 660}));
+    EXPECT_FLOAT_EQ(t.vec3("at", {}).x, 1.0f);
+    EXPECT_FLOAT_EQ(t.vec3("missing", {0, 4, 0}).y, 4.0f);
+    EXPECT_EQ(g.log().errorCount(), 0);
+    const struct {
+        const char* said;
+        bool (*read)(const ContentTable&);
+    } misfits[] = {
+        {"parts.json: flat should be three numbers; the built-in [0,1,0] is used",
+         [](const ContentTable& c) {
+             return c.vec3("flat", {0, 1, 0}).y == 1.0f;
+         }},
+        {"parts.json: word should be a list of numbers; the built-in [2,3] is used",
+         [](const ContentTable& c) {
+             return c.numbers("word", {2, 3}) == std::vector<float>{2, 3};
+         }},
+    };
+    int errors = 0;
+    for (const auto& m : misfits) {
+        SCOPED_TRACE(m.said);
+        EXPECT_TRUE(m.read(t));
+        EXPECT_EQ(g.log().errorCount(), ++errors);
+        EXPECT_TRUE(g.log().contains(m.said));
+    }
+}
+
+// A table its reader read itself: kept by nobody, named by the file it gave.
+TEST_F(ContentTableTest, AParsedTableIsNamedByItsFileAndNoJsonIsNotPresent) {
+    const ContentTable t = ContentTable::parse(R"({ "weapons": [ { "name": "Rifle" } ] })", "/x/shop.json");
+    EXPECT_EQ(t.list("weapons").at(0).text("name", ""), "Rifle");
+    EXPECT_EQ(t.at("weapons").row(0).where(), "/x/shop.json: weapons[0]");
+    const ContentTable broken = ContentTable::parse("{ \"weapons\": ", "/x/shop.json");
+    EXPECT_FALSE(broken.present());
+    EXPECT_EQ(broken.where(), "/x/shop.json");
+}
+
+// A colour entry that is no colour, a text or not, costs one line and keeps the colour.
+TEST_F(ContentTableTest, AColourThatIsNoColourIsOneLineAndKeepsTheColour) {
+    provide("figures", R"({ "coat": 5, "boots": "#12", "skin": "#ff8000" })");
+    const ContentTable t = ContentTable::named("figures");
+    for (const char* key : {"coat", "boots"}) {
+        SCOPED_TRACE(key);
+        g.log().clear();
+        Colour c{0.5f, 0.5f, 0.5f, 1};
+        colourtext::read(t, key, c);
+        EXPECT_FLOAT_EQ(c.r, 0.5f);
+        EXPECT_EQ(g.log().errorCount(), 1);
+        EXPECT_TRUE(g.log().contains(std::string("figures.json: \"") + key + "\" is not a colour"));
+    }
+    Colour skin;
+    colourtext::read(t, "skin", skin);
+    EXPECT_FLOAT_EQ(skin.r, 1.0f);
+    EXPECT_FLOAT_EQ(skin.b, 0.0f);
 }

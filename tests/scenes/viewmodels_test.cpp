@@ -11,6 +11,7 @@
 #include "engine/visual/shape.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/viewmodelmotion.h"
+#include "scenes/contenttable.h"
 #include "scenes/playerrig.h"
 #include "scenes/viewmodels.h"
 #include "support/testgame.h"
@@ -125,4 +126,46 @@ TEST(ViewModels, TheGunsStancesCarryTheModel) {
     Transform* muzzle = model.find("Muzzle");
     ASSERT_NE(muzzle, nullptr);
     EXPECT_LT(std::fabs(eye->inverseTransformPoint(muzzle->position()).x), 0.02f);
+}
+
+// The shipped table's hand: a glove of three sizes and a sleeve of its diameter and length.
+TEST(ViewModels, TheShippedHandsSleeveIsItsDiameterAndLength) {
+    TestGame g;
+    const viewmodels::Table table = viewmodels::read();
+    EXPECT_FLOAT_EQ(table.sleeve.x, 0.095f);
+    EXPECT_FLOAT_EQ(table.sleeve.y, 0.42f);
+    EXPECT_FLOAT_EQ(table.glove.y, 0.085f);
+    EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+// What the table cannot use is said once where it is; the rest of the table is read.
+TEST(ViewModels, ADamagedEntryIsReportedWhereItIsAndTheRestIsRead) {
+    TestGame g;
+    ContentTables::current().provide("viewmodels", R"({
+        "colours": { "steel": "#808080", "mud": "brown" },
+        "hold": "up", "hand": { "sleeve": [0.1, 0.4, 0.2], "gloveColour": "mud" },
+        "weapons": [
+            { "name": "Pistol", "kick": "hard", "muzzle": [0, 0],
+              "parts": [ ["box", [0, 0, 0], [1, 1, 1], "steel"], ["cone", [0, 0, 0], [1, 1, 1], "steel"] ],
+              "hands": [ { "at": [0, 0, 0] }, { "towards": [0, 1, 0] } ] },
+            { "kick": 2 } ] })");
+    const viewmodels::Table table = viewmodels::read();
+    ASSERT_EQ(table.models.size(), 1u);
+    const viewmodels::Model& pistol = table.models[0];
+    EXPECT_EQ(pistol.parts.size(), 1u);
+    EXPECT_EQ(pistol.hands.size(), 1u);
+    EXPECT_FLOAT_EQ(pistol.kick, 1.0f);
+    EXPECT_FALSE(pistol.muzzle.has_value());
+    EXPECT_FLOAT_EQ(table.hold.y, 0.0f);
+    EXPECT_FLOAT_EQ(table.sleeve.x, 0.09f);
+    for (const char* said :
+         {"viewmodels.json: colours: \"mud\" is not a colour", "viewmodels.json: hold should be three numbers",
+          "viewmodels.json: hand.sleeve: should be two numbers",
+          "viewmodels.json: hand: \"gloveColour\" is not a colour",
+          "viewmodels.json: weapons[0].kick should be a number",
+          "viewmodels.json: weapons[0].muzzle: is not three numbers",
+          "viewmodels.json: weapons[0].parts[1]: is not [kind, at, size, colour]",
+          "viewmodels.json: weapons[0].hands[1]: has no \"at\"", "viewmodels.json: weapons[1]: has no name"})
+        EXPECT_EQ(g.log().count(said), 1) << said;
+    EXPECT_EQ(g.log().errorCount(), 9);
 }
