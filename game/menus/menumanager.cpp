@@ -14,24 +14,31 @@
 
 using namespace engine;
 
+const engine::FieldTable& MenuManager::publishedFields() {
+    using C = MenuManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<MenuManager>()},
+        FPS_FIELD(C, numberOfCoins),
+        FPS_FIELD(C, numberOfDaimonds),
+        FPS_FIELD(C, coinsText),
+        FPS_FIELD(C, daimondtext),
+        FPS_FIELD(C, TotalKills),
+        FPS_FIELD(C, TotalMatches),
+        FPS_FIELD(C, WiningPercentage),
+        FPS_FIELD(C, totalKills),
+        FPS_FIELD(C, totalMatches),
+        FPS_FIELD(C, winingPercentage),
+        FPS_FIELD(C, gemsPanel),
+        FPS_FIELD(C, goldPanel),
+        FPS_FIELD(C, canvasAnim),
+        {"selectedMode", [](C&) { return &CrossSceneState::current().teamMatchMap; }},
+        FPS_FIELD(C, mapMarks),
+        FPS_FIELD(C, storeDetailsAddress),
+    });
+    return table;
+}
+
 MenuManager::MenuManager() {
-    field("instance", engine::Shared::reader<MenuManager>());
-    field("numberOfCoins", numberOfCoins);
-    field("numberOfDaimonds", numberOfDaimonds);
-    field("coinsText", coinsText);
-    field("daimondtext", daimondtext);
-    field("TotalKills", TotalKills);
-    field("TotalMatches", TotalMatches);
-    field("WiningPercentage", WiningPercentage);
-    field("totalKills", totalKills);
-    field("totalMatches", totalMatches);
-    field("winingPercentage", winingPercentage);
-    field("gemsPanel", gemsPanel);
-    field("goldPanel", goldPanel);
-    field("canvasAnim", canvasAnim);
-    field("selectedMode", CrossSceneState::current().teamMatchMap);
-    field("mapMarks", mapMarks);
-    field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
     operation("GoldPanelShow", [this](const Value&) { GoldPanelShow(); });
     operation("OfferPanelShow", [this](const Value&) { OfferPanelShow(); });
