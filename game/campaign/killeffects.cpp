@@ -24,7 +24,7 @@ KillEffects::KillEffects() {
     engine::Shared::set(this);
     field("killText", killText);
     field("DoubleEffect", DoubleEffect);
-    field("appricationObject", appricationObject);
+    field("appricationObject", hitConfirmationObject);
     field("randomKillingSound", randomKillingSound);
 
     operation("AppricationObject", [this](const Value&) { startSequence(hitConfirmation()); });
@@ -48,7 +48,7 @@ void KillEffects::awake() {
         if (!engine::Shared::is(this)) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);
-        show(appricationObject, false);
+        show(hitConfirmationObject, false);
     });
 }
 

@@ -6,7 +6,7 @@ CarBluePrint::CarBluePrint() {
     field("name", name);
     field("index", index);
     field("price", price);
-    field("Daimond", Daimond);
+    field("Daimond", diamondPrice);
     field("isUnlocked", isUnlocked);
     field("lockImage", lockImage);
     field("weaponIMG", weaponIMG);

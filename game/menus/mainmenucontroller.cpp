@@ -54,7 +54,7 @@ MainMenuController::MainMenuController() {
     field("ModeSelection", ModeSelection);
     field("LevelsPanel", LevelsPanel);
     field("DailyReward", DailyReward);
-    field("ShopPenel", ShopPenel);
+    field("ShopPenel", ShopPanel);
     field("PlayerArmoryPanel", PlayerArmoryPanel);
     field("PlayerLeaderBoard", PlayerLeaderBoard);
     field("TDM_Panel", TDM_Panel);
@@ -63,7 +63,7 @@ MainMenuController::MainMenuController() {
     field("GrenadeLocked", GrenadeLocked);
     field("LevelBtns", LevelBtns);
     field("WatchVideoButton", WatchVideoButton);
-    field("LevelNextBTn", LevelNextBTn);
+    field("LevelNextBTn", LevelNextBtn);
     field("WeaponButton", WeaponButton);
     field("CoinsText", CoinsText);
     field("DiamondText", DiamondText);
@@ -265,7 +265,7 @@ void MainMenuController::openLevelList(int mode) {
         if (static_cast<int>(i) != mode) setInteractable(b, false);
         else show(childOf(b, kSelectionMarkChild), true);
     }
-    if (LevelNextBTn) show(&LevelNextBTn->object(), true);
+    if (LevelNextBtn) show(&LevelNextBtn->object(), true);
     backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
     ModeSelected = mode;
 }
@@ -275,7 +275,7 @@ void MainMenuController::closeLevelList() {
         setInteractable(ref.get(), true);
         show(childOf(ref.get(), kSelectionMarkChild), false);
     }
-    if (LevelNextBTn) show(&LevelNextBTn->object(), false);
+    if (LevelNextBtn) show(&LevelNextBtn->object(), false);
     backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
     ModeSelected = -1;
 }
@@ -346,7 +346,7 @@ void MainMenuController::LevelNext_BtnClick() {
 void MainMenuController::Back_BtnClick() {
     clickSound();
     const bool daily = visible(DailyReward);
-    const bool shop = visible(ShopPenel);
+    const bool shop = visible(ShopPanel);
     const bool armory = visible(PlayerArmoryPanel);
     const bool board = visible(PlayerLeaderBoard);
     const int depth = backBtnCounter;
@@ -410,7 +410,7 @@ void MainMenuController::ShowGrenadeMatchPanel() {
 bool MainMenuController::visible(const Ref<SceneObject>& panel) const { return panel && panel->activeSelf(); }
 
 bool MainMenuController::otherOverlayVisible(const Ref<SceneObject>& panel) const {
-    for (const Ref<SceneObject>* p : {&DailyReward, &ShopPenel, &PlayerArmoryPanel, &PlayerLeaderBoard})
+    for (const Ref<SceneObject>* p : {&DailyReward, &ShopPanel, &PlayerArmoryPanel, &PlayerLeaderBoard})
         if (p->get() != panel.get() && visible(*p)) return true;
     return false;
 }
@@ -423,12 +423,12 @@ void MainMenuController::showOverlay(const Ref<SceneObject>& panel) {
 }
 
 void MainMenuController::DailyRewardBTn_click() { showOverlay(DailyReward); }
-void MainMenuController::Shop_btnClick() { showOverlay(ShopPenel); }
+void MainMenuController::Shop_btnClick() { showOverlay(ShopPanel); }
 void MainMenuController::ShowArmoryPanel() { showOverlay(PlayerArmoryPanel); }
 void MainMenuController::ShowLeaderBoard() { showOverlay(PlayerLeaderBoard); }
 
 void MainMenuController::visiShopForGuns(int) {
-    show(ShopPenel, true);
+    show(ShopPanel, true);
     showBackButton();
 }
 

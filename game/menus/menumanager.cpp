@@ -17,15 +17,15 @@ using namespace engine;
 MenuManager::MenuManager() {
     field("instance", engine::Shared::reader<MenuManager>());
     field("numberOfCoins", numberOfCoins);
-    field("numberOfDaimonds", numberOfDaimonds);
+    field("numberOfDaimonds", numberOfDiamonds);
     field("coinsText", coinsText);
-    field("daimondtext", daimondtext);
+    field("daimondtext", diamondText);
     field("TotalKills", TotalKills);
     field("TotalMatches", TotalMatches);
-    field("WiningPercentage", WiningPercentage);
+    field("WiningPercentage", WinningPercentage);
     field("totalKills", totalKills);
     field("totalMatches", totalMatches);
-    field("winingPercentage", winingPercentage);
+    field("winingPercentage", winningPercentage);
     field("gemsPanel", gemsPanel);
     field("goldPanel", goldPanel);
     field("canvasAnim", canvasAnim);
@@ -48,20 +48,20 @@ void MenuManager::start() {
     // A result screen freezes the game and may send the player here frozen.
     Time::setTimeScale(1.0f);
     numberOfCoins = SavedKeys::NumberOfCoins.read();
-    numberOfDaimonds = SavedKeys::NumberOfDaimonds.read();
+    numberOfDiamonds = SavedKeys::NumberOfDaimonds.read();
     SavedKeys::NumberOfCoins.write(numberOfCoins);
-    SavedKeys::NumberOfDaimonds.write(numberOfDaimonds);
+    SavedKeys::NumberOfDaimonds.write(numberOfDiamonds);
     if (coinsText) coinsText->text = std::to_string(numberOfCoins);
-    if (daimondtext) daimondtext->text = std::to_string(numberOfDaimonds);
+    if (diamondText) diamondText->text = std::to_string(numberOfDiamonds);
     TotalKills = SavedKeys::TotalKills.read();
     TotalMatches = SavedKeys::TotalMatch.read();
-    WiningPercentage = SavedKeys::WiningPercentage.read();
+    WinningPercentage = SavedKeys::WiningPercentage.read();
     SavedKeys::TotalKills.write(TotalKills);
     SavedKeys::TotalMatch.write(TotalMatches);
-    SavedKeys::WiningPercentage.write(WiningPercentage);
+    SavedKeys::WiningPercentage.write(WinningPercentage);
     if (totalKills) totalKills->text = std::to_string(TotalKills);
     if (totalMatches) totalMatches->text = std::to_string(TotalMatches);
-    if (winingPercentage) winingPercentage->text = std::to_string(WiningPercentage) + "%";
+    if (winningPercentage) winningPercentage->text = std::to_string(WinningPercentage) + "%";
     showMapMarks();
 }
 

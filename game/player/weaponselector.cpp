@@ -102,7 +102,7 @@ WeaponSelector::WeaponSelector() {
     field("vUI2number", vUI2number);
     field("weaponIndex", weaponIndex);
     field("playercontrol", playercontrol);
-    field("auto_Aming_Script", auto_Aming_Script);
+    field("auto_Aming_Script", autoAiming);
     field("currentindex", currentindex);
 
     operation("selecweapon", [this](const Value& v) { switchNow(v.asInt()); });

@@ -139,7 +139,7 @@ public:
 
     engine::Ref<PlayerController> playercontrol;
     // Not read here.
-    engine::Ref<AutoAiming> auto_Aming_Script;
+    engine::Ref<AutoAiming> autoAiming;
     // The weapon Scope acts on.
     int currentindex = 0;
 

@@ -85,17 +85,17 @@ SpawnManager::SpawnManager() {
     field("FailedSprite", FailedSprite);
     field("loading", loading);
     field("PausePanel", PausePanel);
-    field("PLayerName", PLayerName);
+    field("PLayerName", PlayerNameLabel);
     field("Kills", Kills);
     field("Deaths", Deaths);
     field("Reward", Reward);
     field("countDownText", countDownText);
     field("CountDownHeadingText", CountDownHeadingText);
-    field("CountDownPannel", CountDownPannel);
+    field("CountDownPannel", CountDownPanel);
     field("IsCountDownOnGameStart", IsCountDownOnGameStart);
     field("camera", camera);
-    field("BgMusice", BgMusice);
-    field("EnemieKillsCounter", EnemieKillsCounter);
+    field("BgMusice", BgMusic);
+    field("EnemieKillsCounter", EnemyKillsCounter);
     field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
     field("EnemiesScore", EnemiesScore);
     field("PlayerScore", PlayerScore);
@@ -121,7 +121,7 @@ SpawnManager::SpawnManager() {
     field("counter", counter);
 
     operation("AddPlayerKills", [this](const Value&) { AddPlayerKills(); });
-    operation("AddEnemieKills", [this](const Value&) { AddEnemieKills(); });
+    operation("AddEnemieKills", [this](const Value&) { AddEnemyKills(); });
     operation("UpdateGameTextScore", [this](const Value&) { UpdateGameTextScore(); });
     operation("SpawnEnemyBots", [this](const Value&) { SpawnEnemyBots(); });
     operation("SpawnFriendlyBot", [this](const Value&) { SpawnFriendlyBot(); });
@@ -166,7 +166,7 @@ void SpawnManager::awake() {
             AddPlayerKills();
         } else {
             if (death.bot) SpawnFriendlyBot();
-            AddEnemieKills();
+            AddEnemyKills();
         }
     });
     listenToClock();
@@ -211,9 +211,9 @@ void SpawnManager::start() {
 
 void SpawnManager::update() {
     if (!objectiveTxt) return;
-    if (EnemieKillsCounter > PlayerTeamKillsCounter) {
+    if (EnemyKillsCounter > PlayerTeamKillsCounter) {
         objectiveTxt->text = kLosingText;
-    } else if (PlayerTeamKillsCounter > EnemieKillsCounter) {
+    } else if (PlayerTeamKillsCounter > EnemyKillsCounter) {
         objectiveTxt->colour = kWinningColour;
         objectiveTxt->text = kWinningText;
     }

@@ -110,7 +110,7 @@ TEST_F(KillCredit, AFriendlyBotKilledByANamedEnemyCreditsThatEnemy) {
     bot->Dead();
     EXPECT_EQ(enemy->playerKills, 1);
     EXPECT_EQ(friendBot->playerDeaths, 1);
-    EXPECT_EQ(match.m->EnemieKillsCounter, 1);
+    EXPECT_EQ(match.m->EnemyKillsCounter, 1);
     EXPECT_EQ(match.m->EnemiesScore, 10);
     EXPECT_EQ(lastFeedKiller(), enemy->playerName);
 }
@@ -168,7 +168,7 @@ TEST_F(PlayerDeathCredit, ADeathWithNoNamedAttackerGoesToATeamBBotOtherThanTheLa
     EXPECT_EQ(teamB[0]->playerKills + teamB[1]->playerKills + teamB[2]->playerKills, deaths);
     EXPECT_EQ(match.roster->myInfo->playerDeaths, deaths);
     EXPECT_FALSE(match.roster->myInfo->isDead);
-    EXPECT_EQ(match.m->EnemieKillsCounter, deaths);
+    EXPECT_EQ(match.m->EnemyKillsCounter, deaths);
     EXPECT_EQ(match.m->EnemiesScore, deaths * 10);
     // The drawn killer is not kept as a name.
     EXPECT_EQ(notice->KillerName, "");

@@ -155,7 +155,7 @@ TEST_F(PlayerDeathRecord, AShotABlastAndAFallEachYieldOneRecordWithItsAttackerAn
         EXPECT_EQ(deaths[0].weapon, c.weapon);
         EXPECT_TRUE(rig->activeSelf()) << "respawned";
     }
-    EXPECT_EQ(match.m->EnemieKillsCounter, 3);
+    EXPECT_EQ(match.m->EnemyKillsCounter, 3);
     EXPECT_EQ(playerCharacterDeaths, 0) << "the player's death is no character's: no quota counts it";
 }
 
