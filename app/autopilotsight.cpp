@@ -29,7 +29,7 @@ constexpr float kBigger = 1.15f;
 int sideOf(const SceneObject& o) {
     for (const auto& c : o.components()) {
         if (!c->alive() || std::string_view(c->typeName()) != "CharacterAI") continue;
-        const engine::FieldBinding* f = c->fields().find("faction");
+        const std::optional<engine::Field> f = c->fields().find("faction");
         if (!f) return 0;
         return engine::parseInt(f->get()).value_or(0);
     }

@@ -28,7 +28,7 @@ constexpr double kStuckSeconds = 5.0;
 // The value of a published field of the first live component of a type, as text.
 std::optional<std::string> published(const engine::Scene& scene, const std::string& type, const std::string& field) {
     engine::Component* c = scene.findComponentByType(type);
-    const engine::FieldBinding* f = c ? c->fields().find(field) : nullptr;
+    const std::optional<engine::Field> f = c ? c->fields().find(field) : std::nullopt;
     if (!f) return std::nullopt;
     return f->get();
 }

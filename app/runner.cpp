@@ -191,7 +191,7 @@ void printField(engine::Engine& eng, const std::string& what, double simTime, st
     std::string type, field;
     splitTypeField(what, type, field);
     engine::Component* c = eng.scene().findComponentByType(type);
-    const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+    const std::optional<engine::Field> fb = c ? c->fields().find(field) : std::nullopt;
     char at[32];
     std::snprintf(at, sizeof at, "%.2f s: ", simTime);
     if (!c) err << "fps: print " << what << " at " << at << "no live component of that class\n";
@@ -220,7 +220,7 @@ int finishRun(const RunOptions& o, engine::Engine& eng, SceneServices& services,
         std::string type, field;
         splitTypeField(p, type, field);
         engine::Component* c = eng.scene().findComponentByType(type);
-        const engine::FieldBinding* fb = c ? c->fields().find(field) : nullptr;
+        const std::optional<engine::Field> fb = c ? c->fields().find(field) : std::nullopt;
         if (!c) err << "fps: --print " << p << ": no live component of that class\n";
         else if (!fb) err << "fps: --print " << p << ": " << type << " has no field of that name\n";
         else out << p << "=" << fb->get() << "\n";

@@ -293,7 +293,7 @@ public:
         const auto dot = what.find('.');
         if (dot == std::string::npos) return {};
         engine::Component* c = eng_.scene().findComponentByType(what.substr(0, dot));
-        const engine::FieldBinding* f = c ? c->fields().find(what.substr(dot + 1)) : nullptr;
+        const std::optional<engine::Field> f = c ? c->fields().find(what.substr(dot + 1)) : std::nullopt;
         return f ? f->get() : std::string();
     }
     std::string position(const std::string& type) {

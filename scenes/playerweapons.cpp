@@ -373,7 +373,7 @@ void applyRow(GunBase& gun, ClipPlayer& clips, const weapontable::Row* row, cons
                    "\", the rig has \"" + name + "\"");
     for (const auto& [clip, length] : row->clips) clips.addClip(AnimationClip(clip, length));
     for (const auto& [field, text] : row->fields) {
-        const FieldBinding* f = gun.fields().find(field);
+        const std::optional<Field> f = gun.fields().find(field);
         if (!f || !f->set(text))
             Log::error("weapons table: the " + std::string(name) + " has no field \"" + field + "\" taking '" + text +
                        "'");

@@ -17,7 +17,13 @@ V valueOr(const M& map, const std::string& name, V fallback) {
 }
 }  // namespace
 
-Animator::Animator() { field("defaultState", defaultState); }
+const FieldTable& Animator::publishedFields() {
+    using C = Animator;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, defaultState),
+    });
+    return table;
+}
 
 void Animator::setTrigger(const std::string& name) {
     triggers_[name] = true;

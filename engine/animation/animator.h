@@ -78,7 +78,7 @@ struct AnimatorRecord {
 class Animator : public Component {
     FPS_COMPONENT(Animator)
 public:
-    Animator();
+    static const FieldTable& publishedFields();
 
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-ClipPlayer::ClipPlayer() {
-    field("defaultClip", defaultClip);
-    field("playAutomatically", playAutomatically);
+const FieldTable& ClipPlayer::publishedFields() {
+    using C = ClipPlayer;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, defaultClip),
+        FPS_FIELD(C, playAutomatically),
+    });
+    return table;
 }
 
 void ClipPlayer::addClip(AnimationClip clip) {

@@ -22,7 +22,7 @@ namespace engine {
 class ClipPlayer : public Component {
     FPS_COMPONENT(ClipPlayer)
 public:
-    ClipPlayer();
+    static const FieldTable& publishedFields();
 
     // Adds a clip, or replaces the clip of the same name (a playing clip goes
     // on from where it is, with the new clip's events from there on).

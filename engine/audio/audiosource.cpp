@@ -11,15 +11,19 @@
 
 namespace engine {
 
-AudioSource::AudioSource() {
-    field("playOnAwake", playOnAwake);
-    field("ignoresListenerVolume", ignoresListenerVolume);
-    field("loop", loop_);
-    field("volume", volume_);
-    field("pitch", pitch_);
-    field("spatial", spatial);
-    field("nearDistance", nearDistance);
-    field("farDistance", farDistance);
+const FieldTable& AudioSource::publishedFields() {
+    using C = AudioSource;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, playOnAwake),
+        FPS_FIELD(C, ignoresListenerVolume),
+        {"loop", &C::loop_},
+        {"volume", &C::volume_},
+        {"pitch", &C::pitch_},
+        FPS_FIELD(C, spatial),
+        FPS_FIELD(C, nearDistance),
+        FPS_FIELD(C, farDistance),
+    });
+    return table;
 }
 
 void AudioSource::setLoop(bool on) {

@@ -23,7 +23,7 @@ struct AudioPlayRecord {
 class AudioSource : public Component {
     FPS_COMPONENT(AudioSource)
 public:
-    AudioSource();
+    static const FieldTable& publishedFields();
 
     // Scene values. Changing the clip does not stop what plays.
     AudioClip clip;

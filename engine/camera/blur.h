@@ -7,9 +7,13 @@ namespace engine {
 class Blur : public ImageEffect {
     FPS_COMPONENT(Blur)
 public:
-    Blur() {
-        field("iterations", iterations);
-        field("spread", spread);
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<Blur>({
+            {ImageEffect::publishedFields()},
+            FPS_FIELD(Blur, iterations),
+            FPS_FIELD(Blur, spread),
+        });
+        return table;
     }
 
     int iterations = 3;

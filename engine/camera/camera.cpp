@@ -12,13 +12,19 @@ namespace {
 unsigned long long gCamerasMade = 0;
 }
 
-Camera::Camera() : madeAt_(++gCamerasMade) {
-    field("fieldOfView", fieldOfView);
-    field("nearClip", nearClip);
-    field("farClip", farClip);
-    field("aspect", aspect);
-    field("depth", depth);
+const FieldTable& Camera::publishedFields() {
+    using C = Camera;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, fieldOfView),
+        FPS_FIELD(C, nearClip),
+        FPS_FIELD(C, farClip),
+        FPS_FIELD(C, aspect),
+        FPS_FIELD(C, depth),
+    });
+    return table;
 }
+
+Camera::Camera() : madeAt_(++gCamerasMade) {}
 
 // A camera counts from its first active moment; until then no lookup would take it.
 void Camera::awake() { object().scene().engine().system<CameraRegistry>().add(*this, madeAt_); }

@@ -16,6 +16,8 @@ public:
 
     Camera();
 
+    static const FieldTable& publishedFields();
+
     void awake() override;
 
     float fieldOfView = 60.0f;  // vertical, degrees

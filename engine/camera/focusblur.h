@@ -7,9 +7,13 @@ namespace engine {
 class FocusBlur : public ImageEffect {
     FPS_COMPONENT(FocusBlur)
 public:
-    FocusBlur() {
-        field("focalDistance", focalDistance);
-        field("aperture", aperture);
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<FocusBlur>({
+            {ImageEffect::publishedFields()},
+            FPS_FIELD(FocusBlur, focalDistance),
+            FPS_FIELD(FocusBlur, aperture),
+        });
+        return table;
     }
 
     float focalDistance = 10.0f;

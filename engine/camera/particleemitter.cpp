@@ -4,7 +4,13 @@
 
 namespace engine {
 
-ParticleEmitter::ParticleEmitter() { field("flash", flash); }
+const FieldTable& ParticleEmitter::publishedFields() {
+    using C = ParticleEmitter;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, flash),
+    });
+    return table;
+}
 
 void ParticleEmitter::emit(int n) {
     if (n <= 0) return;

@@ -8,7 +8,7 @@ namespace engine {
 class ParticleEmitter : public Component {
     FPS_COMPONENT(ParticleEmitter)
 public:
-    ParticleEmitter();
+    static const FieldTable& publishedFields();
 
     // Emits n particles now (n <= 0: none).
     void emit(int n);

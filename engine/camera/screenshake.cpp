@@ -6,9 +6,14 @@
 
 namespace engine {
 
-ScreenShake::ScreenShake() {
-    field("amount", amount);
-    field("frequency", frequency);
+const FieldTable& ScreenShake::publishedFields() {
+    using C = ScreenShake;
+    static const FieldTable table = publish<C>({
+        {ImageEffect::publishedFields()},
+        FPS_FIELD(C, amount),
+        FPS_FIELD(C, frequency),
+    });
+    return table;
 }
 
 Vec3 ScreenShake::offset() const {

@@ -11,7 +11,7 @@ namespace engine {
 class ScreenShake : public ImageEffect {
     FPS_COMPONENT(ScreenShake)
 public:
-    ScreenShake();
+    static const FieldTable& publishedFields();
 
     float amount = 0.05f;     // largest offset, in world units
     float frequency = 25.0f;  // shakes per second

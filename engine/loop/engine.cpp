@@ -153,7 +153,7 @@ void Engine::applyOverrides(Component* c) {
     for (auto& o : overrides_) {
         if (o.type != c->typeName()) continue;
         o.met = true;
-        const FieldBinding* f = c->fields().find(o.field);
+        const std::optional<Field> f = c->fields().find(o.field);
         if (!f) reportOverride(o, "there is no field '" + o.field + "' to set");
         else if (!f->set(o.value)) reportOverride(o, "the value '" + o.value + "' does not fit the field");
     }

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-MessageRelay::MessageRelay() { field("target", target); }
+const FieldTable& MessageRelay::publishedFields() {
+    using C = MessageRelay;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, target),
+    });
+    return table;
+}
 
 void MessageRelay::relay(const std::string& op) {
     if (operations().has(op)) return;

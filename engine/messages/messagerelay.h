@@ -12,7 +12,7 @@ namespace engine {
 class MessageRelay : public Component {
     FPS_COMPONENT(MessageRelay)
 public:
-    MessageRelay();
+    static const FieldTable& publishedFields();
 
     Ref<SceneObject> target{"MessageRelay.target"};
     // Publishes `op` on this component; a message of that name goes on to `target`.

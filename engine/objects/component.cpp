@@ -15,6 +15,16 @@ unsigned long long gComponentsMade = 0;
 
 Component::Component() : life_(std::make_shared<LifeToken>()), serial_(++gComponentsMade) {}
 
+const FieldTable& Component::publishedFields() {
+    static const FieldTable none;
+    return none;
+}
+
+void Component::nameReferences() {
+    for (const FieldBinding& f : fieldTable().all())
+        if (f.nameReference) f.nameReference(static_cast<void*>(this), f.referenceName);
+}
+
 Component::~Component() { life_->alive = false; }
 
 Transform& Component::transform() const { return object_->transform(); }

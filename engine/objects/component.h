@@ -39,12 +39,16 @@ class Engine;
 // `FPS_COMPONENT(HouseName)` publishes the class under its own name;
 // `FPS_COMPONENT(HouseName, "publishedName")` under the data model's, so the
 // code keeps a clear C++ name while scenes, scripts and saved runs keep theirs.
-#define FPS_COMPONENT_NAMED(Name, Published)                    \
-public:                                                         \
-    static constexpr const char* kTypeName = Published;         \
-    const char* typeName() const override { return kTypeName; } \
-                                                                \
-private:                                                        \
+#define FPS_COMPONENT_NAMED(Name, Published)                                         \
+public:                                                                              \
+    static constexpr const char* kTypeName = Published;                              \
+    const char* typeName() const override { return kTypeName; }                      \
+    const ::engine::FieldTable& fieldTable() const override {                        \
+        static const ::engine::FieldTable table(Name::publishedFields(), Published); \
+        return table;                                                                \
+    }                                                                                \
+                                                                                     \
+private:                                                                             \
     static inline const bool kTypeListed_ = ::engine::ComponentTypes::add(Published);
 #define FPS_COMPONENT_OWN_NAME(Name) FPS_COMPONENT_NAMED(Name, #Name)
 #define FPS_COMPONENT_PICK(First, Second, Chosen, ...) Chosen
@@ -126,34 +130,26 @@ public:
     void cancelInvoke(const std::string& op);
     bool isInvoking(const std::string& op) const;
 
-    FieldTable& fields() { return fields_; }
-    const FieldTable& fields() const { return fields_; }
+    // This object's published fields, read through its class's table.
+    Fields fields() const { return {fieldTable(), static_cast<void*>(const_cast<Component*>(this))}; }
+    // The class's table as published under its type name (FPS_COMPONENT gives it).
+    virtual const FieldTable& fieldTable() const { return publishedFields(); }
+    // What a class publishes: a class with fields hides this with its own table,
+    // made once by `publish<Class>({...})`, its base's table first when the base has one.
+    static const FieldTable& publishedFields();
     OperationTable& operations() { return operations_; }
     const OperationTable& operations() const { return operations_; }
 
 protected:
-    // Publish a field or an operation by name; call these in the constructor.
-    // `field("hitpoints", hitpoints)` publishes a member of any kind that has a
-    // FieldCodec; a published reference's missing-target message names it
-    // "Type.field". With accessors, `field(name, get)` is read-only and
-    // `field(name, get, set)` writes through `set` (which may return false to refuse).
-    template <class V>
-    void field(const std::string& name, V& v) {
-        fields_.add(name, v);
-    }
-    template <std::invocable Get>
-    void field(const std::string& name, Get get) {
-        fields_.add(name, std::move(get));
-    }
-    template <std::invocable Get, class Set>
-    void field(const std::string& name, Get get, Set set) {
-        fields_.add(name, std::move(get), std::move(set));
-    }
+    // Publish an operation by name; call this in the constructor.
     void operation(const std::string& name, Operation op) { operations_.add(name, std::move(op)); }
 
 private:
     friend class SceneObject;
     friend class Engine;
+
+    // Gives each published reference the name its missing-target message shows.
+    void nameReferences();
 
     // The engine of the scene this component is in.
     Engine& engine() const;
@@ -170,8 +166,22 @@ private:
     // Rises with every component made: the creation order the loop keeps.
     unsigned long long serial_;
     unsigned reportedHooks_ = 0;  // one error line per hook kind
-    FieldTable fields_;
     OperationTable operations_;
 };
+
+// One entry of a component class's table (see PublishedField in fields.h).
+template <class C>
+using Published = PublishedField<C, Component>;
+
+// A table entry publishing a member under its own name, so the name is written
+// once: `FPS_FIELD(Class, hitpoints)` is `{"hitpoints", &Class::hitpoints}`. A
+// member published under another name (the data model's) is listed as that pair.
+#define FPS_FIELD(Class, member) ::engine::Published<Class>(#member, &Class::member)
+
+// A component class's table, made once: `publish<Class>({{Base::publishedFields()}, {"name", &Class::member}, ...})`.
+template <class C>
+FieldTable publish(std::initializer_list<Published<C>> entries) {
+    return publishFields<C, Component>(entries);
+}
 
 }  // namespace engine

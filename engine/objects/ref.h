@@ -1,7 +1,7 @@
 // Weak references into the scene. A Ref reads empty as soon as its target is
 // destroyed (not only when it is freed at frame end), so it never dangles.
 // Dereferencing an empty Ref throws MissingReference naming the field (a Ref
-// a component publishes with `field` is named "Type.field"); the loop catches
+// a component publishes in its class table is named "Type.field"); the loop catches
 // it at the hook or sequence step that hit it.
 #pragma once
 #include <memory>

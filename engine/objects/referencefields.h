@@ -1,6 +1,6 @@
 // Published forms of what a scene builder wires: scene references and
 // templates (a clip's is beside AudioClip). They print the name of what they point at (empty when unset) but
-// refuse text. A reference published with `field` takes "Type.field" as the
+// refuse text. A reference published in a class table takes "Type.field" as the
 // name its missing-target message gives.
 #pragma once
 #include <string>

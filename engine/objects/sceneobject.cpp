@@ -25,7 +25,7 @@ void SceneObject::refreshActivity() {
 void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
-    raw->fields_.setOwner(raw->typeName());
+    raw->nameReferences();
     components_.push_back(std::move(c));
     if (isDestroyed()) {
         raw->life_->alive = false;

@@ -9,7 +9,14 @@
 
 namespace engine {
 
-BoxCollider::BoxCollider() { field("size", size_); }
+const FieldTable& BoxCollider::publishedFields() {
+    using C = BoxCollider;
+    static const FieldTable table = publish<C>({
+        {Collider::publishedFields()},
+        {"size", &C::size_},
+    });
+    return table;
+}
 
 void BoxCollider::setSize(Vec3 s) {
     if (size_ == s) return;

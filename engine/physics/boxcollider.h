@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider : public Collider {
     FPS_COMPONENT(BoxCollider)
 public:
-    BoxCollider();
+    static const FieldTable& publishedFields();
 
     Vec3 size() const { return size_; }
     void setSize(Vec3 s);

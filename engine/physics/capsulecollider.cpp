@@ -7,9 +7,14 @@
 
 namespace engine {
 
-CapsuleCollider::CapsuleCollider() {
-    field("radius", radius_);
-    field("height", height_);
+const FieldTable& CapsuleCollider::publishedFields() {
+    using C = CapsuleCollider;
+    static const FieldTable table = publish<C>({
+        {Collider::publishedFields()},
+        {"radius", &C::radius_},
+        {"height", &C::height_},
+    });
+    return table;
 }
 
 void CapsuleCollider::setRadius(float r) {

@@ -9,7 +9,7 @@ enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 class CapsuleCollider : public Collider {
     FPS_COMPONENT(CapsuleCollider)
 public:
-    CapsuleCollider();
+    static const FieldTable& publishedFields();
 
     float radius() const { return radius_; }
     void setRadius(float r);

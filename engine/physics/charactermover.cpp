@@ -93,14 +93,19 @@ MoveOutcome slideMove(PhysicsWorld& world, const CharacterMover& m, Vec3 start, 
 
 }  // namespace
 
-CharacterMover::CharacterMover() {
-    field("height", height_);
-    field("radius", radius_);
-    field("stepHeight", stepHeight_);
-    field("slopeLimit", slopeLimit_);
-    field("skinWidth", skinWidth_);
-    // Where the body stands, for a script or a run to print.
-    field("position", [this] { return transform().position(); });
+const FieldTable& CharacterMover::publishedFields() {
+    using C = CharacterMover;
+    static const FieldTable table = publish<C>({
+        {Collider::publishedFields()},
+        {"height", &C::height_},
+        {"radius", &C::radius_},
+        {"stepHeight", &C::stepHeight_},
+        {"slopeLimit", &C::slopeLimit_},
+        {"skinWidth", &C::skinWidth_},
+        // Where the body stands, for a script or a run to print.
+        {"position", [](const C& c) { return c.transform().position(); }},
+    });
+    return table;
 }
 
 void CharacterMover::setHeight(float h) {

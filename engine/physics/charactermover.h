@@ -13,7 +13,7 @@ enum CollisionFlags : unsigned { kCollidedNone = 0, kCollidedSides = 1, kCollide
 class CharacterMover : public Collider {
     FPS_COMPONENT(CharacterMover)
 public:
-    CharacterMover();
+    static const FieldTable& publishedFields();
 
     // Moves by `delta` (world units) at once; returns what the capsule touched.
     // Does nothing while the component or its object is disabled.

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-Collider::Collider() {
-    field("isTrigger", isTrigger_);
-    field("center", center_);
+const FieldTable& Collider::publishedFields() {
+    using C = Collider;
+    static const FieldTable table = publish<C>({
+        {"isTrigger", &C::isTrigger_},
+        {"center", &C::center_},
+    });
+    return table;
 }
 
 Collider::~Collider() {

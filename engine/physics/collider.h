@@ -27,7 +27,7 @@ struct Bounds {
 
 class Collider : public Component {
 public:
-    Collider();
+    static const FieldTable& publishedFields();
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

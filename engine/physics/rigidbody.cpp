@@ -18,14 +18,19 @@ bool simulated(const btRigidBody* rb) { return rb && !rb->isStaticOrKinematicObj
 
 }  // namespace
 
-Rigidbody::Rigidbody() : body_(std::make_unique<BodyProxy>()) {
-    body_->owner = this;
-    field("mass", mass_);
-    field("useGravity", useGravity_);
-    field("isKinematic", isKinematic_);
-    field("drag", drag_);
-    field("angularDrag", angularDrag_);
+const FieldTable& Rigidbody::publishedFields() {
+    using C = Rigidbody;
+    static const FieldTable table = publish<C>({
+        {"mass", &C::mass_},
+        {"useGravity", &C::useGravity_},
+        {"isKinematic", &C::isKinematic_},
+        {"drag", &C::drag_},
+        {"angularDrag", &C::angularDrag_},
+    });
+    return table;
 }
+
+Rigidbody::Rigidbody() : body_(std::make_unique<BodyProxy>()) { body_->owner = this; }
 
 Rigidbody::~Rigidbody() {
     if (body_->world) body_->world->remove(*this, true);

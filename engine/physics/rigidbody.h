@@ -19,6 +19,7 @@ class Rigidbody : public Component {
     FPS_COMPONENT(Rigidbody)
 public:
     Rigidbody();
+    static const FieldTable& publishedFields();
     ~Rigidbody() override;
 
     float mass() const { return mass_; }

@@ -7,7 +7,14 @@
 
 namespace engine {
 
-SphereCollider::SphereCollider() { field("radius", radius_); }
+const FieldTable& SphereCollider::publishedFields() {
+    using C = SphereCollider;
+    static const FieldTable table = publish<C>({
+        {Collider::publishedFields()},
+        {"radius", &C::radius_},
+    });
+    return table;
+}
 
 void SphereCollider::setRadius(float r) {
     if (radius_ == r) return;

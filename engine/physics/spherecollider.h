@@ -7,7 +7,7 @@ namespace engine {
 class SphereCollider : public Collider {
     FPS_COMPONENT(SphereCollider)
 public:
-    SphereCollider();
+    static const FieldTable& publishedFields();
 
     float radius() const { return radius_; }
     void setRadius(float r);

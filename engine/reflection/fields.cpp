@@ -13,16 +13,14 @@ const char* internFieldName(const std::string& name) {
     return names.insert(name).first->c_str();
 }
 
-void FieldTable::add(FieldBinding b) { fields_.push_back(std::move(b)); }
-
-void FieldTable::nameAfterField(const std::string& name, Namer namer) {
-    namer(internFieldName(owner_.empty() ? name : owner_ + "." + name));
-    namers_.emplace_back(name, std::move(namer));
+FieldTable::FieldTable(std::vector<FieldBinding> fields) : fields_(std::move(fields)) {
+    for (auto& f : fields_)
+        if (f.nameReference && !f.referenceName) f.referenceName = internFieldName(f.name);
 }
 
-void FieldTable::setOwner(const std::string& typeName) {
-    owner_ = typeName;
-    for (const auto& [name, namer] : namers_) namer(internFieldName(owner_ + "." + name));
+FieldTable::FieldTable(const FieldTable& fields, const std::string& typeName) : fields_(fields.fields_) {
+    for (auto& f : fields_)
+        if (f.nameReference) f.referenceName = internFieldName(typeName + "." + f.name);
 }
 
 const FieldBinding* FieldTable::find(const std::string& name) const {

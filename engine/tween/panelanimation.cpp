@@ -6,9 +6,16 @@
 
 namespace engine {
 
+const FieldTable& PanelAnimation::publishedFields() {
+    using C = PanelAnimation;
+    static const FieldTable table = publish<C>({
+        {"introDuration", [](C& c) { return &c.intro.duration; }},
+        {"outroDuration", [](C& c) { return &c.outro.duration; }},
+    });
+    return table;
+}
+
 PanelAnimation::PanelAnimation() {
-    field("introDuration", intro.duration);
-    field("outroDuration", outro.duration);
     operation("PlayIntro", [this](const Value&) { playIntro(); });
     operation("PlayOutro", [this](const Value&) { playOutro(); });
 }

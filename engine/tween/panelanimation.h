@@ -23,6 +23,8 @@ public:
 
     PanelAnimation();
 
+    static const FieldTable& publishedFields();
+
     PanelMotion intro{0.3f, 0, 1, 0.8f, 1};
     PanelMotion outro{0.3f, 1, 0, 1, 0.8f};
 

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Canvas::Canvas() {
-    field("referenceSize", referenceSize);
-    field("sortingOrder", sortingOrder);
+const FieldTable& Canvas::publishedFields() {
+    using C = Canvas;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, referenceSize),
+        FPS_FIELD(C, sortingOrder),
+    });
+    return table;
 }
 
 }  // namespace engine

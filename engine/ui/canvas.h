@@ -10,7 +10,7 @@ namespace engine {
 class Canvas : public Component {
     FPS_COMPONENT(Canvas)
 public:
-    Canvas();
+    static const FieldTable& publishedFields();
 
     static constexpr Vec2 kDefaultReferenceSize{1920, 1080};
     Vec2 referenceSize = kDefaultReferenceSize;

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-ControlButton::ControlButton() { field("control", control); }
+const FieldTable& ControlButton::publishedFields() {
+    using C = ControlButton;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, control),
+    });
+    return table;
+}
 
 void ControlButton::awake() {
     auto* pointer = getComponent<PointerEvents>();

@@ -13,7 +13,7 @@ namespace engine {
 class ControlButton : public Component {
     FPS_COMPONENT(ControlButton)
 public:
-    ControlButton();
+    static const FieldTable& publishedFields();
 
     void awake() override;
     void onDisable() override;

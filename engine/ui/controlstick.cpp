@@ -11,10 +11,14 @@
 
 namespace engine {
 
-ControlStick::ControlStick() {
-    field("horizontal", horizontal);
-    field("vertical", vertical);
-    field("deadZone", deadZone);
+const FieldTable& ControlStick::publishedFields() {
+    using C = ControlStick;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, horizontal),
+        FPS_FIELD(C, vertical),
+        FPS_FIELD(C, deadZone),
+    });
+    return table;
 }
 
 void ControlStick::awake() {

@@ -19,7 +19,7 @@ class PointerEvents;
 class ControlStick : public Component {
     FPS_COMPONENT(ControlStick)
 public:
-    ControlStick();
+    static const FieldTable& publishedFields();
 
     void awake() override;
     void update() override;

@@ -4,9 +4,16 @@
 
 namespace engine {
 
+const FieldTable& Dropdown::publishedFields() {
+    using C = Dropdown;
+    static const FieldTable table = publish<C>({
+        {Selectable::publishedFields()},
+        {"value", [](const C& c) { return c.value_; }, [](C& c, int v) { c.setValue(v); }},
+    });
+    return table;
+}
+
 Dropdown::Dropdown() {
-    field(
-        "value", [this] { return value_; }, [this](int v) { setValue(v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asInt()); });
 }
 

@@ -19,6 +19,7 @@ class Dropdown : public Selectable {
     FPS_COMPONENT(Dropdown)
 public:
     Dropdown();
+    static const FieldTable& publishedFields();
 
     const std::vector<DropdownOption>& options() const { return options_; }
     // Keeps the value, clamped into the new list.

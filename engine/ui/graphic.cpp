@@ -7,7 +7,13 @@
 
 namespace engine {
 
-Graphic::Graphic() { field("colour", colour); }
+const FieldTable& Graphic::publishedFields() {
+    using C = Graphic;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, colour),
+    });
+    return table;
+}
 
 void Graphic::fadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     fadeFrom_ = fadeAlphaValue();

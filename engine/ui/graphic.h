@@ -9,7 +9,7 @@ namespace engine {
 
 class Graphic : public Component {
 public:
-    Graphic();
+    static const FieldTable& publishedFields();
 
     Colour colour;
 

@@ -6,9 +6,14 @@
 
 namespace engine {
 
-Image::Image() {
-    field("picture", picture);
-    field("fillAmount", fillAmount);
+const FieldTable& Image::publishedFields() {
+    using C = Image;
+    static const FieldTable table = publish<C>({
+        {Graphic::publishedFields()},
+        FPS_FIELD(C, picture),
+        FPS_FIELD(C, fillAmount),
+    });
+    return table;
 }
 
 float Image::clampedFill() const { return std::clamp(fillAmount, 0.0f, 1.0f); }

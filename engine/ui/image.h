@@ -9,7 +9,7 @@ namespace engine {
 class Image : public Graphic {
     FPS_COMPONENT(Image)
 public:
-    Image();
+    static const FieldTable& publishedFields();
 
     Picture picture;
     float fillAmount = 1.0f;

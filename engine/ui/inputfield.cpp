@@ -6,11 +6,14 @@
 
 namespace engine {
 
-InputField::InputField() {
-    field(
-        "text", [this] { return text_; }, [this](const std::string& t) { setText(t); });
-    field(
-        "characterLimit", [this] { return limit_; }, [this](int v) { setCharacterLimit(v); });
+const FieldTable& InputField::publishedFields() {
+    using C = InputField;
+    static const FieldTable table = publish<C>({
+        {Selectable::publishedFields()},
+        {"text", [](const C& c) { return c.text_; }, [](C& c, const std::string& t) { c.setText(t); }},
+        {"characterLimit", [](const C& c) { return c.limit_; }, [](C& c, int v) { c.setCharacterLimit(v); }},
+    });
+    return table;
 }
 
 void InputField::setText(const std::string& t) {

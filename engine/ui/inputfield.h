@@ -11,7 +11,7 @@ namespace engine {
 class InputField : public Selectable {
     FPS_COMPONENT(InputField)
 public:
-    InputField();
+    static const FieldTable& publishedFields();
 
     const std::string& text() const { return text_; }
     // Made typedText (typedtext.h), then cut to the limit; fires the change event when the text changes.

@@ -7,10 +7,14 @@
 
 namespace engine {
 
-LookPad::LookPad() {
-    field("axisX", axisX);
-    field("axisY", axisY);
-    field("axisPerScreenHeight", axisPerScreenHeight);
+const FieldTable& LookPad::publishedFields() {
+    using C = LookPad;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, axisX),
+        FPS_FIELD(C, axisY),
+        FPS_FIELD(C, axisPerScreenHeight),
+    });
+    return table;
 }
 
 void LookPad::awake() {

@@ -18,7 +18,7 @@ class PointerEvents;
 class LookPad : public Component {
     FPS_COMPONENT(LookPad)
 public:
-    LookPad();
+    static const FieldTable& publishedFields();
 
     void awake() override;
     void update() override;

@@ -4,6 +4,13 @@
 
 namespace engine {
 
-RawImage::RawImage() { field("picture", picture); }
+const FieldTable& RawImage::publishedFields() {
+    using C = RawImage;
+    static const FieldTable table = publish<C>({
+        {Graphic::publishedFields()},
+        FPS_FIELD(C, picture),
+    });
+    return table;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class RawImage : public Graphic {
     FPS_COMPONENT(RawImage)
 public:
-    RawImage();
+    static const FieldTable& publishedFields();
 
     Picture picture;
 };

@@ -6,13 +6,17 @@
 
 namespace engine {
 
-RectTransform::RectTransform() {
-    field("anchorMin", anchorMin);
-    field("anchorMax", anchorMax);
-    field("pivot", pivot);
-    field("sizeDelta", sizeDelta);
-    field(
-        "anchoredPosition", [this] { return anchoredPosition(); }, [this](Vec2 p) { setAnchoredPosition(p); });
+const FieldTable& RectTransform::publishedFields() {
+    using C = RectTransform;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, anchorMin),
+        FPS_FIELD(C, anchorMax),
+        FPS_FIELD(C, pivot),
+        FPS_FIELD(C, sizeDelta),
+        {"anchoredPosition", [](const C& c) { return c.anchoredPosition(); },
+         [](C& c, Vec2 p) { c.setAnchoredPosition(p); }},
+    });
+    return table;
 }
 
 Vec2 RectTransform::anchoredPosition() const {

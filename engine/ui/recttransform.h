@@ -16,7 +16,7 @@ struct Rect {
 class RectTransform : public Component {
     FPS_COMPONENT(RectTransform)
 public:
-    RectTransform();
+    static const FieldTable& publishedFields();
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

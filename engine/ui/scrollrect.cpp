@@ -2,9 +2,14 @@
 
 namespace engine {
 
-ScrollRect::ScrollRect() {
-    field("horizontal", horizontal);
-    field("vertical", vertical);
+const FieldTable& ScrollRect::publishedFields() {
+    using C = ScrollRect;
+    static const FieldTable table = publish<C>({
+        {Selectable::publishedFields()},
+        FPS_FIELD(C, horizontal),
+        FPS_FIELD(C, vertical),
+    });
+    return table;
 }
 
 Vec2 ScrollRect::contentPosition() const {

@@ -9,7 +9,7 @@ namespace engine {
 class ScrollRect : public Selectable {
     FPS_COMPONENT(ScrollRect)
 public:
-    ScrollRect();
+    static const FieldTable& publishedFields();
 
     Ref<RectTransform> content{"content"};
     bool horizontal = true;

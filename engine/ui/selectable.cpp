@@ -2,6 +2,12 @@
 
 namespace engine {
 
-Selectable::Selectable() { field("interactable", interactable); }
+const FieldTable& Selectable::publishedFields() {
+    using C = Selectable;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, interactable),
+    });
+    return table;
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 class Selectable : public Component {
 public:
-    Selectable();
+    static const FieldTable& publishedFields();
 
     bool interactable = true;
     // Interactable, enabled and on an active object: a press would reach it.

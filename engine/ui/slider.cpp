@@ -5,15 +5,20 @@
 
 namespace engine {
 
+const FieldTable& Slider::publishedFields() {
+    using C = Slider;
+    static const FieldTable table = publish<C>({
+        {Selectable::publishedFields()},
+        FPS_FIELD(C, wholeNumbers),
+        // Through the setters, so a value set from outside fires the event as a drag would.
+        {"value", [](const C& c) { return c.value_; }, [](C& c, float v) { c.setValue(v); }},
+        {"minValue", [](const C& c) { return c.min_; }, [](C& c, float v) { c.setRange(v, std::max(v, c.max_)); }},
+        {"maxValue", [](const C& c) { return c.max_; }, [](C& c, float v) { c.setRange(std::min(c.min_, v), v); }},
+    });
+    return table;
+}
+
 Slider::Slider() {
-    field("wholeNumbers", wholeNumbers);
-    // Through the setters, so a value set from outside fires the event as a drag would.
-    field(
-        "value", [this] { return value_; }, [this](float v) { setValue(v); });
-    field(
-        "minValue", [this] { return min_; }, [this](float v) { setRange(v, std::max(v, max_)); });
-    field(
-        "maxValue", [this] { return max_; }, [this](float v) { setRange(std::min(min_, v), v); });
     operation("SetValue", [this](const Value& v) { setValue(v.asFloat()); });
 }
 

@@ -10,6 +10,7 @@ class Slider : public Selectable {
     FPS_COMPONENT(Slider)
 public:
     Slider();
+    static const FieldTable& publishedFields();
 
     float value() const { return value_; }
     // Clamped to [min, max] (and rounded when wholeNumbers); fires on change.

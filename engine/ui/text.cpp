@@ -2,9 +2,14 @@
 
 namespace engine {
 
-Text::Text() {
-    field("text", text);
-    field("fontSize", fontSize);
+const FieldTable& Text::publishedFields() {
+    using C = Text;
+    static const FieldTable table = publish<C>({
+        {Graphic::publishedFields()},
+        FPS_FIELD(C, text),
+        FPS_FIELD(C, fontSize),
+    });
+    return table;
 }
 
 }  // namespace engine

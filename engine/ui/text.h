@@ -10,7 +10,7 @@ namespace engine {
 class Text : public Graphic {
     FPS_COMPONENT(Text)
 public:
-    Text();
+    static const FieldTable& publishedFields();
 
     std::string text;
     int fontSize = 24;

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Decal::Decal() {
-    field("size", size);
-    field("colour", colour);
+const FieldTable& Decal::publishedFields() {
+    using C = Decal;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, colour),
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class Decal : public Component {
     FPS_COMPONENT(Decal)
 public:
-    Decal();
+    static const FieldTable& publishedFields();
 
     float size = 0.2f;
     Colour colour{0.08f, 0.08f, 0.08f, 0.9f};

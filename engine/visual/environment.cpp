@@ -2,11 +2,15 @@
 
 namespace engine {
 
-Environment::Environment() {
-    field("sky", sky);
-    field("sunDirection", sunDirection);
-    field("fogStart", fogStart);
-    field("fogEnd", fogEnd);
+const FieldTable& Environment::publishedFields() {
+    using C = Environment;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, sky),
+        FPS_FIELD(C, sunDirection),
+        FPS_FIELD(C, fogStart),
+        FPS_FIELD(C, fogEnd),
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class Environment : public Component {
     FPS_COMPONENT(Environment)
 public:
-    Environment();
+    static const FieldTable& publishedFields();
 
     // "day sky", "dusk sky", "night sky", ...; the renderer picks the sky,
     // fog and light colours by this name (unknown names look like day).

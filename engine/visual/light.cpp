@@ -5,11 +5,15 @@
 
 namespace engine {
 
-Light::Light() {
-    field("colour", colour);
-    field("range", range);
-    field("intensity", intensity);
-    field("fadeSeconds", fadeSeconds);
+const FieldTable& Light::publishedFields() {
+    using C = Light;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, colour),
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, intensity),
+        FPS_FIELD(C, fadeSeconds),
+    });
+    return table;
 }
 
 void Light::onEnable() { litAt_ = FrameClock::gameTime(); }

@@ -12,7 +12,7 @@ namespace engine {
 class Light : public Component {
     FPS_COMPONENT(Light)
 public:
-    Light();
+    static const FieldTable& publishedFields();
 
     void onEnable() override;
 

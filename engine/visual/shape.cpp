@@ -34,16 +34,20 @@ bool Shape::kindFromName(const std::string& name, ShapeKind& out) {
     return false;
 }
 
-Shape::Shape() {
-    field("kind", kind);
-    field("size", size);
-    field("centre", centre);
-    field("lineEnd", lineEnd);
-    field("colour", colour);
-    field("material", material);
-    field("glow", glow);
-    field("team", team);
-    field("lying", lying);
+const FieldTable& Shape::publishedFields() {
+    using C = Shape;
+    static const FieldTable table = publish<C>({
+        FPS_FIELD(C, kind),
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, centre),
+        FPS_FIELD(C, lineEnd),
+        FPS_FIELD(C, colour),
+        FPS_FIELD(C, material),
+        FPS_FIELD(C, glow),
+        FPS_FIELD(C, team),
+        FPS_FIELD(C, lying),
+    });
+    return table;
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Quad, Line, Soldier };
 class Shape : public Component {
     FPS_COMPONENT(Shape)
 public:
-    Shape();
+    static const FieldTable& publishedFields();
 
     ShapeKind kind = ShapeKind::Box;
     // Box: edge lengths. Sphere: x is the diameter. Capsule and cylinder:

@@ -15,15 +15,22 @@
 
 using namespace engine;
 
+const engine::FieldTable& BossSpawning::publishedFields() {
+    using C = BossSpawning;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"insatance", engine::Shared::reader<BossSpawning>()},
+        FPS_FIELD(C, spawnPoints),
+        FPS_FIELD(C, Boss),
+        FPS_FIELD(C, BossSpawnCutScene),
+        FPS_FIELD(C, Map2Parent),
+        FPS_FIELD(C, Map1Parent),
+        FPS_FIELD(C, currentEnemy),
+    });
+    return table;
+}
+
 BossSpawning::BossSpawning() {
-    field("insatance", engine::Shared::reader<BossSpawning>());
     engine::Shared::set(this);
-    field("spawnPoints", spawnPoints);
-    field("Boss", Boss);
-    field("BossSpawnCutScene", BossSpawnCutScene);
-    field("Map2Parent", Map2Parent);
-    field("Map1Parent", Map1Parent);
-    field("currentEnemy", currentEnemy);
     operation("BossSpawn", [this](const Value&) { BossSpawn(); });
 }
 

@@ -28,6 +28,8 @@ public:
 
     BossSpawning();
 
+    static const engine::FieldTable& publishedFields();
+
 
     void BossSpawn();
     engine::Sequence BossSpawnWithCutScene();

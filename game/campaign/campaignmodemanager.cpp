@@ -48,46 +48,53 @@ int CampaignModeManager::quotaRule(int level) {
     return level < kRampLevels ? kKillsPerRampLevel * (level + 1) : kLateQuota;
 }
 
+const engine::FieldTable& CampaignModeManager::publishedFields() {
+    using C = CampaignModeManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<CampaignModeManager>()},
+        {"enemyCounter", [](C&) { return &CrossSceneState::current().enemiesLeft; }},
+        {"checkCompletor", [](C&) { return &CrossSceneState::current().levelComplete; }},
+        {"CheckDead", [](C&) { return &CrossSceneState::current().playerDied; }},
+        {"CheckEnemyDead", [](C&) { return &CrossSceneState::current().enemyDeadCount; }},
+        FPS_FIELD(C, player),
+        FPS_FIELD(C, playerUIPanel),
+        FPS_FIELD(C, playerSpawnPosition),
+        FPS_FIELD(C, playerSpawnPositionFor2ndMode),
+        FPS_FIELD(C, TotalEnemy),
+        FPS_FIELD(C, completePanel),
+        FPS_FIELD(C, FailPanel),
+        FPS_FIELD(C, PausePanel),
+        FPS_FIELD(C, totalkilling),
+        FPS_FIELD(C, currentLevelNumber),
+        FPS_FIELD(C, currentLevelNumberShow),
+        FPS_FIELD(C, totalEnemyKill),
+        FPS_FIELD(C, totalHeadShot),
+        FPS_FIELD(C, levelReward),
+        FPS_FIELD(C, TotalReward),
+        FPS_FIELD(C, bossSpawn),
+        FPS_FIELD(C, waveManager),
+        FPS_FIELD(C, Map1),
+        FPS_FIELD(C, Map2),
+        {"TotalEnemyTxt", [](const C& c) { return shown(c.TotalEnemyTxt); }},
+        {"levelNumber", [](const C& c) { return shown(c.levelNumber); }},
+        FPS_FIELD(C, EnemyCountingPerLevel),
+        {"totalEnemyKillsOnCompletion", [](const C& c) { return shown(c.totalEnemyKillsOnCompletion); }},
+        {"totalHeadshotOnCompletion", [](const C& c) { return shown(c.totalHeadshotOnCompletion); }},
+        {"levelRewardOnCompletion", [](const C& c) { return shown(c.levelRewardOnCompletion); }},
+        {"totalRewardOnCompletion", [](const C& c) { return shown(c.totalRewardOnCompletion); }},
+        {"totalEnemyKillsOnFail", [](const C& c) { return shown(c.totalEnemyKillsOnFail); }},
+        {"totalHeadshotOnFail", [](const C& c) { return shown(c.totalHeadshotOnFail); }},
+        {"levelRewardOnFail", [](const C& c) { return shown(c.levelRewardOnFail); }},
+        {"totalRewardOnFail", [](const C& c) { return shown(c.totalRewardOnFail); }},
+        {"_map1SkyBox", &C::map1Sky},
+        {"_map2SkyBox2", &C::map2Sky},
+        FPS_FIELD(C, sky),
+    });
+    return table;
+}
+
 CampaignModeManager::CampaignModeManager() {
-    field("instance", engine::Shared::reader<CampaignModeManager>());
     engine::Shared::set(this);
-    field("enemyCounter", CrossSceneState::current().enemiesLeft);
-    field("checkCompletor", CrossSceneState::current().levelComplete);
-    field("CheckDead", CrossSceneState::current().playerDied);
-    field("CheckEnemyDead", CrossSceneState::current().enemyDeadCount);
-    field("player", player);
-    field("playerUIPanel", playerUIPanel);
-    field("playerSpawnPosition", playerSpawnPosition);
-    field("playerSpawnPositionFor2ndMode", playerSpawnPositionFor2ndMode);
-    field("TotalEnemy", TotalEnemy);
-    field("completePanel", completePanel);
-    field("FailPanel", FailPanel);
-    field("PausePanel", PausePanel);
-    field("totalkilling", totalkilling);
-    field("currentLevelNumber", currentLevelNumber);
-    field("currentLevelNumberShow", currentLevelNumberShow);
-    field("totalEnemyKill", totalEnemyKill);
-    field("totalHeadShot", totalHeadShot);
-    field("levelReward", levelReward);
-    field("TotalReward", TotalReward);
-    field("bossSpawn", bossSpawn);
-    field("waveManager", waveManager);
-    field("Map1", Map1);
-    field("Map2", Map2);
-    field("TotalEnemyTxt", [this] { return shown(TotalEnemyTxt); });
-    field("levelNumber", [this] { return shown(levelNumber); });
-    field("EnemyCountingPerLevel", EnemyCountingPerLevel);
-    field("totalEnemyKillsOnCompletion", [this] { return shown(totalEnemyKillsOnCompletion); });
-    field("totalHeadshotOnCompletion", [this] { return shown(totalHeadshotOnCompletion); });
-    field("levelRewardOnCompletion", [this] { return shown(levelRewardOnCompletion); });
-    field("totalRewardOnCompletion", [this] { return shown(totalRewardOnCompletion); });
-    field("totalEnemyKillsOnFail", [this] { return shown(totalEnemyKillsOnFail); });
-    field("totalHeadshotOnFail", [this] { return shown(totalHeadshotOnFail); });
-    field("levelRewardOnFail", [this] { return shown(levelRewardOnFail); });
-    field("totalRewardOnFail", [this] { return shown(totalRewardOnFail); });
-    field("_map1SkyBox", map1Sky);
-    field("_map2SkyBox2", map2Sky);
-    field("sky", sky);
     operation("KilledEnemy", [this](const Value&) { KilledEnemy(); });
     operation("HeadShotAddition", [this](const Value&) { HeadShotAddition(); });
     operation("NextLevel", [this](const Value&) { NextLevel(); });

@@ -44,6 +44,8 @@ public:
 
     CampaignModeManager();
 
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void start() override;
     void update() override;

@@ -19,13 +19,20 @@ constexpr int kTripleKillStreak = 3;
 
 }  // namespace
 
+const engine::FieldTable& KillEffects::publishedFields() {
+    using C = KillEffects;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<KillEffects>()},
+        FPS_FIELD(C, killText),
+        FPS_FIELD(C, DoubleEffect),
+        {"appricationObject", &C::hitConfirmationObject},
+        FPS_FIELD(C, randomKillingSound),
+    });
+    return table;
+}
+
 KillEffects::KillEffects() {
-    field("instance", engine::Shared::reader<KillEffects>());
     engine::Shared::set(this);
-    field("killText", killText);
-    field("DoubleEffect", DoubleEffect);
-    field("appricationObject", hitConfirmationObject);
-    field("randomKillingSound", randomKillingSound);
 
     operation("AppricationObject", [this](const Value&) { startSequence(hitConfirmation()); });
     operation("AppricationDoubleObject", [this](const Value&) { startSequence(doubleKillBanner()); });

@@ -19,6 +19,7 @@ class KillEffects : public engine::Component {
     FPS_COMPONENT(KillEffects, "killEffects")
 public:
     KillEffects();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
 

@@ -4,7 +4,13 @@
 
 using namespace engine;
 
-OnEnableFunction::OnEnableFunction() { field("AssetPaste", AssetPaste); }
+const engine::FieldTable& OnEnableFunction::publishedFields() {
+    using C = OnEnableFunction;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, AssetPaste),
+    });
+    return table;
+}
 
 void OnEnableFunction::onEnable() {
     if (AssetPaste) AssetPaste->setActive(true);

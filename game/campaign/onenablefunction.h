@@ -10,7 +10,7 @@ class SceneObject;
 class OnEnableFunction : public engine::Component {
     FPS_COMPONENT(OnEnableFunction)
 public:
-    OnEnableFunction();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
 

@@ -5,9 +5,13 @@
 
 using namespace engine;
 
-RandomKillingSound::RandomKillingSound() {
-    field("source", source);
-    field("clips", clips);
+const engine::FieldTable& RandomKillingSound::publishedFields() {
+    using C = RandomKillingSound;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, source),
+        FPS_FIELD(C, clips),
+    });
+    return table;
 }
 
 void RandomKillingSound::onEnable() {

@@ -13,7 +13,7 @@ class AudioSource;
 class RandomKillingSound : public engine::Component {
     FPS_COMPONENT(RandomKillingSound)
 public:
-    RandomKillingSound();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
 

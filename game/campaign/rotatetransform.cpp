@@ -4,6 +4,12 @@
 
 using namespace engine;
 
-RotateTransform::RotateTransform() { field("speed", speed); }
+const engine::FieldTable& RotateTransform::publishedFields() {
+    using C = RotateTransform;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, speed),
+    });
+    return table;
+}
 
 void RotateTransform::update() { transform().rotate({0.0f, 0.0f, speed}, Space::Self); }

@@ -6,7 +6,7 @@
 class RotateTransform : public engine::Component {
     FPS_COMPONENT(RotateTransform)
 public:
-    RotateTransform();
+    static const engine::FieldTable& publishedFields();
 
     void update() override;
 

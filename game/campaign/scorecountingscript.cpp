@@ -16,10 +16,14 @@ constexpr double kStepSeconds = 1e-4;
 
 }  // namespace
 
-ScoreCountingScript::ScoreCountingScript() {
-    field("TextShow", TextShow);
-    field("startDelay", startDelay);
-    field("unscaledTime", unscaledTime);
+const engine::FieldTable& ScoreCountingScript::publishedFields() {
+    using C = ScoreCountingScript;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, TextShow),
+        FPS_FIELD(C, startDelay),
+        FPS_FIELD(C, unscaledTime),
+    });
+    return table;
 }
 
 WaitAwaiter ScoreCountingScript::wait(double s) const { return unscaledTime ? realSeconds(s) : seconds(s); }

@@ -15,7 +15,7 @@ class Text;
 class ScoreCountingScript : public engine::Component {
     FPS_COMPONENT(ScoreCountingScript)
 public:
-    ScoreCountingScript();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
 

@@ -10,9 +10,16 @@ constexpr const char* kHideOperation = "dissableobj";
 
 }  // namespace
 
+const engine::FieldTable& TimedHide::publishedFields() {
+    using C = TimedHide;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, obj),
+        {"dissabletime", &C::hideSeconds},
+    });
+    return table;
+}
+
 TimedHide::TimedHide() {
-    field("obj", obj);
-    field("dissabletime", hideSeconds);
     operation(kHideOperation, [this](const Value&) { hide(); });
 }
 

@@ -13,6 +13,7 @@ class TimedHide : public engine::Component {
     FPS_COMPONENT(TimedHide, "disableobj")
 public:
     TimedHide();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void awake() override;

@@ -18,25 +18,28 @@ constexpr double kBannerSeconds = 3.0;
 
 }  // namespace
 
-WaveSpawner::WaveSpawner() {
-    field("waves", waves);
-    field("spawnPoints", spawnPoints);
-    field("spawnPointsFor2ndMode", spawnPointsFor2ndMode);
-    field("nextWave", nextWave);
-    field("timeBetweenWaves", timeBetweenWaves);
-    field("waveCountdown", waveCountdown);
-    // The state by its number; a number that names no state is refused.
-    field(
-        "state", [this] { return static_cast<int>(state); },
-        [this](int v) {
-            if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
-            state = static_cast<SpawnState>(v);
-            return true;
-        });
-    field("searchCountDown", searchCountDown);
-    field("spawnEnemy", spawnEnemy);
-    field("temp", temp);
-    field("waveCompleteInfo", waveCompleteInfo);
+const engine::FieldTable& WaveSpawner::publishedFields() {
+    using C = WaveSpawner;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, waves),
+        FPS_FIELD(C, spawnPoints),
+        FPS_FIELD(C, spawnPointsFor2ndMode),
+        FPS_FIELD(C, nextWave),
+        FPS_FIELD(C, timeBetweenWaves),
+        FPS_FIELD(C, waveCountdown),
+        // The state by its number; a number that names no state is refused.
+        {"state", [](const C& c) { return static_cast<int>(c.state); },
+         [](C& c, int v) {
+             if (v < static_cast<int>(SpawnState::SPAWNING) || v > static_cast<int>(SpawnState::COUNTING)) return false;
+             c.state = static_cast<SpawnState>(v);
+             return true;
+         }},
+        FPS_FIELD(C, searchCountDown),
+        FPS_FIELD(C, spawnEnemy),
+        FPS_FIELD(C, temp),
+        FPS_FIELD(C, waveCompleteInfo),
+    });
+    return table;
 }
 
 void WaveSpawner::start() {

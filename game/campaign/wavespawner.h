@@ -26,7 +26,7 @@ public:
     // How often the scene is searched for living enemies while a wave is out.
     static constexpr float kSearchSeconds = 1.0f;
 
-    WaveSpawner();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

@@ -24,41 +24,47 @@ constexpr float kPausedTimeScale = 0.0f;
 
 }  // namespace
 
-GameManager::GameManager() {
-    field("instance", engine::Shared::reader<GameManager>());
-    engine::Shared::set(this);
+const engine::FieldTable& GameManager::publishedFields() {
+    using C = GameManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GameManager>()},
+        FPS_FIELD(C, pausePanel),
+        FPS_FIELD(C, cameraManager),
+        FPS_FIELD(C, playerRotateManager),
+        FPS_FIELD(C, cameraSensitivitySlider),
+        FPS_FIELD(C, killFlare),
+        FPS_FIELD(C, enemyDie),
+        FPS_FIELD(C, headshot),
+        FPS_FIELD(C, reloading),
+        FPS_FIELD(C, GameManagerSource),
+        FPS_FIELD(C, pickup),
+        FPS_FIELD(C, playerUI),
+        {"_playerSpawnpointForMap1", &C::playerSpawnsMap1},
+        {"_enemySpawnpointForMap1", &C::enemySpawnsMap1},
+        {"_friendSpawnpointForMap1", &C::friendSpawnsMap1},
+        {"_playerSpawnpointForMap2", &C::playerSpawnsMap2},
+        {"_enemySpawnpointForMap2", &C::enemySpawnsMap2},
+        {"_friendSpawnpointForMap2", &C::friendSpawnsMap2},
+        {"_playerSpawnpointForMap3", &C::playerSpawnsMap3},
+        {"_enemySpawnpointForMap3", &C::enemySpawnsMap3},
+        {"_friendSpawnpointForMap3", &C::friendSpawnsMap3},
+        FPS_FIELD(C, map1),
+        FPS_FIELD(C, map2),
+        FPS_FIELD(C, map3),
+        FPS_FIELD(C, deathAnimation1),
+        FPS_FIELD(C, deathAnimation2),
+        FPS_FIELD(C, deathAnimation3),
+        FPS_FIELD(C, startingCutScen1),
+        FPS_FIELD(C, startingCutScen2),
+        FPS_FIELD(C, startingCutScen3),
+        FPS_FIELD(C, nightSkybox),
+        FPS_FIELD(C, daySkybox),
+    });
+    return table;
+}
 
-    field("pausePanel", pausePanel);
-    field("cameraManager", cameraManager);
-    field("playerRotateManager", playerRotateManager);
-    field("cameraSensitivitySlider", cameraSensitivitySlider);
-    field("killFlare", killFlare);
-    field("enemyDie", enemyDie);
-    field("headshot", headshot);
-    field("reloading", reloading);
-    field("GameManagerSource", GameManagerSource);
-    field("pickup", pickup);
-    field("playerUI", playerUI);
-    field("_playerSpawnpointForMap1", playerSpawnsMap1);
-    field("_enemySpawnpointForMap1", enemySpawnsMap1);
-    field("_friendSpawnpointForMap1", friendSpawnsMap1);
-    field("_playerSpawnpointForMap2", playerSpawnsMap2);
-    field("_enemySpawnpointForMap2", enemySpawnsMap2);
-    field("_friendSpawnpointForMap2", friendSpawnsMap2);
-    field("_playerSpawnpointForMap3", playerSpawnsMap3);
-    field("_enemySpawnpointForMap3", enemySpawnsMap3);
-    field("_friendSpawnpointForMap3", friendSpawnsMap3);
-    field("map1", map1);
-    field("map2", map2);
-    field("map3", map3);
-    field("deathAnimation1", deathAnimation1);
-    field("deathAnimation2", deathAnimation2);
-    field("deathAnimation3", deathAnimation3);
-    field("startingCutScen1", startingCutScen1);
-    field("startingCutScen2", startingCutScen2);
-    field("startingCutScen3", startingCutScen3);
-    field("nightSkybox", nightSkybox);
-    field("daySkybox", daySkybox);
+GameManager::GameManager() {
+    engine::Shared::set(this);
 
     operation("GamePause", [this](const Value&) { GamePause(); });
     operation("GameResume", [this](const Value&) { GameResume(); });

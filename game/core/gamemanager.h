@@ -25,6 +25,7 @@ class GameManager : public engine::Component {
     FPS_COMPONENT(GameManager)
 public:
     GameManager();
+    static const engine::FieldTable& publishedFields();
 
 
     // Start listens to the slider's change event itself (scene builders need

@@ -14,7 +14,7 @@
 class Loading : public engine::Component {
     FPS_COMPONENT(Loading)
 public:
-    Loading();
+    static const engine::FieldTable& publishedFields();
 
     // Scene values the screen's look may use; the bar does not.
     std::vector<engine::Picture> loadingSprites;

@@ -3,7 +3,13 @@
 #include "engine/scenes/scenedirector.h"
 #include "game/core/scenelist.h"
 
-SplashScreenManager::SplashScreenManager() { field("time", time); }
+const engine::FieldTable& SplashScreenManager::publishedFields() {
+    using C = SplashScreenManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, time),
+    });
+    return table;
+}
 
 void SplashScreenManager::start() { startSequence(showThenLoadMenu()); }
 

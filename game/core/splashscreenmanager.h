@@ -6,7 +6,7 @@
 class SplashScreenManager : public engine::Component {
     FPS_COMPONENT(SplashScreenManager)
 public:
-    SplashScreenManager();
+    static const engine::FieldTable& publishedFields();
 
     // Scene value, seconds; the designer's length is in content/tunables.json.
     float time = 0.0f;

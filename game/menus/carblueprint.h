@@ -14,7 +14,7 @@ class SceneObject;
 class CarBluePrint : public engine::Component {
     FPS_COMPONENT(CarBluePrint)
 public:
-    CarBluePrint();
+    static const engine::FieldTable& publishedFields();
 
     std::string name;
     int index = 0;  // position in the shop list; the shop itself goes by list order

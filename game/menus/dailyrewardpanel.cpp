@@ -44,14 +44,21 @@ std::string DailyRewardPanel::grantText(Grant g) {
     return g.diamonds > 0 ? std::to_string(g.diamonds) + " GEMS + " + coins : coins;
 }
 
+const engine::FieldTable& DailyRewardPanel::publishedFields() {
+    using C = DailyRewardPanel;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, tiles),
+        FPS_FIELD(C, claimButton),
+        FPS_FIELD(C, rewardPanel),
+        FPS_FIELD(C, rewardText),
+        FPS_FIELD(C, popUpPictures),
+        FPS_FIELD(C, rewardPictures),
+        FPS_FIELD(C, countdownText),
+    });
+    return table;
+}
+
 DailyRewardPanel::DailyRewardPanel() {
-    field("tiles", tiles);
-    field("claimButton", claimButton);
-    field("rewardPanel", rewardPanel);
-    field("rewardText", rewardText);
-    field("popUpPictures", popUpPictures);
-    field("rewardPictures", rewardPictures);
-    field("countdownText", countdownText);
     operation("ClaimReward", [this](const Value&) { ClaimReward(); });
     operation("CloseRewardPanel", [this](const Value&) { CloseRewardPanel(); });
     operation("CloseDailyReward", [this](const Value&) { CloseDailyReward(); });

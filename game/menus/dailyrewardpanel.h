@@ -35,6 +35,8 @@ public:
 
     DailyRewardPanel();
 
+    static const engine::FieldTable& publishedFields();
+
     void onEnable() override;
     void start() override;
     void update() override;

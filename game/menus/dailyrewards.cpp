@@ -62,19 +62,24 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
 
 }  // namespace
 
+const engine::FieldTable& DailyRewards::publishedFields() {
+    using C = DailyRewards;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<DailyRewards>()},
+        {"clock", [](C& c) { return c.clockText(); }, [](C& c, const std::string& text) { return c.setClock(text); }},
+        // A cycle of no days would reset every stored claim as out of range.
+        {"cycleDays", [](const C& c) { return c.cycleDays; },
+         [](C& c, int days) {
+             if (days < 1) return false;
+             c.cycleDays = days;
+             return true;
+         }},
+        FPS_FIELD(C, availableDay),
+    });
+    return table;
+}
+
 DailyRewards::DailyRewards() {
-    field("instance", engine::Shared::reader<DailyRewards>());
-    fields().add(
-        "clock", [this] { return clockText(); }, [this](const std::string& text) { return setClock(text); });
-    // A cycle of no days would reset every stored claim as out of range.
-    fields().add(
-        "cycleDays", [this] { return cycleDays; },
-        [this](int days) {
-            if (days < 1) return false;
-            cycleDays = days;
-            return true;
-        });
-    field("availableDay", availableDay);
     operation("checkAvailability", [this](const Value&) { checkAvailability(); });
     operation("claim", [this](const Value& v) { claim(v.asInt()); });
 }

@@ -21,6 +21,9 @@ public:
 
     DailyRewards();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void update() override;
 

@@ -5,11 +5,15 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/time/time.h"
 
-FigureShowcase::FigureShowcase() {
-    field("clip", clip);
-    field("pace", pace);
-    field("span", span);
-    field("fireEvery", fireEvery);
+const engine::FieldTable& FigureShowcase::publishedFields() {
+    using C = FigureShowcase;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, clip),
+        FPS_FIELD(C, pace),
+        FPS_FIELD(C, span),
+        FPS_FIELD(C, fireEvery),
+    });
+    return table;
 }
 
 void FigureShowcase::start() {

@@ -11,7 +11,7 @@
 class FigureShowcase : public engine::Component {
     FPS_COMPONENT(FigureShowcase)
 public:
-    FigureShowcase();
+    static const engine::FieldTable& publishedFields();
 
     // "idle", "walk", "run", "crouch", "aim" (firing now and then) or "death".
     std::string clip = "idle";

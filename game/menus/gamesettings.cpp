@@ -27,23 +27,30 @@ void setVolume(const Ref<AudioSource>& source, float v) {
 
 }  // namespace
 
+const engine::FieldTable& GameSettings::publishedFields() {
+    using C = GameSettings;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GameSettings>()},
+        FPS_FIELD(C, ButtonAudioSource),
+        FPS_FIELD(C, SoundOn),
+        FPS_FIELD(C, SoundOff),
+        FPS_FIELD(C, vibration),
+        FPS_FIELD(C, vibrationTickSign),
+        FPS_FIELD(C, BGAudioSource),
+        FPS_FIELD(C, isMusic),
+        FPS_FIELD(C, MusicTickSign),
+        FPS_FIELD(C, frameRateText),
+        FPS_FIELD(C, renderScaleSlider),
+        FPS_FIELD(C, renderScaleText),
+        FPS_FIELD(C, sensitivitySlider),
+    });
+    return table;
+}
+
 GameSettings::GameSettings() {
-    field("instance", engine::Shared::reader<GameSettings>());
-    field("ButtonAudioSource", ButtonAudioSource);
-    field("SoundOn", SoundOn);
-    field("SoundOff", SoundOff);
-    field("vibration", vibration);
-    field("vibrationTickSign", vibrationTickSign);
-    field("BGAudioSource", BGAudioSource);
-    field("isMusic", isMusic);
-    field("MusicTickSign", MusicTickSign);
     operation("SoundOnOff", [this](const Value& v) { SoundOnOff(v.asInt()); });
     operation("MusicButton", [this](const Value&) { MusicButton(); });
     operation("vibrationButton", [this](const Value&) { vibrationButton(); });
-    field("frameRateText", frameRateText);
-    field("renderScaleSlider", renderScaleSlider);
-    field("renderScaleText", renderScaleText);
-    field("sensitivitySlider", sensitivitySlider);
     operation("FrameRateButton", [this](const Value&) { FrameRateButton(); });
     operation("SetRenderScale", [this](const Value& v) { SetRenderScale(v.asFloat()); });
     operation("SetLookSensitivity", [this](const Value& v) { SetLookSensitivity(v.asFloat()); });

@@ -26,6 +26,9 @@ public:
 
     GameSettings();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void start() override;
 

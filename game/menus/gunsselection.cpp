@@ -35,32 +35,39 @@ void showButton(Button* b, bool on) {
 
 }  // namespace
 
+const engine::FieldTable& GunsSelection::publishedFields() {
+    using C = GunsSelection;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<GunsSelection>()},
+        FPS_FIELD(C, cars),
+        FPS_FIELD(C, carModels),
+        FPS_FIELD(C, weaponModels),
+        FPS_FIELD(C, weaponPNG),
+        FPS_FIELD(C, weaponButton),
+        FPS_FIELD(C, buyButton),
+        {"buyButtonForDaimond", &C::buyButtonForDiamonds},
+        FPS_FIELD(C, equipBtn),
+        {"enoughAmountPAnel", &C::notEnoughPanel},
+        FPS_FIELD(C, enoughAmountText),
+        FPS_FIELD(C, coinWalletText),
+        FPS_FIELD(C, diamondWalletText),
+        FPS_FIELD(C, equippedGunTexts),
+        FPS_FIELD(C, purchasePanel),
+        FPS_FIELD(C, GunName),
+        FPS_FIELD(C, weaponParent),
+        FPS_FIELD(C, loadoutPanel),
+        FPS_FIELD(C, MainMenu),
+        FPS_FIELD(C, weaponSelectionPanel),
+        FPS_FIELD(C, WeaponBG),
+        FPS_FIELD(C, Weapons),
+        {"Charcater", &C::characterPage},
+        FPS_FIELD(C, characterBG),
+        FPS_FIELD(C, currentCarIndex),
+    });
+    return table;
+}
+
 GunsSelection::GunsSelection() {
-    field("instance", engine::Shared::reader<GunsSelection>());
-    field("cars", cars);
-    field("carModels", carModels);
-    field("weaponModels", weaponModels);
-    field("weaponPNG", weaponPNG);
-    field("weaponButton", weaponButton);
-    field("buyButton", buyButton);
-    field("buyButtonForDaimond", buyButtonForDiamonds);
-    field("equipBtn", equipBtn);
-    field("enoughAmountPAnel", notEnoughPanel);
-    field("enoughAmountText", enoughAmountText);
-    field("coinWalletText", coinWalletText);
-    field("diamondWalletText", diamondWalletText);
-    field("equippedGunTexts", equippedGunTexts);
-    field("purchasePanel", purchasePanel);
-    field("GunName", GunName);
-    field("weaponParent", weaponParent);
-    field("loadoutPanel", loadoutPanel);
-    field("MainMenu", MainMenu);
-    field("weaponSelectionPanel", weaponSelectionPanel);
-    field("WeaponBG", WeaponBG);
-    field("Weapons", Weapons);
-    field("Charcater", characterPage);
-    field("characterBG", characterBG);
-    field("currentCarIndex", currentCarIndex);
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
     operation("UnlockCar", [this](const Value&) { UnlockCar(); });
     operation("UnlockCarForDaimond", [this](const Value&) { unlockForDiamonds(); });

@@ -31,6 +31,9 @@ public:
 
     GunsSelection();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void start() override;
     void update() override;

@@ -32,18 +32,25 @@ Text* labelOf(SceneObject* b) {
 
 }  // namespace
 
+const engine::FieldTable& LevelsUnlock::publishedFields() {
+    using C = LevelsUnlock;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<LevelsUnlock>()},
+        FPS_FIELD(C, levelButton),
+        FPS_FIELD(C, scrollViewContent),
+        {"ButtonInstaintitateCount", &C::buttonCount},
+        FPS_FIELD(C, LevelButtonArray),
+        FPS_FIELD(C, levelUnlock),
+        FPS_FIELD(C, loadingPanel),
+        FPS_FIELD(C, levelNumber),
+        FPS_FIELD(C, valueToAdd),
+        {"_contentTransform", &C::contentTransform},
+        FPS_FIELD(C, buttonSpacing),
+    });
+    return table;
+}
+
 LevelsUnlock::LevelsUnlock() {
-    field("instance", engine::Shared::reader<LevelsUnlock>());
-    field("levelButton", levelButton);
-    field("scrollViewContent", scrollViewContent);
-    field("ButtonInstaintitateCount", buttonCount);
-    field("LevelButtonArray", LevelButtonArray);
-    field("levelUnlock", levelUnlock);
-    field("loadingPanel", loadingPanel);
-    field("levelNumber", levelNumber);
-    field("valueToAdd", valueToAdd);
-    field("_contentTransform", contentTransform);
-    field("buttonSpacing", buttonSpacing);
     operation(kPickOperation, [this](const Value& v) { LevelNumber(v.asInt()); });
 }
 

@@ -36,6 +36,9 @@ public:
 
     LevelsUnlock();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void start() override;
 
     // Picks level `index` (zero-based); each button calls it with its own index.

@@ -47,67 +47,73 @@ constexpr const char* kBack = "back";
 
 }  // namespace
 
-MainMenuController::MainMenuController() {
-    field("Instance", engine::Shared::reader<MainMenuController>());
-    field("MainMenuPanel", MainMenuPanel);
-    field("WeaponSelection", WeaponSelection);
-    field("ModeSelection", ModeSelection);
-    field("LevelsPanel", LevelsPanel);
-    field("DailyReward", DailyReward);
-    field("ShopPenel", ShopPanel);
-    field("PlayerArmoryPanel", PlayerArmoryPanel);
-    field("PlayerLeaderBoard", PlayerLeaderBoard);
-    field("TDM_Panel", TDM_Panel);
-    field("ComingSoon", ComingSoon);
-    field("ModeBtns", ModeBtns);
-    field("GrenadeLocked", GrenadeLocked);
-    field("LevelBtns", LevelBtns);
-    field("WatchVideoButton", WatchVideoButton);
-    field("LevelNextBTn", LevelNextBtn);
-    field("WeaponButton", WeaponButton);
-    field("CoinsText", CoinsText);
-    field("DiamondText", DiamondText);
-    field("startingCoins", startingCoins);
-    field("StartingDiamonds", StartingDiamonds);
-    field("BGMusicSource", BGMusicSource);
-    field("MainAudioSource", MainAudioSource);
-    field("BtnClickAudio", BtnClickAudio);
-    field("MusicBtnOn", MusicBtnOn);
-    field("MusicBtnOff", MusicBtnOff);
-    field("SoundBtnOn", SoundBtnOn);
-    field("SoundBtnOff", SoundBtnOff);
-    field("SensitvitySlider", sensitivitySlider);
-    field("LoadingScreen", LoadingScreen);
-    field("BackBtn", BackBtn);
-    field("ExitBtn", ExitBtn);
-    field("PlayerNamePopup", PlayerNamePopup);
-    field("PlayerLanguagePopup", PlayerLanguagePopup);
-    field("PlayerNameInput", PlayerNameInput);
-    field("LanguageDropDown1", LanguageDropDown1);
-    field("LanguageDropDown2", LanguageDropDown2);
-    field("PlayerNameText", PlayerNameText);
-    field("PlayerNameTextArmory", PlayerNameTextArmory);
-    field("FlagImage", FlagImage);
-    field("tDMPlayersHandlerScript", tDMPlayersHandlerScript);
-    field("watchedadss", watchedadss);
-    field("GrenadeUnlockPopup", GrenadeUnlockPopup);
-    field("GrenadeUnlockText", GrenadeUnlockText);
-    field("TempFlagImage", TempFlagImage);
-    field("overlayCloseButtons", overlayCloseButtons);
-    field("GrenadeNotEnoughCash", GrenadeNotEnoughCash);
-    field("videoNotAvailible", videoNotAvailible);
-    field("cameraShake", cameraShake);
-    field("shakeCamera", shakeCamera);
-    field("ModeSelected", ModeSelected);
-    field("backBtnCounter", backBtnCounter);
-    field("ModeAnim", ModeAnim);
-    field("languagesetbool", languagesetbool);
-    field("SelectedMode", CrossSceneState::current().menuMode);
-    field("SelectedLevel", CrossSceneState::current().selectedLevel);
-    field("selectWeapon", CrossSceneState::current().selectedWeapon);
-    field("SensitivityValue", CrossSceneState::current().sensitivity);
-    field("TempFlagIndex", CrossSceneState::current().flagChoice);
+const engine::FieldTable& MainMenuController::publishedFields() {
+    using C = MainMenuController;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"Instance", engine::Shared::reader<MainMenuController>()},
+        FPS_FIELD(C, MainMenuPanel),
+        FPS_FIELD(C, WeaponSelection),
+        FPS_FIELD(C, ModeSelection),
+        FPS_FIELD(C, LevelsPanel),
+        FPS_FIELD(C, DailyReward),
+        {"ShopPenel", &C::ShopPanel},
+        FPS_FIELD(C, PlayerArmoryPanel),
+        FPS_FIELD(C, PlayerLeaderBoard),
+        FPS_FIELD(C, TDM_Panel),
+        FPS_FIELD(C, ComingSoon),
+        FPS_FIELD(C, ModeBtns),
+        FPS_FIELD(C, GrenadeLocked),
+        FPS_FIELD(C, LevelBtns),
+        FPS_FIELD(C, WatchVideoButton),
+        {"LevelNextBTn", &C::LevelNextBtn},
+        FPS_FIELD(C, WeaponButton),
+        FPS_FIELD(C, CoinsText),
+        FPS_FIELD(C, DiamondText),
+        FPS_FIELD(C, startingCoins),
+        FPS_FIELD(C, StartingDiamonds),
+        FPS_FIELD(C, BGMusicSource),
+        FPS_FIELD(C, MainAudioSource),
+        FPS_FIELD(C, BtnClickAudio),
+        FPS_FIELD(C, MusicBtnOn),
+        FPS_FIELD(C, MusicBtnOff),
+        FPS_FIELD(C, SoundBtnOn),
+        FPS_FIELD(C, SoundBtnOff),
+        {"SensitvitySlider", &C::sensitivitySlider},
+        FPS_FIELD(C, LoadingScreen),
+        FPS_FIELD(C, BackBtn),
+        FPS_FIELD(C, ExitBtn),
+        FPS_FIELD(C, PlayerNamePopup),
+        FPS_FIELD(C, PlayerLanguagePopup),
+        FPS_FIELD(C, PlayerNameInput),
+        FPS_FIELD(C, LanguageDropDown1),
+        FPS_FIELD(C, LanguageDropDown2),
+        FPS_FIELD(C, PlayerNameText),
+        FPS_FIELD(C, PlayerNameTextArmory),
+        FPS_FIELD(C, FlagImage),
+        FPS_FIELD(C, tDMPlayersHandlerScript),
+        FPS_FIELD(C, watchedadss),
+        FPS_FIELD(C, GrenadeUnlockPopup),
+        FPS_FIELD(C, GrenadeUnlockText),
+        FPS_FIELD(C, TempFlagImage),
+        FPS_FIELD(C, overlayCloseButtons),
+        FPS_FIELD(C, GrenadeNotEnoughCash),
+        FPS_FIELD(C, videoNotAvailible),
+        FPS_FIELD(C, cameraShake),
+        FPS_FIELD(C, shakeCamera),
+        FPS_FIELD(C, ModeSelected),
+        FPS_FIELD(C, backBtnCounter),
+        FPS_FIELD(C, ModeAnim),
+        FPS_FIELD(C, languagesetbool),
+        {"SelectedMode", [](C&) { return &CrossSceneState::current().menuMode; }},
+        {"SelectedLevel", [](C&) { return &CrossSceneState::current().selectedLevel; }},
+        {"selectWeapon", [](C&) { return &CrossSceneState::current().selectedWeapon; }},
+        {"SensitivityValue", [](C&) { return &CrossSceneState::current().sensitivity; }},
+        {"TempFlagIndex", [](C&) { return &CrossSceneState::current().flagChoice; }},
+    });
+    return table;
+}
 
+MainMenuController::MainMenuController() {
     auto op0 = [this](const char* name, void (MainMenuController::*fn)()) {
         operation(name, [this, fn](const Value&) { (this->*fn)(); });
     };

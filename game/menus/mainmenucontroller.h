@@ -53,6 +53,9 @@ public:
 
     MainMenuController();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void start() override;
     // The Escape key is the menu's back key.

@@ -14,24 +14,31 @@
 
 using namespace engine;
 
+const engine::FieldTable& MenuManager::publishedFields() {
+    using C = MenuManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<MenuManager>()},
+        FPS_FIELD(C, numberOfCoins),
+        {"numberOfDaimonds", &C::numberOfDiamonds},
+        FPS_FIELD(C, coinsText),
+        {"daimondtext", &C::diamondText},
+        FPS_FIELD(C, TotalKills),
+        FPS_FIELD(C, TotalMatches),
+        {"WiningPercentage", &C::WinningPercentage},
+        FPS_FIELD(C, totalKills),
+        FPS_FIELD(C, totalMatches),
+        {"winingPercentage", &C::winningPercentage},
+        FPS_FIELD(C, gemsPanel),
+        FPS_FIELD(C, goldPanel),
+        FPS_FIELD(C, canvasAnim),
+        {"selectedMode", [](C&) { return &CrossSceneState::current().teamMatchMap; }},
+        FPS_FIELD(C, mapMarks),
+        FPS_FIELD(C, storeDetailsAddress),
+    });
+    return table;
+}
+
 MenuManager::MenuManager() {
-    field("instance", engine::Shared::reader<MenuManager>());
-    field("numberOfCoins", numberOfCoins);
-    field("numberOfDaimonds", numberOfDiamonds);
-    field("coinsText", coinsText);
-    field("daimondtext", diamondText);
-    field("TotalKills", TotalKills);
-    field("TotalMatches", TotalMatches);
-    field("WiningPercentage", WinningPercentage);
-    field("totalKills", totalKills);
-    field("totalMatches", totalMatches);
-    field("winingPercentage", winningPercentage);
-    field("gemsPanel", gemsPanel);
-    field("goldPanel", goldPanel);
-    field("canvasAnim", canvasAnim);
-    field("selectedMode", CrossSceneState::current().teamMatchMap);
-    field("mapMarks", mapMarks);
-    field("storeDetailsAddress", storeDetailsAddress);
     operation("GemsPanelShow", [this](const Value&) { GemsPanelShow(); });
     operation("GoldPanelShow", [this](const Value&) { GoldPanelShow(); });
     operation("OfferPanelShow", [this](const Value&) { OfferPanelShow(); });

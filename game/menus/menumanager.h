@@ -20,6 +20,7 @@ class MenuManager : public engine::Component {
     FPS_COMPONENT(MenuManager)
 public:
     MenuManager();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void start() override;

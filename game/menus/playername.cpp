@@ -7,10 +7,14 @@
 
 using namespace engine;
 
-PlayerName::PlayerName() {
-    field("names", [this] { return names; });
-    field("characterName", characterName);
-    field("textName", textName);
+const engine::FieldTable& PlayerName::publishedFields() {
+    using C = PlayerName;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"names", [](const C& c) { return c.names; }},
+        FPS_FIELD(C, characterName),
+        FPS_FIELD(C, textName),
+    });
+    return table;
 }
 
 void PlayerName::start() {

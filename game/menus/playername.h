@@ -13,7 +13,7 @@ class Text;
 class PlayerName : public engine::Component {
     FPS_COMPONENT(PlayerName)
 public:
-    PlayerName();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
 

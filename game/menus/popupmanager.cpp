@@ -37,21 +37,28 @@ const Question* question(const std::string& name) {
 
 }  // namespace
 
+const engine::FieldTable& PopUpManager::publishedFields() {
+    using C = PopUpManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<PopUpManager>()},
+        FPS_FIELD(C, rateButton),
+        FPS_FIELD(C, moreButton),
+        FPS_FIELD(C, privacyButton),
+        FPS_FIELD(C, yes),
+        FPS_FIELD(C, no),
+        FPS_FIELD(C, heading),
+        FPS_FIELD(C, description),
+        FPS_FIELD(C, moreGamesLink),
+        FPS_FIELD(C, privacyPolicyLink),
+        FPS_FIELD(C, otherGameLink),
+        {"_mainMenuScreen", &C::mainMenuScreen},
+        FPS_FIELD(C, level3),
+        FPS_FIELD(C, level7),
+    });
+    return table;
+}
+
 PopUpManager::PopUpManager() {
-    field("instance", engine::Shared::reader<PopUpManager>());
-    field("rateButton", rateButton);
-    field("moreButton", moreButton);
-    field("privacyButton", privacyButton);
-    field("yes", yes);
-    field("no", no);
-    field("heading", heading);
-    field("description", description);
-    field("moreGamesLink", moreGamesLink);
-    field("privacyPolicyLink", privacyPolicyLink);
-    field("otherGameLink", otherGameLink);
-    field("_mainMenuScreen", mainMenuScreen);
-    field("level3", level3);
-    field("level7", level7);
     operation(kCommandOperation, [this](const Value& v) { onMainButtonClicked(v.asString()); });
     operation("UpdatePopUpStatus", [this](const Value& v) { UpdatePopUpStatus(v.asString()); });
     operation("CheckPrivacyPolicyButton", [this](const Value&) { CheckPrivacyPolicyButton(); });

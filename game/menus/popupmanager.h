@@ -24,6 +24,9 @@ public:
 
     PopUpManager();
 
+
+    static const engine::FieldTable& publishedFields();
+
     void start() override;
 
     // The command entry of every dialog button; unknown commands are ignored.

@@ -28,9 +28,16 @@ std::string clockOf(long long seconds) {
 
 }  // namespace
 
+const engine::FieldTable& RewardedOffers::publishedFields() {
+    using C = RewardedOffers;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, menu),
+        FPS_FIELD(C, notice),
+    });
+    return table;
+}
+
 RewardedOffers::RewardedOffers() {
-    field("menu", menu);
-    field("notice", notice);
     operation("Watch", [this](const engine::Value& v) { Watch(v.asString()); });
 }
 

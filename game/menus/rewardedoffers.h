@@ -32,6 +32,8 @@ public:
     static constexpr double kNoticeSeconds = 3.0;
 
     RewardedOffers();
+
+    static const engine::FieldTable& publishedFields();
     void update() override;
 
     // Plays the video of the offer that pays `grant`; refused with a notice while it waits out its

@@ -7,10 +7,17 @@
 #include "engine/ui/text.h"
 #include "packages/services/adsservice.h"
 
+const engine::FieldTable& RewardedVideoScreen::publishedFields() {
+    using C = RewardedVideoScreen;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, seconds),
+        FPS_FIELD(C, screen),
+        FPS_FIELD(C, countdown),
+    });
+    return table;
+}
+
 RewardedVideoScreen::RewardedVideoScreen() {
-    field("seconds", seconds);
-    field("screen", screen);
-    field("countdown", countdown);
     operation("CloseVideo", [this](const engine::Value&) { CloseVideo(); });
 }
 

@@ -16,6 +16,7 @@ class RewardedVideoScreen : public engine::Component {
     FPS_COMPONENT(RewardedVideoScreen)
 public:
     RewardedVideoScreen();
+    static const engine::FieldTable& publishedFields();
 
     void update() override;
     // The close button: the video ends unwatched.

@@ -16,12 +16,19 @@
 
 using namespace engine;
 
+const engine::FieldTable& SelectionCameraRotation::publishedFields() {
+    using C = SelectionCameraRotation;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, x),
+        FPS_FIELD(C, cameraRotateSpeed),
+        FPS_FIELD(C, shouldRotateWeapon),
+        FPS_FIELD(C, GunRootPos),
+        FPS_FIELD(C, cam),
+    });
+    return table;
+}
+
 SelectionCameraRotation::SelectionCameraRotation() {
-    field("x", x);
-    field("cameraRotateSpeed", cameraRotateSpeed);
-    field("shouldRotateWeapon", shouldRotateWeapon);
-    field("GunRootPos", GunRootPos);
-    field("cam", cam);
     operation("OnPointerDownCall", [this](const Value&) { OnPointerDownCall(); });
     operation("OnPointerUpCall", [this](const Value&) { OnPointerUpCall(); });
 }

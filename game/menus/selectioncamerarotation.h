@@ -28,6 +28,8 @@ public:
 
     SelectionCameraRotation();
 
+    static const engine::FieldTable& publishedFields();
+
     void update() override;
 
     void OnPointerDownCall();

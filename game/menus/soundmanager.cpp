@@ -7,11 +7,15 @@
 
 using namespace engine;
 
-SoundManager::SoundManager() {
-    field("instance", engine::Shared::reader<SoundManager>());
-    field("audioSource", audioSource);
-    field("clips", clips);
-    field("isPlaying", isPlaying);
+const engine::FieldTable& SoundManager::publishedFields() {
+    using C = SoundManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<SoundManager>()},
+        FPS_FIELD(C, audioSource),
+        FPS_FIELD(C, clips),
+        FPS_FIELD(C, isPlaying),
+    });
+    return table;
 }
 
 void SoundManager::awake() { engine::Shared::set(this); }

@@ -18,7 +18,7 @@ public:
     static constexpr float kPauseAfterClip = 1.0f;
 
 
-    SoundManager();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void fixedUpdate() override;

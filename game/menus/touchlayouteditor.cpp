@@ -13,12 +13,19 @@
 
 using namespace engine;
 
+const engine::FieldTable& TouchLayoutEditor::publishedFields() {
+    using C = TouchLayoutEditor;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, preview),
+        FPS_FIELD(C, sizeSlider),
+        FPS_FIELD(C, opacitySlider),
+        FPS_FIELD(C, selectedName),
+        FPS_FIELD(C, leftHandedTick),
+    });
+    return table;
+}
+
 TouchLayoutEditor::TouchLayoutEditor() {
-    field("preview", preview);
-    field("sizeSlider", sizeSlider);
-    field("opacitySlider", opacitySlider);
-    field("selectedName", selectedName);
-    field("leftHandedTick", leftHandedTick);
     operation("ResetLayout", [this](const Value&) { ResetLayout(); });
     operation("LeftHandedButton", [this](const Value&) { LeftHandedButton(); });
 }

@@ -20,6 +20,7 @@ class TouchLayoutEditor : public engine::Component {
     FPS_COMPONENT(TouchLayoutEditor)
 public:
     TouchLayoutEditor();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

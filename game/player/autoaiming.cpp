@@ -36,20 +36,27 @@ bool lockable(const Transform& t) {
 
 }  // namespace
 
+const engine::FieldTable& AutoAiming::publishedFields() {
+    using C = AutoAiming;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<AutoAiming>()},
+        FPS_FIELD(C, sphereRadius),
+        FPS_FIELD(C, maxDistance),
+        FPS_FIELD(C, layerMask),
+        FPS_FIELD(C, weapons),
+        FPS_FIELD(C, target),
+        FPS_FIELD(C, locked),
+        {"_target", &C::keptTarget},
+        FPS_FIELD(C, targetNull),
+        FPS_FIELD(C, tmp),
+        FPS_FIELD(C, tmp1),
+        FPS_FIELD(C, x),
+    });
+    return table;
+}
+
 AutoAiming::AutoAiming() {
-    field("instance", engine::Shared::reader<AutoAiming>());
     engine::Shared::set(this);
-    field("sphereRadius", sphereRadius);
-    field("maxDistance", maxDistance);
-    field("layerMask", layerMask);
-    field("weapons", weapons);
-    field("target", target);
-    field("locked", locked);
-    field("_target", keptTarget);
-    field("targetNull", targetNull);
-    field("tmp", tmp);
-    field("tmp1", tmp1);
-    field("x", x);
 
     operation("checkTarget", [this](const Value&) { checkTarget(); });
     operation("settarsnap", [this](const Value&) { snap_ = startSequence(settarsnap()); });

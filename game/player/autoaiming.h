@@ -18,6 +18,7 @@ class AutoAiming : public engine::Component {
     FPS_COMPONENT(AutoAiming)
 public:
     AutoAiming();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void fixedUpdate() override;

@@ -49,22 +49,29 @@ void tint(const std::vector<Ref<Image>>& parts, Colour c) {
 
 }  // namespace
 
+const engine::FieldTable& AutoFire::publishedFields() {
+    using C = AutoFire;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<AutoFire>()},
+        {"hit", &C::hitObject_},
+        FPS_FIELD(C, cam),
+        FPS_FIELD(C, RedCrosshair),
+        FPS_FIELD(C, auto_Fire),
+        FPS_FIELD(C, fire),
+        FPS_FIELD(C, OnBtn),
+        FPS_FIELD(C, OffBtn),
+        FPS_FIELD(C, weapon_selector),
+        FPS_FIELD(C, crosshair),
+        FPS_FIELD(C, EnemyName),
+        FPS_FIELD(C, EnemyHealthBar),
+        FPS_FIELD(C, EnemyInfo),
+        FPS_FIELD(C, temp),
+    });
+    return table;
+}
+
 AutoFire::AutoFire() {
-    field("instance", engine::Shared::reader<AutoFire>());
     engine::Shared::set(this);
-    field("hit", hitObject_);
-    field("cam", cam);
-    field("RedCrosshair", RedCrosshair);
-    field("auto_Fire", auto_Fire);
-    field("fire", fire);
-    field("OnBtn", OnBtn);
-    field("OffBtn", OffBtn);
-    field("weapon_selector", weapon_selector);
-    field("crosshair", crosshair);
-    field("EnemyName", EnemyName);
-    field("EnemyHealthBar", EnemyHealthBar);
-    field("EnemyInfo", EnemyInfo);
-    field("temp", temp);
 
     operation("Autofirecheck", [this](const Value&) { Autofirecheck(); });
     operation("CrosshairDisable", [this](const Value&) { startSequence(CrosshairDisable()); });

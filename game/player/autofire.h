@@ -24,6 +24,7 @@ class AutoFire : public engine::Component {
     FPS_COMPONENT(AutoFire)
 public:
     AutoFire();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

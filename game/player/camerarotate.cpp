@@ -18,24 +18,32 @@ namespace {
 constexpr float kRecoilRate = 20.0f;
 }  // namespace
 
+const engine::FieldTable& CameraRotate::publishedFields() {
+    using C = CameraRotate;
+    static const engine::FieldTable table = engine::publish<C>({
+        {LookController::publishedFields()},
+        FPS_FIELD(C, sensitivityY),
+        FPS_FIELD(C, minimumY),
+        FPS_FIELD(C, maximumY),
+        FPS_FIELD(C, rotationY),
+        FPS_FIELD(C, aimSens),
+        FPS_FIELD(C, normalSens),
+        FPS_FIELD(C, smooth),
+        FPS_FIELD(C, stop),
+        FPS_FIELD(C, offsetY),
+        FPS_FIELD(C, totalOffsetY),
+        FPS_FIELD(C, resetSpeed),
+        FPS_FIELD(C, resetDelay),
+        FPS_FIELD(C, maxKickback),
+        FPS_FIELD(C, smoothFactor),
+        FPS_FIELD(C, tRotation),
+        FPS_FIELD(C, idleSway),
+        FPS_FIELD(C, originalRotation),
+    });
+    return table;
+}
+
 CameraRotate::CameraRotate() {
-    field("sensitivityY", sensitivityY);
-    field("minimumY", minimumY);
-    field("maximumY", maximumY);
-    field("rotationY", rotationY);
-    field("aimSens", aimSens);
-    field("normalSens", normalSens);
-    field("smooth", smooth);
-    field("stop", stop);
-    field("offsetY", offsetY);
-    field("totalOffsetY", totalOffsetY);
-    field("resetSpeed", resetSpeed);
-    field("resetDelay", resetDelay);
-    field("maxKickback", maxKickback);
-    field("smoothFactor", smoothFactor);
-    field("tRotation", tRotation);
-    field("idleSway", idleSway);
-    field("originalRotation", originalRotation);
     operation("dorecoil", [this](const Value& v) { dorecoil(v.asFloat()); });
 }
 

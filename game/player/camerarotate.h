@@ -10,6 +10,7 @@ class CameraRotate : public LookController {
     FPS_COMPONENT(CameraRotate, "camerarotate")
 public:
     CameraRotate();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

@@ -2,8 +2,15 @@
 
 #include "engine/audio/audiosource.h"
 
+const engine::FieldTable& FootstepSoundLoop::publishedFields() {
+    using C = FootstepSoundLoop;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, source),
+    });
+    return table;
+}
+
 FootstepSoundLoop::FootstepSoundLoop() {
-    field("source", source);
     operation("PlayFootstopSound", [this](const engine::Value&) { playFootstepSound(); });
 }
 

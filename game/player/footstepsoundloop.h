@@ -11,6 +11,7 @@ class FootstepSoundLoop : public engine::Component {
     FPS_COMPONENT(FootstepSoundLoop, "FootStepSoundLOOP")
 public:
     FootstepSoundLoop();
+    static const engine::FieldTable& publishedFields();
 
     void playFootstepSound();
 

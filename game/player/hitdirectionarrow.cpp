@@ -14,13 +14,17 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 }
 
-HitDirectionArrow::HitDirectionArrow() {
-    field("lifetime", lifetime);
-    field("radius", radius);
-    field("dotSize", dotSize);
-    field("spacing", spacing);
-    field("wingDots", wingDots);
-    field("colour", colour);
+const engine::FieldTable& HitDirectionArrow::publishedFields() {
+    using C = HitDirectionArrow;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, radius),
+        FPS_FIELD(C, dotSize),
+        FPS_FIELD(C, spacing),
+        FPS_FIELD(C, wingDots),
+        FPS_FIELD(C, colour),
+    });
+    return table;
 }
 
 engine::Vec2 HitDirectionArrow::pointing(float rollDegrees) {

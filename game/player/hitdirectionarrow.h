@@ -14,7 +14,7 @@
 class HitDirectionArrow : public engine::Component {
     FPS_COMPONENT(HitDirectionArrow)
 public:
-    HitDirectionArrow();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
 

@@ -13,16 +13,20 @@ namespace {
 constexpr float kWays[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 }  // namespace
 
-HitMarker::HitMarker() {
-    field("hitSpread", hit.spread);
-    field("hitDotSize", hit.dotSize);
-    field("hitSeconds", hit.seconds);
-    field("killSpread", kill.spread);
-    field("killDotSize", kill.dotSize);
-    field("killSeconds", kill.seconds);
-    field("headShotSpread", headShot.spread);
-    field("headShotDotSize", headShot.dotSize);
-    field("headShotSeconds", headShot.seconds);
+const engine::FieldTable& HitMarker::publishedFields() {
+    using C = HitMarker;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"hitSpread", [](C& c) { return &c.hit.spread; }},
+        {"hitDotSize", [](C& c) { return &c.hit.dotSize; }},
+        {"hitSeconds", [](C& c) { return &c.hit.seconds; }},
+        {"killSpread", [](C& c) { return &c.kill.spread; }},
+        {"killDotSize", [](C& c) { return &c.kill.dotSize; }},
+        {"killSeconds", [](C& c) { return &c.kill.seconds; }},
+        {"headShotSpread", [](C& c) { return &c.headShot.spread; }},
+        {"headShotDotSize", [](C& c) { return &c.headShot.dotSize; }},
+        {"headShotSeconds", [](C& c) { return &c.headShot.seconds; }},
+    });
+    return table;
 }
 
 void HitMarker::awake() {

@@ -19,7 +19,7 @@ class Image;
 class HitMarker : public engine::Component {
     FPS_COMPONENT(HitMarker)
 public:
-    HitMarker();
+    static const engine::FieldTable& publishedFields();
 
     enum class Strength { None, Hit, Kill, HeadShot };
 

@@ -2,9 +2,13 @@
 
 #include "engine/objects/transform.h"
 
-ImpactDecal::ImpactDecal() {
-    field("size", size);
-    field("surface", surface);
+const engine::FieldTable& ImpactDecal::publishedFields() {
+    using C = ImpactDecal;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, size),
+        FPS_FIELD(C, surface),
+    });
+    return table;
 }
 
 engine::Vec3 ImpactDecal::normal() const { return transform().up(); }

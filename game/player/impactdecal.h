@@ -8,7 +8,7 @@
 class ImpactDecal : public engine::Component {
     FPS_COMPONENT(ImpactDecal)
 public:
-    ImpactDecal();
+    static const engine::FieldTable& publishedFields();
 
     // Edge length of the quad, in units.
     float size = 0.2f;

@@ -15,7 +15,13 @@ constexpr float kShowThreshold = 0.5f;
 
 }  // namespace
 
-JoystickArrowAnimation::JoystickArrowAnimation() { field("arrows", arrows); }
+const engine::FieldTable& JoystickArrowAnimation::publishedFields() {
+    using C = JoystickArrowAnimation;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, arrows),
+    });
+    return table;
+}
 
 void JoystickArrowAnimation::update() {
     if (arrows.size() < kArrowCount) return;

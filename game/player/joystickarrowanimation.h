@@ -13,7 +13,7 @@ class SceneObject;
 class JoystickArrowAnimation : public engine::Component {
     FPS_COMPONENT(JoystickArrowAnimation, "JoustickArrowAnimation")
 public:
-    JoystickArrowAnimation();
+    static const engine::FieldTable& publishedFields();
 
     void update() override;
 

@@ -9,19 +9,23 @@
 using namespace engine;
 using playermotion::normalizeOrZero;
 
-Ladder::Ladder() {
-    field("ladderTop", ladderTop);
-    field("ladderBottom", ladderBottom);
-    field("direction", direction);
-    field("myrotation", myrotation);
-    field("ControllerY", ControllerY);
-    field("lengthDiagonal", lengthDiagonal);
-    field("delta", delta);
-    field("lengthB", lengthB);
-    field("wantedX", wantedX);
-    field("wantedZ", wantedZ);
-    field("wantedLadderposition", wantedLadderposition);
-    field("test", test);
+const engine::FieldTable& Ladder::publishedFields() {
+    using C = Ladder;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, ladderTop),
+        FPS_FIELD(C, ladderBottom),
+        FPS_FIELD(C, direction),
+        FPS_FIELD(C, myrotation),
+        FPS_FIELD(C, ControllerY),
+        FPS_FIELD(C, lengthDiagonal),
+        FPS_FIELD(C, delta),
+        FPS_FIELD(C, lengthB),
+        FPS_FIELD(C, wantedX),
+        FPS_FIELD(C, wantedZ),
+        FPS_FIELD(C, wantedLadderposition),
+        FPS_FIELD(C, test),
+    });
+    return table;
 }
 
 void Ladder::start() {

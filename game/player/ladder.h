@@ -14,7 +14,7 @@ class Transform;
 class Ladder : public engine::Component {
     FPS_COMPONENT(Ladder)
 public:
-    Ladder();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void onTriggerStay(engine::Collider& other) override;

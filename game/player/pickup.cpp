@@ -21,7 +21,13 @@ constexpr LayerWeapon kWeaponPickups[] = {{24, 5}, {25, 9}, {26, 7}};
 
 }  // namespace
 
-Pickup::Pickup() { field("_selectedGun", weaponsPanel); }
+const engine::FieldTable& Pickup::publishedFields() {
+    using C = Pickup;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"_selectedGun", &C::weaponsPanel},
+    });
+    return table;
+}
 
 int Pickup::weaponOnLayer(int layer) {
     for (const auto& p : kWeaponPickups)

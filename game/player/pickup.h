@@ -10,7 +10,7 @@ class SelectedGuns;
 class Pickup : public engine::Component {
     FPS_COMPONENT(Pickup, "pickup")
 public:
-    Pickup();
+    static const engine::FieldTable& publishedFields();
 
     void onTriggerEnter(engine::Collider& other) override;
 

@@ -11,9 +11,13 @@
 
 using namespace engine;
 
-PickupProp::PickupProp() {
-    field("player", player);
-    field("inventory", inventory);
+const engine::FieldTable& PickupProp::publishedFields() {
+    using C = PickupProp;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, player),
+        FPS_FIELD(C, inventory),
+    });
+    return table;
 }
 
 void PickupProp::start() {

@@ -16,7 +16,7 @@ public:
     // The player's body is found under this name when no `player` is set.
     static constexpr const char* kPlayerBodyName = playernames::kPlayerBodyName;
 
-    PickupProp();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

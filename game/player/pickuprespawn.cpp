@@ -4,10 +4,14 @@
 
 using namespace engine;
 
-PickupRespawn::PickupRespawn() {
-    field("pickup", pickup);
-    field("respawnSeconds", respawnSeconds);
-    field("current", current);
+const engine::FieldTable& PickupRespawn::publishedFields() {
+    using C = PickupRespawn;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, pickup),
+        FPS_FIELD(C, respawnSeconds),
+        FPS_FIELD(C, current),
+    });
+    return table;
 }
 
 void PickupRespawn::start() { place(); }

@@ -16,7 +16,7 @@ class SceneObject;
 class PickupRespawn : public engine::Component {
     FPS_COMPONENT(PickupRespawn)
 public:
-    PickupRespawn();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

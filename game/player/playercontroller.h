@@ -47,6 +47,7 @@ class PlayerController : public engine::Component,
     FPS_COMPONENT(PlayerController, "playercontroller")
 public:
     PlayerController();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void start() override;

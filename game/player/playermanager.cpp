@@ -19,15 +19,22 @@ void write(const Ref<Text>& text, int value) {
 
 }  // namespace
 
+const engine::FieldTable& PlayerManager::publishedFields() {
+    using C = PlayerManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<PlayerManager>()},
+        FPS_FIELD(C, totalKills),
+        FPS_FIELD(C, totalHeadShots),
+        FPS_FIELD(C, totalreward),
+        FPS_FIELD(C, TotalKills),
+        FPS_FIELD(C, TotalHeadShots),
+        FPS_FIELD(C, Rewards),
+    });
+    return table;
+}
+
 PlayerManager::PlayerManager() {
-    field("instance", engine::Shared::reader<PlayerManager>());
     engine::Shared::set(this);
-    field("totalKills", totalKills);
-    field("totalHeadShots", totalHeadShots);
-    field("totalreward", totalreward);
-    field("TotalKills", TotalKills);
-    field("TotalHeadShots", TotalHeadShots);
-    field("Rewards", Rewards);
     operation("TDMComplete", [this](const Value&) { TDMComplete(); });
 }
 

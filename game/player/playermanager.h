@@ -11,6 +11,7 @@ class PlayerManager : public engine::Component {
     FPS_COMPONENT(PlayerManager, "playerManager")
 public:
     PlayerManager();
+    static const engine::FieldTable& publishedFields();
 
 
     // The reward is shown only; no balance receives it.

@@ -43,27 +43,32 @@ bool playing() { return Time::timeScale() > 0 && !ModalOverlay::anyShown(); }
 
 }  // namespace
 
-PlayerRotate::PlayerRotate() {
-    field("sensitivityX", sensitivityX);
-    field("minimumX", minimumX);
-    field("maximumX", maximumX);
-    field("rotationX", rotationX);
-    field("aimSens", aimSens);
-    field("normalSens", normalSens);
-    field("climbing", climbing);
-    field("smooth", smooth);
-    field("stop", stop);
-    field("offsetX", offsetX);
-    field("totalOffsetX", totalOffsetX);
-    field("resetSpeed", resetSpeed);
-    field("resetDelay", resetDelay);
-    field("maxKickback", maxKickback);
-    field("smoothFactor", smoothFactor);
-    field("tRotation", tRotation);
-    field("ladderforward", ladderforward);
-    field("originalRotation", originalRotation);
-    field("ladderrotation", ladderrotation);
-    field("aim_Assist", aim_Assist);
+const engine::FieldTable& PlayerRotate::publishedFields() {
+    using C = PlayerRotate;
+    static const engine::FieldTable table = engine::publish<C>({
+        {LookController::publishedFields()},
+        FPS_FIELD(C, sensitivityX),
+        FPS_FIELD(C, minimumX),
+        FPS_FIELD(C, maximumX),
+        FPS_FIELD(C, rotationX),
+        FPS_FIELD(C, aimSens),
+        FPS_FIELD(C, normalSens),
+        FPS_FIELD(C, climbing),
+        FPS_FIELD(C, smooth),
+        FPS_FIELD(C, stop),
+        FPS_FIELD(C, offsetX),
+        FPS_FIELD(C, totalOffsetX),
+        FPS_FIELD(C, resetSpeed),
+        FPS_FIELD(C, resetDelay),
+        FPS_FIELD(C, maxKickback),
+        FPS_FIELD(C, smoothFactor),
+        FPS_FIELD(C, tRotation),
+        FPS_FIELD(C, ladderforward),
+        FPS_FIELD(C, originalRotation),
+        FPS_FIELD(C, ladderrotation),
+        FPS_FIELD(C, aim_Assist),
+    });
+    return table;
 }
 
 float PlayerRotate::ClampAngle(float angle, float min, float max) {

@@ -30,7 +30,7 @@ float easeStep(float totalOffset, float smoothFactor, float dt);
 class PlayerRotate : public LookController {
     FPS_COMPONENT(PlayerRotate, "playerrotate")
 public:
-    PlayerRotate();
+    static const engine::FieldTable& publishedFields();
 
     // Brings an angle that went one turn out of range back once, then clamps it.
     static float ClampAngle(float angle, float min, float max);

@@ -73,38 +73,45 @@ CharacterAI* hostileAI(const BodyPart* part) {
 
 }  // namespace
 
+const engine::FieldTable& RaycastFire::publishedFields() {
+    using C = RaycastFire;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<RaycastFire>()},
+        FPS_FIELD(C, force),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, mask),
+        FPS_FIELD(C, projectilecount),
+        FPS_FIELD(C, inaccuracy),
+        FPS_FIELD(C, tracer),
+        FPS_FIELD(C, currentmuzzle),
+        FPS_FIELD(C, impactnormal),
+        FPS_FIELD(C, impactconcrete),
+        FPS_FIELD(C, impactwood),
+        FPS_FIELD(C, impactblood),
+        FPS_FIELD(C, impactwater),
+        FPS_FIELD(C, impactmetal),
+        FPS_FIELD(C, impactglass),
+        FPS_FIELD(C, impactmelee),
+        FPS_FIELD(C, impactnodecal),
+        FPS_FIELD(C, hitEffect),
+        FPS_FIELD(C, playerkillAmount),
+        FPS_FIELD(C, audioSource),
+        FPS_FIELD(C, die),
+        FPS_FIELD(C, randomKillingSound),
+        {"killerinfo", [](const C& c) { return c.killerinfo ? c.killerinfo->playerName : std::string(); }},
+        FPS_FIELD(C, RobotHealthBar),
+        FPS_FIELD(C, PlusParticles),
+        FPS_FIELD(C, PlusParticlesObject),
+        FPS_FIELD(C, theObject),
+        // The record's amount is the tunable part; its sender is set per hit.
+        {"BossDamage", [](C& c) { return &c.BossDamage.amount; }},
+    });
+    return table;
+}
+
 RaycastFire::RaycastFire() {
-    field("instance", engine::Shared::reader<RaycastFire>());
     engine::Shared::set(this);
-    field("force", force);
-    field("damage", damage);
-    field("range", range);
-    field("mask", mask);
-    field("projectilecount", projectilecount);
-    field("inaccuracy", inaccuracy);
-    field("tracer", tracer);
-    field("currentmuzzle", currentmuzzle);
-    field("impactnormal", impactnormal);
-    field("impactconcrete", impactconcrete);
-    field("impactwood", impactwood);
-    field("impactblood", impactblood);
-    field("impactwater", impactwater);
-    field("impactmetal", impactmetal);
-    field("impactglass", impactglass);
-    field("impactmelee", impactmelee);
-    field("impactnodecal", impactnodecal);
-    field("hitEffect", hitEffect);
-    field("playerkillAmount", playerkillAmount);
-    field("audioSource", audioSource);
-    field("die", die);
-    field("randomKillingSound", randomKillingSound);
-    field("killerinfo", [this] { return killerinfo ? killerinfo->playerName : std::string(); });
-    field("RobotHealthBar", RobotHealthBar);
-    field("PlusParticles", PlusParticles);
-    field("PlusParticlesObject", PlusParticlesObject);
-    field("theObject", theObject);
-    // The record's amount is the tunable part; its sender is set per hit.
-    field("BossDamage", BossDamage.amount);
 
     operation("fire", [this](const Value&) { fire(); });
     operation("firebullet", [this](const Value&) { firebullet(); });

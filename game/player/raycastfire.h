@@ -31,6 +31,7 @@ class RaycastFire : public engine::Component {
     FPS_COMPONENT(RaycastFire, "raycastfire")
 public:
     RaycastFire();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
 

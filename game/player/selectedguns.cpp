@@ -29,16 +29,22 @@ constexpr int kKnife = 0;
 
 }  // namespace
 
-SelectedGuns::SelectedGuns() {
-    field("count", count);
-    field("guns", guns);
-    field("gunspanel", gunspanel);
-    field("weaponselect", weaponselect);
-    field("playercontroller", playercontroller);
-    field("primaryWeapon", primaryWeapon);
-    field("gunButtons", gunButtons);
-    field("ownershipKeys", ownershipKeys);
+const engine::FieldTable& SelectedGuns::publishedFields() {
+    using C = SelectedGuns;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, count),
+        FPS_FIELD(C, guns),
+        FPS_FIELD(C, gunspanel),
+        FPS_FIELD(C, weaponselect),
+        FPS_FIELD(C, playercontroller),
+        FPS_FIELD(C, primaryWeapon),
+        FPS_FIELD(C, gunButtons),
+        FPS_FIELD(C, ownershipKeys),
+    });
+    return table;
+}
 
+SelectedGuns::SelectedGuns() {
     operation("selectgun", [this](const Value&) { selectgun(); });
     operation("close", [this](const Value&) { close(); });
     operation("gunselection", [this](const Value& v) { gunselection(v.asInt()); });

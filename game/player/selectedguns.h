@@ -23,6 +23,7 @@ class SelectedGuns : public engine::Component {
     FPS_COMPONENT(SelectedGuns, "selectedguns")
 public:
     SelectedGuns();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

@@ -3,9 +3,13 @@
 #include "engine/objects/sceneobject.h"
 #include "engine/visual/shape.h"
 
-TracerLine::TracerLine() {
-    field("start", points_[0]);
-    field("end", points_[1]);
+const engine::FieldTable& TracerLine::publishedFields() {
+    using C = TracerLine;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"start", [](C& c) { return &c.points_[0]; }},
+        {"end", [](C& c) { return &c.points_[1]; }},
+    });
+    return table;
 }
 
 void TracerLine::setPosition(int index, engine::Vec3 point) {

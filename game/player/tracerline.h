@@ -11,7 +11,7 @@ class TracerLine : public engine::Component {
 public:
     static constexpr int kPointCount = 2;
 
-    TracerLine();
+    static const engine::FieldTable& publishedFields();
 
     // An index outside 0..1 changes nothing and reads as zero.
     void setPosition(int index, engine::Vec3 point);

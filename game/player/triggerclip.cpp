@@ -9,10 +9,15 @@ constexpr int kNoAmmunition = -1;
 
 }  // namespace
 
-TriggerClip::TriggerClip() {
-    field("weaponNumber", weaponNumber);
-    field("ammo", ammo);
-    field("ammoByWeapon", ammoByWeapon);
+const engine::FieldTable& TriggerClip::publishedFields() {
+    using C = TriggerClip;
+    static const engine::FieldTable table = engine::publish<C>({
+        {PickupProp::publishedFields()},
+        FPS_FIELD(C, weaponNumber),
+        FPS_FIELD(C, ammo),
+        FPS_FIELD(C, ammoByWeapon),
+    });
+    return table;
 }
 
 int TriggerClip::weaponFor(const WeaponSelector& inv) const {

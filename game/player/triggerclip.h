@@ -12,7 +12,7 @@ class TriggerClip : public PickupProp {
 public:
     static constexpr int kWeaponInHand = -1;
 
-    TriggerClip();
+    static const engine::FieldTable& publishedFields();
 
     int weaponNumber = 0;
     int ammo = 0;

@@ -5,7 +5,14 @@
 #include "engine/log/log.h"
 #include "game/player/weaponselector.h"
 
-TriggerWeapon::TriggerWeapon() { field("weaponNumber", weaponNumber); }
+const engine::FieldTable& TriggerWeapon::publishedFields() {
+    using C = TriggerWeapon;
+    static const engine::FieldTable table = engine::publish<C>({
+        {PickupProp::publishedFields()},
+        FPS_FIELD(C, weaponNumber),
+    });
+    return table;
+}
 
 void TriggerWeapon::giveTo(WeaponSelector& inv) {
     if (weaponNumber < 0 || weaponNumber >= static_cast<int>(inv.HaveWeapons.size())) {

@@ -5,7 +5,7 @@
 class TriggerWeapon : public PickupProp {
     FPS_COMPONENT(TriggerWeapon)
 public:
-    TriggerWeapon();
+    static const engine::FieldTable& publishedFields();
 
     int weaponNumber = 0;
 

@@ -60,51 +60,57 @@ void play(const Ref<AudioSource>& source, const AudioClip& clip) {
 
 }  // namespace
 
-WeaponSelector::WeaponSelector() {
-    field("Weapons", Weapons);
-    field("HaveWeapons", HaveWeapons);
-    field("WeaponsAmmo", WeaponsAmmo);
-    field("grenade", grenade);
-    field("lastGrenade", lastGrenade);
-    field("selectInterval", selectInterval);
-    field("nextselect", nextselect);
-    field("previousWeapon", previousWeapon);
-    field("switchsound", switchsound);
-    field("myaudioSource", myaudioSource);
-    field("canswitch", canswitch);
-    field("hideweapons", hideweapons);
-    field("oldhideweapons", oldhideweapons);
-    field("ammotext", ammotext);
-    field("grenadetext", grenadetext);
-    field("weaponnametext", weaponnametext);
-    field("weaponNames", weaponNames);
-    field("currentammo", currentammo);
-    field("AIM", AIM);
-    field("oldAmmo", oldAmmo);
-    field("oldTotalAmmo", oldTotalAmmo);
-    field("mycanvas", mycanvas);
-    field("inventoryOn", inventoryOn);
-    field("oldinventoryOn", oldinventoryOn);
-    field("uiswitchsound", uiswitchsound);
-    field("uiswitchsound2", uiswitchsound2);
-    field("myaudio", myaudio);
-    field("slotTemplate", slotTemplate);
-    field("currentweapon", currentweapon);
-    field("currentrow", currentrow);
-    field("vUI1", vUI1);
-    field("vUI2", vUI2);
-    field("hUI1", hUI1);
-    field("hUI2", hUI2);
-    field("sUI", sUI);
-    field("hUI1number", hUI1number);
-    field("hUI2number", hUI2number);
-    field("vUI1number", vUI1number);
-    field("vUI2number", vUI2number);
-    field("weaponIndex", weaponIndex);
-    field("playercontrol", playercontrol);
-    field("auto_Aming_Script", autoAiming);
-    field("currentindex", currentindex);
+const engine::FieldTable& WeaponSelector::publishedFields() {
+    using C = WeaponSelector;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, Weapons),
+        FPS_FIELD(C, HaveWeapons),
+        FPS_FIELD(C, WeaponsAmmo),
+        FPS_FIELD(C, grenade),
+        FPS_FIELD(C, lastGrenade),
+        FPS_FIELD(C, selectInterval),
+        FPS_FIELD(C, nextselect),
+        FPS_FIELD(C, previousWeapon),
+        FPS_FIELD(C, switchsound),
+        FPS_FIELD(C, myaudioSource),
+        FPS_FIELD(C, canswitch),
+        FPS_FIELD(C, hideweapons),
+        FPS_FIELD(C, oldhideweapons),
+        FPS_FIELD(C, ammotext),
+        FPS_FIELD(C, grenadetext),
+        FPS_FIELD(C, weaponnametext),
+        FPS_FIELD(C, weaponNames),
+        FPS_FIELD(C, currentammo),
+        FPS_FIELD(C, AIM),
+        FPS_FIELD(C, oldAmmo),
+        FPS_FIELD(C, oldTotalAmmo),
+        FPS_FIELD(C, mycanvas),
+        FPS_FIELD(C, inventoryOn),
+        FPS_FIELD(C, oldinventoryOn),
+        FPS_FIELD(C, uiswitchsound),
+        FPS_FIELD(C, uiswitchsound2),
+        FPS_FIELD(C, myaudio),
+        FPS_FIELD(C, slotTemplate),
+        FPS_FIELD(C, currentweapon),
+        FPS_FIELD(C, currentrow),
+        FPS_FIELD(C, vUI1),
+        FPS_FIELD(C, vUI2),
+        FPS_FIELD(C, hUI1),
+        FPS_FIELD(C, hUI2),
+        FPS_FIELD(C, sUI),
+        FPS_FIELD(C, hUI1number),
+        FPS_FIELD(C, hUI2number),
+        FPS_FIELD(C, vUI1number),
+        FPS_FIELD(C, vUI2number),
+        FPS_FIELD(C, weaponIndex),
+        FPS_FIELD(C, playercontrol),
+        {"auto_Aming_Script", &C::autoAiming},
+        FPS_FIELD(C, currentindex),
+    });
+    return table;
+}
 
+WeaponSelector::WeaponSelector() {
     operation("selecweapon", [this](const Value& v) { switchNow(v.asInt()); });
     operation("selectWeapon", [this](const Value& v) { startSequence(selectWeapon(v.asInt())); });
     operation("hidecurrentWeapon", [this](const Value& v) { startSequence(hidecurrentWeapon(v.asInt())); });

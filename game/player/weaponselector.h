@@ -36,6 +36,7 @@ class WeaponSelector : public engine::Component {
     FPS_COMPONENT(WeaponSelector, "weaponselector")
 public:
     WeaponSelector();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void start() override;

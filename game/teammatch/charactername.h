@@ -8,7 +8,10 @@
 class CharacterName : public engine::Component {
     FPS_COMPONENT(CharacterName)
 public:
-    CharacterName() { field("Name", Name); }
+    static const engine::FieldTable& publishedFields() {
+        static const engine::FieldTable table = engine::publish<CharacterName>({FPS_FIELD(CharacterName, Name)});
+        return table;
+    }
 
     std::string Name;
 };

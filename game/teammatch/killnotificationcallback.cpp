@@ -12,13 +12,20 @@
 #include "game/teammatch/tdmplayershandlerscript.h"
 #include "packages/killfeed/killfeedhub.h"
 
+const engine::FieldTable& KillNotificationCallback::publishedFields() {
+    using C = KillNotificationCallback;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, playerStatsHolder),
+        FPS_FIELD(C, playerName),
+        FPS_FIELD(C, playerId),
+        FPS_FIELD(C, WeaponId),
+        FPS_FIELD(C, KillerName),
+        FPS_FIELD(C, KillerId),
+    });
+    return table;
+}
+
 KillNotificationCallback::KillNotificationCallback() {
-    field("playerStatsHolder", playerStatsHolder);
-    field("playerName", playerName);
-    field("playerId", playerId);
-    field("WeaponId", WeaponId);
-    field("KillerName", KillerName);
-    field("KillerId", KillerId);
     operation("OnDeath", [this](const engine::Value&) { OnDeath(); });
     operation("OnRespawn", [this](const engine::Value&) { OnRespawn(); });
 }

@@ -18,6 +18,7 @@ class KillNotificationCallback : public engine::Component, public enemyai::Attac
     FPS_COMPONENT(KillNotificationCallback, "KillNotificationCallBack")
 public:
     KillNotificationCallback();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void start() override;

@@ -52,74 +52,80 @@
 using namespace engine;
 using namespace matchparts;
 
-SpawnManager::SpawnManager() {
-    field("instance", engine::Shared::reader<SpawnManager>());
-    field("FpsPlayer", FpsPlayer);
-    field("timeBetweenSpawnsEnemy", timeBetweenSpawnsEnemy);
-    field("AIPrefabEnemy", AIPrefabEnemy);
-    field("spawnPositionsEnemy", spawnPositionsEnemy);
-    field("timeBetweenSpawnsFriend", timeBetweenSpawnsFriend);
-    field("AIPrefabFriend", AIPrefabFriend);
-    field("spawnPositionsFriend", spawnPositionsFriend);
-    field("playerStatsHolder", playerStatsHolder);
-    field("PlayerSpawningPos", PlayerSpawningPos);
-    field("KillfeedPrefab", KillfeedPrefab);
-    field("LocalKillPrefab", LocalKillPrefab);
-    field("LocalKillPanel", LocalKillPanel);
-    field("KillfeedPanel", KillfeedPanel);
-    field("LocalKillIndividual", LocalKillIndividual);
-    field("PlayerCanvas", PlayerCanvas);
-    field("GameCompletePanel", GameCompletePanel);
-    field("VictoryPopUP", VictoryPopUP);
-    field("BattleCompleteTeamA_Data", BattleCompleteTeamA_Data);
-    field("BattleCompleteTeamB_Data", BattleCompleteTeamB_Data);
-    field("EnemiesKillsText", EnemiesKillsText);
-    field("EnemiesScoreText", EnemiesScoreText);
-    field("PlayerKillsText", PlayerKillsText);
-    field("PlayerScoreText", PlayerScoreText);
-    field("CompletePlayerScoreText", CompletePlayerScoreText);
-    field("CompleteEnemyScoreText", CompleteEnemyScoreText);
-    field("TimerText", TimerText);
-    field("HeadingImage", HeadingImage);
-    field("VictorySprite", VictorySprite);
-    field("FailedSprite", FailedSprite);
-    field("loading", loading);
-    field("PausePanel", PausePanel);
-    field("PLayerName", PlayerNameLabel);
-    field("Kills", Kills);
-    field("Deaths", Deaths);
-    field("Reward", Reward);
-    field("countDownText", countDownText);
-    field("CountDownHeadingText", CountDownHeadingText);
-    field("CountDownPannel", CountDownPanel);
-    field("IsCountDownOnGameStart", IsCountDownOnGameStart);
-    field("camera", camera);
-    field("BgMusice", BgMusic);
-    field("EnemieKillsCounter", EnemyKillsCounter);
-    field("PlayerTeamKillsCounter", PlayerTeamKillsCounter);
-    field("EnemiesScore", EnemiesScore);
-    field("PlayerScore", PlayerScore);
-    // The result texts print what they show.
-    field("_playerName", [this] { return shownText(playerNameText); });
-    field("_enemyKills", [this] { return shownText(enemyKillsText); });
-    field("_TotalDeaths", [this] { return shownText(totalDeathsText); });
-    field("_ObjectiveBouns", [this] { return shownText(objectiveBonusText); });
-    field("_TotalReward", [this] { return shownText(totalRewardText); });
-    field("VictoryIMG", VictoryIMG);
-    field("DefeatIMG", DefeatIMG);
-    field("victoryPanel", victoryPanel);
-    field("DefeatPanel", DefeatPanel);
-    field("startingCutScene", startingCutScene);
-    field("objectiveTxt", objectiveTxt);
-    field("ResultText", [this] { return shownText(ResultText); });
-    field("fakeEnemyKillDisplay", fakeEnemyKillDisplay);
-    field("_SelectedGuns", weaponsPanel);
-    field("playerPosIndex", playerPosIndex);
-    field("detectPosition", detectPosition);
-    field("playerWinMatches", playerWinMatches);
-    field("playerLossMatches", playerLossMatches);
-    field("counter", counter);
+const engine::FieldTable& SpawnManager::publishedFields() {
+    using C = SpawnManager;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<SpawnManager>()},
+        FPS_FIELD(C, FpsPlayer),
+        FPS_FIELD(C, timeBetweenSpawnsEnemy),
+        FPS_FIELD(C, AIPrefabEnemy),
+        FPS_FIELD(C, spawnPositionsEnemy),
+        FPS_FIELD(C, timeBetweenSpawnsFriend),
+        FPS_FIELD(C, AIPrefabFriend),
+        FPS_FIELD(C, spawnPositionsFriend),
+        FPS_FIELD(C, playerStatsHolder),
+        FPS_FIELD(C, PlayerSpawningPos),
+        FPS_FIELD(C, KillfeedPrefab),
+        FPS_FIELD(C, LocalKillPrefab),
+        FPS_FIELD(C, LocalKillPanel),
+        FPS_FIELD(C, KillfeedPanel),
+        FPS_FIELD(C, LocalKillIndividual),
+        FPS_FIELD(C, PlayerCanvas),
+        FPS_FIELD(C, GameCompletePanel),
+        FPS_FIELD(C, VictoryPopUP),
+        FPS_FIELD(C, BattleCompleteTeamA_Data),
+        FPS_FIELD(C, BattleCompleteTeamB_Data),
+        FPS_FIELD(C, EnemiesKillsText),
+        FPS_FIELD(C, EnemiesScoreText),
+        FPS_FIELD(C, PlayerKillsText),
+        FPS_FIELD(C, PlayerScoreText),
+        FPS_FIELD(C, CompletePlayerScoreText),
+        FPS_FIELD(C, CompleteEnemyScoreText),
+        FPS_FIELD(C, TimerText),
+        FPS_FIELD(C, HeadingImage),
+        FPS_FIELD(C, VictorySprite),
+        FPS_FIELD(C, FailedSprite),
+        FPS_FIELD(C, loading),
+        FPS_FIELD(C, PausePanel),
+        {"PLayerName", &C::PlayerNameLabel},
+        FPS_FIELD(C, Kills),
+        FPS_FIELD(C, Deaths),
+        FPS_FIELD(C, Reward),
+        FPS_FIELD(C, countDownText),
+        FPS_FIELD(C, CountDownHeadingText),
+        {"CountDownPannel", &C::CountDownPanel},
+        FPS_FIELD(C, IsCountDownOnGameStart),
+        FPS_FIELD(C, camera),
+        {"BgMusice", &C::BgMusic},
+        {"EnemieKillsCounter", &C::EnemyKillsCounter},
+        FPS_FIELD(C, PlayerTeamKillsCounter),
+        FPS_FIELD(C, EnemiesScore),
+        FPS_FIELD(C, PlayerScore),
+        // The result texts print what they show.
+        {"_playerName", [](const C& c) { return shownText(c.playerNameText); }},
+        {"_enemyKills", [](const C& c) { return shownText(c.enemyKillsText); }},
+        {"_TotalDeaths", [](const C& c) { return shownText(c.totalDeathsText); }},
+        {"_ObjectiveBouns", [](const C& c) { return shownText(c.objectiveBonusText); }},
+        {"_TotalReward", [](const C& c) { return shownText(c.totalRewardText); }},
+        FPS_FIELD(C, VictoryIMG),
+        FPS_FIELD(C, DefeatIMG),
+        FPS_FIELD(C, victoryPanel),
+        FPS_FIELD(C, DefeatPanel),
+        FPS_FIELD(C, startingCutScene),
+        FPS_FIELD(C, objectiveTxt),
+        {"ResultText", [](const C& c) { return shownText(c.ResultText); }},
+        FPS_FIELD(C, fakeEnemyKillDisplay),
+        {"_SelectedGuns", &C::weaponsPanel},
+        FPS_FIELD(C, playerPosIndex),
+        FPS_FIELD(C, detectPosition),
+        FPS_FIELD(C, playerWinMatches),
+        FPS_FIELD(C, playerLossMatches),
+        FPS_FIELD(C, counter),
+    });
+    return table;
+}
 
+SpawnManager::SpawnManager() {
     operation("AddPlayerKills", [this](const Value&) { AddPlayerKills(); });
     operation("AddEnemieKills", [this](const Value&) { AddEnemyKills(); });
     operation("UpdateGameTextScore", [this](const Value&) { UpdateGameTextScore(); });

@@ -48,6 +48,8 @@ public:
 
     SpawnManager();
 
+    static const engine::FieldTable& publishedFields();
+
 
     void awake() override;
     // The match clock's time goes to `TimerText`, and its end ends the match.

@@ -39,26 +39,33 @@ Template launcherShot() {
 
 }  // namespace
 
+const engine::FieldTable& TdmAI::publishedFields() {
+    using C = TdmAI;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"_isGrenad", &C::grenadeFlag},
+        FPS_FIELD(C, weaponId),
+        FPS_FIELD(C, weaponName),
+        FPS_FIELD(C, isEnemy),
+        FPS_FIELD(C, isDead),
+        FPS_FIELD(C, healthCanvas),
+        FPS_FIELD(C, botName),
+        FPS_FIELD(C, healthFiller),
+        FPS_FIELD(C, currentInfo),
+        FPS_FIELD(C, otherInfo),
+        FPS_FIELD(C, maxDamage),
+        FPS_FIELD(C, maxHealth),
+        FPS_FIELD(C, botNameText),
+        FPS_FIELD(C, botID),
+        FPS_FIELD(C, botWeaponID),
+        FPS_FIELD(C, playerIDShow),
+        FPS_FIELD(C, playerStatsHolder),
+        FPS_FIELD(C, healthScript),
+        FPS_FIELD(C, gunScript),
+    });
+    return table;
+}
+
 TdmAI::TdmAI() {
-    field("_isGrenad", grenadeFlag);
-    field("weaponId", weaponId);
-    field("weaponName", weaponName);
-    field("isEnemy", isEnemy);
-    field("isDead", isDead);
-    field("healthCanvas", healthCanvas);
-    field("botName", botName);
-    field("healthFiller", healthFiller);
-    field("currentInfo", currentInfo);
-    field("otherInfo", otherInfo);
-    field("maxDamage", maxDamage);
-    field("maxHealth", maxHealth);
-    field("botNameText", botNameText);
-    field("botID", botID);
-    field("botWeaponID", botWeaponID);
-    field("playerIDShow", playerIDShow);
-    field("playerStatsHolder", playerStatsHolder);
-    field("healthScript", healthScript);
-    field("gunScript", gunScript);
     // A scene author's call: the death is credited as its record would be.
     operation("Dead", [this](const Value&) { deadByName(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });

@@ -29,6 +29,7 @@ class TdmAI : public engine::Component {
     FPS_COMPONENT(TdmAI, "tdmAI")
 public:
     TdmAI();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void start() override;

@@ -42,42 +42,46 @@ Image* flagImage(SceneObject& slot) {
 
 }  // namespace
 
-TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
-    field("isStartClick", isStartClick);
-    field("playerID", playerID);
-    field("ownPlayerName", ownPlayerName);
-    field("myInfo", myInfo);
-    field("BOTS", BOTS);
-    field("TeamAPlayers", TeamAPlayers);
-    // Set from outside (tunables, --set), a team must fit the bot table: team A is the
-    // player and its first half, team B its second half. A size beyond that would make
-    // every loop over a team (draws, spawns) run on without end.
-    fields().add(
-        "playerInTeamA", [this] { return playerInTeamA; },
-        [this](int size) {
-            if (size < 1 || size > static_cast<int>(BOTS.size()) / 2 + 1) return false;
-            playerInTeamA = size;
-            return true;
-        });
-    field("TeamBPlayers", TeamBPlayers);
-    fields().add(
-        "playerInTeamB", [this] { return playerInTeamB; },
-        [this](int size) {
-            const int n = static_cast<int>(BOTS.size());
-            if (size < 0 || size > n - n / 2) return false;
-            playerInTeamB = size;
-            return true;
-        });
-    field("teamAPlayerDataHolder", teamAPlayerDataHolder);
-    field("teamBPlayerDataHolder", teamBPlayerDataHolder);
-    field("btnStart", btnStart);
-    field("btnStart_GrenadeMode", btnStart_GrenadeMode);
-    field("loading", loading);
-    field("tempselectedmode", tempselectedmode);
-    field("playerInfos", playerInfos);
-    field("FlagSprites", FlagSprites);
-    field("firstTime", firstTime);
+const engine::FieldTable& TDMPlayersHandlerScript::publishedFields() {
+    using C = TDMPlayersHandlerScript;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, isStartClick),
+        FPS_FIELD(C, playerID),
+        FPS_FIELD(C, ownPlayerName),
+        FPS_FIELD(C, myInfo),
+        FPS_FIELD(C, BOTS),
+        FPS_FIELD(C, TeamAPlayers),
+        // Set from outside (tunables, --set), a team must fit the bot table: team A is the
+        // player and its first half, team B its second half. A size beyond that would make
+        // every loop over a team (draws, spawns) run on without end.
+        {"playerInTeamA", [](const C& c) { return c.playerInTeamA; },
+         [](C& c, int size) {
+             if (size < 1 || size > static_cast<int>(c.BOTS.size()) / 2 + 1) return false;
+             c.playerInTeamA = size;
+             return true;
+         }},
+        FPS_FIELD(C, TeamBPlayers),
+        {"playerInTeamB", [](const C& c) { return c.playerInTeamB; },
+         [](C& c, int size) {
+             const int n = static_cast<int>(c.BOTS.size());
+             if (size < 0 || size > n - n / 2) return false;
+             c.playerInTeamB = size;
+             return true;
+         }},
+        FPS_FIELD(C, teamAPlayerDataHolder),
+        FPS_FIELD(C, teamBPlayerDataHolder),
+        FPS_FIELD(C, btnStart),
+        FPS_FIELD(C, btnStart_GrenadeMode),
+        FPS_FIELD(C, loading),
+        FPS_FIELD(C, tempselectedmode),
+        FPS_FIELD(C, playerInfos),
+        FPS_FIELD(C, FlagSprites),
+        FPS_FIELD(C, firstTime),
+    });
+    return table;
+}
 
+TDMPlayersHandlerScript::TDMPlayersHandlerScript() {
     operation("BtnStartOnClick", [this](const Value&) { BtnStartOnClick(); });
     operation("BtnStartOnClick_GrenadeMode", [this](const Value&) { BtnStartOnClick_GrenadeMode(); });
     operation("GameStartBack", [this](const Value&) { GameStartBack(); });

@@ -35,6 +35,8 @@ public:
 
     TDMPlayersHandlerScript();
 
+    static const engine::FieldTable& publishedFields();
+
     void awake() override;
     void onEnable() override;
     void start() override;

@@ -24,11 +24,18 @@ std::string twoDigits(float value) {
 
 }  // namespace
 
+const engine::FieldTable& Timer::publishedFields() {
+    using C = Timer;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, durationInMinutes),
+        FPS_FIELD(C, SecRemaining),
+        FPS_FIELD(C, minutesRemaining),
+        FPS_FIELD(C, isCountingDown),
+    });
+    return table;
+}
+
 Timer::Timer() {
-    field("durationInMinutes", durationInMinutes);
-    field("SecRemaining", SecRemaining);
-    field("minutesRemaining", minutesRemaining);
-    field("isCountingDown", isCountingDown);
     operation("Begin", [this](const Value&) { Begin(); });
     operation(kTickOperation, [this](const Value&) { tick(); });
 }

@@ -16,6 +16,8 @@ public:
 
     Timer();
 
+    static const engine::FieldTable& publishedFields();
+
     void start() override;
 
     // Starts the clock unless it already runs.

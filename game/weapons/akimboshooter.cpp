@@ -14,21 +14,28 @@ namespace {
 constexpr float kReloadShare = 0.5f;
 }
 
+const engine::FieldTable& AkimboShooter::publishedFields() {
+    using C = AkimboShooter;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, fireAudioSource1),
+        FPS_FIELD(C, fireAudioSource2),
+        FPS_FIELD(C, fireAnim1),
+        FPS_FIELD(C, fireAnim2),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, muzzle1),
+        FPS_FIELD(C, muzzlesmoke1),
+        FPS_FIELD(C, shellPos1),
+        FPS_FIELD(C, muzzle2),
+        FPS_FIELD(C, muzzlesmoke2),
+        FPS_FIELD(C, shellPos2),
+        FPS_FIELD(C, fireleft),
+    });
+    return table;
+}
+
 AkimboShooter::AkimboShooter() {
-    publishShared(true);
-    field("fireAudioSource1", fireAudioSource1);
-    field("fireAudioSource2", fireAudioSource2);
-    field("fireAnim1", fireAnim1);
-    field("fireAnim2", fireAnim2);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("muzzle1", muzzle1);
-    field("muzzlesmoke1", muzzlesmoke1);
-    field("shellPos1", shellPos1);
-    field("muzzle2", muzzle2);
-    field("muzzlesmoke2", muzzlesmoke2);
-    field("shellPos2", shellPos2);
-    field("fireleft", fireleft);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

@@ -8,6 +8,7 @@ class AkimboShooter : public BulletVariant {
     FPS_COMPONENT(AkimboShooter, "akimboShooter")
 public:
     AkimboShooter();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void onstart() override;

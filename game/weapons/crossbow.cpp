@@ -20,25 +20,32 @@ constexpr float kBackToHipSeconds = 1.0f;
 constexpr float kRefillShare = 0.6f;
 }  // namespace
 
+const engine::FieldTable& Crossbow::publishedFields() {
+    using C = Crossbow;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::sharedFields()},
+        FPS_FIELD(C, runZrotation),
+        FPS_FIELD(C, inaccuracy),
+        FPS_FIELD(C, spreadNormal),
+        FPS_FIELD(C, spreadAim),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, zoomIn),
+        FPS_FIELD(C, zoomOut),
+        FPS_FIELD(C, PlaySound),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, Aim),
+        FPS_FIELD(C, arrow),
+        FPS_FIELD(C, projectile),
+        FPS_FIELD(C, projectilePos),
+        FPS_FIELD(C, cameraShake),
+        FPS_FIELD(C, lastStick),
+    });
+    return table;
+}
+
 Crossbow::Crossbow() {
-    publishShared(false);
-    field("runZrotation", runZrotation);
-    field("inaccuracy", inaccuracy);
-    field("spreadNormal", spreadNormal);
-    field("spreadAim", spreadAim);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("muzzle", muzzle);
-    field("Aim", Aim);
-    field("arrow", arrow);
-    field("projectile", projectile);
-    field("projectilePos", projectilePos);
-    field("cameraShake", cameraShake);
-    field("lastStick", lastStick);
     operation("fire", [this](const Value&) { fire(); });
     usesReloadingIndicator_ = true;
 }

@@ -13,6 +13,7 @@ class Crossbow : public GunBase {
     FPS_COMPONENT(Crossbow, "crossbow")
 public:
     Crossbow();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void onDisable() override;

@@ -23,14 +23,18 @@ constexpr float kBasePitch = 0.9f;
 constexpr float kPitchSpread = 0.1f;
 }  // namespace
 
-ExplosionForce::ExplosionForce() {
-    field("radius", radius);
-    field("power", power);
-    field("waitTime", waitTime);
-    field("damage", damage);
-    field("myaudio", myaudio);
-    field("explodeSounds", explodeSounds);
-    field("myrotation", myrotation);
+const engine::FieldTable& ExplosionForce::publishedFields() {
+    using C = ExplosionForce;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, radius),
+        FPS_FIELD(C, power),
+        FPS_FIELD(C, waitTime),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, myaudio),
+        FPS_FIELD(C, explodeSounds),
+        FPS_FIELD(C, myrotation),
+    });
+    return table;
 }
 
 void ExplosionForce::awake() {

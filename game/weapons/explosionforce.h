@@ -22,7 +22,7 @@ class AudioSource;
 class ExplosionForce : public engine::Component {
     FPS_COMPONENT(ExplosionForce, "explosionForce")
 public:
-    ExplosionForce();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
 

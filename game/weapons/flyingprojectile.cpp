@@ -17,15 +17,19 @@
 
 using namespace engine;
 
-FlyingProjectile::FlyingProjectile() {
-    field("speed", speed);
-    field("useGravity", useGravity);
-    field("lifetime", lifetime);
-    field("damage", damage);
-    field("explosion", explosion);
-    field("stuckSeconds", stuckSeconds);
-    field("landed", landed);
-    field("velocity", velocity);
+const engine::FieldTable& FlyingProjectile::publishedFields() {
+    using C = FlyingProjectile;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, speed),
+        FPS_FIELD(C, useGravity),
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, explosion),
+        FPS_FIELD(C, stuckSeconds),
+        FPS_FIELD(C, landed),
+        FPS_FIELD(C, velocity),
+    });
+    return table;
 }
 
 void FlyingProjectile::awake() {

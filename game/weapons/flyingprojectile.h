@@ -18,7 +18,7 @@
 class FlyingProjectile : public engine::Component {
     FPS_COMPONENT(FlyingProjectile)
 public:
-    FlyingProjectile();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void fixedUpdate() override;

@@ -35,33 +35,40 @@ constexpr float kQuietVolume = 0.6f;
 constexpr float kHalf = 0.5f;
 }  // namespace
 
+const engine::FieldTable& GenericShooter::publishedFields() {
+    using C = GenericShooter;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, runZrotation),
+        FPS_FIELD(C, pickXrotation),
+        FPS_FIELD(C, pickYrotation),
+        FPS_FIELD(C, pickZrotation),
+        FPS_FIELD(C, pickAim),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, fireAimAnim),
+        FPS_FIELD(C, AimFireSpeed),
+        FPS_FIELD(C, recoilCheck),
+        FPS_FIELD(C, PlaySound),
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, zoomIn),
+        {"ZoomOut", &C::zoomOut},
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, muzzlesmoke1),
+        FPS_FIELD(C, shellPos),
+        FPS_FIELD(C, clipShell),
+        FPS_FIELD(C, focus),
+        FPS_FIELD(C, cameraBlur),
+        FPS_FIELD(C, scopeCamera),
+        FPS_FIELD(C, Aim),
+        FPS_FIELD(C, peekAimFireButton),
+    });
+    return table;
+}
+
 GenericShooter::GenericShooter() {
     recoil = 0.0f;  // a scene value
-    publishShared(true);
-    field("runZrotation", runZrotation);
-    field("pickXrotation", pickXrotation);
-    field("pickYrotation", pickYrotation);
-    field("pickZrotation", pickZrotation);
-    field("pickAim", pickAim);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAimAnim", fireAimAnim);
-    field("AimFireSpeed", AimFireSpeed);
-    field("recoilCheck", recoilCheck);
-    field("PlaySound", PlaySound);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("ZoomOut", zoomOut);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("muzzlesmoke1", muzzlesmoke1);
-    field("shellPos", shellPos);
-    field("clipShell", clipShell);
-    field("focus", focus);
-    field("cameraBlur", cameraBlur);
-    field("scopeCamera", scopeCamera);
-    field("Aim", Aim);
-    field("peekAimFireButton", peekAimFireButton);
     operation("Scope", [this](const Value&) { Scope(); });
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });

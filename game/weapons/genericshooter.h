@@ -11,6 +11,7 @@ class GenericShooter : public GunBase {
     FPS_COMPONENT(GenericShooter, "genericShooter")
 public:
     GenericShooter();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     void onEnable() override;

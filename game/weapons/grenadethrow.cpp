@@ -11,11 +11,18 @@
 
 using namespace engine;
 
+const engine::FieldTable& GrenadeThrow::publishedFields() {
+    using C = GrenadeThrow;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, grenade),
+        FPS_FIELD(C, throwPoint),
+        FPS_FIELD(C, throwSpeed),
+        FPS_FIELD(C, releaseAt),
+    });
+    return table;
+}
+
 GrenadeThrow::GrenadeThrow() {
-    field("grenade", grenade);
-    field("throwPoint", throwPoint);
-    field("throwSpeed", throwSpeed);
-    field("releaseAt", releaseAt);
     operation("throwstuff", [this](const Value&) { throwstuff(); });
 }
 

@@ -18,6 +18,7 @@ class GrenadeThrow : public engine::Component {
     FPS_COMPONENT(GrenadeThrow)
 public:
     GrenadeThrow();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
 

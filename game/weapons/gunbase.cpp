@@ -79,64 +79,75 @@ void GunBase::takeReserve(int reserve) {
     if (ammo > 0) canreload = true;
 }
 
-void GunBase::publishShared(bool hitScan) {
-    field("normalposition", normalposition);
-    field("aimposition", aimposition);
-    field("retractPos", retractPos);
-    field("runposition", runposition);
-    field("runXrotation", runXrotation);
-    field("runYrotation", runYrotation);
-    field("wantedrotation", wantedrotation);
-    field("speed", speed);
-    field("step", step);
-    field("normalFOV", normalFOV);
-    field("aimFOV", aimFOV);
-    field("weaponnormalFOV", weaponnormalFOV);
-    field("weaponaimFOV", weaponaimFOV);
-    field("nextField", nextField);
-    field("weaponnextfield", weaponnextfield);
-    field("recoil", recoil);
-    field("currentammo", currentammo);
-    field("clipSize", clipSize);
-    field("ammo", ammo);
-    field("readyAnim", readyAnim);
-    field("fireAnim", fireAnim);
-    field("reloadAnim", reloadAnim);
-    field("hideAnim", hideAnim);
-    field("myAudioSource", myAudioSource);
-    field("readySound", readySound);
-    field("emptySound", emptySound);
-    field("fireSound", fireSound);
-    field("player", player);
-    field("recoilCamera", recoilCamera);
-    field("weaponcamera", weaponcamera);
-    field("grenadethrower", grenadethrower);
-    field("meleeweapon", meleeweapon);
-    field("playercontrol", playercontrol);
-    field("cameracontroller", cameracontroller);
-    field("myanimation", myanimation);
-    field("inventory", inventory);
-    field("canaim", canaim);
-    field("canfire", canfire);
-    field("canreload", canreload);
-    field("retract", retract);
-    field("isreloading", isreloading);
-    field("selected", selected);
-    field("playloop", playloop);
-    field("a", a);
-    field("b", b);
-    if (!hitScan) return;
-    field("projectilecount", projectilecount);
-    field("inaccuracy", inaccuracy);
-    field("spreadNormal", spreadNormal);
-    field("spreadAim", spreadAim);
-    field("force", force);
-    field("damage", damage);
-    field("range", range);
-    field("shell", shell);
-    field("shellejectdelay", shellejectdelay);
-    field("rayfirer", rayfirer);
-    field("weaponfirer", weaponfirer);
+const engine::FieldTable& GunBase::sharedFields() {
+    using C = GunBase;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, normalposition),
+        FPS_FIELD(C, aimposition),
+        FPS_FIELD(C, retractPos),
+        FPS_FIELD(C, runposition),
+        FPS_FIELD(C, runXrotation),
+        FPS_FIELD(C, runYrotation),
+        FPS_FIELD(C, wantedrotation),
+        FPS_FIELD(C, speed),
+        FPS_FIELD(C, step),
+        FPS_FIELD(C, normalFOV),
+        FPS_FIELD(C, aimFOV),
+        FPS_FIELD(C, weaponnormalFOV),
+        FPS_FIELD(C, weaponaimFOV),
+        FPS_FIELD(C, nextField),
+        FPS_FIELD(C, weaponnextfield),
+        FPS_FIELD(C, recoil),
+        FPS_FIELD(C, currentammo),
+        FPS_FIELD(C, clipSize),
+        FPS_FIELD(C, ammo),
+        FPS_FIELD(C, readyAnim),
+        FPS_FIELD(C, fireAnim),
+        FPS_FIELD(C, reloadAnim),
+        FPS_FIELD(C, hideAnim),
+        FPS_FIELD(C, myAudioSource),
+        FPS_FIELD(C, readySound),
+        FPS_FIELD(C, emptySound),
+        FPS_FIELD(C, fireSound),
+        FPS_FIELD(C, player),
+        FPS_FIELD(C, recoilCamera),
+        FPS_FIELD(C, weaponcamera),
+        FPS_FIELD(C, grenadethrower),
+        FPS_FIELD(C, meleeweapon),
+        FPS_FIELD(C, playercontrol),
+        FPS_FIELD(C, cameracontroller),
+        FPS_FIELD(C, myanimation),
+        FPS_FIELD(C, inventory),
+        FPS_FIELD(C, canaim),
+        FPS_FIELD(C, canfire),
+        FPS_FIELD(C, canreload),
+        FPS_FIELD(C, retract),
+        FPS_FIELD(C, isreloading),
+        FPS_FIELD(C, selected),
+        FPS_FIELD(C, playloop),
+        FPS_FIELD(C, a),
+        FPS_FIELD(C, b),
+    });
+    return table;
+}
+
+const engine::FieldTable& GunBase::hitScanFields() {
+    using C = GunBase;
+    static const engine::FieldTable table = engine::publish<C>({
+        {sharedFields()},
+        FPS_FIELD(C, projectilecount),
+        FPS_FIELD(C, inaccuracy),
+        FPS_FIELD(C, spreadNormal),
+        FPS_FIELD(C, spreadAim),
+        FPS_FIELD(C, force),
+        FPS_FIELD(C, damage),
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, shell),
+        FPS_FIELD(C, shellejectdelay),
+        FPS_FIELD(C, rayfirer),
+        FPS_FIELD(C, weaponfirer),
+    });
+    return table;
 }
 
 void GunBase::awake() {

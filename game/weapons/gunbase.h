@@ -163,8 +163,10 @@ protected:
     // `distance` towards its retract pose.
     void retractPose(float distance);
 
-    // Publishes the fields every gun shares; `hitScan` adds the hit-resolution ones.
-    void publishShared(bool hitScan);
+    // The fields every gun publishes; a gun that resolves hits by rays adds the
+    // hit-resolution ones. Each gun's table starts with one of these.
+    static const engine::FieldTable& sharedFields();
+    static const engine::FieldTable& hitScanFields();
     // The three selector messages, published; they call the HeldWeapon asks.
     void answerSelector();
 

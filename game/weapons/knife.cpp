@@ -7,10 +7,7 @@
 
 using namespace engine;
 
-Knife::Knife() {
-    currentammo = clipSize = ammo = 0;
-    publishShared(false);
-}
+Knife::Knife() { currentammo = clipSize = ammo = 0; }
 
 void Knife::start() {
     hipTargets();

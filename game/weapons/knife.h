@@ -8,6 +8,7 @@ class Knife : public GunBase {
     FPS_COMPONENT(Knife, "knife")
 public:
     Knife();
+    static const engine::FieldTable& publishedFields() { return sharedFields(); }
 
     void start() override;
     void update() override;

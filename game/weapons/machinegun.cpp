@@ -21,22 +21,38 @@ constexpr float kRetractPerSecond = 5.0f;
 constexpr int kShortReloadBelow = 6;
 }  // namespace
 
+const engine::FieldTable& MachineGun::publishedFields() {
+    static_assert(kBelt == 8, "the table publishes bullet1 to bullet8");
+    using C = MachineGun;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, reload2Anim),
+        FPS_FIELD(C, reload2Sound),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
+        // One entry per cartridge of the belt.
+        {"bullet1", [](C& c) { return &c.bullets[0]; }},
+        {"bullet2", [](C& c) { return &c.bullets[1]; }},
+        {"bullet3", [](C& c) { return &c.bullets[2]; }},
+        {"bullet4", [](C& c) { return &c.bullets[3]; }},
+        {"bullet5", [](C& c) { return &c.bullets[4]; }},
+        {"bullet6", [](C& c) { return &c.bullets[5]; }},
+        {"bullet7", [](C& c) { return &c.bullets[6]; }},
+        {"bullet8", [](C& c) { return &c.bullets[7]; }},
+        FPS_FIELD(C, nextbullet),
+        FPS_FIELD(C, zoomIn),
+        FPS_FIELD(C, zoomOut),
+        FPS_FIELD(C, PlaySound),
+        FPS_FIELD(C, Aim),
+    });
+    return table;
+}
+
 MachineGun::MachineGun() {
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("reload2Anim", reload2Anim);
-    field("reload2Sound", reload2Sound);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
-    for (int i = 0; i < kBelt; ++i) field("bullet" + std::to_string(i + 1), bullets[static_cast<size_t>(i)]);
-    field("nextbullet", nextbullet);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("Aim", Aim);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;

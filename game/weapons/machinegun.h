@@ -14,6 +14,8 @@ public:
 
     MachineGun();
 
+    static const engine::FieldTable& publishedFields();
+
     void onEnable() override;
     void onDisable() override;
     void onstart() override;

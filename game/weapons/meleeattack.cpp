@@ -7,9 +7,16 @@
 
 using namespace engine;
 
+const engine::FieldTable& MeleeAttack::publishedFields() {
+    using C = MeleeAttack;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, hitAt),
+        FPS_FIELD(C, blows),
+    });
+    return table;
+}
+
 MeleeAttack::MeleeAttack() {
-    field("hitAt", hitAt);
-    field("blows", blows);
     operation("melee", [this](const Value&) { melee(); });
 }
 

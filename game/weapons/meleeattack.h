@@ -14,6 +14,7 @@ class MeleeAttack : public engine::Component {
     FPS_COMPONENT(MeleeAttack)
 public:
     MeleeAttack();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
 

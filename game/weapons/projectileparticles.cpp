@@ -13,14 +13,21 @@
 
 using namespace engine;
 
+const engine::FieldTable& ProjectileParticles::publishedFields() {
+    using C = ProjectileParticles;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<ProjectileParticles>()},
+        FPS_FIELD(C, spawnLocator),
+        FPS_FIELD(C, shotgunLocator),
+        FPS_FIELD(C, bombList),
+        FPS_FIELD(C, bombType),
+        FPS_FIELD(C, firing),
+        FPS_FIELD(C, firingTimer),
+    });
+    return table;
+}
+
 ProjectileParticles::ProjectileParticles() {
-    field("instance", engine::Shared::reader<ProjectileParticles>());
-    field("spawnLocator", spawnLocator);
-    field("shotgunLocator", shotgunLocator);
-    field("bombList", bombList);
-    field("bombType", bombType);
-    field("firing", firing);
-    field("firingTimer", firingTimer);
     operation("Fire", [this](const Value&) { Fire(); });
     operation("Switch", [this](const Value& v) { Switch(v.asInt()); });
 }

@@ -16,6 +16,7 @@ class ProjectileParticles : public engine::Component {
     FPS_COMPONENT(ProjectileParticles)
 public:
     ProjectileParticles();
+    static const engine::FieldTable& publishedFields();
 
     void start() override;
     void update() override;

@@ -18,16 +18,23 @@ constexpr int kAimInSteps = 10;
 constexpr float kRocketInShare = 0.2f;
 }  // namespace
 
+const engine::FieldTable& RPG::publishedFields() {
+    using C = RPG;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::sharedFields()},
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, rocket),
+        FPS_FIELD(C, projectile),
+        FPS_FIELD(C, projectilePos),
+    });
+    return table;
+}
+
 RPG::RPG() {
-    publishShared(false);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("rocket", rocket);
-    field("projectile", projectile);
-    field("projectilePos", projectilePos);
     operation("fire", [this](const Value&) { fire(); });
 }
 

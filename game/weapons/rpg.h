@@ -10,6 +10,7 @@ class RPG : public GunBase {
     FPS_COMPONENT(RPG)
 public:
     RPG();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void update() override;

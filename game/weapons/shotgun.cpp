@@ -17,20 +17,27 @@ constexpr float kShellInShare = 0.4f;
 constexpr float kClosingCaseDelayFactor = 1.5f;
 }  // namespace
 
+const engine::FieldTable& Shotgun::publishedFields() {
+    using C = Shotgun;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, pumpAnim),
+        FPS_FIELD(C, pumpSound),
+        FPS_FIELD(C, toreloadAnim),
+        FPS_FIELD(C, reloadonceAnim),
+        FPS_FIELD(C, reloadonceSound),
+        FPS_FIELD(C, reloadlastAnim),
+        FPS_FIELD(C, reloadlastSound),
+        FPS_FIELD(C, handshell),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
+    });
+    return table;
+}
+
 Shotgun::Shotgun() {
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("pumpAnim", pumpAnim);
-    field("pumpSound", pumpSound);
-    field("toreloadAnim", toreloadAnim);
-    field("reloadonceAnim", reloadonceAnim);
-    field("reloadonceSound", reloadonceSound);
-    field("reloadlastAnim", reloadlastAnim);
-    field("reloadlastSound", reloadlastSound);
-    field("handshell", handshell);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

@@ -9,6 +9,7 @@ class Shotgun : public BulletVariant {
     FPS_COMPONENT(Shotgun, "shotgun")
 public:
     Shotgun();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void onstart() override;

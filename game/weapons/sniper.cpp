@@ -16,18 +16,25 @@ namespace {
 constexpr float kHalf = 0.5f;
 }
 
+const engine::FieldTable& Sniper::publishedFields() {
+    using C = Sniper;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, ejectshellAnim),
+        FPS_FIELD(C, muzzle),
+        FPS_FIELD(C, muzzlesmoke),
+        FPS_FIELD(C, shellPos),
+        FPS_FIELD(C, clipShell),
+    });
+    return table;
+}
+
 Sniper::Sniper() {
     // The scene sets the rifle's pose speed; at 0 its poses never move.
     speed = 0.0f;
-    publishShared(true);
-    field("fireAudioSource", fireAudioSource);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("reloadSound", reloadSound);
-    field("ejectshellAnim", ejectshellAnim);
-    field("muzzle", muzzle);
-    field("muzzlesmoke", muzzlesmoke);
-    field("shellPos", shellPos);
-    field("clipShell", clipShell);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
 }

@@ -10,6 +10,7 @@ class Sniper : public BulletVariant {
     FPS_COMPONENT(Sniper, "sniper")
 public:
     Sniper();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void onstart() override;

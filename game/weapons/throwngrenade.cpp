@@ -6,9 +6,13 @@
 
 using namespace engine;
 
-ThrownGrenade::ThrownGrenade() {
-    field("fuse", fuse);
-    field("explosion", explosion);
+const engine::FieldTable& ThrownGrenade::publishedFields() {
+    using C = ThrownGrenade;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, fuse),
+        FPS_FIELD(C, explosion),
+    });
+    return table;
 }
 
 void ThrownGrenade::awake() { startSequence(burn()); }

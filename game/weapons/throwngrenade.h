@@ -12,7 +12,7 @@
 class ThrownGrenade : public engine::Component {
     FPS_COMPONENT(ThrownGrenade)
 public:
-    ThrownGrenade();
+    static const engine::FieldTable& publishedFields();
 
     void awake() override;
     engine::Sequence burn();

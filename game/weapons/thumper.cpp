@@ -27,26 +27,33 @@ constexpr float kLast = 0.3f;
 constexpr float kOneBarrelIn = 0.5f;
 }  // namespace
 
+const engine::FieldTable& Thumper::publishedFields() {
+    using C = Thumper;
+    static const engine::FieldTable table = engine::publish<C>({
+        {GunBase::hitScanFields()},
+        FPS_FIELD(C, runZrotation),
+        FPS_FIELD(C, fireAnimSpeed),
+        FPS_FIELD(C, fireAudioSource),
+        FPS_FIELD(C, reloadSound),
+        FPS_FIELD(C, zoomIn),
+        FPS_FIELD(C, zoomOut),
+        FPS_FIELD(C, PlaySound),
+        FPS_FIELD(C, recoilCheck),
+        FPS_FIELD(C, shellPos),
+        FPS_FIELD(C, Aim),
+        FPS_FIELD(C, muzzleLeft),
+        FPS_FIELD(C, muzzlesmokeleft),
+        FPS_FIELD(C, muzzleRight),
+        FPS_FIELD(C, muzzlesmokeright),
+        FPS_FIELD(C, reload2Anim),
+        FPS_FIELD(C, reload2Sound),
+    });
+    return table;
+}
+
 Thumper::Thumper() {
     currentammo = clipSize = 2;
     recoil = 0.0f;  // a scene value
-    publishShared(true);
-    field("runZrotation", runZrotation);
-    field("fireAnimSpeed", fireAnimSpeed);
-    field("fireAudioSource", fireAudioSource);
-    field("reloadSound", reloadSound);
-    field("zoomIn", zoomIn);
-    field("zoomOut", zoomOut);
-    field("PlaySound", PlaySound);
-    field("recoilCheck", recoilCheck);
-    field("shellPos", shellPos);
-    field("Aim", Aim);
-    field("muzzleLeft", muzzleLeft);
-    field("muzzlesmokeleft", muzzlesmokeleft);
-    field("muzzleRight", muzzleRight);
-    field("muzzlesmokeright", muzzlesmokeright);
-    field("reload2Anim", reload2Anim);
-    field("reload2Sound", reload2Sound);
     operation("fire", [this](const Value&) { fire(); });
     operation("reload", [this](const Value&) { reload(); });
     usesReloadingIndicator_ = true;

@@ -9,6 +9,7 @@ class Thumper : public GunBase {
     FPS_COMPONENT(Thumper)
 public:
     Thumper();
+    static const engine::FieldTable& publishedFields();
 
     void onEnable() override;
     void onDisable() override;

@@ -22,16 +22,20 @@ bool startsWith(const std::string& s, const std::string& prefix) { return !prefi
 
 }  // namespace
 
-ViewModelMotion::ViewModelMotion() {
-    field("hold", hold);
-    field("holdTurn", holdTurn);
-    field("kickBack", kickBack);
-    field("kickPitch", kickPitch);
-    field("dipDrop", dipDrop);
-    field("dipPitch", dipPitch);
-    field("dipRoll", dipRoll);
-    field("lowerDrop", lowerDrop);
-    field("lowerPitch", lowerPitch);
+const engine::FieldTable& ViewModelMotion::publishedFields() {
+    using C = ViewModelMotion;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, hold),
+        FPS_FIELD(C, holdTurn),
+        FPS_FIELD(C, kickBack),
+        FPS_FIELD(C, kickPitch),
+        FPS_FIELD(C, dipDrop),
+        FPS_FIELD(C, dipPitch),
+        FPS_FIELD(C, dipRoll),
+        FPS_FIELD(C, lowerDrop),
+        FPS_FIELD(C, lowerPitch),
+    });
+    return table;
 }
 
 void ViewModelMotion::awake() {

@@ -20,7 +20,7 @@ class GunBase;
 class ViewModelMotion : public engine::Component {
     FPS_COMPONENT(ViewModelMotion)
 public:
-    ViewModelMotion();
+    static const engine::FieldTable& publishedFields();
 
     // Where the model is held at the hip, in the gun's frame: metres and degrees.
     engine::Vec3 hold{};

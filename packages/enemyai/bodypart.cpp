@@ -6,8 +6,15 @@
 
 namespace enemyai {
 
+const engine::FieldTable& BodyPart::publishedFields() {
+    using C = BodyPart;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, damageMultiplier),
+    });
+    return table;
+}
+
 BodyPart::BodyPart() {
-    field("damageMultiplier", damageMultiplier);
     operation("ApplyDamage", [this](const engine::Value& v) {
         ApplyDamage(v.asFloat(), {}, transform().position(), nullptr, false, false);
     });

@@ -16,6 +16,7 @@ class BodyPart : public engine::Component {
     FPS_COMPONENT(BodyPart)
 public:
     BodyPart();
+    static const engine::FieldTable& publishedFields();
 
     float damageMultiplier = 1.0f;
 

@@ -72,20 +72,23 @@ bool stillAFoe(const SceneObject* o, const CharacterAI* ai) {
 
 }  // namespace
 
-CharacterAI::CharacterAI() {
-    field("faction", faction);
-    field("sightRange", sightRange);
-    field("fieldOfView", fieldOfView);
-    field("fightingDistance", fightingDistance);
-    field("moveSpeed", moveSpeed);
-    field("strafeSpeed", strafeSpeed);
-    field("turnSpeed", turnSpeed);
-    field("takesCover", takesCover);
-    field("coverSearchRadius", coverSearchRadius);
-    field("coverHoldSeconds", coverHoldSeconds);
-    field("coverCooldown", coverCooldown);
-    field(
-        "enabled", [this] { return enabled(); }, [this](bool on) { setEnabled(on); });
+const engine::FieldTable& CharacterAI::publishedFields() {
+    using C = CharacterAI;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, faction),
+        FPS_FIELD(C, sightRange),
+        FPS_FIELD(C, fieldOfView),
+        FPS_FIELD(C, fightingDistance),
+        FPS_FIELD(C, moveSpeed),
+        FPS_FIELD(C, strafeSpeed),
+        FPS_FIELD(C, turnSpeed),
+        FPS_FIELD(C, takesCover),
+        FPS_FIELD(C, coverSearchRadius),
+        FPS_FIELD(C, coverHoldSeconds),
+        FPS_FIELD(C, coverCooldown),
+        {"enabled", [](const C& c) { return c.enabled(); }, [](C& c, bool on) { c.setEnabled(on); }},
+    });
+    return table;
 }
 
 void CharacterAI::awake() {

@@ -32,7 +32,7 @@ public:
     // The campaign's soldiers, the other team of a match and the bosses.
     static constexpr int kEnemyFaction = 2;
 
-    CharacterAI();
+    static const engine::FieldTable& publishedFields();
 
     int faction = kEnemyFaction;
     float sightRange = 60.0f;

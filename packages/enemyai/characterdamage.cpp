@@ -10,10 +10,17 @@
 
 namespace enemyai {
 
+const engine::FieldTable& CharacterDamage::publishedFields() {
+    using C = CharacterDamage;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, hitPoints),
+        FPS_FIELD(C, lastHitByPlayer),
+        FPS_FIELD(C, lastHitByExplosion),
+    });
+    return table;
+}
+
 CharacterDamage::CharacterDamage() {
-    field("hitPoints", hitPoints);
-    field("lastHitByPlayer", lastHitByPlayer);
-    field("lastHitByExplosion", lastHitByExplosion);
     operation("ApplyDamage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
     // The game's generic damage message: melee blows and explosions send it
     // to the hit object and its ancestors.

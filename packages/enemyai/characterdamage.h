@@ -17,6 +17,7 @@ class CharacterDamage : public engine::Component {
     FPS_COMPONENT(CharacterDamage)
 public:
     CharacterDamage();
+    static const engine::FieldTable& publishedFields();
 
     float hitPoints = 100.0f;
 

@@ -21,10 +21,17 @@ namespace {
 constexpr const char* kFireParameter = "fire";
 }
 
+const engine::FieldTable& CharacterGun::publishedFields() {
+    using C = CharacterGun;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, range),
+        FPS_FIELD(C, mask),
+        FPS_FIELD(C, shotsFired),
+    });
+    return table;
+}
+
 CharacterGun::CharacterGun() : mask(EnemyLayers::shotMask()) {
-    field("range", range);
-    field("mask", mask);
-    field("shotsFired", shotsFired);
     operation("Fire", [this](const engine::Value&) { fireAt(shotOrigin() + transform().forward() * range); });
 }
 

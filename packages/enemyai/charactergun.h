@@ -25,6 +25,7 @@ class CharacterGun : public engine::Component {
     FPS_COMPONENT(CharacterGun)
 public:
     CharacterGun();
+    static const engine::FieldTable& publishedFields();
 
     float range = 60.0f;
     engine::LayerMask mask;

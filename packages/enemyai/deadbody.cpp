@@ -20,10 +20,14 @@ namespace {
 constexpr const char* kDeadParameter = "dead";
 }
 
-DeadBody::DeadBody() {
-    field("removeDelay", removeDelay);
-    field("tempSpawnBoss", tempSpawnBoss);
-    field("isDead", [this] { return dead_; });
+const engine::FieldTable& DeadBody::publishedFields() {
+    using C = DeadBody;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, removeDelay),
+        FPS_FIELD(C, tempSpawnBoss),
+        {"isDead", [](const C& c) { return c.dead_; }},
+    });
+    return table;
 }
 
 void DeadBody::die() {

@@ -15,7 +15,7 @@ namespace enemyai {
 class DeadBody : public engine::Component {
     FPS_COMPONENT(DeadBody)
 public:
-    DeadBody();
+    static const engine::FieldTable& publishedFields();
 
     float removeDelay = 5.0f;
     // Set by the campaign's death step once this enemy has called the boss.

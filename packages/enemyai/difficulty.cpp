@@ -2,12 +2,18 @@
 
 namespace enemyai {
 
-Difficulty::Difficulty(const char* typeName, const DifficultySettings& s)
-    : reactionTime(s.reactionTime), aimError(s.aimError), fireRate(s.fireRate), damage(s.damage), typeName_(typeName) {
-    field("reactionTime", reactionTime);
-    field("aimError", aimError);
-    field("fireRate", fireRate);
-    field("damage", damage);
+const engine::FieldTable& Difficulty::publishedFields() {
+    using C = Difficulty;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, reactionTime),
+        FPS_FIELD(C, aimError),
+        FPS_FIELD(C, fireRate),
+        FPS_FIELD(C, damage),
+    });
+    return table;
 }
+
+Difficulty::Difficulty(const char* typeName, const DifficultySettings& s)
+    : reactionTime(s.reactionTime), aimError(s.aimError), fireRate(s.fireRate), damage(s.damage), typeName_(typeName) {}
 
 }  // namespace enemyai

@@ -22,8 +22,10 @@ class Difficulty : public engine::Component {
 public:
     // `typeName` must outlive the component: the templates pass literals.
     Difficulty(const char* typeName, const DifficultySettings& settings);
+    static const engine::FieldTable& publishedFields();
 
     const char* typeName() const override { return typeName_; }
+    const engine::FieldTable& fieldTable() const override { return publishedFields(); }
 
     float reactionTime;
     float aimError;

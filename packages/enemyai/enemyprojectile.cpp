@@ -7,11 +7,17 @@
 
 namespace enemyai {
 
-EnemyProjectile::EnemyProjectile() : mask_(EnemyLayers::shotMask()) {
-    field("speed", speed);
-    field("lifetime", lifetime);
-    field("damage", damage);
+const engine::FieldTable& EnemyProjectile::publishedFields() {
+    using C = EnemyProjectile;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, speed),
+        FPS_FIELD(C, lifetime),
+        FPS_FIELD(C, damage),
+    });
+    return table;
 }
+
+EnemyProjectile::EnemyProjectile() : mask_(EnemyLayers::shotMask()) {}
 
 void EnemyProjectile::launch(const ShotSource& source, float amount, engine::LayerMask mask) {
     source_ = source;

@@ -12,6 +12,7 @@ class EnemyProjectile : public engine::Component {
     FPS_COMPONENT(EnemyProjectile)
 public:
     EnemyProjectile();
+    static const engine::FieldTable& publishedFields();
 
     float speed = 30.0f;
     float lifetime = 4.0f;

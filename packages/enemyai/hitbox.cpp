@@ -6,8 +6,15 @@
 
 namespace enemyai {
 
+const engine::FieldTable& HitBox::publishedFields() {
+    using C = HitBox;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, damageMultiplier),
+    });
+    return table;
+}
+
 HitBox::HitBox() {
-    field("damageMultiplier", damageMultiplier);
     operation("ApplyDamage", [this](const engine::Value& v) { ApplyDamage(v.asFloat()); });
 }
 

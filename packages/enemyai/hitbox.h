@@ -16,6 +16,7 @@ class HitBox : public engine::Component {
     FPS_COMPONENT(HitBox)
 public:
     HitBox();
+    static const engine::FieldTable& publishedFields();
 
     float damageMultiplier = 1.0f;
 

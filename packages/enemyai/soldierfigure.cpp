@@ -190,9 +190,13 @@ void stride(FigurePose& p, float phase, float swing, float knee) {
 
 }  // namespace
 
-SoldierFigure::SoldierFigure() {
-    field("team", team);
-    field("size", size);
+const engine::FieldTable& SoldierFigure::publishedFields() {
+    using C = SoldierFigure;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, team),
+        FPS_FIELD(C, size),
+    });
+    return table;
 }
 
 SoldierFigure& SoldierFigure::build(SceneObject& root, int side, float scale) {

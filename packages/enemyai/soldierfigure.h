@@ -56,7 +56,7 @@ struct FigurePose {
 class SoldierFigure : public engine::Component, public HitListener {
     FPS_COMPONENT(SoldierFigure)
 public:
-    SoldierFigure();
+    static const engine::FieldTable& publishedFields();
 
     // The animator's clip names.
     static constexpr const char* kIdle = "idle";

@@ -7,10 +7,14 @@
 
 namespace killfeed {
 
-KillFeedEntry::KillFeedEntry() {
-    field("Killer", Killer);
-    field("Killed", Killed);
-    field("GunID", GunID);
+const engine::FieldTable& KillFeedEntry::publishedFields() {
+    using C = KillFeedEntry;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, Killer),
+        FPS_FIELD(C, Killed),
+        FPS_FIELD(C, GunID),
+    });
+    return table;
 }
 
 void KillFeedEntry::Initialise(const KillFeed& feed) {

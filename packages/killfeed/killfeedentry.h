@@ -18,7 +18,7 @@ namespace killfeed {
 class KillFeedEntry : public engine::Component {
     FPS_COMPONENT(KillFeedEntry)
 public:
-    KillFeedEntry();
+    static const engine::FieldTable& publishedFields();
 
     // Fills the texts and removes the entry after the record's TimeToShow.
     void Initialise(const KillFeed& feed);

@@ -8,11 +8,15 @@ namespace killfeed {
 
 std::string unnamedWeapon(int gunId) { return "#" + std::to_string(gunId); }
 
-KillFeedHub::KillFeedHub() {
-    field("instance", engine::Shared::reader<KillFeedHub>());
-    field("localKillMode", localKillMode);
-    field("weaponKillsReceived", weaponKillsReceived);
-    field("localKillsRaised", localKillsRaised);
+const engine::FieldTable& KillFeedHub::publishedFields() {
+    using C = KillFeedHub;
+    static const engine::FieldTable table = engine::publish<C>({
+        {"instance", engine::Shared::reader<KillFeedHub>()},
+        FPS_FIELD(C, localKillMode),
+        FPS_FIELD(C, weaponKillsReceived),
+        FPS_FIELD(C, localKillsRaised),
+    });
+    return table;
 }
 
 void KillFeedHub::awake() { engine::Shared::set(this); }

@@ -29,7 +29,7 @@ std::string unnamedWeapon(int gunId);
 class KillFeedHub : public engine::Component {
     FPS_COMPONENT(KillFeedHub)
 public:
-    KillFeedHub();
+    static const engine::FieldTable& publishedFields();
 
 
     void awake() override;

@@ -5,9 +5,13 @@
 
 namespace killfeed {
 
-LocalKillEntry::LocalKillEntry() {
-    field("timeToShow", timeToShow);
-    field("line", line);
+const engine::FieldTable& LocalKillEntry::publishedFields() {
+    using C = LocalKillEntry;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, timeToShow),
+        FPS_FIELD(C, line),
+    });
+    return table;
 }
 
 void LocalKillEntry::Initialise(const KillInfo& info, bool headShotEntry) {

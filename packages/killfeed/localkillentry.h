@@ -18,7 +18,7 @@ namespace killfeed {
 class LocalKillEntry : public engine::Component {
     FPS_COMPONENT(LocalKillEntry)
 public:
-    LocalKillEntry();
+    static const engine::FieldTable& publishedFields();
 
     // A head-shot entry shows the head-shot line; a plain one the kill itself.
     void Initialise(const KillInfo& info, bool headShotEntry);

@@ -5,9 +5,13 @@
 
 namespace killfeed {
 
-LocalKillIndividual::LocalKillIndividual() {
-    field("timeToShow", timeToShow);
-    field("line", line);
+const engine::FieldTable& LocalKillIndividual::publishedFields() {
+    using C = LocalKillIndividual;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, timeToShow),
+        FPS_FIELD(C, line),
+    });
+    return table;
 }
 
 void LocalKillIndividual::Show(const KillInfo& info) {

@@ -17,7 +17,7 @@ namespace killfeed {
 class LocalKillIndividual : public engine::Component {
     FPS_COMPONENT(LocalKillIndividual)
 public:
-    LocalKillIndividual();
+    static const engine::FieldTable& publishedFields();
 
     void Show(const KillInfo& info);
 

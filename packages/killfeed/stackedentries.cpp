@@ -5,7 +5,13 @@
 
 namespace killfeed {
 
-StackedEntries::StackedEntries() { field("spacing", spacing); }
+const engine::FieldTable& StackedEntries::publishedFields() {
+    using C = StackedEntries;
+    static const engine::FieldTable table = engine::publish<C>({
+        FPS_FIELD(C, spacing),
+    });
+    return table;
+}
 
 void StackedEntries::lateUpdate() {
     auto* panel = getComponent<engine::RectTransform>();

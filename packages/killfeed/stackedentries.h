@@ -8,7 +8,7 @@ namespace killfeed {
 class StackedEntries : public engine::Component {
     FPS_COMPONENT(StackedEntries)
 public:
-    StackedEntries();
+    static const engine::FieldTable& publishedFields();
 
     void lateUpdate() override;
 

@@ -84,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             });
         } else {
-            const auto& fields = c->fields().all();
+            const std::vector<engine::Field> fields = c->fields().all();
             if (fields.empty()) continue;
-            const engine::FieldBinding& f = fields[in.below(fields.size())];
+            const engine::Field& f = fields[in.below(fields.size())];
             const std::string value = in.text();
             eng->guard(c, engine::Engine::kMessage, [&] { (void)f.set(value); });
         }

@@ -84,7 +84,10 @@ TEST_F(RenderWorld, SkyFloorAndSoldiersOfBothSidesLandWhereTheCameraPutsThem) {
 class Sentry : public Component {
     FPS_COMPONENT(Sentry)
 public:
-    Sentry() { field("allegiance", allegiance); }
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<Sentry>({FPS_FIELD(Sentry, allegiance)});
+        return table;
+    }
     void awake() override {
         auto* look = object().addComponent<Shape>();
         look->kind = ShapeKind::Soldier;

@@ -18,7 +18,10 @@ class SkyPublisher : public Component {
     FPS_COMPONENT(SkyPublisher)
 public:
     std::string sky;
-    SkyPublisher() { field("sky", sky); }
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<SkyPublisher>({FPS_FIELD(SkyPublisher, sky)});
+        return table;
+    }
 };
 
 TEST(RenderSky, TheEnvironmentsSkyElseTheScenesElseDay) {

@@ -75,8 +75,8 @@ TEST(PlayerRig, OneTemplateCarriesTheBodyViewAndHudAllWired) {
                                 "MainCanvas",
                                 "focus"};
     for (const char* name : references) {
-        const FieldBinding* f = pc->fields().find(name);
-        ASSERT_NE(f, nullptr) << name;
+        const std::optional<Field> f = pc->fields().find(name);
+        ASSERT_TRUE(f.has_value()) << name;
         EXPECT_NE(f->get(), "") << name;
     }
     EXPECT_GE(pc->hurtsounds.size(), 2u);
@@ -137,7 +137,7 @@ TEST(PlayerRig, TheControllerPublishesItsDataModelAndOperations) {
         "aimingandcrouching",
         "playerDie",
     };
-    for (const char* name : names) EXPECT_NE(pc->fields().find(name), nullptr) << name;
+    for (const char* name : names) EXPECT_TRUE(pc->fields().find(name).has_value()) << name;
     for (const char* op : {"Damage", "crouchcheck", "wait", "AttackerDirection", "ApplyHitDirection"})
         EXPECT_TRUE(pc->operations().has(op)) << op;
 

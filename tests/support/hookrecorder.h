@@ -21,7 +21,10 @@ public:
     std::function<void(HookRecorder&)> onLateUpdate;
     std::function<void(HookRecorder&)> onDestroyed;
 
-    HookRecorder() { field("id", id); }
+    static const engine::FieldTable& publishedFields() {
+        static const engine::FieldTable table = engine::publish<HookRecorder>({FPS_FIELD(HookRecorder, id)});
+        return table;
+    }
 
     static std::vector<std::string>& journal() {
         static std::vector<std::string> lines;

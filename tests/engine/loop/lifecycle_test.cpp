@@ -226,10 +226,13 @@ public:
     float speed = 2.5f;
     std::string label = "plain";
     int countAtAwake = -1;
-    Tunable() {
-        field("count", count);
-        field("speed", speed);
-        field("label", label);
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<Tunable>({
+            FPS_FIELD(Tunable, count),
+            FPS_FIELD(Tunable, speed),
+            FPS_FIELD(Tunable, label),
+        });
+        return table;
     }
     void awake() override { countAtAwake = count; }
 };

@@ -47,45 +47,77 @@ public:
     float throughSetter = 0.0f;
     int setterCalls = 0;
 
-    Probe() {
-        field("count", count);
-        field("speed", speed);
-        field("range", range);
-        field("armed", armed);
-        field("label", label);
-        field("offset", offset);
-        field("facing", facing);
-        field("mask", mask);
-        field("anchor", anchor);
-        field("tint", tint);
-        field("target", target);
-        field("buddy", buddy);
-        field("spot", spot);
-        field("points", points);
-        field("recipe", recipe);
-        field("clip", clip);
-        field("clips", clips);
-        field("ammo", ammo);
-        field("owned", owned);
-        field(
-            "level", [this] { return throughSetter; },
-            [this](float v) {
-                ++setterCalls;
-                throughSetter = v;
-            });
-        field(
-            "positive", [this] { return throughSetter; },
-            [this](float v) {
-                if (v <= 0) return false;
-                throughSetter = v;
-                return true;
-            });
-        field("setterCalls", [this] { return setterCalls; });
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<Probe>({
+            FPS_FIELD(Probe, count),
+            FPS_FIELD(Probe, speed),
+            FPS_FIELD(Probe, range),
+            FPS_FIELD(Probe, armed),
+            FPS_FIELD(Probe, label),
+            FPS_FIELD(Probe, offset),
+            FPS_FIELD(Probe, facing),
+            FPS_FIELD(Probe, mask),
+            FPS_FIELD(Probe, anchor),
+            FPS_FIELD(Probe, tint),
+            FPS_FIELD(Probe, target),
+            FPS_FIELD(Probe, buddy),
+            FPS_FIELD(Probe, spot),
+            FPS_FIELD(Probe, points),
+            FPS_FIELD(Probe, recipe),
+            FPS_FIELD(Probe, clip),
+            FPS_FIELD(Probe, clips),
+            FPS_FIELD(Probe, ammo),
+            FPS_FIELD(Probe, owned),
+            {"level", [](const Probe& p) { return p.throughSetter; },
+             [](Probe& p, float v) {
+                 ++p.setterCalls;
+                 p.throughSetter = v;
+             }},
+            {"positive", [](const Probe& p) { return p.throughSetter; },
+             [](Probe& p, float v) {
+                 if (v <= 0) return false;
+                 p.throughSetter = v;
+                 return true;
+             }},
+            {"setterCalls", [](const Probe& p) { return p.setterCalls; }},
+        });
+        return table;
+    }
+};
+
+// A base class that publishes fields of its own, one of them reached through a member.
+class ProbeBase : public Component {
+public:
+    Ref<SceneObject> aim;
+    int shared = 1;
+    struct {
+        float spread = 0.5f;
+    } hit;
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<ProbeBase>({
+            FPS_FIELD(ProbeBase, aim),
+            FPS_FIELD(ProbeBase, shared),
+            {"hitSpread", [](ProbeBase& p) { return &p.hit.spread; }},
+        });
+        return table;
+    }
+};
+
+class DerivedProbe : public ProbeBase {
+    FPS_COMPONENT(DerivedProbe, "derivedProbe")
+public:
+    int own = 3;
+    static const FieldTable& publishedFields() {
+        static const FieldTable table = publish<DerivedProbe>({
+            {ProbeBase::publishedFields()},
+            FPS_FIELD(DerivedProbe, own),
+        });
+        return table;
     }
 };
 
 std::string printed(const Component& c, const std::string& name) {
-    const FieldBinding* f = c.fields().find(name);
+    const std::optional<Field> f = c.fields().find(name);
     return f ? f->get() : "<no field " + name + ">";
 }
 
@@ -203,4 +235,33 @@ TEST(Fields, APublishedReferenceNamesItselfByTypeAndFieldWhenItIsMissing) {
         EXPECT_EQ(e.field(), "Probe.target");
     }
     EXPECT_STREQ(p->buddy.name(), "Probe.buddy");
+}
+
+// One table for the class, read on each object: the base's fields come first, a
+// reference the base publishes is named after the type the object is published
+// as, and writing a field of one object leaves the others as they were.
+TEST(Fields, AClassTableListsItsBaseFirstAndServesEveryObjectOfTheClass) {
+    TestGame g;
+    auto* a = createObject("a")->addComponent<DerivedProbe>();
+    auto* b = createObject("b")->addComponent<DerivedProbe>();
+    EXPECT_EQ(&a->fieldTable(), &b->fieldTable());
+
+    std::vector<std::string> names;
+    for (const Field& f : a->fields().all()) names.push_back(f.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"aim", "shared", "hitSpread", "own"}));
+
+    ASSERT_TRUE(a->fields().find("hitSpread")->set("2.5"));
+    ASSERT_TRUE(a->fields().find("own")->set("7"));
+    EXPECT_EQ(a->hit.spread, 2.5f);
+    EXPECT_EQ(a->own, 7);
+    EXPECT_EQ(printed(*b, "hitSpread"), "0.5");
+    EXPECT_EQ(printed(*b, "own"), "3");
+    EXPECT_FALSE(a->fields().find("nothing"));
+
+    try {
+        (void)b->aim->name;
+        FAIL() << "no throw";
+    } catch (const MissingReference& e) {
+        EXPECT_EQ(e.field(), "derivedProbe.aim");
+    }
 }

@@ -8,8 +8,8 @@ namespace {
 
 TEST(ShapeFields, KindsReadAndWriteByNameAndAnUnknownNameChangesNothing) {
     Shape s;
-    const FieldBinding* kind = s.fields().find("kind");
-    ASSERT_NE(kind, nullptr);
+    const std::optional<Field> kind = s.fields().find("kind");
+    ASSERT_TRUE(kind.has_value());
     EXPECT_EQ(kind->get(), "box");
     for (const char* name : {"sphere", "capsule", "cylinder", "quad", "line", "soldier", "box"}) {
         EXPECT_TRUE(kind->set(name)) << name;

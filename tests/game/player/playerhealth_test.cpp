@@ -39,8 +39,8 @@ TEST_F(PlayerHealth, TheHudShowsATenthRoundedHalfToEven) {
         {"1000", "100", 1.0f}, {"573", "57", 0.57f}, {"5", "0", 0.0f},      {"15", "2", 0.02f},
         {"25", "2", 0.02f},    {"-4", "0", 0.0f},    {"-30", "-3", -0.03f},
     };
-    const FieldBinding* hp = pc->fields().find("hitpoints");
-    ASSERT_NE(hp, nullptr);
+    const std::optional<Field> hp = pc->fields().find("hitpoints");
+    ASSERT_TRUE(hp.has_value());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hitpoints);
         ASSERT_TRUE(hp->set(c.hitpoints));
