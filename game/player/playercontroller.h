@@ -63,10 +63,6 @@ public:
     // blast or blow that reaches the player sends its damage by name in between.
     void hitLanding(const enemyai::HitRecord& hit);
     void hitLanded();
-    // The record of the player's death while the player is dead: the hit that
-    // used up the last hit points (its attacker and weapon none for a fall), or,
-    // when no damage did (hit points set by hand), one naming the last attacker.
-    const enemyai::HitRecord* deathRecord() const { return death_ ? &*death_ : nullptr; }
     // Toggles the crouch when there is headroom and the player is not crouch-aiming.
     void crouchcheck();
     // Points a hit-direction arrow on the HUD toward where the attacker faces from; every
@@ -192,6 +188,9 @@ private:
     // The last attacker a hit named, and its weapon.
     enemyai::AttackerRecordPtr lastAttacker_;
     int lastWeapon_ = enemyai::HitRecord::kNoWeapon;
-    // Made at the death, dropped once the player has hit points again.
+    // The record of the player's death, which the death's events carry: the
+    // hit that used up the last hit points (its attacker and weapon none for a
+    // fall), or, when no damage did (hit points set by hand), one naming the
+    // last attacker. Made at the death, dropped once the player has hit points again.
     std::optional<enemyai::HitRecord> death_;
 };
