@@ -112,6 +112,7 @@ void Engine::reportError(Component* c, Hook hook, const std::string& what) {
 void Engine::componentAttached(Component* c) {
     SceneObject& o = c->object();
     o.scene().components_.push_back(c);
+    for (auto& pass : o.scene().passes_) pass.push_back(c);
     if (buildDepth_ > 0) {
         // The builder sets scene values after adding the component; outside
         // values go over them when the build ends, on inactive objects too.
@@ -257,6 +258,7 @@ void Engine::freeDestroyed() {
     destroyPending_ = false;
     Scene& s = *scene_;
     std::erase_if(s.components_, [](Component* c) { return !c->alive(); });
+    for (auto& pass : s.passes_) std::erase_if(pass, [](Component* c) { return !c->alive(); });
     std::erase_if(waitingStart_, [](Component* c) { return !c->alive(); });
     std::erase_if(s.written_, [](Transform* t) { return t->object().isDestroyed(); });
     for (const auto& o : s.objects_) {
@@ -381,6 +383,29 @@ void Engine::runStarts() {
     waitingStart_.insert(waitingStart_.end(), waiting.begin(), waiting.end());
 }
 
+void Engine::runPass(int pass) {
+    static constexpr Hook kHooks[] = {kFixedUpdate, kUpdate, kLateUpdate};
+    static constexpr unsigned kIdle[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate,
+                                         Component::kIdleLateUpdate};
+    const Hook hook = kHooks[pass];
+    const unsigned idle = kIdle[pass];
+    // Those made during the pass wait for the next one, as in a scan of the
+    // scene's components; a component found to have no such hook leaves the list.
+    bool foundIdle = false;
+    size_t n = scene_->passes_[pass].size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = scene_->passes_[pass][i];
+        if (!c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) continue;
+        switch (pass) {
+            case kFixedStepPass: guard(c, hook, [c] { c->fixedUpdate(); }); break;
+            case kUpdatePass: guard(c, hook, [c] { c->update(); }); break;
+            default: guard(c, hook, [c] { c->lateUpdate(); }); break;
+        }
+        foundIdle = foundIdle || (c->idleHooks_ & idle) != 0;
+    }
+    if (foundIdle) std::erase_if(scene_->passes_[pass], [idle](Component* c) { return (c->idleHooks_ & idle) != 0; });
+}
+
 void Engine::runFixedSteps() {
     constexpr double kTolerance = 1e-7;
     fixedAccumulator_ += time_.deltaTime;
@@ -390,12 +415,7 @@ void Engine::runFixedSteps() {
         ++steps;
         time_.inFixedStep = true;
         time_.fixedTime += time_.fixedDeltaTime;
-        size_t n = scene_->components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = scene_->components_[i];
-            if (!c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) continue;
-            guard(c, kFixedUpdate, [c] { c->fixedUpdate(); });
-        }
+        runPass(kFixedStepPass);
         for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->fixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
@@ -421,23 +441,13 @@ void Engine::frame(double dt) {
     runFixedSteps();
     runStarts();
 
-    size_t n = scene_->components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = scene_->components_[i];
-        if (!c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) continue;
-        guard(c, kUpdate, [c] { c->update(); });
-    }
+    runPass(kUpdatePass);
 
     sequences_.tick();
     runInvokesAndTimers();
     for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->frameUpdate();
 
-    n = scene_->components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = scene_->components_[i];
-        if (!c->started_ || !c->alive() || !c->enabled_ || !c->object().activeInHierarchy()) continue;
-        guard(c, kLateUpdate, [c] { c->lateUpdate(); });
-    }
+    runPass(kLatePass);
 
     for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->endOfFrame();
     sequences_.tickEndOfFrame();
@@ -482,8 +492,10 @@ void Engine::performLoad(const SceneEntry& e) {
         next->objects_.push_back(std::move(o));
     }
     next->components_ = std::move(scene_->components_);
+    for (int pass = 0; pass < 3; ++pass) next->passes_[pass] = std::move(scene_->passes_[pass]);
     scene_->objects_.clear();
     scene_->components_.clear();
+    for (auto& pass : scene_->passes_) pass.clear();
     scene_ = std::move(next);
     time_.sceneStartTime = time_.time;
 

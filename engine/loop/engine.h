@@ -148,6 +148,10 @@ private:
     void reportOverride(const FieldOverride& o, const std::string& problem);
     void runFinalHooks();
     void runStarts();
+    // One per-frame pass over the scene's components: every `fixedUpdate`,
+    // every `update` or every `lateUpdate`, in creation order.
+    enum Pass : int { kFixedStepPass = 0, kUpdatePass = 1, kLatePass = 2 };
+    void runPass(int pass);
     void runFixedSteps();
     void runInvokesAndTimers();
     void freeDestroyed();

@@ -31,9 +31,18 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
     return {a.x * s, a.y * s, a.z * s, std::cos(h)};
 }
 
+namespace {
+// angleAxis about an axis of unit length: normalising it would give it back as it is.
+Quat turnAbout(float degrees, Vec3 unitAxis) {
+    float h = degrees * kDeg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(h)};
+}
+}  // namespace
+
 Quat Quat::euler(float pitchX, float yawY, float rollZ) {
     // Z first, then X, then Y: q = qy * qx * qz
-    return angleAxis(yawY, Vec3::up()) * angleAxis(pitchX, Vec3::right()) * angleAxis(rollZ, Vec3::forward());
+    return turnAbout(yawY, Vec3::up()) * turnAbout(pitchX, Vec3::right()) * turnAbout(rollZ, Vec3::forward());
 }
 
 Quat Quat::operator*(const Quat& o) const {

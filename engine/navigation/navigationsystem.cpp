@@ -257,16 +257,18 @@ NavPath NavigationSystem::calculatePath(Vec3 from, Vec3 to) {
         return out;
     if (dtStatusFailed(query_->findNearestPoly(&b.x, kPathSnapExtents, &filter, &endRef, end)) || !endRef) return out;
 
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    // Room for the longest path, made once per thread: paths are asked for
+    // several times a second per character, and Detour writes before it reads.
+    thread_local std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;
     dtStatus status = query_->findPath(startRef, endRef, start, end, &filter, polys.data(), &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return out;
     bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
     if (partial) query_->closestPointOnPoly(polys[count - 1], end, end, nullptr);
 
-    std::vector<float> corners(static_cast<size_t>(kMaxPathPolys) * 3);
-    std::vector<unsigned char> flags(kMaxPathPolys);
-    std::vector<dtPolyRef> refs(kMaxPathPolys);
+    thread_local std::vector<float> corners(static_cast<size_t>(kMaxPathPolys) * 3);
+    thread_local std::vector<unsigned char> flags(kMaxPathPolys);
+    thread_local std::vector<dtPolyRef> refs(kMaxPathPolys);
     int cornerCount = 0;
     if (dtStatusFailed(query_->findStraightPath(start, end, polys.data(), count, corners.data(), flags.data(),
                                                 refs.data(), &cornerCount, kMaxPathPolys)))

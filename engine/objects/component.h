@@ -75,12 +75,14 @@ public:
     // has woken and been enabled, so their awake state may be read.
     virtual void start() {}
     // Each fixed step (0.02 s of game time), before the physics step: forces and moves.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
     // Once a frame, after the fixed steps: the game logic of the frame.
-    virtual void update() {}
+    virtual void update() { idleHooks_ |= kIdleUpdate; }
     // Once a frame, after every update and the sequences and invokes due: follow-ups
     // such as cameras that trail what moved this frame.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { idleHooks_ |= kIdleLateUpdate; }
+    // (The three defaults above note that the class leaves that hook as it is:
+    // the engine's per-frame passes then leave the component out.)
     // When it is disabled, its object deactivated, or before onDestroy. On deactivation
     // or destroy its sequences have already ended; disabled alone, they go on.
     virtual void onDisable() {}
@@ -92,6 +94,9 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
+    // The physics world looks through every component of each moved object for
+    // its colliders many times a frame; a virtual call is far cheaper there than a cast.
+    virtual Collider* asCollider() { return nullptr; }
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;
@@ -166,6 +171,10 @@ private:
     // Rises with every component made: the creation order the loop keeps.
     unsigned long long serial_;
     unsigned reportedHooks_ = 0;  // one error line per hook kind
+    static constexpr unsigned kIdleFixedUpdate = 1;
+    static constexpr unsigned kIdleUpdate = 2;
+    static constexpr unsigned kIdleLateUpdate = 4;
+    unsigned idleHooks_ = 0;  // per-frame hooks this component's class does not have
     OperationTable operations_;
 };
 

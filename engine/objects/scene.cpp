@@ -11,6 +11,7 @@ std::uint64_t Scene::nextRound() {
 
 Scene::~Scene() {
     components_.clear();
+    for (auto& pass : passes_) pass.clear();
     objects_.clear();
 }
 

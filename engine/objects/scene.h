@@ -56,16 +56,17 @@ public:
     // First live component with this published type name (active or not).
     Component* findComponentByType(const std::string& typeName) const;
 
-    // The transforms written since the last walk (each listed once, by its
+    // The transforms written since the last look (each listed once, by its
     // own write), so a reader of poses (the physics world) looks only at what
-    // moved. `visit` gets each of them and everything under them, each once
-    // and none destroyed; then the list starts again.
+    // moved: `each` gets each of them that is not destroyed, and looks under
+    // it by itself; then the list starts again.
     template <class F>
-    void walkWritten(F&& visit) {
+    void takeWritten(F&& each) {
         std::vector<Transform*> written;
         written.swap(written_);
         round_ = nextRound();
-        for (Transform* t : written) visitTree(*t, round_, visit);
+        for (Transform* t : written)
+            if (!t->object().isDestroyed()) each(*t);
     }
     // For a reader that looks at everything anyway.
     void forgetWritten() {
@@ -88,19 +89,15 @@ private:
 
     // Unique across every scene, so a transform kept into a new scene is not taken as listed there.
     static std::uint64_t nextRound();
-    template <class F>
-    static void visitTree(Transform& t, std::uint64_t walk, F& visit) {
-        if (t.visitedIn_ == walk || t.object().isDestroyed()) return;
-        t.visitedIn_ = walk;
-        visit(t);
-        for (Transform* child : t.children()) visitTree(*child, walk, visit);
-    }
 
     std::string name_;
     int buildIndex_;
     Engine* engine_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // For each per-frame pass (fixed step, update, late update), the
+    // components in creation order less those whose class has no such hook.
+    std::vector<Component*> passes_[3];
     std::vector<Transform*> written_;
     std::uint64_t round_ = nextRound();
 };

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 std::uint64_t gStampCounter = 0;
-}
+std::uint64_t gHierarchyCounter = 0;
+}  // namespace
 
 void Transform::touch() {
     stamp_ = ++gStampCounter;
@@ -17,6 +18,8 @@ void Transform::touch() {
 }
 
 std::uint64_t Transform::latestStamp() { return gStampCounter; }
+
+std::uint64_t Transform::hierarchyStamp() { return gHierarchyCounter; }
 
 std::uint64_t Transform::worldStamp() const {
     std::uint64_t s = stamp_;
@@ -100,6 +103,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    ++gHierarchyCounter;
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -112,6 +116,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    ++gHierarchyCounter;
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);

@@ -76,6 +76,9 @@ public:
     std::uint64_t worldStamp() const;
     // The newest stamp any transform has taken: unchanged means nothing moved.
     static std::uint64_t latestStamp();
+    // Rises whenever any transform is put under another or taken out from
+    // under one: unchanged means every tree still holds what it held.
+    static std::uint64_t hierarchyStamp();
 
 private:
     friend class SceneObject;
@@ -91,8 +94,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = 0;
-    std::uint64_t listedIn_ = 0;   // the scene's round of written transforms this one is in
-    std::uint64_t visitedIn_ = 0;  // the last walk of those rounds that reached it
+    std::uint64_t listedIn_ = 0;  // the scene's round of written transforms this one is in
 };
 
 }  // namespace engine

@@ -134,7 +134,16 @@ unsigned CharacterMover::move(Vec3 delta) {
 
     const Vec3 start = transform().transformPoint(center());
     const Vec3 from = world.depenetrateMover(*this, start);
-    const bool walking = Vec3{delta.x, 0, delta.z}.magnitude() >= kMoverMinimumMove;
+    const float across = Vec3{delta.x, 0, delta.z}.magnitude();
+    const bool walking = across >= kMoverMinimumMove;
+    // Where the sweeps below mostly go: up by a jump or a step, across, down by
+    // the step and the fall and a feel for the ground, each sweep pushed off a
+    // skin from what it meets.
+    const float slack = skinWidth_ * (2.0f * static_cast<float>(kMoverSlideIterations) + 2.0f) + kMoverApartGap;
+    const float lift = std::max(std::max(delta.y, 0.0f), stepHeight_ + skinWidth_);
+    const float drop = stepHeight_ + skinWidth_ + std::max(-delta.y, 0.0f) + skinWidth_ * kMoverGroundProbeSkins;
+    world.gatherMoverNeighbours(*this, from - Vec3{across + slack, drop + slack, across + slack},
+                                from + Vec3{across + slack, lift + slack, across + slack});
     MoveOutcome result = slideMove(world, *this, from, delta, walking && delta.y <= 0 && stepHeight_ > 0);
     // Lifted against something too high to step onto, the walker would end up
     // perched on its edge: walk at ground level instead.
@@ -153,6 +162,7 @@ unsigned CharacterMover::move(Vec3 delta) {
         }
     }
 
+    world.forgetMoverNeighbours();
     // Nor does it move when the sums overflow or it was put at NaN.
     if (!isFinite(result.position)) {
         world.endOwnMove(begun, transform());

@@ -43,6 +43,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    Collider* asCollider() final { return this; }
 
 protected:
     // Subclasses call this when a size changes, so the shape is rebuilt

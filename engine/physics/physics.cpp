@@ -16,6 +16,11 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float m
     return PhysicsWorld::current().raycastAll(origin, direction, maxDistance, mask);
 }
 
+std::optional<RaycastHit> Physics::raycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                               const Transform& ignored) {
+    return PhysicsWorld::current().raycastPast(origin, direction, maxDistance, mask, ignored);
+}
+
 std::optional<RaycastHit> Physics::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                               LayerMask mask) {
     return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, mask);

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 // Whether a query also meets trigger volumes (an explosion does; sight lines do not).
 enum class TriggerQuery { Ignore, Collide };
@@ -29,6 +30,10 @@ struct Physics {
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                               LayerMask mask = LayerMask::defaultLayers());
+    // The nearest of those hits that is not on `ignored` or under it (a ray
+    // leaving a body through its own parts), without listing the rest.
+    static std::optional<RaycastHit> raycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                                 const Transform& ignored);
 
     // A sphere of `radius` swept from `origin` along `direction`; colliders
     // that already overlap the sphere at the origin are not hit. `distance`

@@ -17,6 +17,10 @@ inline constexpr int kTreeRebuildAfter = 256;
 inline constexpr float kFirstRayPiece = 16.0f;
 inline constexpr float kRayPieceGrowth = 4.0f;
 
+// A ray looking for its nearest hit skips a shape whose box it enters farther
+// than this beyond the nearest hit so far: far more than a cast's own error.
+inline constexpr float kRayCullSlack = 0.01f;
+
 // Character mover: a surface hit at a grazing angle closer than this (as a
 // cosine) to the motion is moved along, not stopped at.
 inline constexpr float kMoverParallel = 1e-3f;
@@ -24,6 +28,9 @@ inline constexpr int kMoverDepenetrationRounds = 4;
 inline constexpr float kMoverPenetrationSlop = 1e-3f;
 inline constexpr int kMoverSlideIterations = 4;
 inline constexpr float kMoverMinimumMove = 1e-5f;
+// Shapes whose own boxes stay this far apart cannot meet in a walker's sweep
+// or overlap test (Bullet's casts stop 0.001 short of a surface).
+inline constexpr float kMoverApartGap = 0.01f;
 // How far below, in skin widths, a walker that stood on the ground feels for it again.
 inline constexpr float kMoverGroundProbeSkins = 3.0f;
 

@@ -48,6 +48,42 @@ bool hasFiniteBox(const btCollisionShape& shape) {
     return isFinite(lo) && isFinite(hi);
 }
 
+// The broadphase keeps every box grown by Bullet's contact threshold, so a
+// walker resting a skin above the floor still finds the floor's box in each of
+// its sweeps and runs the full convex cast against it. The box round the shape
+// itself is tight: a shape that stays farther than `kMoverApartGap` outside the
+// region `lo`..`hi` on some axis cannot come within Bullet's hit distance, and
+// skipping it changes nothing the sweep or the overlap test would find.
+bool apartFrom(const btBroadphaseProxy* bp, const btVector3& lo, const btVector3& hi) {
+    const auto* o = static_cast<const btCollisionObject*>(bp->m_clientObject);
+    btVector3 olo, ohi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), olo, ohi);
+    for (int i = 0; i < 3; ++i)
+        if (olo[i] > hi[i] + kMoverApartGap || ohi[i] < lo[i] - kMoverApartGap) return true;
+    return false;
+}
+
+// Walkers' capsules stand upright, so two of them can only meet where the
+// moving one's axis, on its way from `from` to `to`, comes within the sum of
+// their radii of the other's axis seen from above. Most walkers next to a
+// walker are beside it, not in its way: their boxes overlap its sweep, their
+// capsules cannot meet it.
+bool walkerOutOfReach(const btBroadphaseProxy* bp, const ColliderProxy& q, const btVector3& from, const btVector3& to,
+                      float radius) {
+    if (!q.mover) return false;
+    const auto* o = static_cast<const btCollisionObject*>(bp->m_clientObject);
+    const auto* capsule = static_cast<const btCapsuleShape*>(o->getCollisionShape());
+    const btVector3& c = o->getWorldTransform().getOrigin();
+    const float ax = from.x(), az = from.z();
+    const float dx = to.x() - ax, dz = to.z() - az;
+    const float length2 = dx * dx + dz * dz;
+    float t = length2 > 0 ? ((c.x() - ax) * dx + (c.z() - az) * dz) / length2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float ox = c.x() - (ax + t * dx), oz = c.z() - (az + t * dz);
+    const float reach = radius + capsule->getRadius() + kMoverApartGap;
+    return ox * ox + oz * oz > reach * reach;
+}
+
 Vec3 hitNormal(const btCollisionObject* o, const btVector3& n, bool inWorld) {
     return fromBt(inWorld ? n : o->getWorldTransform().getBasis() * n);
 }
@@ -114,6 +150,7 @@ void PhysicsWorld::add(Collider& c) {
     p->index = proxies_.size();
     c.proxy_ = p.get();
     proxies_.push_back(std::move(p));
+    ++layout_;
     watches_.push_back({&c.transform(), 0, false});
     // A body on this object that has no shape yet takes this one.
     if (Rigidbody* rb = c.object().getComponent<Rigidbody>(); rb && rb->body_->world && !rb->body_->carrier)
@@ -146,6 +183,9 @@ void PhysicsWorld::remove(Collider& c, bool silently) {
     watches_[i] = watches_.back();
     watches_.pop_back();
     structureDirty_ = true;
+    // The lists of colliders under each tree may hold this one: they go, and are made again when asked for.
+    trees_.clear();
+    ++layout_;
     if (silently) return;
     if (carried && carried->body_->world) attachBody(*carried);
     for (const Contact& g : gone) deliver(TriggerEvent::Exit, *g.a, *g.b);
@@ -224,18 +264,19 @@ void PhysicsWorld::sync() {
     if (!structureDirty_) {
         // Only poses changed: what was written, and what hangs under it, is all
         // that can differ. Taken in the world's own order, as a full scan would.
-        std::vector<ColliderProxy*> stale;
-        engine_.scene().walkWritten([&](Transform& t) {
-            for (const auto& comp : t.object().components()) {
-                auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
-                ColliderProxy* p = c ? c->proxy_ : nullptr;
-                if (!p || p->world != this) continue;
+        std::vector<ColliderProxy*>& stale = stale_;
+        stale.clear();
+        engine_.scene().takeWritten([&](Transform& t) {
+            for (ColliderProxy* p : collidersUnder(t)) {
+                if (!p->alive()) continue;
                 const Watch& w = watches_[p->index];
                 if (p->needsRebuild || w.transform->worldStamp() != w.stamp) stale.push_back(p);
             }
         });
         std::sort(stale.begin(), stale.end(),
                   [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+        // Two written transforms, one under the other, list the colliders below both.
+        stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
         for (ColliderProxy* p : stale) syncProxy(*p);
         moved = false;
     }
@@ -269,13 +310,19 @@ void PhysicsWorld::endOwnMoves(std::uint64_t begun) {
     if (begun != seenEpoch_ || structureDirty_) return;
     syncMoving();
     seenEpoch_ = epoch;
+    // The world now holds every write listed so far: a walk of the list would find nothing.
+    engine_.scene().forgetWritten();
 }
 
 void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
     std::uint64_t epoch = transformEpoch();
     if (begun != seenEpoch_ || structureDirty_) return;
-    std::vector<ColliderProxy*> stale;
-    collectMovingTree(moved, stale);
+    std::vector<ColliderProxy*>& stale = stale_;
+    stale.clear();
+    for (ColliderProxy* p : collidersUnder(moved)) {
+        const Watch& w = watches_[p->index];
+        if (p->alive() && w.moves && w.transform->worldStamp() != w.stamp) stale.push_back(p);
+    }
     // In the world's own order, as a scan of every collider would take them:
     // the order boxes are updated in shapes Bullet's tree, and with it what a
     // step of the bodies comes to.
@@ -283,17 +330,32 @@ void PhysicsWorld::endOwnMove(std::uint64_t begun, Transform& moved) {
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
     for (ColliderProxy* p : stale) syncProxy(*p);
     seenEpoch_ = epoch;
+    // What was listed before the move was synced by `beginOwnMoves`, the move's
+    // own writes just now: the next query need not walk them again.
+    engine_.scene().forgetWritten();
 }
 
-void PhysicsWorld::collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const {
+const std::vector<ColliderProxy*>& PhysicsWorld::collidersUnder(Transform& root) {
+    const std::uint64_t hierarchy = Transform::hierarchyStamp();
+    if (trees_.size() > kMostTreesKept) trees_.clear();
+    Tree& tree = trees_[&root];
+    if (tree.built && tree.hierarchy == hierarchy && tree.layout == layout_) return tree.colliders;
+    tree.colliders.clear();
+    collectTree(root, tree.colliders);
+    tree.built = true;
+    tree.hierarchy = hierarchy;
+    tree.layout = layout_;
+    return tree.colliders;
+}
+
+void PhysicsWorld::collectTree(Transform& t, std::vector<ColliderProxy*>& out) const {
+    if (t.object().isDestroyed()) return;
     for (const auto& comp : t.object().components()) {
-        auto* c = comp->alive() ? dynamic_cast<Collider*>(comp.get()) : nullptr;
+        auto* c = comp->alive() ? comp->asCollider() : nullptr;
         ColliderProxy* p = c ? c->proxy_ : nullptr;
-        if (!p || p->world != this) continue;
-        const Watch& w = watches_[p->index];
-        if (w.moves && w.transform->worldStamp() != w.stamp) stale.push_back(p);
+        if (p && p->world == this) out.push_back(p);
     }
-    for (Transform* child : t.children()) collectMovingTree(*child, stale);
+    for (Transform* child : t.children()) collectTree(*child, out);
 }
 
 void PhysicsWorld::syncMoving() {
@@ -359,6 +421,7 @@ void PhysicsWorld::rebuild(ColliderProxy& p) {
     p.scale = t.lossyScale();
     p.trigger = c.isTrigger_;
     p.mover = c.isCharacterMover();
+    ++layout_;
     const CharacterMover* walker = c.getComponentInParent<CharacterMover>();
     p.moves = p.mover || c.getComponentInParent<Rigidbody>() || walker;
     p.walker = p.mover ? nullptr : walker;
@@ -506,18 +569,33 @@ void PhysicsWorld::updateTriggers() {
         Contact contact;
     };
     std::vector<Found> found;
+    // Nothing moves while the triggers are tested: the body and the walker
+    // each collider rides on are looked up once, however many triggers meet it.
+    struct Carriers {
+        bool known = false;
+        const Rigidbody* body = nullptr;
+        const CharacterMover* walker = nullptr;
+    };
+    std::vector<Carriers> carriers(proxies_.size());
+    auto carriersOf = [&](const ColliderProxy& q) -> const Carriers& {
+        Carriers& c = carriers[q.index];
+        if (!c.known) {
+            c = {true, q.owner->attachedRigidbody(), q.owner->getComponentInParent<CharacterMover>()};
+        }
+        return c;
+    };
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
         ColliderProxy* p = proxies_[i].get();
         if (!p->trigger || !p->inWorld || !p->alive()) continue;
-        const Rigidbody* ownBody = p->owner->attachedRigidbody();
-        const CharacterMover* ownMover = p->owner->getComponentInParent<CharacterMover>();
+        const Rigidbody* ownBody = carriersOf(*p).body;
+        const CharacterMover* ownMover = carriersOf(*p).walker;
         TouchCollector touch(p->object.get(), [&](const ColliderProxy* q) {
             if (!q || q == p || !q->alive() || !q->inWorld) return false;
             if (!p->moves && !q->moves) return false;  // two pieces of scenery never report
             if (&q->owner->object() == &p->owner->object()) return false;
             // Parts of one body or one walker do not trigger each other.
-            if (ownBody && q->owner->attachedRigidbody() == ownBody) return false;
-            if (ownMover && q->owner->getComponentInParent<CharacterMover>() == ownMover) return false;
+            if (ownBody && carriersOf(*q).body == ownBody) return false;
+            if (ownMover && carriersOf(*q).walker == ownMover) return false;
             return true;
         });
         world_->contactTest(p->object.get(), touch);
@@ -649,6 +727,55 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
         hits.push_back(makeHit(*p, origin + dir * d, hit.second, d));
     }
     return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                                    const Transform& ignored) {
+    sync();
+    Vec3 dir = direction.normalized();
+    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
+    float length = rayLength(origin, dir, maxDistance);
+    if (length <= 0) return std::nullopt;
+
+    // The nearest of what `raycastAll` would list outside the tree, worked out
+    // the same way (one ray over the whole length, each shape's own cast), so
+    // it is the same hit: of equal distances the first met wins, as the
+    // stable sort there keeps it first.
+    struct ClosestOutside : btCollisionWorld::RayResultCallback {
+        LayerMask mask;
+        const Transform* ignored = nullptr;
+        Vec3 normal;
+        btVector3 from, to;
+        btScalar slack = 0;
+        bool needsCollision(btBroadphaseProxy* bp) const override {
+            // A shape whose box the ray enters clearly beyond the nearest hit
+            // so far cannot be nearer; the slack keeps a near tie in the test.
+            btScalar enter = m_closestHitFraction + slack;
+            btVector3 n;
+            if (m_collisionObject && !btRayAabb(from, to, bp->m_aabbMin, bp->m_aabbMax, enter, n)) return false;
+            const ColliderProxy* q = proxyOfHandle(bp);
+            return queryable(q, mask) && !inTree(q, *ignored);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+            if (r.m_hitFraction <= 0) return m_closestHitFraction;
+            if (m_collisionObject && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            normal = hitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld);
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.mask = mask;
+    cb.ignored = &ignored;
+    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    cb.from = toBt(origin);
+    cb.to = toBt(origin + dir * length);
+    cb.slack = kRayCullSlack / length;
+    world_->rayTest(cb.from, cb.to, cb);
+    if (!cb.m_collisionObject) return std::nullopt;
+    auto* p = const_cast<ColliderProxy*>(engine::proxyOf(cb.m_collisionObject));
+    float d = cb.m_closestHitFraction * length;
+    return makeHit(*p, origin + dir * d, cb.normal, d);
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
@@ -824,7 +951,8 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMo
     struct MoverSweep : btCollisionWorld::ConvexResultCallback {
         const ColliderProxy* self;
         const Transform* root;
-        btVector3 dir, from, to, grow;
+        btVector3 dir, from, to, grow, sweptLo, sweptHi;
+        float radius = 0;
         SweepHit hit;
         bool any = false;
         bool needsCollision(btBroadphaseProxy* bp) const override {
@@ -832,7 +960,8 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMo
             btVector3 n;
             if (!btRayAabb(from, to, bp->m_aabbMin - grow, bp->m_aabbMax + grow, enter, n)) return false;
             const ColliderProxy* q = proxyOfHandle(bp);
-            return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !inTree(q, *root);
+            return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !inTree(q, *root) &&
+                   !apartFrom(bp, sweptLo, sweptHi) && !walkerOutOfReach(bp, *q, from, to, radius);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
             Vec3 n = hitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld);
@@ -853,11 +982,86 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepMover(const CharacterMo
     btVector3 lo, hi;
     self->shape->getAabb(btTransform::getIdentity(), lo, hi);
     cb.grow = hi;
+    cb.radius = static_cast<const btCapsuleShape*>(self->shape.get())->getRadius();
+    // The box the capsule passes through on its way: the capsule's box stretched along the motion.
+    cb.sweptLo = cb.from;
+    cb.sweptLo.setMin(cb.to);
+    cb.sweptLo -= hi;
+    cb.sweptHi = cb.from;
+    cb.sweptHi.setMax(cb.to);
+    cb.sweptHi += hi;
     btTransform a(btQuaternion::getIdentity(), toBt(from));
     btTransform b(btQuaternion::getIdentity(), toBt(to));
-    world_->convexSweepTest(static_cast<btConvexShape*>(self->shape.get()), a, b, cb);
+    const auto* capsule = static_cast<const btConvexShape*>(self->shape.get());
+    if (near_.mover == &mover && near_.holds(cb.from) && near_.holds(cb.to)) {
+        // What Bullet's own sweep does with each object in its tree, in the
+        // order its walk meets them, with its ray test on each object's leaf.
+        const btVector3 along = cb.to - cb.from;
+        const btVector3 ray = along.fuzzyZero() ? btVector3(0, 0, 0) : along.normalized();
+        btVector3 inverse;
+        unsigned signs[3];
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = ray[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / ray[i];
+            signs[i] = inverse[i] < btScalar(0) ? 1 : 0;
+        }
+        const btScalar reach = ray.dot(along);
+        for (const MoverNeighbours::Near& n : near_.objects) {
+            if (cb.m_closestHitFraction == btScalar(0)) break;
+            const btVector3 bounds[2] = {n.leaf->volume.Mins() - hi, n.leaf->volume.Maxs() - lo};
+            btScalar enter = 1;
+            if (!btRayAabb2(cb.from, inverse, signs, bounds, enter, 0, reach)) continue;
+            btCollisionObject* o = n.object;
+            if (cb.needsCollision(o->getBroadphaseHandle()))
+                btCollisionWorld::objectQuerySingle(capsule, a, b, o, o->getCollisionShape(), o->getWorldTransform(),
+                                                    cb, 0);
+        }
+    } else {
+        world_->convexSweepTest(capsule, a, b, cb);
+    }
     if (!cb.any) return std::nullopt;
     return cb.hit;
+}
+
+void PhysicsWorld::gatherMoverNeighbours(const CharacterMover& mover, Vec3 lo, Vec3 hi) {
+    near_.mover = nullptr;
+    near_.objects.clear();
+    ColliderProxy* self = mover.proxy_;
+    if (!self || !self->shape) return;
+    near_.mover = &mover;
+    near_.lo = toBt(lo);
+    near_.hi = toBt(hi);
+    btVector3 shapeLo, shapeHi;
+    self->shape->getAabb(btTransform::getIdentity(), shapeLo, shapeHi);
+    const btVector3 pad(kMoverApartGap, kMoverApartGap, kMoverApartGap);
+    const btDbvtVolume reach = btDbvtVolume::FromMM(near_.lo + shapeLo - pad, near_.hi + shapeHi + pad);
+    const Transform& root = mover.transform();
+    // Bullet's sweeps walk the moving set's tree, then the resting set's, each
+    // depth first, the second child before the first: taken in that order, the
+    // objects a sweep meets come in the order Bullet's walk would meet them.
+    for (const btDbvt& tree : broadphase_->m_sets) {
+        if (!tree.m_root) continue;
+        near_.stack.clear();
+        near_.stack.push_back(tree.m_root);
+        while (!near_.stack.empty()) {
+            const btDbvtNode* node = near_.stack.back();
+            near_.stack.pop_back();
+            if (!Intersect(node->volume, reach)) continue;
+            if (node->isinternal()) {
+                near_.stack.push_back(node->childs[0]);
+                near_.stack.push_back(node->childs[1]);
+                continue;
+            }
+            const auto* bp = static_cast<const btBroadphaseProxy*>(node->data);
+            const ColliderProxy* q = proxyOfHandle(bp);
+            if (q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !inTree(q, root))
+                near_.objects.push_back({static_cast<btCollisionObject*>(bp->m_clientObject), node});
+        }
+    }
+}
+
+void PhysicsWorld::forgetMoverNeighbours() {
+    near_.mover = nullptr;
+    near_.objects.clear();
 }
 
 Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
@@ -872,12 +1076,16 @@ Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
             const btCollisionObject* probe;
             const ColliderProxy* self;
             const Transform* root;
+            btVector3 lo, hi;
+            float radius = 0;
             float depth = 0;
             Vec3 push;
             bool needsCollision(btBroadphaseProxy* bp) const override {
                 const ColliderProxy* q = proxyOfHandle(bp);
                 return q && q != self && q->alive() && !q->trigger && !q->partOfWalkingWalker() && !isDynamicBody(q) &&
-                       !inTree(q, *root);
+                       !inTree(q, *root) && !apartFrom(bp, lo, hi) &&
+                       !walkerOutOfReach(bp, *q, probe->getWorldTransform().getOrigin(),
+                                         probe->getWorldTransform().getOrigin(), radius);
             }
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {
@@ -893,6 +1101,8 @@ Vec3 PhysicsWorld::depenetrateMover(const CharacterMover& mover, Vec3 centre) {
         cb.probe = &probe;
         cb.self = self;
         cb.root = root;
+        self->shape->getAabb(probe.getWorldTransform(), cb.lo, cb.hi);
+        cb.radius = static_cast<const btCapsuleShape*>(self->shape.get())->getRadius();
         world_->contactTest(&probe, cb);
         if (cb.depth > -kMoverPenetrationSlop) break;
         centre += cb.push * (-cb.depth + kMoverPenetrationSlop);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
 
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask);
+    // The first of raycastAll's hits that is not on `ignored` or under it.
+    std::optional<RaycastHit> raycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                          const Transform& ignored);
     std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask, bool withTriggers = false);
 
@@ -68,6 +72,13 @@ public:
         Vec3 point;
     };
     std::optional<SweepHit> sweepMover(const CharacterMover& mover, Vec3 from, Vec3 to);
+    // A walker's move sweeps its capsule several times round one place. The
+    // colliders it may meet there are gathered once from Bullet's tree; its
+    // sweeps whose capsule centres stay between `lo` and `hi` then look only
+    // at those, any other sweep at the whole world. Nothing may change in the
+    // world until `forgetMoverNeighbours`.
+    void gatherMoverNeighbours(const CharacterMover& mover, Vec3 lo, Vec3 hi);
+    void forgetMoverNeighbours();
     // Pushes the capsule at `centre` out of the solid scenery it overlaps
     // (not out of dynamic bodies: those do not push the mover).
     Vec3 depenetrateMover(const CharacterMover& mover, Vec3 centre);
@@ -94,7 +105,12 @@ private:
 
     void syncProxy(ColliderProxy& p);
     void syncMoving();
-    void collectMovingTree(Transform& t, std::vector<ColliderProxy*>& stale) const;
+    // The registered colliders on `root` and under it, kept from one look to
+    // the next while no tree changes shape and no collider comes, goes or is
+    // rebuilt: a walker's tree holds its whole figure, weapons and all, and
+    // is looked through after every one of its moves.
+    const std::vector<ColliderProxy*>& collidersUnder(Transform& root);
+    void collectTree(Transform& t, std::vector<ColliderProxy*>& out) const;
     void markTreeForRebuild(const Transform& root);
     void rebuild(ColliderProxy& p);
     void placeObject(ColliderProxy& p);
@@ -137,6 +153,36 @@ private:
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;
     int builtSinceTreeRebuild_ = 0;
+
+    struct MoverNeighbours {
+        const CharacterMover* mover = nullptr;
+        btVector3 lo, hi;
+        struct Near {
+            btCollisionObject* object;
+            const btDbvtNode* leaf;
+        };
+        std::vector<Near> objects;
+        std::vector<const btDbvtNode*> stack;
+        bool holds(const btVector3& p) const {
+            return p.x() >= lo.x() && p.y() >= lo.y() && p.z() >= lo.z() && p.x() <= hi.x() && p.y() <= hi.y() &&
+                   p.z() <= hi.z();
+        }
+    };
+    MoverNeighbours near_;
+
+    struct Tree {
+        bool built = false;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t layout = 0;
+        std::vector<ColliderProxy*> colliders;
+    };
+    std::unordered_map<const Transform*, Tree> trees_;
+    // The colliders a sync finds out of date, kept from one sync to the next.
+    std::vector<ColliderProxy*> stale_;
+    // Rises when a collider comes, goes or is rebuilt.
+    std::uint64_t layout_ = 0;
+    // Trees of objects long gone would pile up: past this many the lists start again.
+    static constexpr std::size_t kMostTreesKept = 4096;
 
     // Any transform change anywhere raises Transform::latestStamp(), so a
     // query with nothing moved since the last one skips the scan.

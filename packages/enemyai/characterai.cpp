@@ -190,19 +190,35 @@ std::vector<CharacterAI::Foe> CharacterAI::foes() {
         if (hostileTo(kPlayerFaction)) out.push_back({o, nullptr, p, d});
     }
     player_ = nearestPlayer;
-    std::stable_sort(out.begin(), out.end(), [](const Foe& a, const Foe& b) { return a.distance < b.distance; });
     return out;
 }
 
 void CharacterAI::perceive() {
     std::vector<Foe> list = foes();
-    hunted_ = list.empty() ? nullptr : list.front().object;
-    huntedAI_ = list.empty() ? nullptr : list.front().ai;
+    // Nearest first, ties in the order listed; a look seldom goes past the
+    // first few, so the list is drawn from a heap instead of sorted whole.
+    std::vector<std::size_t> order(list.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto fartherLater = [&](std::size_t a, std::size_t b) {
+        return list[a].distance > list[b].distance || (list[a].distance == list[b].distance && a > b);
+    };
+    std::make_heap(order.begin(), order.end(), fartherLater);
+    auto next = [&]() -> const Foe* {
+        if (order.empty()) return nullptr;
+        std::pop_heap(order.begin(), order.end(), fartherLater);
+        const Foe* f = &list[order.back()];
+        order.pop_back();
+        return f;
+    };
+    const Foe* nearest = next();
+    hunted_ = nearest ? nearest->object : nullptr;
+    huntedAI_ = nearest ? nearest->ai : nullptr;
     Vec3 eye = eyePosition();
     Vec3 forward = transform().forward();
     const Foe* seen = nullptr;
     int checks = 0;
-    for (const Foe& f : list) {
+    for (const Foe* candidate = nearest; candidate; candidate = next()) {
+        const Foe& f = *candidate;
         if (f.distance > sightRange || checks == kMostSightChecks) break;
         bool fighting = sees_ && target_.get() == f.object;
         bool inView =

@@ -9,9 +9,7 @@ std::optional<engine::RaycastHit> RayFilter::firstHitOutside(engine::Vec3 origin
                                                              float maxDistance, engine::LayerMask mask,
                                                              const engine::Transform* ignored) {
     if (!ignored) return engine::Physics::raycast(origin, direction, maxDistance, mask);
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(origin, direction, maxDistance, mask))
-        if (!hit.transform || !hit.transform->isChildOf(ignored)) return hit;
-    return std::nullopt;
+    return engine::Physics::raycastPast(origin, direction, maxDistance, mask, *ignored);
 }
 
 }  // namespace enemyai

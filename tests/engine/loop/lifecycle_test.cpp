@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,43 @@ protected:
     TestGame g;
 };
 
+// A part with no per-frame hooks, and one made from it that has an update.
+class QuietPart : public Component {
+    FPS_COMPONENT(QuietPart)
+};
+class TalkingPart : public QuietPart {
+    FPS_COMPONENT(TalkingPart)
+public:
+    void update() override { HookRecorder::journal().push_back("talking.update"); }
+};
+
+Journal updatesOnly(const Journal& all) {
+    Journal out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [](const std::string& line) { return line.ends_with(".update"); });
+    return out;
+}
+
 }  // namespace
+
+TEST_F(EngineLifecycle, PartsWithoutAFrameHookLeaveItsPassAndTheOthersKeepTheirOrder) {
+    addRecorder("a");
+    createObject("quiet")->addComponent<QuietPart>();
+    HookRecorder* b = addRecorder("b");
+    createObject("talking")->addComponent<TalkingPart>();
+    createObject("quiet too")->addComponent<QuietPart>();
+    g.runFrames(2);
+    b->setEnabled(false);
+    g.runFrames(1);
+    b->setEnabled(true);
+    addRecorder("c");
+    createObject("quiet three")->addComponent<QuietPart>();
+    g.runFrames(2);
+    Journal want = {"a.update", "b.update",       "talking.update", "a.update", "b.update",       "talking.update",
+                    "a.update", "talking.update", "a.update",       "b.update", "talking.update", "c.update",
+                    "a.update", "b.update",       "talking.update", "c.update"};
+    EXPECT_EQ(updatesOnly(journal()), want);
+}
 
 TEST_F(EngineLifecycle, OrderIncludingObjectsMadeAndDestroyedDuringUpdate) {
     // Template members wake after the whole tree exists, with the builder's values.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physicstestscene.h"
+#include "engine/physics/physicsworld.h"
 #include "support/testgame.h"
 
 using namespace engine;
@@ -242,3 +244,91 @@ TEST_F(PhysicsMover, AWalkerMeetsAnotherWalkersCapsuleNotItsPartsUnlessThatOneSt
 }
 
 }  // namespace
+
+// A move gathers what lies round the walker once and sweeps against that; a
+// sweep must find exactly what a sweep through the whole world finds, for
+// every kind of neighbour: walkers beside it and in its way, a walker's part,
+// boxes, a ball, a mesh floor, a wall a hair away.
+TEST_F(PhysicsMover, SweepsAmongTheGatheredNeighboursFindWhatTheWholeWorldSweepFinds) {
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 1.05f;
+        walker({1.2f * std::cos(a), 0.02f, 1.2f * std::sin(a)});
+    }
+    CharacterMover* stopped = walker({0, 0.02f, -1.3f});
+    stopped->setEnabled(false);
+    box("arm", {0.4f, 1.2f, -1.3f}, {0.6f, 0.2f, 0.2f})->transform().setParent(&stopped->transform());
+    box("crate", {-0.9f, 0.25f, 0.2f}, {0.5f, 0.5f, 0.5f});
+    box("wall", {0.0f, 1.0f, 1.02f + 0.5f}, {4, 2, 1});
+    sphere("ball", {0.7f, 1.9f, 0.0f}, 0.3f);
+    floorQuad("mesh floor", {0, 0.001f, 0}, 3.0f);
+    g.runFrames(1);
+
+    PhysicsWorld& world = PhysicsWorld::current();
+    world.sync();  // as a move does first
+    const Vec3 centre = m->transform().transformPoint(m->center());
+    const Vec3 reach{1.5f, 1.5f, 1.5f};
+    int hits = 0;
+    for (int dir = 0; dir < 16; ++dir) {
+        const float a = static_cast<float>(dir) * 0.3927f;
+        for (Vec3 motion : {Vec3{std::cos(a), 0, std::sin(a)} * 0.8f, Vec3{std::cos(a), -0.6f, std::sin(a)} * 0.5f,
+                            Vec3{0, 0.35f, 0}, Vec3{0, -0.4f, 0}, Vec3{std::cos(a), 0, std::sin(a)} * 2e-4f}) {
+            auto whole = world.sweepMover(*m, centre, centre + motion);
+            world.gatherMoverNeighbours(*m, centre - reach, centre + reach);
+            auto gathered = world.sweepMover(*m, centre, centre + motion);
+            world.forgetMoverNeighbours();
+            ASSERT_EQ(whole.has_value(), gathered.has_value()) << "direction " << dir;
+            if (!whole) continue;
+            ++hits;
+            EXPECT_EQ(whole->fraction, gathered->fraction) << "direction " << dir;
+            EXPECT_EQ(whole->normal, gathered->normal) << "direction " << dir;
+        }
+    }
+    EXPECT_GT(hits, 40);  // the crowd is close: most sweeps meet something
+}
+
+// The colliders under a walker are kept between its moves; a collider put
+// under it, or added there, after it moved moves with it from then on.
+TEST_F(PhysicsMover, ACollidersPutOrAddedUnderAWalkerAfterItMovedGoWithIt) {
+    walk({0.05f, 0, 0}, 5);
+    BoxCollider* carried = box("carried", feet() + Vec3{0, 3, 0}, {0.2f, 0.2f, 0.2f});
+    carried->transform().setParent(&m->transform(), true);
+    walk({0.05f, 0, 0}, 20);
+    SceneObject* holder = place("holder", feet() + Vec3{0, 4, 0}, 0);
+    holder->transform().setParent(&m->transform(), true);
+    walk({0.05f, 0, 0}, 5);
+    holder->addComponent<SphereCollider>()->setRadius(0.1f);
+    walk({0.05f, 0, 0}, 20);
+    for (auto [name, height] : {std::pair{"carried", 3.0f}, std::pair{"holder", 4.0f}}) {
+        SCOPED_TRACE(name);
+        auto hit = Physics::raycast(feet() + Vec3{0, height, -5}, Vec3::forward(), 10.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name, name);
+    }
+}
+
+// Walking into another walker head on, the capsules end a skin apart;
+// passing just clear of its side, the walker is not held up at all.
+TEST_F(PhysicsMover, AWalkerStopsASkinFromAnotherWalkersCapsuleAndPassesOneClearOfIt) {
+    const struct {
+        const char* name;
+        float offset;  // how far beside the walker's line the other stands
+        bool stops;
+    } cases[] = {{"head on", 0.0f, true}, {"clear, 1.05 beside", 1.05f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->transform().setPosition({0, 0.02f, 0});
+        CharacterMover* other = walker({3, 0.02f, c.offset});
+        g.runFrames(1);
+        walk({0.05f, 0, 0}, 80);
+        if (c.stops) {
+            // The axes two radii (1.0) apart, less no more than a skin.
+            EXPECT_LT(feet().x, 2.0f);
+            EXPECT_GT(feet().x, 2.0f - kSkin);
+        } else {
+            EXPECT_NEAR(feet().x, 4.0f, 1e-3f);
+            EXPECT_NEAR(feet().z, 0.0f, 1e-4f);
+        }
+        destroy(&other->object());
+        g.runFrames(1);
+    }
+}

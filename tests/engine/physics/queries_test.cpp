@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,45 @@ TEST_F(ShapeRow, PhysicsRaycastAllListsEveryHitNearestFirst) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].object->name, "box");
     EXPECT_EQ(hits[1].object->name, "behind");
+}
+
+// A ray cast from inside a body through its own parts: the nearest hit
+// outside them is the first of every hit along the ray that is not theirs.
+TEST_F(ShapeRow, PhysicsRaycastPastSkipsOnlyTheIgnoredTreeAndKeepsTheNearestOfTheRest) {
+    SceneObject* shooter = place("shooter", {0, 0, 2}, kShapeLayer);
+    box("own chest", {0, 0, 2.5f}, {1, 1, 1}, kShapeLayer)->transform().setParent(&shooter->transform());
+    sphere("own hand", {0, 0, 3.5f}, 0.3f, kShapeLayer)->transform().setParent(&shooter->transform());
+    box("near", {0, 0, 7}, {1, 1, 1}, kShapeLayer);
+    const struct {
+        const char* label;
+        Vec3 origin, direction;
+        float maxDistance;
+        const char* expected;  // nullptr: nothing outside the tree
+    } cases[] = {
+        {"through the own parts to the near box", {0, 0, 2}, Vec3::forward(), 50, "near"},
+        {"the own parts alone within reach", {0, 0, 2}, Vec3::forward(), 3, nullptr},
+        {"past the sphere's lane to the sphere", {10, 0, 2}, Vec3::forward(), 50, "sphere"},
+        {"to the mesh wall", {30, 0, 2}, Vec3::forward(), 50, "mesh"},
+        {"backwards, nothing", {0, 0, 2}, Vec3::back(), 50, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto past = Physics::raycastPast(c.origin, c.direction, c.maxDistance, LayerMask::defaultLayers(),
+                                         shooter->transform());
+        std::optional<RaycastHit> first;
+        for (const RaycastHit& h : Physics::raycastAll(c.origin, c.direction, c.maxDistance))
+            if (!h.transform->isChildOf(&shooter->transform())) {
+                first = h;
+                break;
+            }
+        ASSERT_EQ(past.has_value(), c.expected != nullptr);
+        ASSERT_EQ(first.has_value(), c.expected != nullptr);
+        if (!past) continue;
+        EXPECT_EQ(past->object->name, c.expected);
+        EXPECT_EQ(past->collider, first->collider);
+        EXPECT_EQ(past->distance, first->distance);
+        EXPECT_EQ(past->normal, first->normal);
+    }
 }
 
 struct OverlapCase {
