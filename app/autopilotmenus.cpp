@@ -22,6 +22,8 @@ constexpr double kSettleSeconds = 1.0;
 constexpr double kResultSeconds = 4.0;
 // The grenade match's lock gives way after this many videos.
 constexpr int kMostVideos = 12;
+// The result panels' button back to the menu.
+constexpr const char* kHomeButton = "HomeButton";
 
 const UiNode* shown(const UiLayout& layout, const std::string& name) {
     for (const UiNode* n : engine::shownWidgetsNamed(layout, name))
@@ -70,6 +72,13 @@ void AutopilotMenus::step(double now, bool inPlay, bool wantsShopGun, const std:
     if (now < nextPressAt_) return;
     const bool weapons = inPlay && wantsShopGun;
     if (mode_ == AutoplayMode::Scenes && !weapons) return;
+    // In play the only press looked for is a result panel's way home: with no such button
+    // up, the screen is not laid out (laying out a match's HUD every frame cost the run more
+    // than the bots' minds).
+    if (inPlay && !weapons && !eng_.scene().find(kHomeButton)) {
+        resultSince_ = -1;
+        return;
+    }
     const UiLayout layout = engine::layoutUi(eng_.scene(), router.screenWidth(), router.screenHeight());
     if (weapons) {
         if (shopGunPress(layout, shopGunAsked)) nextPressAt_ = now + kPressEvery;
@@ -80,10 +89,10 @@ void AutopilotMenus::step(double now, bool inPlay, bool wantsShopGun, const std:
 
 std::optional<std::string> AutopilotMenus::nextPress(const UiLayout& layout, bool inPlay, double now) {
     // A level or a match over: its result panel offers the way home.
-    if (shown(layout, "HomeButton")) {
+    if (shown(layout, kHomeButton)) {
         if (resultSince_ < 0) resultSince_ = now;
         if (now - resultSince_ < kResultSeconds) return std::nullopt;
-        if (tapNamed(layout, "HomeButton")) return "HomeButton";
+        if (tapNamed(layout, kHomeButton)) return kHomeButton;
         return std::nullopt;
     }
     resultSince_ = -1;

@@ -42,6 +42,9 @@ void BM_StoreWrite_OneSavedKey(benchmark::State& state) {
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["worst_us"] = writes.back();
+    // The goal is no write over a millisecond: how far off it is, in writes.
+    state.counters["over_1ms"] =
+        static_cast<double>(std::count_if(writes.begin(), writes.end(), [](double us) { return us > 1000; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "scenes/contentcache.h"
 #include "scenes/contentfolder.h"
 #include "scenes/contenttable.h"
 
@@ -21,11 +22,8 @@ bool price(const ContentTable& row, const char* key, int& out) {
     return true;
 }
 
-}  // namespace
-
-std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
+std::vector<Row> readFile(const std::string& file, std::vector<std::string>& problems) {
     std::vector<Row> rows;
-    const std::string file = (std::filesystem::path(dir) / "shop.json").string();
     std::string text, unreadable;
     if (!contentfolder::readFile(file, text, unreadable)) {
         problems.push_back(file + " " + unreadable + "; the guns shop has no weapons");
@@ -56,6 +54,20 @@ std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems
         rows.push_back(std::move(r));
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<Row> read(const std::string& dir, std::vector<std::string>& problems) {
+    using Read = contentcache::WithProblems<std::vector<Row>>;
+    const std::string file = (std::filesystem::path(dir) / "shop.json").string();
+    Read got = contentcache::once<Read>(file, [&] {
+        Read r;
+        r.value = readFile(file, r.problems);
+        return r;
+    });
+    problems.insert(problems.end(), got.problems.begin(), got.problems.end());
+    return std::move(got.value);
 }
 
 }  // namespace shopcatalogue

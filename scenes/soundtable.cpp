@@ -177,6 +177,11 @@ void useForTheBank() {
     (void)handed;
 }
 
+void readIntoTheBank() {
+    useForTheBank();
+    engine::SoundBank::all();
+}
+
 engine::AudioClip clip(const std::string& name) {
     useForTheBank();
     return engine::SoundBank::clip(name);

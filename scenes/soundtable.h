@@ -18,6 +18,10 @@ std::vector<engine::AudioClip> read();
 
 // Hands the table to the engine's sound bank (once; the bank reads it on its first ask).
 void useForTheBank();
+// Has the bank read the table now rather than on the first clip a scene
+// asks for: the splash does it while its card shows, so that the main menu's
+// load frame does not read the table and its files.
+void readIntoTheBank();
 // The bank's clip of that name, the table handed to it first.
 engine::AudioClip clip(const std::string& name);
 // The clips "<list> 1", "<list> 2", ... of the bank, up to the first number it lacks.

@@ -3,6 +3,7 @@
 #include "scenes/menuwidgets.h"
 #include "scenes/scenebuilders.h"
 #include "scenes/scenecamera.h"
+#include "scenes/soundtable.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void addSplashCard(engine::Scene& scene) {
 void buildSplashScene(engine::Scene& scene) {
     addMainCamera(scene);
     addSplashCard(scene);
+    soundtable::readIntoTheBank();
     // Its `time` is the designer's, from content/tunables.json.
     scene.createObject("SplashScreenManager")->addComponent<SplashScreenManager>();
 }

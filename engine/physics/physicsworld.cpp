@@ -109,11 +109,22 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, several
+// megabytes laid out (and paged in) when the world is made, which is during the load frame
+// of the first scene with physics. A match or a campaign level keeps under a hundred pairs; past
+// the pools Bullet takes memory from the heap, with the same results.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

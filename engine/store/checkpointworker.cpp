@@ -1,6 +1,12 @@
 #include "engine/store/checkpointworker.h"
 
 #include <sqlite3.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <string_view>
 
 #include "engine/app/backgroundjob.h"
 
@@ -10,6 +16,21 @@ namespace {
 // A checkpoint meeting the game's write lock waits this long for it, then
 // leaves the rest for the next nudge.
 constexpr int kWorkerBusyTimeoutMs = 100;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+constexpr int kWorkerNice = 19;
+#endif
+
+bool inWalMode(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW) {
+        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        wal = mode && std::string_view(mode) == "wal";
+    }
+    sqlite3_finalize(query);
+    return wal;
+}
 }  // namespace
 
 std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::string& absolutePath) {
@@ -24,6 +45,13 @@ std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::string& abs
     sqlite3_busy_timeout(db, kWorkerBusyTimeoutMs);
     // This connection never writes rows; it must never checkpoint on its own either.
     sqlite3_wal_autocheckpoint(db, 0);
+    // A connection finds the file's log only when it first reads the file: until then a
+    // checkpoint on it does nothing and still answers SQLITE_OK, and the log would grow
+    // without end. The question read here makes it look, and says what it found.
+    if (!inWalMode(db)) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
     return std::unique_ptr<CheckpointWorker>(new CheckpointWorker(db));
 }
 
@@ -40,6 +68,10 @@ CheckpointWorker::~CheckpointWorker() {
 }
 
 void CheckpointWorker::nudge() {
+    // Every commit past the threshold nudges until the log starts over: one nudge is
+    // enough until the checkpoint it asked for is over, and the rest cost the game thread
+    // nothing (no lock, no wake-up).
+    if (asked_.exchange(true, std::memory_order_acq_rel)) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         due_ = true;
@@ -53,6 +85,13 @@ int CheckpointWorker::checkpointsDone() const {
 }
 
 void CheckpointWorker::run() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Woken by a commit, the worker was put on the game thread's core and took it from the
+    // game for the checkpoint's copying, stalling a write for milliseconds. At the lowest
+    // priority it yields to the game and goes to an idle core; with none idle it still gets
+    // its share, so the log is still folded back.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return due_ || stopping_; });
@@ -61,8 +100,10 @@ void CheckpointWorker::run() {
         lock.unlock();
         int logFrames = 0, folded = 0;
         const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+        // A log still long after this one (the game wrote on meanwhile) nudges again.
+        asked_.store(false, std::memory_order_release);
         lock.lock();
-        if (rc == SQLITE_OK) ++done_;
+        if (rc == SQLITE_OK && logFrames >= 0) ++done_;
     }
 }
 

@@ -4,6 +4,7 @@
 // no log; the checkpoint only keeps the log short. Passive: it never holds
 // the game's writes up and gives way to them.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,8 +17,9 @@ namespace engine {
 
 class CheckpointWorker {
 public:
-    // Null when the file cannot be opened for writing a second time; the
-    // caller then leaves the checkpoints to SQLite's own (in the writes).
+    // Null when the file cannot be opened for writing a second time, or is
+    // not in WAL mode; the caller then leaves the checkpoints to SQLite's own
+    // (in the writes).
     static std::unique_ptr<CheckpointWorker> start(const std::string& absolutePath);
     ~CheckpointWorker();
     CheckpointWorker(const CheckpointWorker&) = delete;
@@ -25,7 +27,7 @@ public:
 
     // From the game thread: the log has grown enough to be folded back.
     void nudge();
-    // Checkpoints finished since the start (for tests and the benchmarks).
+    // Checkpoints that ran on the log since the start (for tests and the benchmarks).
     int checkpointsDone() const;
 
 private:
@@ -36,6 +38,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool due_ = false;
+    // A nudge is waiting or its checkpoint runs.
+    std::atomic<bool> asked_{false};
     bool stopping_ = false;
     int done_ = 0;
     std::thread thread_;

@@ -234,12 +234,20 @@ SqliteStore::~SqliteStore() {
     replace_.reset();
     deleteOne_.reset();
     deleteEvery_.reset();
+    begin_.reset();
+    commit_.reset();
     db_.reset();
     std::error_code ec;
     fs::remove_all(scratchCopy_, ec);
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, ErrorReport reportError, Journal journal) {
+    // SQLite counts its allocations under one mutex for the whole process, which the game's
+    // connection and the checkpoint worker's then share on every allocation: a write waited
+    // for the worker's checkpoint there. The count is read nowhere. (It can only be turned
+    // off before SQLite's first use; later it stays as it is.)
+    static const bool uncounted = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    (void)uncounted;
     const ErrorReport report = reportError ? std::move(reportError) : [](const std::string&) {};
     const std::string file = inQuotes(path);
 
@@ -501,7 +509,8 @@ bool SqliteStore::checkTable(bool& exists, OpenFailure& failure) {
 }
 
 bool SqliteStore::prepareStatements(OpenFailure& failure) {
-    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) && prepare(kDeleteEverySql, deleteEvery_))
+    if (prepare(kReplaceSql, replace_) && prepare(kDeleteOneSql, deleteOne_) &&
+        prepare(kDeleteEverySql, deleteEvery_) && prepare("BEGIN IMMEDIATE", begin_) && prepare("COMMIT", commit_))
         return true;
     return fail(failure, sqlite3_errcode(db_.get()));
 }
@@ -662,7 +671,7 @@ bool SqliteStore::writePending() {
 
 bool SqliteStore::writePendingOnce(std::string& refusedKey) {
     if (pending_.empty() && !pendingDeleteAll_) return true;
-    if (execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if (!step(begin_.get())) return false;
     bool ok = !pendingDeleteAll_ || step(deleteEvery_.get());
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         if (!it->second) {
@@ -686,7 +695,7 @@ bool SqliteStore::writePendingOnce(std::string& refusedKey) {
         ok = step(s);
         if (!ok && refusedForGood()) refusedKey = entry.key;
     }
-    if (ok && execute("COMMIT") == SQLITE_OK) {
+    if (ok && step(commit_.get())) {
         ++savedTransactions_;
         pending_.clear();
         pendingDeleteAll_ = false;

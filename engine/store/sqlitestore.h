@@ -137,6 +137,10 @@ private:
     Statement replace_;
     Statement deleteOne_;
     Statement deleteEvery_;
+    // Every write opens and commits a transaction: parsing the two each time was a
+    // tenth of a write.
+    Statement begin_;
+    Statement commit_;
     MemoryStore mirror_;
     // Changes the file has not taken yet, by key; an empty value is a deletion.
     std::map<std::string, std::optional<StoreEntry>> pending_;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -50,6 +51,31 @@ TEST(CheckpointWorker, ANudgeFoldsTheWholeLogBackWhileTheWriterGoesOn) {
     EXPECT_GT(frames, 200);
     EXPECT_EQ(folded, frames);
     sqlite3_close(writer);
+}
+
+// The store's own worker folds its log back, so the log starts over instead of growing
+// for the whole session: once it has, a write overwrites the log's first frames and the
+// -wal file stops growing.
+TEST(SqliteStoreCheckpoints, TheLogStartsOverOnceItHasBeenFoldedBack) {
+    testing_support::ScratchFolder dir("fps-checkpoint");
+    const std::string path = dir.file("p.db");
+    auto store = engine::SqliteStore::open(path, nullptr);
+    ASSERT_NE(store, nullptr);
+    // Each write adds a page or more to the log: this is past the length that asks for a checkpoint.
+    int i = 0;
+    for (; i < 1500; ++i) store->setInt("NumberOfCoins", i);
+    auto walBytes = [&] { return std::filesystem::file_size(path + "-wal"); };
+    const std::uintmax_t afterBurst = walBytes();
+    bool startedOver = false;
+    // Waits for the worker (this test times nothing): at most 30 s.
+    for (int attempt = 0; attempt < 3000 && !startedOver; ++attempt) {
+        const std::uintmax_t before = walBytes();
+        store->setInt("NumberOfCoins", ++i);
+        startedOver = walBytes() == before;
+        if (!startedOver) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(startedOver) << "the log grew from " << afterBurst << " to " << walBytes() << " bytes";
+    EXPECT_EQ(store->getInt("NumberOfCoins", -1), i);
 }
 
 TEST(CheckpointWorker, AFileThatCannotBeOpenedGetsNoWorker) {
