@@ -441,8 +441,8 @@ void buildKillEffects(Scene& scene, const CampaignNumbers& numbers, const Hud& h
     SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", c, "TRIPLE KILL");
     hudlayout::place(*tripleKill, hudlayout::kTripleKill);
     effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
-    effects->appricationObject = hiddenBanner(scene, "Apprication", c, "");
-    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
+    effects->hitConfirmationObject = hiddenBanner(scene, "Apprication", c, "");
+    hudlayout::place(*effects->hitConfirmationObject, hudlayout::kApprication);
 
     SceneObject* sound = scene.createObject("RandomKillingSound", &effects->object().transform());
     auto* source = sound->addComponent<AudioSource>();

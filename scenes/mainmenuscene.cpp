@@ -133,7 +133,7 @@ void addTopBar(Scene& scene, Transform* canvas, MainMenuController& menu, MenuMa
     menu.DiamondText = figure(scene, "MenuDiamonds", "MENU GEMS", t, kRight, -390, 150);
     label(scene, "ShopWalletTitle", t, at(1, 0.5f, -20, 42, 330, 24), "SHOP WALLET \u00B7 FOR GUNS", 18);
     strip.coinsText = figure(scene, "ShopCoins", GunsSelection::kShopCoinsName, t, kRight, -180, 170);
-    strip.daimondtext = figure(scene, "ShopDiamonds", GunsSelection::kShopGemsName, t, kRight, -20, 150);
+    strip.diamondText = figure(scene, "ShopDiamonds", GunsSelection::kShopGemsName, t, kRight, -20, 150);
 }
 
 SceneObject* addMainPage(Scene& scene, Transform* canvas, MainMenuController& menu, MenuManager& strip) {
@@ -159,7 +159,7 @@ SceneObject* addMainPage(Scene& scene, Transform* canvas, MainMenuController& me
     constexpr Vec2 kLeft{0, 0.5f};
     strip.totalKills = figure(scene, "TotalKills", "KILLS", s, kLeft, 0, 180);
     strip.totalMatches = figure(scene, "TotalMatches", "MATCHES", s, kLeft, 200, 180);
-    strip.winingPercentage = figure(scene, "WiningPercentage", "WINS", s, kLeft, 400, 180);
+    strip.winningPercentage = figure(scene, "WiningPercentage", "WINS", s, kLeft, 400, 180);
     menu.MainMenuPanel = page;
     return page;
 }
@@ -291,7 +291,7 @@ void addModePage(Scene& scene, Transform* canvas, MainMenuController& menu, Rewa
     }
     Button* start = button(scene, "LevelNextBTn", l, at(0.5f, 0, 0, 10, 360, 100), "START", menu, "LevelNext_BtnClick");
     start->object().setActive(false);
-    menu.LevelNextBTn = start;
+    menu.LevelNextBtn = start;
     menu.LevelsPanel = levels;
     levels->setActive(false);  // until a mode opens its list
 
@@ -355,7 +355,7 @@ void addOffersShop(Scene& scene, Transform* canvas, MainMenuController& menu, Me
     close->addListener(strip, "ShopBackButton");
     closeKey(menu, close);
     shop->setActive(false);
-    menu.ShopPenel = shop;
+    menu.ShopPanel = shop;
 }
 
 void addArmoryAndLeaderboard(Scene& scene, Transform* canvas, MainMenuController& menu) {

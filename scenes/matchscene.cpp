@@ -297,8 +297,8 @@ void buildKillEffects(Scene& scene, Transform* canvas) {
     SceneObject* tripleKill = hiddenBanner(scene, "TripleKill", canvas, "TRIPLE KILL");
     hudlayout::place(*tripleKill, hudlayout::kTripleKill);
     effects->DoubleEffect = {Ref<SceneObject>(doubleKill), Ref<SceneObject>(tripleKill)};
-    effects->appricationObject = hiddenBanner(scene, "Apprication", canvas, "");
-    hudlayout::place(*effects->appricationObject, hudlayout::kApprication);
+    effects->hitConfirmationObject = hiddenBanner(scene, "Apprication", canvas, "");
+    hudlayout::place(*effects->hitConfirmationObject, hudlayout::kApprication);
 }
 
 // A text of the score board, hanging from the top edge of the screen.
@@ -549,7 +549,7 @@ void buildHud(Scene& scene, SpawnManager& m, SceneObject& player, const BotTable
     scene.createObject("MatchClock", c)->addComponent<Timer>();
 
     SceneObject* countDown = panel(scene, kCountDownPanelName, c, 0.3f);
-    m.CountDownPannel = countDown;
+    m.CountDownPanel = countDown;
     m.CountDownHeadingText = text(scene, "Heading", &countDown->transform(), "Match Starting...", {0, 120});
     m.countDownText = text(scene, "Number", &countDown->transform(), "", {0, 0});
 
@@ -633,7 +633,7 @@ void build(Scene& scene, Yards yards) {
     auto* source = music->addComponent<AudioSource>();
     source->clip = soundtable::clip("BgMusice");
     source->setLoop(true);
-    m->BgMusice = source;
+    m->BgMusic = source;
 
     buildHud(scene, *m, *player, table, maps);
     sceneprops::placeMatchProps(scene);

@@ -121,7 +121,7 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
         record->name = row.name;
         record->index = n;
         record->price = row.price;
-        record->Daimond = row.Daimond;
+        record->diamondPrice = row.diamondPrice;
         // The lock darkens the cell under its name, which stays readable.
         record->lockImage = panel(scene, "Lock", &b->object().transform(), kCentred, kGunLockColour);
         stretch(record->lockImage.get());
@@ -162,7 +162,7 @@ GunsSelection* addGunsShop(Scene& scene, Transform* canvas, MainMenuController& 
     Button* buy = button(scene, "BuyButton", p, at(1, 0, -360, 30, 300, 100), "COINS", *shop, "UnlockCar");
     buy->object().addComponent<PanelAnimation>();
     shop->buyButton = buy;
-    shop->buyButtonForDaimond =
+    shop->buyButtonForDiamonds =
         button(scene, "BuyButtonForDaimond", p, at(1, 0, -40, 30, 300, 100), "GEMS", *shop, "UnlockCarForDaimond");
     Button* equip = button(scene, "EquipButton", p, at(1, 0, -40, 30, 300, 100), "EQUIP", *shop, "BackToMainMenu");
     equip->object().addComponent<PanelAnimation>();

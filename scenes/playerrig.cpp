@@ -139,7 +139,7 @@ void addView(Body& b) {
     auto* aim = view->addComponent<AutoAiming>();
     aim->weapons = &holder->transform();
     if (auto* yaw = b.root->getComponent<PlayerRotate>()) yaw->aim_Assist = aim;
-    if (auto* weapons = b.root->getComponent<WeaponSelector>()) weapons->auto_Aming_Script = aim;
+    if (auto* weapons = b.root->getComponent<WeaponSelector>()) weapons->autoAiming = aim;
 
     PlayerController& c = *b.controller;
     c.mycamera = &view->transform();

@@ -45,7 +45,7 @@ std::vector<Row> readFile(const std::string& file, std::vector<std::string>& pro
         const ContentTable row = list.row(n);
         Row r;
         const std::optional<std::string> name = row.kind() == Kind::Table ? row.at("name").asText() : std::nullopt;
-        if (!name || name->empty() || !price(row, "price", r.price) || !price(row, "Daimond", r.Daimond)) {
+        if (!name || name->empty() || !price(row, "price", r.price) || !price(row, "Daimond", r.diamondPrice)) {
             problems.push_back(row.where() +
                                ": needs a name and whole, non-negative \"price\" and \"Daimond\"; it is left out");
             continue;

@@ -8,8 +8,8 @@ namespace shopcatalogue {
 
 struct Row {
     std::string name;
-    int price = 0;    // coins; 0 = owned from the start
-    int Daimond = 0;  // diamonds
+    int price = 0;         // coins; 0 = owned from the start
+    int diamondPrice = 0;  // the price in diamonds
 };
 
 // The rows of `<dir>/shop.json`. A missing or damaged file, or a bad row, is

@@ -25,7 +25,7 @@ const engine::FieldTable& KillEffects::publishedFields() {
         {"instance", engine::Shared::reader<KillEffects>()},
         FPS_FIELD(C, killText),
         FPS_FIELD(C, DoubleEffect),
-        FPS_FIELD(C, appricationObject),
+        {"appricationObject", &C::hitConfirmationObject},
         FPS_FIELD(C, randomKillingSound),
     });
     return table;
@@ -55,7 +55,7 @@ void KillEffects::awake() {
         if (!engine::Shared::is(this)) return;
         for (const auto& text : killText) show(text, false);
         for (const auto& banner : DoubleEffect) show(banner, false);
-        show(appricationObject, false);
+        show(hitConfirmationObject, false);
     });
 }
 

@@ -37,7 +37,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> killText;
     // 0: double-kill banner, 1: triple-kill banner.
     std::vector<engine::Ref<engine::SceneObject>> DoubleEffect;
-    engine::Ref<engine::SceneObject> appricationObject;
+    engine::Ref<engine::SceneObject> hitConfirmationObject;
     engine::Ref<engine::SceneObject> randomKillingSound;
 
 private:

@@ -81,9 +81,13 @@ private:
 };
 
 // The player's hit points are used up. Raised by the player controller in
-// every frame the player is dead.
+// every frame the player is dead, each time with the one record of the death:
+// its attacker and weapon (none for a fall or damage sent by name), the
+// player's object as its victim. The player is no character of the enemy
+// package: its death is not `characterDied`, so no quota counts it.
 struct PlayerDeath {
     engine::SceneObject& player;
+    const enemyai::HitRecord& record;
 };
 
 // A bullet of the player's hit-scan fire struck the flesh of a character

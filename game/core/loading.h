@@ -17,7 +17,7 @@ public:
     static const engine::FieldTable& publishedFields();
 
     // Scene values the screen's look may use; the bar does not.
-    std::vector<engine::Picture> loaidngSprites;
+    std::vector<engine::Picture> loadingSprites;
     engine::Picture LoadingImage;
     engine::Ref<engine::Slider> loadingBar{"loadingBar"};
     std::shared_ptr<engine::LoadOperation> async;

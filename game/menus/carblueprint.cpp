@@ -8,7 +8,7 @@ const engine::FieldTable& CarBluePrint::publishedFields() {
         FPS_FIELD(C, name),
         FPS_FIELD(C, index),
         FPS_FIELD(C, price),
-        FPS_FIELD(C, Daimond),
+        {"Daimond", &C::diamondPrice},
         FPS_FIELD(C, isUnlocked),
         FPS_FIELD(C, lockImage),
         FPS_FIELD(C, weaponIMG),

@@ -19,7 +19,7 @@ public:
     std::string name;
     int index = 0;  // position in the shop list; the shop itself goes by list order
     int price = 0;  // coins
-    int Daimond = 0;
+    int diamondPrice = 0;
     bool isUnlocked = false;
     engine::Ref<engine::SceneObject> lockImage;
     // The weapon's picture on the bought notification.

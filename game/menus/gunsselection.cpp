@@ -45,7 +45,7 @@ const engine::FieldTable& GunsSelection::publishedFields() {
         FPS_FIELD(C, weaponPNG),
         FPS_FIELD(C, weaponButton),
         FPS_FIELD(C, buyButton),
-        FPS_FIELD(C, buyButtonForDaimond),
+        {"buyButtonForDaimond", &C::buyButtonForDiamonds},
         FPS_FIELD(C, equipBtn),
         {"enoughAmountPAnel", &C::notEnoughPanel},
         FPS_FIELD(C, enoughAmountText),
@@ -70,7 +70,7 @@ const engine::FieldTable& GunsSelection::publishedFields() {
 GunsSelection::GunsSelection() {
     operation("ActiveCurrentWeapon", [this](const Value& v) { ActiveCurrentWeapon(v.asInt()); });
     operation("UnlockCar", [this](const Value&) { UnlockCar(); });
-    operation("UnlockCarForDaimond", [this](const Value&) { UnlockCarForDaimond(); });
+    operation("UnlockCarForDaimond", [this](const Value&) { unlockForDiamonds(); });
     operation("BackToMainMenu", [this](const Value&) { BackToMainMenu(); });
     operation("GoToLoadout", [this](const Value&) { GoToLoadout(); });
 }
@@ -136,13 +136,13 @@ void GunsSelection::update() {
         showButton(equipBtn.get(), isOwned);
         show(r->lockImage, !isOwned);
         showBrowsedWeapon();
-        refreshBuyButton(buyButtonForDaimond.get(), r->Daimond, isOwned);
+        refreshBuyButton(buyButtonForDiamonds.get(), r->diamondPrice, isOwned);
     }
     const int coins = SavedKeys::NumberOfCoins.read();
     const int diamonds = SavedKeys::NumberOfDaimonds.read();
     if (MenuManager* strip = engine::Shared::get<MenuManager>()) {
         if (strip->coinsText) strip->coinsText->text = std::to_string(coins);
-        if (strip->daimondtext) strip->daimondtext->text = std::to_string(diamonds);
+        if (strip->diamondText) strip->diamondText->text = std::to_string(diamonds);
     }
     if (coinWalletText) coinWalletText->text = kShopCoinsName + std::string(": ") + std::to_string(coins);
     if (diamondWalletText) diamondWalletText->text = kShopGemsName + std::string(": ") + std::to_string(diamonds);
@@ -204,7 +204,7 @@ Sequence GunsSelection::showFor(Ref<SceneObject> panel, float s) {
 }
 
 void GunsSelection::UnlockCar() { buy(Currency::Coins); }
-void GunsSelection::UnlockCarForDaimond() { buy(Currency::Diamonds); }
+void GunsSelection::unlockForDiamonds() { buy(Currency::Diamonds); }
 
 void GunsSelection::buy(Currency currency) {
     CarBluePrint* r = record(currentCarIndex);
@@ -215,7 +215,7 @@ void GunsSelection::buy(Currency currency) {
         if (ref) show(ref->weaponIMG, false);
     const bool coins = currency == Currency::Coins;
     const SavedKey<int>& balance = coins ? SavedKeys::NumberOfCoins : SavedKeys::NumberOfDaimonds;
-    const int price = coins ? r->price : r->Daimond;
+    const int price = coins ? r->price : r->diamondPrice;
     if (balance.read() < price) {
         if (enoughAmountText) enoughAmountText->text = refusalText(coins, price, balance.read());
         startSequence(showFor(notEnoughPanel, kNoticeSeconds));
@@ -227,7 +227,7 @@ void GunsSelection::buy(Currency currency) {
     r->isUnlocked = true;
     const int left = wallet::add(balance, -price);
     if (MenuManager* strip = engine::Shared::get<MenuManager>())
-        (coins ? strip->numberOfCoins : strip->numberOfDaimonds) = left;
+        (coins ? strip->numberOfCoins : strip->numberOfDiamonds) = left;
     show(r->weaponIMG, true);
     if (GunName) GunName->text = r->name;
     startSequence(showFor(purchasePanel, kNoticeSeconds));

@@ -40,7 +40,7 @@ public:
 
     void ActiveCurrentWeapon(int index);
     void UnlockCar();
-    void UnlockCarForDaimond();
+    void unlockForDiamonds();
     void BackToMainMenu();
     void GoToLoadout();
 
@@ -55,7 +55,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> weaponPNG;
     std::vector<engine::Ref<engine::Button>> weaponButton;
     engine::Ref<engine::Button> buyButton;
-    engine::Ref<engine::Button> buyButtonForDaimond;
+    engine::Ref<engine::Button> buyButtonForDiamonds;
     engine::Ref<engine::Button> equipBtn;
     engine::Ref<engine::SceneObject> notEnoughPanel;
     engine::Ref<engine::Text> enoughAmountText;

@@ -56,7 +56,7 @@ const engine::FieldTable& MainMenuController::publishedFields() {
         FPS_FIELD(C, ModeSelection),
         FPS_FIELD(C, LevelsPanel),
         FPS_FIELD(C, DailyReward),
-        FPS_FIELD(C, ShopPenel),
+        {"ShopPenel", &C::ShopPanel},
         FPS_FIELD(C, PlayerArmoryPanel),
         FPS_FIELD(C, PlayerLeaderBoard),
         FPS_FIELD(C, TDM_Panel),
@@ -65,7 +65,7 @@ const engine::FieldTable& MainMenuController::publishedFields() {
         FPS_FIELD(C, GrenadeLocked),
         FPS_FIELD(C, LevelBtns),
         FPS_FIELD(C, WatchVideoButton),
-        FPS_FIELD(C, LevelNextBTn),
+        {"LevelNextBTn", &C::LevelNextBtn},
         FPS_FIELD(C, WeaponButton),
         FPS_FIELD(C, CoinsText),
         FPS_FIELD(C, DiamondText),
@@ -271,7 +271,7 @@ void MainMenuController::openLevelList(int mode) {
         if (static_cast<int>(i) != mode) setInteractable(b, false);
         else show(childOf(b, kSelectionMarkChild), true);
     }
-    if (LevelNextBTn) show(&LevelNextBTn->object(), true);
+    if (LevelNextBtn) show(&LevelNextBtn->object(), true);
     backBtnCounter = engine::saturatingAdd(backBtnCounter, 1);
     ModeSelected = mode;
 }
@@ -281,7 +281,7 @@ void MainMenuController::closeLevelList() {
         setInteractable(ref.get(), true);
         show(childOf(ref.get(), kSelectionMarkChild), false);
     }
-    if (LevelNextBTn) show(&LevelNextBTn->object(), false);
+    if (LevelNextBtn) show(&LevelNextBtn->object(), false);
     backBtnCounter = engine::saturatingSub(backBtnCounter, 1);
     ModeSelected = -1;
 }
@@ -352,7 +352,7 @@ void MainMenuController::LevelNext_BtnClick() {
 void MainMenuController::Back_BtnClick() {
     clickSound();
     const bool daily = visible(DailyReward);
-    const bool shop = visible(ShopPenel);
+    const bool shop = visible(ShopPanel);
     const bool armory = visible(PlayerArmoryPanel);
     const bool board = visible(PlayerLeaderBoard);
     const int depth = backBtnCounter;
@@ -416,7 +416,7 @@ void MainMenuController::ShowGrenadeMatchPanel() {
 bool MainMenuController::visible(const Ref<SceneObject>& panel) const { return panel && panel->activeSelf(); }
 
 bool MainMenuController::otherOverlayVisible(const Ref<SceneObject>& panel) const {
-    for (const Ref<SceneObject>* p : {&DailyReward, &ShopPenel, &PlayerArmoryPanel, &PlayerLeaderBoard})
+    for (const Ref<SceneObject>* p : {&DailyReward, &ShopPanel, &PlayerArmoryPanel, &PlayerLeaderBoard})
         if (p->get() != panel.get() && visible(*p)) return true;
     return false;
 }
@@ -429,12 +429,12 @@ void MainMenuController::showOverlay(const Ref<SceneObject>& panel) {
 }
 
 void MainMenuController::DailyRewardBTn_click() { showOverlay(DailyReward); }
-void MainMenuController::Shop_btnClick() { showOverlay(ShopPenel); }
+void MainMenuController::Shop_btnClick() { showOverlay(ShopPanel); }
 void MainMenuController::ShowArmoryPanel() { showOverlay(PlayerArmoryPanel); }
 void MainMenuController::ShowLeaderBoard() { showOverlay(PlayerLeaderBoard); }
 
 void MainMenuController::visiShopForGuns(int) {
-    show(ShopPenel, true);
+    show(ShopPanel, true);
     showBackButton();
 }
 

@@ -121,7 +121,7 @@ public:
     engine::Ref<engine::SceneObject> LevelsPanel;
     // Overlays.
     engine::Ref<engine::SceneObject> DailyReward;
-    engine::Ref<engine::SceneObject> ShopPenel;
+    engine::Ref<engine::SceneObject> ShopPanel;
     engine::Ref<engine::SceneObject> PlayerArmoryPanel;
     engine::Ref<engine::SceneObject> PlayerLeaderBoard;
     engine::Ref<engine::SceneObject> TDM_Panel;
@@ -133,7 +133,7 @@ public:
     std::vector<engine::Ref<engine::Button>> LevelBtns;
     // One skip-level offer per level entry.
     std::vector<engine::Ref<engine::SceneObject>> WatchVideoButton;
-    engine::Ref<engine::Button> LevelNextBTn;
+    engine::Ref<engine::Button> LevelNextBtn;
     std::vector<engine::Ref<engine::Button>> WeaponButton;
     engine::Ref<engine::Text> CoinsText;
     engine::Ref<engine::Text> DiamondText;

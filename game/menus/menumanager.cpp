@@ -19,15 +19,15 @@ const engine::FieldTable& MenuManager::publishedFields() {
     static const engine::FieldTable table = engine::publish<C>({
         {"instance", engine::Shared::reader<MenuManager>()},
         FPS_FIELD(C, numberOfCoins),
-        FPS_FIELD(C, numberOfDaimonds),
+        {"numberOfDaimonds", &C::numberOfDiamonds},
         FPS_FIELD(C, coinsText),
-        FPS_FIELD(C, daimondtext),
+        {"daimondtext", &C::diamondText},
         FPS_FIELD(C, TotalKills),
         FPS_FIELD(C, TotalMatches),
-        FPS_FIELD(C, WiningPercentage),
+        {"WiningPercentage", &C::WinningPercentage},
         FPS_FIELD(C, totalKills),
         FPS_FIELD(C, totalMatches),
-        FPS_FIELD(C, winingPercentage),
+        {"winingPercentage", &C::winningPercentage},
         FPS_FIELD(C, gemsPanel),
         FPS_FIELD(C, goldPanel),
         FPS_FIELD(C, canvasAnim),
@@ -55,20 +55,20 @@ void MenuManager::start() {
     // A result screen freezes the game and may send the player here frozen.
     Time::setTimeScale(1.0f);
     numberOfCoins = SavedKeys::NumberOfCoins.read();
-    numberOfDaimonds = SavedKeys::NumberOfDaimonds.read();
+    numberOfDiamonds = SavedKeys::NumberOfDaimonds.read();
     SavedKeys::NumberOfCoins.write(numberOfCoins);
-    SavedKeys::NumberOfDaimonds.write(numberOfDaimonds);
+    SavedKeys::NumberOfDaimonds.write(numberOfDiamonds);
     if (coinsText) coinsText->text = std::to_string(numberOfCoins);
-    if (daimondtext) daimondtext->text = std::to_string(numberOfDaimonds);
+    if (diamondText) diamondText->text = std::to_string(numberOfDiamonds);
     TotalKills = SavedKeys::TotalKills.read();
     TotalMatches = SavedKeys::TotalMatch.read();
-    WiningPercentage = SavedKeys::WiningPercentage.read();
+    WinningPercentage = SavedKeys::WiningPercentage.read();
     SavedKeys::TotalKills.write(TotalKills);
     SavedKeys::TotalMatch.write(TotalMatches);
-    SavedKeys::WiningPercentage.write(WiningPercentage);
+    SavedKeys::WiningPercentage.write(WinningPercentage);
     if (totalKills) totalKills->text = std::to_string(TotalKills);
     if (totalMatches) totalMatches->text = std::to_string(TotalMatches);
-    if (winingPercentage) winingPercentage->text = std::to_string(WiningPercentage) + "%";
+    if (winningPercentage) winningPercentage->text = std::to_string(WinningPercentage) + "%";
     showMapMarks();
 }
 

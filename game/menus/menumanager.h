@@ -40,15 +40,15 @@ public:
     static std::string storePageOfThisGame();
 
     int numberOfCoins = 0;
-    int numberOfDaimonds = 0;
+    int numberOfDiamonds = 0;
     engine::Ref<engine::Text> coinsText;
-    engine::Ref<engine::Text> daimondtext;
+    engine::Ref<engine::Text> diamondText;
     int TotalKills = 0;
     int TotalMatches = 0;
-    int WiningPercentage = 0;
+    int WinningPercentage = 0;
     engine::Ref<engine::Text> totalKills;
     engine::Ref<engine::Text> totalMatches;
-    engine::Ref<engine::Text> winingPercentage;
+    engine::Ref<engine::Text> winningPercentage;
     engine::Ref<engine::SceneObject> gemsPanel;
     engine::Ref<engine::SceneObject> goldPanel;
     engine::Ref<engine::Animator> canvasAnim;

@@ -5,6 +5,7 @@
 #include "engine/loop/sharedinstances.h"
 #include "engine/objects/sceneobject.h"
 #include "game/core/gameevents.h"
+#include "game/player/playercontroller.h"
 #include "game/player/raycastfire.h"
 #include "packages/enemyai/characterai.h"
 #include "packages/enemyai/characterdamage.h"
@@ -13,14 +14,23 @@
 HitResolution::HitResolution(enemyai::CharacterDamage* victim, engine::SceneObject& struck,
                              enemyai::AttackerRecordPtr attacker, int weapon, Kind kind)
     : struck_(struck), kind_(kind) {
-    if (!victim) return;
     enemyai::HitRecord record;
     record.attacker = std::move(attacker);
     record.weapon = weapon;
     record.bodyPart = &struck;
-    // The head is known by its part's name; its tag is the body's.
-    record.headShot = kind != Kind::Blast && struck.name == enemyai::EnemyNames::kHeadPartName;
-    report_.emplace(*victim, std::move(record));
+    if (victim) {
+        // The head is known by its part's name; its tag is the body's.
+        record.headShot = kind != Kind::Blast && struck.name == enemyai::EnemyNames::kHeadPartName;
+        report_.emplace(*victim, std::move(record));
+    } else if (PlayerController* player = struck.getComponentInParent<PlayerController>()) {
+        record.victim = &player->object();
+        player->hitLanding(record);
+        player_ = engine::Ref<PlayerController>(player);
+    }
+}
+
+HitResolution::~HitResolution() {
+    if (PlayerController* player = player_.get()) player->hitLanded();
 }
 
 HitResolution::HitResolution(engine::SceneObject& struck, enemyai::AttackerRecordPtr attacker, int weapon, Kind kind)
@@ -28,6 +38,8 @@ HitResolution::HitResolution(engine::SceneObject& struck, enemyai::AttackerRecor
                     kind) {}
 
 const enemyai::HitRecord* HitResolution::send() {
+    if (PlayerController* player = player_.get()) player->hitLanded();
+    player_ = engine::Ref<PlayerController>();
     if (!report_ || sent_) return sent_;
     sent_ = &report_->send();
     const bool launched = kind_ == Kind::Bolt || kind_ == Kind::Blast;

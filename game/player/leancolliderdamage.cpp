@@ -21,3 +21,8 @@ void LeanColliderDamage::ApplyDamage(float damage) {
     engine::Log::info("Player ko Damage Dena hai");
     if (PlayerController* player = getComponentInParent<PlayerController>()) player->Damage(damage);
 }
+
+void LeanColliderDamage::takeHit(float damage, const enemyai::HitRecord& hit) {
+    engine::Log::info("Player ko Damage Dena hai");
+    if (PlayerController* player = getComponentInParent<PlayerController>()) player->takeHit(damage, hit);
+}

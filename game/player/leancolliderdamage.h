@@ -17,4 +17,6 @@ public:
     void ApplyDamage(float damage);
     // An enemy shot, blow or projectile that met this collider.
     void Damage(float damage) override { ApplyDamage(damage); }
+    // The same with the hit's record, which the player's death names.
+    void takeHit(float damage, const enemyai::HitRecord& hit) override;
 };

@@ -204,6 +204,8 @@ void PlayerController::settleOnGround() {
 }
 
 void PlayerController::update() {
+    // Brought back (a respawn): the next death is a death of its own.
+    if (hitpoints > 0) death_.reset();
     faceCamera();
     updateAimButton();
     if (climbladder && !controller->isGrounded() && canclimb) ladderStep();
@@ -401,7 +403,13 @@ void PlayerController::runAndSpeed() {
 
 void PlayerController::deathHandOff() {
     GameEvents& events = GameEvents::current();
-    const PlayerDeath death{object()};
+    if (!death_) {
+        enemyai::HitRecord byHand;
+        byHand.attacker = lastAttacker_;
+        byHand.weapon = lastAttacker_ ? lastWeapon_ : enemyai::HitRecord::kNoWeapon;
+        noteDeath(byHand);
+    }
+    const PlayerDeath death{object(), *death_};
     events.playerDied.raise(death);
     RaycastFire* fire = engine::Shared::get<RaycastFire>();
 
@@ -479,8 +487,32 @@ void PlayerController::Damage(float damage) {
     paintrue = true;
     const bool footstepsPlaying = myAudioSource && myAudioSource->isPlaying();
     if (!footstepsPlaying && hitpoints >= 0) playHurtSound();
+    const bool hadHitPoints = hitpoints > 0;
     hitpoints -= damage;
     if (damage > 0) App::vibrate(damage * kHurtRumblePerDamage, kHurtRumbleSeconds);
+    if (hadHitPoints && hitpoints <= 0) noteDeath(landing_ ? *landing_ : enemyai::HitRecord{});
+}
+
+void PlayerController::takeHit(float damage, const enemyai::HitRecord& hit) {
+    hitLanding(hit);
+    Damage(damage);
+    hitLanded();
+}
+
+void PlayerController::hitLanding(const enemyai::HitRecord& hit) {
+    landing_ = hit;
+    if (hit.attacker) {
+        lastAttacker_ = hit.attacker;
+        lastWeapon_ = hit.weapon;
+    }
+}
+
+void PlayerController::hitLanded() { landing_.reset(); }
+
+void PlayerController::noteDeath(const enemyai::HitRecord& cause) {
+    death_ = cause;
+    death_->victim = &object();
+    death_->kill = true;
 }
 
 void PlayerController::playHurtSound() {

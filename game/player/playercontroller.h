@@ -2,9 +2,11 @@
 // climbing ladders through the character mover, the footstep and hurt
 // sounds, health with its HUD number and bar, the pain flash, fall damage,
 // the hit-direction arrows and, at death, the hand-off to whichever mode
-// manager the scene has (through the game events). The weapons, the weapon selector and the mode
-// managers read and write a few of its public fields.
+// manager the scene has (through the game events, with the death's record).
+// The weapons, the weapon selector and the mode managers read and write a few
+// of its public fields.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audioclip.h"
@@ -52,8 +54,15 @@ public:
     void update() override;
 
     // Takes damage from any source; also the "Damage" message. Health has no
-    // floor: it keeps going down after death.
+    // floor: it keeps going down after death. Damage that comes with no hit
+    // being landed (a fall, the message on its own) names no attacker.
     void Damage(float damage) override;
+    // An enemy shot's damage with its record.
+    void takeHit(float damage, const enemyai::HitRecord& hit) override;
+    // The hit whose damage is being dealt, from hitLanding until hitLanded: a
+    // blast or blow that reaches the player sends its damage by name in between.
+    void hitLanding(const enemyai::HitRecord& hit);
+    void hitLanded();
     // Toggles the crouch when there is headroom and the player is not crouch-aiming.
     void crouchcheck();
     // Points a hit-direction arrow on the HUD toward where the attacker faces from; every
@@ -167,9 +176,21 @@ private:
     // Swaps the loop on the footstep source; a different clip starts afresh.
     void setLoop(const engine::AudioClip& clip);
 
+    void noteDeath(const enemyai::HitRecord& cause);
+
     // Read once at the start of each frame.
     float h_ = 0.0f;
     float v_ = 0.0f;
     engine::Ref<engine::Animator> weaponAnimator_{"playercontroller.weaponroot animator"};
     engine::Ref<engine::Animator> headAnimator_{"playercontroller.head animator"};
+    // Between hitLanding and hitLanded.
+    std::optional<enemyai::HitRecord> landing_;
+    // The last attacker a hit named, and its weapon.
+    enemyai::AttackerRecordPtr lastAttacker_;
+    int lastWeapon_ = enemyai::HitRecord::kNoWeapon;
+    // The record of the player's death, which the death's events carry: the
+    // hit that used up the last hit points (its attacker and weapon none for a
+    // fall), or, when no damage did (hit points set by hand), one naming the
+    // last attacker. Made at the death, dropped once the player has hit points again.
+    std::optional<enemyai::HitRecord> death_;
 };

@@ -104,7 +104,7 @@ const engine::FieldTable& WeaponSelector::publishedFields() {
         FPS_FIELD(C, vUI2number),
         FPS_FIELD(C, weaponIndex),
         FPS_FIELD(C, playercontrol),
-        FPS_FIELD(C, auto_Aming_Script),
+        {"auto_Aming_Script", &C::autoAiming},
         FPS_FIELD(C, currentindex),
     });
     return table;

@@ -82,6 +82,16 @@ public:
     engine::Ref<engine::AudioSource> myaudioSource;
     // Weapons clear it while they are busy (reloading) and set it again after.
     bool canswitch = true;
+    // A reload cut off by putting its gun away left the player's climbing and
+    // `canswitch` cleared, and the reloading indicator shown if that gun uses
+    // it: the next of these weapons to come up gives them back. Kept here, with
+    // the weapons it is shared between, for as long as the selector lives (one
+    // scene); never published.
+    struct CutReload {
+        bool pending = false;
+        bool indicator = false;
+    };
+    CutReload cutReload;
     // Written every frame by the player controller: true while climbing.
     bool hideweapons = false;
     // The last completed hide state.
@@ -130,7 +140,7 @@ public:
 
     engine::Ref<PlayerController> playercontrol;
     // Not read here.
-    engine::Ref<AutoAiming> auto_Aming_Script;
+    engine::Ref<AutoAiming> autoAiming;
     // The weapon Scope acts on.
     int currentindex = 0;
 

@@ -51,10 +51,17 @@ void KillNotificationCallback::start() {
 
 void KillNotificationCallback::awake() {
     GameEvents::current().playerRespawning.listen(*this, [this](const PlayerDeath& death) {
-        if (&death.player != &object()) return;
-        OnDeath();
-        OnRespawn();
+        if (&death.player == &object()) died(death.record);
     });
+}
+
+void KillNotificationCallback::died(const enemyai::HitRecord& death) {
+    if (const enemyai::AttackerRecordPtr& by = death.attacker) {
+        const bool ownFire = by->attackerName() == playerName && by->attackerId() == playerId;
+        if (!ownFire) KilledBy(by->attackerName(), by->attackerId());
+    }
+    OnDeath();
+    OnRespawn();
 }
 
 void KillNotificationCallback::KilledBy(const std::string& killerName, int Id) {

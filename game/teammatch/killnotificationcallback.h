@@ -1,12 +1,15 @@
 // The player's kill notification, on the player rig: remembers who attacked
 // the player last, and when the player's death ends in a respawn it credits
 // team B (score, kill feed, local-kill notice, profiles) and marks
-// the player's profile as back in the match.
+// the player's profile as back in the match. The death's record names whom
+// it credits; a death whose record names no one else (a fall, the player's
+// own blast) goes to the attacker remembered.
 #pragma once
 #include <string>
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "packages/enemyai/hitrecord.h"
 #include "packages/enemyai/playerhooks.h"
 
 class TDMPlayersHandlerScript;
@@ -22,7 +25,9 @@ public:
 
     // Called before the damage of every hit that reaches the player.
     void KilledBy(const std::string& killerName, int Id) override;
-    // In this order, as the player's respawn begins (GameEvents::playerRespawning).
+    // The player's death, as its respawn begins (GameEvents::playerRespawning):
+    // the record's attacker remembered, then OnDeath and OnRespawn.
+    void died(const enemyai::HitRecord& death);
     virtual void OnDeath();
     virtual void OnRespawn();
 

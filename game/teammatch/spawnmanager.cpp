@@ -87,17 +87,17 @@ const engine::FieldTable& SpawnManager::publishedFields() {
         FPS_FIELD(C, FailedSprite),
         FPS_FIELD(C, loading),
         FPS_FIELD(C, PausePanel),
-        FPS_FIELD(C, PLayerName),
+        {"PLayerName", &C::PlayerNameLabel},
         FPS_FIELD(C, Kills),
         FPS_FIELD(C, Deaths),
         FPS_FIELD(C, Reward),
         FPS_FIELD(C, countDownText),
         FPS_FIELD(C, CountDownHeadingText),
-        FPS_FIELD(C, CountDownPannel),
+        {"CountDownPannel", &C::CountDownPanel},
         FPS_FIELD(C, IsCountDownOnGameStart),
         FPS_FIELD(C, camera),
-        FPS_FIELD(C, BgMusice),
-        FPS_FIELD(C, EnemieKillsCounter),
+        {"BgMusice", &C::BgMusic},
+        {"EnemieKillsCounter", &C::EnemyKillsCounter},
         FPS_FIELD(C, PlayerTeamKillsCounter),
         FPS_FIELD(C, EnemiesScore),
         FPS_FIELD(C, PlayerScore),
@@ -127,7 +127,7 @@ const engine::FieldTable& SpawnManager::publishedFields() {
 
 SpawnManager::SpawnManager() {
     operation("AddPlayerKills", [this](const Value&) { AddPlayerKills(); });
-    operation("AddEnemieKills", [this](const Value&) { AddEnemieKills(); });
+    operation("AddEnemieKills", [this](const Value&) { AddEnemyKills(); });
     operation("UpdateGameTextScore", [this](const Value&) { UpdateGameTextScore(); });
     operation("SpawnEnemyBots", [this](const Value&) { SpawnEnemyBots(); });
     operation("SpawnFriendlyBot", [this](const Value&) { SpawnFriendlyBot(); });
@@ -172,7 +172,7 @@ void SpawnManager::awake() {
             AddPlayerKills();
         } else {
             if (death.bot) SpawnFriendlyBot();
-            AddEnemieKills();
+            AddEnemyKills();
         }
     });
     listenToClock();
@@ -217,9 +217,9 @@ void SpawnManager::start() {
 
 void SpawnManager::update() {
     if (!objectiveTxt) return;
-    if (EnemieKillsCounter > PlayerTeamKillsCounter) {
+    if (EnemyKillsCounter > PlayerTeamKillsCounter) {
         objectiveTxt->text = kLosingText;
-    } else if (PlayerTeamKillsCounter > EnemieKillsCounter) {
+    } else if (PlayerTeamKillsCounter > EnemyKillsCounter) {
         objectiveTxt->colour = kWinningColour;
         objectiveTxt->text = kWinningText;
     }

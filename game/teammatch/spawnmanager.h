@@ -59,7 +59,7 @@ public:
     void update() override;
 
     void AddPlayerKills();
-    void AddEnemieKills();
+    void AddEnemyKills();
     void UpdateGameTextScore();
     void SpawnEnemyBots();
     void SpawnFriendlyBot();
@@ -115,18 +115,18 @@ public:
     engine::Picture FailedSprite;
     engine::Ref<engine::SceneObject> loading;
     engine::Ref<engine::SceneObject> PausePanel;
-    engine::Ref<engine::Text> PLayerName;
+    engine::Ref<engine::Text> PlayerNameLabel;
     engine::Ref<engine::Text> Kills;
     engine::Ref<engine::Text> Deaths;
     engine::Ref<engine::Text> Reward;
     engine::Ref<engine::Text> countDownText;
     engine::Ref<engine::Text> CountDownHeadingText;
-    engine::Ref<engine::SceneObject> CountDownPannel;
+    engine::Ref<engine::SceneObject> CountDownPanel;
     bool IsCountDownOnGameStart = true;
     // The death camera, shown while the player is dead.
     engine::Ref<engine::SceneObject> camera;
-    engine::Ref<engine::AudioSource> BgMusice;
-    int EnemieKillsCounter = 0;
+    engine::Ref<engine::AudioSource> BgMusic;
+    int EnemyKillsCounter = 0;
     int PlayerTeamKillsCounter = 0;
     int EnemiesScore = 0;
     int PlayerScore = 0;

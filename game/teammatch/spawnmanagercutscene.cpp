@@ -31,7 +31,7 @@ Sequence SpawnManager::openingSequence() {
 
 void SpawnManager::CountDown_Start() {
     showPlayerCanvas(false);
-    show(CountDownPannel, true);
+    show(CountDownPanel, true);
     if (!IsCountDownOnGameStart) setText(CountDownHeadingText, kRespawningHeading);
     startSequence(countDownSequence());
 }
@@ -46,7 +46,7 @@ Sequence SpawnManager::countDownSequence() {
         }
         co_await seconds(kCountDownLastSeconds);
         counter = kCountDownFrom;
-        show(CountDownPannel, false);
+        show(CountDownPanel, false);
         showPlayerCanvas(true);
         if (IsCountDownOnGameStart) {
             spawnBothTeams();

@@ -43,10 +43,10 @@ void SpawnManager::TimeOver() {
     engine::StoreBatch rewards;
     matchOver_ = true;
     services::Analytics::logEvent(AnalyticsEvents::TDM_Mode_Completed);
-    if (BgMusice) BgMusice->object().setActive(false);
-    if (CountDownPannel && CountDownPannel->activeSelf()) {
+    if (BgMusic) BgMusic->object().setActive(false);
+    if (CountDownPanel && CountDownPanel->activeSelf()) {
         stopAllSequences();
-        show(CountDownPannel, false);
+        show(CountDownPanel, false);
     }
     for (CharacterName* bot : object().scene().findObjectsOfType<CharacterName>(true)) destroy(&bot->object());
 
@@ -88,7 +88,7 @@ void SpawnManager::TimeOver() {
                     kills->text = std::to_string(r->TeamBPlayers[kPlayerDeathsRow]->playerKills + me->playerDeaths);
     }
 
-    setText(CompleteEnemyScoreText, std::to_string(EnemieKillsCounter));
+    setText(CompleteEnemyScoreText, std::to_string(EnemyKillsCounter));
     setText(CompletePlayerScoreText, std::to_string(PlayerTeamKillsCounter));
     show(VictoryPopUP, true);
     startSequence(resultPanelSequence(kResultPanelDelaySeconds));
@@ -119,7 +119,7 @@ Sequence SpawnManager::resultPanelSequence(float delay) {
     show(GameCompletePanel, true);
     showPlayerCanvas(false);
     co_await seconds(kResultFreezeSeconds);
-    if (BgMusice) BgMusice->object().setActive(true);
+    if (BgMusic) BgMusic->object().setActive(true);
     services::AdsService::current().showInterstitial(AdPlacements::PriorityInterstitial);
     Time::setTimeScale(0.0f);
 }

@@ -17,14 +17,14 @@ void SpawnManager::AddPlayerKills() {
     UpdateGameTextScore();
 }
 
-void SpawnManager::AddEnemieKills() {
-    EnemieKillsCounter = engine::saturatingAdd(EnemieKillsCounter, 1);
+void SpawnManager::AddEnemyKills() {
+    EnemyKillsCounter = engine::saturatingAdd(EnemyKillsCounter, 1);
     EnemiesScore = engine::saturatingAdd(EnemiesScore, kPointsPerKill);
     UpdateGameTextScore();
 }
 
 void SpawnManager::UpdateGameTextScore() {
-    setText(EnemiesKillsText, std::to_string(EnemieKillsCounter));
+    setText(EnemiesKillsText, std::to_string(EnemyKillsCounter));
     setText(EnemiesScoreText, std::to_string(EnemiesScore));
     setText(PlayerKillsText, std::to_string(PlayerTeamKillsCounter));
     setText(PlayerScoreText, std::to_string(PlayerScore));

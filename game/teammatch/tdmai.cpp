@@ -66,7 +66,8 @@ const engine::FieldTable& TdmAI::publishedFields() {
 }
 
 TdmAI::TdmAI() {
-    operation("Dead", [this](const Value&) { Dead(); });
+    // A scene author's call: the death is credited as its record would be.
+    operation("Dead", [this](const Value&) { deadByName(); });
     operation("instantiateDeathParticle", [this](const Value&) { instantiateDeathParticle(); });
 }
 
@@ -142,6 +143,20 @@ void TdmAI::died(const enemyai::HitRecord& death) {
     // A kill by a shooter without a record is nobody's.
     else otherInfo = std::make_shared<PlayerInfo>();
     Dead();
+}
+
+void TdmAI::deadByName() {
+    if (isDead) return;
+    enemyai::HitRecord death;
+    const enemyai::CharacterDamage* health =
+        healthScript ? healthScript.get() : getComponent<enemyai::CharacterDamage>();
+    if (health) {
+        death = health->unreportedDeath();
+    } else {
+        death.victim = &object();
+        death.kill = true;
+    }
+    died(death);
 }
 
 void TdmAI::KilledBy(PlayerInfoPtr killerInfo) {

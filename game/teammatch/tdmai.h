@@ -34,8 +34,12 @@ public:
     void awake() override;
     void start() override;
 
-    // Handles the bot's death once.
+    // Handles the bot's death once, credited to `otherInfo`.
     void Dead();
+    // The published "Dead": the death of a bot whose health is not used up,
+    // credited to the attacker its record names (the last one a reported hit
+    // named; none: nobody's), not to whatever `otherInfo` held.
+    void deadByName();
     void KilledBy(PlayerInfoPtr killerInfo);
     void ReduceBotHealth(float maxHealth, float currentHealth);
     void instantiateDeathParticle();

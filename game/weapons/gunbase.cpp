@@ -55,11 +55,6 @@ constexpr const char* kMeleeMessage = "melee";
 constexpr const char* kVibrate = "vibrate";
 constexpr const char* kVibrateOff = "vibrateOff";
 
-// A reload cut off by a switch leaves the player's climbing and the selector's
-// switching cleared; the next gun drawn gives them back.
-bool gCutReload = false;
-bool gCutReloadIndicator = false;
-
 }  // namespace
 
 GunBase::GunBase() { answerSelector(); }
@@ -177,8 +172,11 @@ void GunBase::onEnable() {
 void GunBase::onDisable() {
     if (isreloading) {
         reloadCutOff_ = true;
-        gCutReload = true;
-        gCutReloadIndicator = gCutReloadIndicator || usesReloadingIndicator_;
+        // The carried weapons share it: the next one drawn gives back what this reload held.
+        if (WeaponSelector* selector = player ? player->getComponent<WeaponSelector>() : nullptr) {
+            selector->cutReload.pending = true;
+            selector->cutReload.indicator = selector->cutReload.indicator || usesReloadingIndicator_;
+        }
     }
     retractCutOff_ = retract;
     // A throw or a blow cut off here never reaches the step that puts its arm
@@ -195,14 +193,13 @@ void GunBase::restoreAfterCutOff() {
         reloadCutOff_ = false;
         canaim = true;
     }
-    if (!gCutReload) return;
-    gCutReload = false;
-    if (player)
-        if (auto* selector = player->getComponent<WeaponSelector>()) selector->canswitch = true;
-    if (player)
-        if (auto* body = player->getComponent<PlayerController>()) body->canclimb = true;
-    if (gCutReloadIndicator) showReloadingIndicator(false);
-    gCutReloadIndicator = false;
+    WeaponSelector* selector = player ? player->getComponent<WeaponSelector>() : nullptr;
+    if (!selector || !selector->cutReload.pending) return;
+    const bool indicator = selector->cutReload.indicator;
+    selector->cutReload = {};
+    selector->canswitch = true;
+    if (auto* body = player->getComponent<PlayerController>()) body->canclimb = true;
+    if (indicator) showReloadingIndicator(false);
 }
 
 // A grenade throw or a blow cut off by a switch would leave the gun retracted for good.

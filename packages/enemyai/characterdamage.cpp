@@ -70,12 +70,16 @@ void CharacterDamage::noteHit(const HitRecord& hit) {
 
 void CharacterDamage::recordDeathOnce() {
     if (deathRecorded_) return;
+    recordDeath(unreportedDeath());
+}
+
+HitRecord CharacterDamage::unreportedDeath() const {
     HitRecord death;
     death.attacker = lastAttacker_;
     death.weapon = lastAttacker_ ? lastWeapon_ : HitRecord::kNoWeapon;
     death.victim = &object();
     death.kill = true;
-    recordDeath(death);
+    return death;
 }
 
 void CharacterDamage::recordDeath(const HitRecord& death) {

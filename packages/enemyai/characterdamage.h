@@ -46,6 +46,9 @@ public:
     // The character became a body: the death's record goes to the death steps
     // now unless its killing hit already took it there.
     void recordDeathOnce();
+    // The record of a death no reported hit caused: it names the last
+    // attacker a reported hit named, and that hit's weapon, if any.
+    HitRecord unreportedDeath() const;
 
 private:
     void take(float damage);

@@ -22,7 +22,8 @@ struct HitRecord {
 
     // Who landed it; none when the shooter carries no record.
     AttackerRecordPtr attacker;
-    // The character struck: the object of its health. Valid while the report is delivered.
+    // The character struck: the object of its health (the player's: the object
+    // that took the damage). Valid while the report is delivered.
     engine::SceneObject* victim = nullptr;
     int weapon = kNoWeapon;
     // The part struck (a body part, a hit box, a boss's receiver, a collider in a blast's reach), or none.

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "packages/enemyai/hitrecord.h"
+
 namespace engine {
 class Transform;
 }
@@ -15,6 +17,13 @@ class PlayerDamageReceiver {
 public:
     virtual ~PlayerDamageReceiver() = default;
     virtual void Damage(float damage) = 0;
+    // The same damage with the hit's record (who landed it, with which
+    // weapon, the part struck), so the player's death can name its cause. A
+    // receiver that keeps no records takes the damage alone.
+    virtual void takeHit(float damage, const HitRecord& hit) {
+        static_cast<void>(hit);
+        Damage(damage);
+    }
 };
 
 // Hears who attacked the player, before the damage is applied.

@@ -76,7 +76,9 @@ ShotOutcome ShotDamage::apply(const engine::RaycastHit& hit, float damage, const
         }
         if (HitDirectionListener* arrow = hitObject.getComponentInParent<HitDirectionListener>())
             arrow->AttackerDirection(source.shooter);
-        player->Damage(damage);
+        HitRecord record = recordOf(source, hitObject);
+        if (auto* receiver = dynamic_cast<engine::Component*>(player)) record.victim = &receiver->object();
+        player->takeHit(damage, record);
         return ShotOutcome::Player;
     }
     return ShotOutcome::Nothing;

@@ -1,7 +1,8 @@
 // What an enemy shot or projectile does to what it hit. The player hears who
-// attacked, and is shown where from, before the damage lands; a character or boss of another faction
-// takes the damage and then hears the hit's record (the shooter's attacker
-// record, its weapon, the part struck); the shooter's own faction takes nothing.
+// attacked, and is shown where from, before the damage lands, and takes the
+// damage with the hit's record; a character or boss of another faction takes
+// the damage and then hears the hit's record (the shooter's attacker record,
+// its weapon, the part struck); the shooter's own faction takes nothing.
 #pragma once
 #include "engine/math/vec3.h"
 #include "engine/physics/raycasthit.h"

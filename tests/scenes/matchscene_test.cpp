@@ -118,7 +118,7 @@ TEST_F(MatchScene, AWholeTeamDeathmatchFromTheMenuToTheResultPanel) {
     EXPECT_TRUE(has("TDM_Mode_Completed"));
     const bool won = has("Player_Win_TDM_Match");
     EXPECT_NE(won, has("Player_Losing_TDM_Match"));
-    EXPECT_GT(match()->PlayerTeamKillsCounter + match()->EnemieKillsCounter, 0) << "the bots fought";
+    EXPECT_GT(match()->PlayerTeamKillsCounter + match()->EnemyKillsCounter, 0) << "the bots fought";
     EXPECT_EQ(g.scene().findObjectsOfType<TdmAI>().size(), 0u);
 
     const int score = match()->PlayerScore;

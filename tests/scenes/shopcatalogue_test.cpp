@@ -50,7 +50,7 @@ TEST(ShopCatalogue, BadRowsAndDamagedFilesAreReportedAndLeftOut) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].name, "Sniper");
     EXPECT_EQ(rows[1].price, 600);
-    EXPECT_EQ(rows[1].Daimond, 6);
+    EXPECT_EQ(rows[1].diamondPrice, 6);
     EXPECT_EQ(problems.size(), 3u);
 
     std::ofstream(dir / "shop.json") << "{ not json";

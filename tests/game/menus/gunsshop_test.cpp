@@ -115,7 +115,7 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
     s.openShop();
     const int n = s.gunNamed("RPG");
     SavedKeys::NumberOfCoins.write(s.gun(n)->price - 1);
-    SavedKeys::NumberOfDaimonds.write(s.gun(n)->Daimond - 1);
+    SavedKeys::NumberOfDaimonds.write(s.gun(n)->diamondPrice - 1);
     s.shop->ActiveCurrentWeapon(n);
     // The notice names the wallet that is short.
     struct Case {
@@ -125,8 +125,8 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
     const Case cases[] = {
         {"UnlockCar", "NOT ENOUGH SHOP COINS: THIS GUN COSTS " + std::to_string(s.gun(n)->price) +
                           ", YOUR SHOP WALLET HOLDS " + std::to_string(s.gun(n)->price - 1)},
-        {"UnlockCarForDaimond", "NOT ENOUGH SHOP GEMS: THIS GUN COSTS " + std::to_string(s.gun(n)->Daimond) +
-                                    ", YOUR SHOP WALLET HOLDS " + std::to_string(s.gun(n)->Daimond - 1)},
+        {"UnlockCarForDaimond", "NOT ENOUGH SHOP GEMS: THIS GUN COSTS " + std::to_string(s.gun(n)->diamondPrice) +
+                                    ", YOUR SHOP WALLET HOLDS " + std::to_string(s.gun(n)->diamondPrice - 1)},
     };
     for (const Case& c : cases) {
         (*s.shop->operations().find(c.buy))({});
@@ -136,7 +136,7 @@ TEST(GunsShop, NotEnoughCurrencyShowsTheNoticeAndChangesNothing) {
         EXPECT_FALSE(s.shop->notEnoughPanel->activeSelf()) << c.buy;
     }
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), s.gun(n)->price - 1);
-    EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), s.gun(n)->Daimond - 1);
+    EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), s.gun(n)->diamondPrice - 1);
     EXPECT_FALSE(s.gun(n)->isUnlocked);
     EXPECT_FALSE(SavedKeys::weaponOwned("RPG").present());
     EXPECT_FALSE(SavedKeys::SelectedCar.present());
@@ -196,12 +196,12 @@ TEST(GunsShop, DiamondsBuyToo) {
     Shop s;
     s.openShop();
     const int n = s.gunNamed("Shotgun");
-    SavedKeys::NumberOfDaimonds.write(s.gun(n)->Daimond + 3);
+    SavedKeys::NumberOfDaimonds.write(s.gun(n)->diamondPrice + 3);
     SavedKeys::NumberOfCoins.write(5);
     s.shop->ActiveCurrentWeapon(n);
-    s.shop->UnlockCarForDaimond();
+    s.shop->unlockForDiamonds();
     EXPECT_EQ(SavedKeys::NumberOfDaimonds.read(), 3);
-    EXPECT_EQ(engine::Shared::get<MenuManager>()->numberOfDaimonds, 3);
+    EXPECT_EQ(engine::Shared::get<MenuManager>()->numberOfDiamonds, 3);
     EXPECT_EQ(SavedKeys::NumberOfCoins.read(), 5);
     EXPECT_EQ(SavedKeys::SelectedCar.read(), n);
 }
@@ -233,7 +233,7 @@ TEST(GunsShop, BrowsingALockedGunPreviewsItAndLeavesTheEquippedOne) {
     s.g.frame();
     EXPECT_EQ(s.shownModel(), n);
     EXPECT_TRUE(s.shop->buyButton->object().activeSelf());
-    EXPECT_TRUE(s.shop->buyButtonForDaimond->object().activeSelf());
+    EXPECT_TRUE(s.shop->buyButtonForDiamonds->object().activeSelf());
     EXPECT_FALSE(s.shop->equipBtn->object().activeSelf());
     EXPECT_EQ(SavedKeys::SelectedCar.read(), 0);
     s.shop->BackToMainMenu();

@@ -218,7 +218,7 @@ TEST(MainMenuModes, TheSameModeTwiceOpensThenClosesAndAPressWithinTheLockIsIgnor
     m.menu->Mode_BtnClick(2);
     EXPECT_EQ(m.menu->backBtnCounter, 2);
     EXPECT_EQ(m.menu->ModeSelected, -1);
-    EXPECT_FALSE(m.menu->LevelNextBTn->object().activeSelf());
+    EXPECT_FALSE(m.menu->LevelNextBtn->object().activeSelf());
     for (const auto& b : m.menu->ModeBtns) EXPECT_TRUE(b->interactable);
 }
 
@@ -297,7 +297,7 @@ TEST(MainMenuGrenadeMatch, CoinsOrTenVideosUnlockIt) {
         EXPECT_EQ(m.lockShown(), !c.unlocked);
         EXPECT_EQ(SavedKeys::TotalCoins.read(), c.coinsAfter);
         EXPECT_EQ(m.menu->CoinsText->text, std::to_string(c.coinsAfter));
-        EXPECT_EQ(m.menu->ShopPenel->activeSelf(), c.shopShown);
+        EXPECT_EQ(m.menu->ShopPanel->activeSelf(), c.shopShown);
         EXPECT_EQ(m.menu->watchedadss->text, c.videoText);
     }
 }
@@ -351,7 +351,7 @@ TEST(MainMenuOverlays, OneOverlayAtATimeAndBackPutsTheExitButtonBackOnTheMainPag
     EXPECT_TRUE(menu->DailyReward->activeSelf());
     EXPECT_TRUE(menu->BackBtn->activeSelf());
     menu->Shop_btnClick();  // refused while the daily reward is open
-    EXPECT_FALSE(menu->ShopPenel->activeSelf());
+    EXPECT_FALSE(menu->ShopPanel->activeSelf());
     menu->Back_BtnClick();
     EXPECT_TRUE(menu->ExitBtn->activeSelf());
     EXPECT_FALSE(menu->BackBtn->activeSelf());
@@ -485,9 +485,9 @@ TEST(MainMenuBackKey, EscapeUnwindsThePagesOneOverlayOrPageAtATime) {
     SavedKeys::TotalCoins.write(39999);
     ASSERT_TRUE(m.press(kModes + "GrenadeMatchEntry"));
     ASSERT_TRUE(m.press(kModes + "GrenadeUnlockPopup/Window/UnlockWithCoins"));
-    ASSERT_TRUE(m.menu->ShopPenel->activeSelf());
+    ASSERT_TRUE(m.menu->ShopPanel->activeSelf());
     escape();
-    EXPECT_FALSE(m.menu->ShopPenel->activeSelf());
+    EXPECT_FALSE(m.menu->ShopPanel->activeSelf());
     EXPECT_TRUE(m.menu->GrenadeUnlockPopup->activeSelf());
     EXPECT_EQ(m.menu->backBtnCounter, 2);
     escape();

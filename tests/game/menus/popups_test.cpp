@@ -157,10 +157,10 @@ TEST(StatisticsStrip, ShowsTheShopWalletAndTheTeamMatchStatistics) {
     m.open();
     auto* strip = m.find<MenuManager>();
     EXPECT_EQ(strip->coinsText->text, "1250");
-    EXPECT_EQ(strip->daimondtext->text, "12");
+    EXPECT_EQ(strip->diamondText->text, "12");
     EXPECT_EQ(strip->totalKills->text, "48");
     EXPECT_EQ(strip->totalMatches->text, "8");
-    EXPECT_EQ(strip->winingPercentage->text, "75%");
+    EXPECT_EQ(strip->winningPercentage->text, "75%");
 
     strip->GoldPanelShow();
     EXPECT_FALSE(strip->gemsPanel->activeSelf());

@@ -98,7 +98,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     auto* effects = createObject("KillEffects")->addComponent<KillEffects>();
     effects->killText = {shown("Hit 1"), shown("Hit 2")};
     effects->DoubleEffect = {shown("Double"), shown("Triple")};
-    effects->appricationObject = shown("KillSound");
+    effects->hitConfirmationObject = shown("KillSound");
     GameManager* gm = addGameManager();
 
     die();
@@ -106,7 +106,7 @@ TEST_F(PlayerDeath, InATeamMatchTheRigGoesAndTheMatchTakesOver) {
     EXPECT_EQ(fire->playerkillAmount, 0);
     for (SceneObject* hidden :
          {&fire->currentmuzzle->object(), fire->hitEffect.get(), effects->killText[0].get(), effects->killText[1].get(),
-          effects->DoubleEffect[0].get(), effects->DoubleEffect[1].get(), effects->appricationObject.get(),
+          effects->DoubleEffect[0].get(), effects->DoubleEffect[1].get(), effects->hitConfirmationObject.get(),
           gm->headshot.get(), gm->reloading.get()})
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
     EXPECT_FALSE(body->activeSelf());

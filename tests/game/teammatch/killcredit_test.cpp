@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/loop/sharedinstances.h"
+#include "engine/messages/messages.h"
 #include "engine/objects/sceneobject.h"
 #include "engine/objects/template.h"
 #include "game/teammatch/killnotificationcallback.h"
 #include "matchfixture.h"
+#include "packages/enemyai/characterdamage.h"
+#include "packages/enemyai/hitrecord.h"
 #include "packages/killfeed/killfeedhub.h"
 #include "support/testgame.h"
 
@@ -66,6 +69,27 @@ TEST_F(KillCredit, AnEnemyBotFinishedByThePlayersFireCreditsThePlayer) {
     EXPECT_EQ(engine::Shared::get<killfeed::KillFeedHub>()->localKillsRaised, 1);
 }
 
+// A scene author's "Dead" on a bot still standing: the credit goes to whoever
+// its reported hits named last, as its death's record would have it.
+TEST_F(KillCredit, ThePublishedDeadCreditsTheLastAttackerTheBotsHitsNamed) {
+    PlayerInfoPtr enemy = match.roster->TeamBPlayers[1];
+    TdmAI* bot = botOf(enemy, true);
+    auto* health = bot->getComponent<enemyai::CharacterDamage>();
+    for (const PlayerInfoPtr& by : {match.roster->TeamAPlayers[2], attacker("Me", rosterfixture::kPlayerID)}) {
+        enemyai::HitRecord hit;
+        hit.attacker = by;
+        enemyai::HitReport report(*health, hit);
+        health->ApplyDamage(1);
+        report.send();
+    }
+    ASSERT_TRUE(health->hasHitPointsLeft());
+    sendMessage(bot->object(), "Dead");
+    EXPECT_TRUE(bot->isDead);
+    EXPECT_EQ(lastFeedKiller(), "Me");
+    EXPECT_EQ(match.roster->myInfo->playerKills, 1);
+    EXPECT_EQ(match.roster->TeamAPlayers[2]->playerKills, 0);
+}
+
 TEST_F(KillCredit, AnEnemyBotKilledByAnUnnamedShotCreditsATeamAMemberOtherThanThePlayer) {
     const int deaths = 30;
     for (int i = 0; i < deaths; ++i) botOf(match.roster->TeamBPlayers[0], true)->Dead();
@@ -86,7 +110,7 @@ TEST_F(KillCredit, AFriendlyBotKilledByANamedEnemyCreditsThatEnemy) {
     bot->Dead();
     EXPECT_EQ(enemy->playerKills, 1);
     EXPECT_EQ(friendBot->playerDeaths, 1);
-    EXPECT_EQ(match.m->EnemieKillsCounter, 1);
+    EXPECT_EQ(match.m->EnemyKillsCounter, 1);
     EXPECT_EQ(match.m->EnemiesScore, 10);
     EXPECT_EQ(lastFeedKiller(), enemy->playerName);
 }
@@ -144,7 +168,7 @@ TEST_F(PlayerDeathCredit, ADeathWithNoNamedAttackerGoesToATeamBBotOtherThanTheLa
     EXPECT_EQ(teamB[0]->playerKills + teamB[1]->playerKills + teamB[2]->playerKills, deaths);
     EXPECT_EQ(match.roster->myInfo->playerDeaths, deaths);
     EXPECT_FALSE(match.roster->myInfo->isDead);
-    EXPECT_EQ(match.m->EnemieKillsCounter, deaths);
+    EXPECT_EQ(match.m->EnemyKillsCounter, deaths);
     EXPECT_EQ(match.m->EnemiesScore, deaths * 10);
     // The drawn killer is not kept as a name.
     EXPECT_EQ(notice->KillerName, "");

@@ -103,7 +103,7 @@ public:
             m->spawnPositionsEnemy.resize(4);
             m->spawnPositionsFriend.resize(4);
             m->PlayerCanvas = {hud};
-            m->CountDownPannel = countDown;
+            m->CountDownPanel = countDown;
             m->countDownText = text("CountDownNumber");
             m->GameCompletePanel = result;
             m->ResultText = text("ResultText");

@@ -407,7 +407,7 @@ TEST_F(MatchFlow, TheObjectiveLineTellsWhetherTeamAIsWinning) {
     match.m->objectiveTxt = objective;
     g.frame();
     EXPECT_EQ(objective->text, "scene text");  // level: unchanged
-    match.m->AddEnemieKills();
+    match.m->AddEnemyKills();
     g.frame();
     EXPECT_EQ(objective->text, "<color=red>LOSING</color>");
     match.m->AddPlayerKills();

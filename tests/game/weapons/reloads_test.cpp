@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,3 +368,26 @@ TEST_F(WeaponTest, TheSnipersLastCartridgeHasNoBoltAndItsReloadEndsWithOne) {
 }
 
 }  // namespace
+
+// Each game keeps its own weapons' cut-off reload: a second game in the same
+// process drawing its guns does not take back what the first one's reload held.
+TEST(CutOffReload, TwoGamesInOneProcessKeepTheirOwn) {
+    auto first = std::make_unique<WeaponWorld>();
+    GunBase& pistol = first->draw(kPistol);
+    pistol.myanimation->addClip(AnimationClip(pistol.reloadAnim, 2.0f));
+    pistol.currentammo = 5;
+    pistol.ammo = first->ws->WeaponsAmmo[kPistol] = 50;
+    first->tap("Reload");
+    ASSERT_TRUE(pistol.isreloading);
+    ASSERT_FALSE(first->ws->canswitch);
+    // The rig put away mid-reload, as the team match does at the player's death.
+    first->body->setActive(false);
+    {
+        WeaponWorld second;
+        second.draw(kRifle);
+        EXPECT_TRUE(second.ws->canswitch);
+    }
+    first->body->setActive(true);
+    first->g.frame();
+    EXPECT_TRUE(first->ws->canswitch) << "the next gun up gives the switch back";
+}
