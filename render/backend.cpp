@@ -92,7 +92,10 @@ bool Backend::setUp(std::string& why) {
                       at(g, "uSunColour"),      at(g, "uSkyAmbient"),    at(g, "uGroundAmbient"),
                       at(g, "uFogColour"),      at(g, "uFog"),           at(g, "uShadowMatrix"),
                       at(g, "uShadowMap"),      at(g, "uLightPosition"), at(g, "uLightColour")};
+        glUseProgram(g.id);
+        glUniform4fv(at(g, "uDetail"), kSurfaceKinds, kSurfaceDetail.data());
     }
+    glUseProgram(0);
     shadow_ = gpu::makeProgram(kWorldVertexBody, kShadowFragmentBody, why);
     if (shadow_.id) sky_ = gpu::makeProgram(kSkyVertexBody, kSkyFragmentBody, why);
     if (sky_.id) ui_ = gpu::makeProgram(kUiVertexBody, kUiFragmentBody, why);

@@ -35,14 +35,11 @@ flat out float vGlow;
 flat out float vSurface;
 // The surface's row of the detail table, looked up once a vertex.
 flat out vec4 vDetail;
-// Per surface: the noise's scale across and along its plane, then the mean
-// shade and its swing. One noise serves every surface: the software renderer
-// runs each branch of a shader for every pixel, so a table row beats a branch
-// per surface.
-const vec4 kDetail[12] = vec4[12](vec4(0.0, 0.0, 1.0, 0.0), vec4(3.0, 3.0, 0.86, 0.2), vec4(0.0, 0.0, 1.0, 0.0),
-                                  vec4(1.5, 6.0, 0.82, 0.18), vec4(2.0, 40.0, 0.9, 0.1), vec4(8.0, 8.0, 0.92, 0.08),
-                                  vec4(1.7, 1.7, 0.75, 0.4), vec4(2.3, 2.3, 0.9, 0.14), vec4(40.0, 40.0, 0.9, 0.1),
-                                  vec4(12.0, 12.0, 0.96, 0.04), vec4(1.7, 1.7, 0.9, 0.2), vec4(0.0, 0.0, 1.0, 0.0));
+// The surface's row of render::kSurfaceDetail, set once per program: a
+// uniform array indexed per vertex is one load, where a constant array
+// indexed by a variable costs the software renderer a copy of the whole
+// table for every vertex.
+uniform vec4 uDetail[12];
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -60,7 +57,7 @@ void main() {
     vColour = aColour;
     vGlow = aGlow;
     vSurface = aSurface;
-    vDetail = kDetail[clamp(int(aSurface + 0.5), 0, 11)];
+    vDetail = uDetail[clamp(int(aSurface + 0.5), 0, 11)];
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -182,6 +179,14 @@ void main() {
     fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
 }
 )";
+
+// clang-format off
+const std::array<float, kSurfaceKinds * 4> kSurfaceDetail = {
+    0.0f,  0.0f,  1.0f,  0.0f,   3.0f,  3.0f,  0.86f, 0.2f,   0.0f,  0.0f,  1.0f,  0.0f,
+    1.5f,  6.0f,  0.82f, 0.18f,  2.0f,  40.0f, 0.9f,  0.1f,   8.0f,  8.0f,  0.92f, 0.08f,
+    1.7f,  1.7f,  0.75f, 0.4f,   2.3f,  2.3f,  0.9f,  0.14f,  40.0f, 40.0f, 0.9f,  0.1f,
+    12.0f, 12.0f, 0.96f, 0.04f,  1.7f,  1.7f,  0.9f,  0.2f,   0.0f,  0.0f,  1.0f,  0.0f};
+// clang-format on
 
 std::string worldFragmentSource(int pointLights) {
     return "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" + kWorldFragmentBody;

@@ -2,6 +2,7 @@
 // WebGL2: each source is the shared body under a small prefix that names the
 // dialect, so nothing in a body may use what only one of them has.
 #pragma once
+#include <array>
 #include <string>
 
 namespace render {
@@ -21,6 +22,14 @@ extern const char* const kSkyVertexBody;
 extern const char* const kSkyFragmentBody;
 extern const char* const kUiVertexBody;
 extern const char* const kUiFragmentBody;
+
+// The world's surfaces (render/looks.h), plain to glass.
+inline constexpr int kSurfaceKinds = 12;
+// Per surface: the noise's scale across and along its plane, then the mean
+// shade and its swing. One noise serves every surface: the software renderer
+// runs each branch of a shader for every pixel, so a table row beats a branch
+// per surface. The world programs read it as the uniform array "uDetail".
+extern const std::array<float, kSurfaceKinds * 4> kSurfaceDetail;
 
 // How many point lights one draw is lit by, at most.
 inline constexpr int kMaxPointLights = 4;
