@@ -93,7 +93,7 @@ bool Backend::setUp(std::string& why) {
                       at(g, "uFogColour"),      at(g, "uFog"),           at(g, "uShadowMatrix"),
                       at(g, "uShadowMap"),      at(g, "uLightPosition"), at(g, "uLightColour")};
         glUseProgram(g.id);
-        glUniform4fv(at(g, "uDetail"), kSurfaceKinds, kSurfaceDetail.data());
+        glUniform4fv(at(g, "uDetail"), static_cast<GLsizei>(kSurfaceKinds), kSurfaceDetail.data());
     }
     glUseProgram(0);
     shadow_ = gpu::makeProgram(kWorldVertexBody, kShadowFragmentBody, why);

@@ -3,6 +3,7 @@
 // dialect, so nothing in a body may use what only one of them has.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace render {
@@ -24,7 +25,7 @@ extern const char* const kUiVertexBody;
 extern const char* const kUiFragmentBody;
 
 // The world's surfaces (render/looks.h), plain to glass.
-inline constexpr int kSurfaceKinds = 12;
+inline constexpr std::size_t kSurfaceKinds = 12;
 // Per surface: the noise's scale across and along its plane, then the mean
 // shade and its swing. One noise serves every surface: the software renderer
 // runs each branch of a shader for every pixel, so a table row beats a branch
