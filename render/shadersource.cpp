@@ -3,9 +3,12 @@
 namespace render {
 
 std::string glslPrefix(GlslDialect dialect) {
+    // The shaders size and clamp their surface lookups by the table the processor fills.
+    const std::string kinds = "#define SURFACE_KINDS " + std::to_string(kSurfaceKinds) + "\n";
     if (dialect == GlslDialect::Es300)
-        return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
-    return "#version 330 core\n";
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" +
+               kinds;
+    return "#version 330 core\n" + kinds;
 }
 
 // Instanced draws take the model matrix, colour, glow and surface per
@@ -39,7 +42,7 @@ flat out vec4 vDetail;
 // uniform array indexed per vertex is one load, where a constant array
 // indexed by a variable costs the software renderer a copy of the whole
 // table for every vertex.
-uniform vec4 uDetail[12];
+uniform vec4 uDetail[SURFACE_KINDS];
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -57,7 +60,7 @@ void main() {
     vColour = aColour;
     vGlow = aGlow;
     vSurface = aSurface;
-    vDetail = uDetail[clamp(int(aSurface + 0.5), 0, 11)];
+    vDetail = uDetail[clamp(int(aSurface + 0.5), 0, SURFACE_KINDS - 1)];
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -151,7 +154,7 @@ void main() {
         return;
     }
     vec3 n = normalize(vNormal);
-    int surface = clamp(int(vSurface + 0.5), 0, 11);
+    int surface = clamp(int(vSurface + 0.5), 0, SURFACE_KINDS - 1);
     vec2 q = planeOf(vWorld, n);
     vec3 base = detail(surface, vColour.rgb, q);
     // Two-metre squares on plain level ground, so distance and movement read on a bare floor.
