@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "benchtiming.h"
 #include "engine/loop/engine.h"
 #include "engine/navigation/navmesh.h"
 #include "engine/objects/scene.h"
@@ -61,24 +61,12 @@ std::unique_ptr<engine::Engine> arena(int characters, bool aiOn) {
 void runArena(benchmark::State& state, bool aiOn) {
     auto e = arena(static_cast<int>(state.range(0)), aiOn);
     std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        e->frame(kFrame);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(us);
-        state.SetIterationTime(us * 1e-6);
-    }
+    for (auto _ : state) frames.push_back(bench::timeOnce(state, [&] { e->frame(kFrame); }));
     if (frames.empty()) return;
     const auto worst = std::max_element(frames.begin(), frames.end());
     state.counters["worst_us"] = *worst;
     state.counters["worst_frame"] = static_cast<double>(worst - frames.begin() + 1);
-    std::sort(frames.begin(), frames.end());
-    auto at = [&](double p) {
-        return frames[std::min(frames.size() - 1,
-                               static_cast<size_t>(p * static_cast<double>(frames.size() - 1) + 0.5))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::countSpread(state, frames);
 }
 
 void BM_ArenaOfNFighting(benchmark::State& state) { runArena(state, true); }

@@ -2,11 +2,10 @@
 // loop's own cost with every menu component of the scene in it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "benchtiming.h"
 #include "engine/loop/engine.h"
 #include "scenes/buildlist.h"
 
@@ -21,20 +20,8 @@ void BM_MainMenuIdleFrame(benchmark::State& state) {
     e->loadSceneNow("MainMenu");
     for (int i = 0; i < 120; ++i) e->frame(kFrame);
     std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        e->frame(kFrame);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(us);
-        state.SetIterationTime(us * 1e-6);
-    }
-    std::sort(frames.begin(), frames.end());
-    auto at = [&](double p) {
-        return frames[std::min(frames.size() - 1,
-                               static_cast<size_t>(p * static_cast<double>(frames.size() - 1) + 0.5))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    for (auto _ : state) frames.push_back(bench::timeOnce(state, [&] { e->frame(kFrame); }));
+    bench::countSpread(state, frames);
 }
 
 }  // namespace

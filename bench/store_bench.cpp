@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "benchtiming.h"
 #include "engine/store/sqlitestore.h"
 
 namespace {
@@ -24,24 +24,12 @@ void BM_StoreWrite_OneSavedKey(benchmark::State& state) {
     {
         auto store = engine::SqliteStore::open((dir / "p.db").string(), nullptr);
         int i = 0;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            store->setInt("NumberOfCoins", ++i);
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-            writes.push_back(us);
-            state.SetIterationTime(us * 1e-6);
-        }
+        for (auto _ : state) writes.push_back(bench::timeOnce(state, [&] { store->setInt("NumberOfCoins", ++i); }));
     }
     fs::remove_all(dir, ec);
-    std::sort(writes.begin(), writes.end());
-    auto at = [&](double p) {
-        return writes[std::min(writes.size() - 1,
-                               static_cast<size_t>(p * static_cast<double>(writes.size() - 1) + 0.5))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["worst_us"] = writes.back();
+    if (writes.empty()) return;
+    bench::countSpread(state, writes);
+    state.counters["worst_us"] = *std::max_element(writes.begin(), writes.end());
     // The goal is no write over a millisecond: how far off it is, in writes.
     state.counters["over_1ms"] =
         static_cast<double>(std::count_if(writes.begin(), writes.end(), [](double us) { return us > 1000; }));
