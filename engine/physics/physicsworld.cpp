@@ -671,6 +671,16 @@ void PhysicsWorld::deliverToObject(TriggerEvent kind, SceneObject& receiver, Col
 
 // ---- queries ------------------------------------------------------------------------
 
+std::optional<PhysicsWorld::CastLine> PhysicsWorld::castLine(Vec3 origin, Vec3 direction, float maxDistance,
+                                                             float pad) {
+    sync();
+    const Vec3 dir = direction.normalized();
+    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
+    const float length = rayLength(origin, dir, maxDistance, pad);
+    if (length <= 0) return std::nullopt;
+    return CastLine{dir, length};
+}
+
 float PhysicsWorld::rayLength(Vec3 origin, Vec3 direction, float maxDistance, float pad) const {
     // An unlimited ray ends where it leaves the box around everything there
     // is, which keeps Bullet's hit fractions precise; a ray that misses the box
@@ -705,12 +715,11 @@ RaycastHit PhysicsWorld::makeHit(ColliderProxy& p, Vec3 point, Vec3 normal, floa
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
-    sync();
     std::vector<RaycastHit> hits;
-    Vec3 dir = direction.normalized();
-    if (dir == Vec3{} || !(maxDistance > 0)) return hits;
-    float length = rayLength(origin, dir, maxDistance);
-    if (length <= 0) return hits;
+    const auto line = castLine(origin, direction, maxDistance);
+    if (!line) return hits;
+    const Vec3 dir = line->dir;
+    const float length = line->length;
 
     struct AllRays : btCollisionWorld::RayResultCallback {
         LayerMask mask;
@@ -742,11 +751,10 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 std::optional<RaycastHit> PhysicsWorld::raycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                     const Transform& ignored) {
-    sync();
-    Vec3 dir = direction.normalized();
-    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
-    float length = rayLength(origin, dir, maxDistance);
-    if (length <= 0) return std::nullopt;
+    const auto line = castLine(origin, direction, maxDistance);
+    if (!line) return std::nullopt;
+    const Vec3 dir = line->dir;
+    const float length = line->length;
 
     // The nearest of what `raycastAll` would list outside the tree, worked out
     // the same way (one ray over the whole length, each shape's own cast), so
@@ -790,11 +798,10 @@ std::optional<RaycastHit> PhysicsWorld::raycastPast(Vec3 origin, Vec3 direction,
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
-    sync();
-    Vec3 dir = direction.normalized();
-    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
-    float length = rayLength(origin, dir, maxDistance);
-    if (length <= 0) return std::nullopt;
+    const auto line = castLine(origin, direction, maxDistance);
+    if (!line) return std::nullopt;
+    const Vec3 dir = line->dir;
+    const float length = line->length;
 
     struct ClosestRay : btCollisionWorld::RayResultCallback {
         LayerMask mask;
@@ -855,11 +862,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                    LayerMask mask) {
     if (radius <= 0) return raycast(origin, direction, maxDistance, mask);
-    sync();
-    Vec3 dir = direction.normalized();
-    if (dir == Vec3{} || !(maxDistance > 0)) return std::nullopt;
-    float length = rayLength(origin, dir, maxDistance, radius);
-    if (length <= 0) return std::nullopt;
+    const auto line = castLine(origin, direction, maxDistance, radius);
+    if (!line) return std::nullopt;
+    const Vec3 dir = line->dir;
+    const float length = line->length;
 
     btSphereShape sphere(radius);
     btCollisionObject startProbe;

@@ -131,6 +131,13 @@ private:
     // How far a cast needs to go: to `maxDistance`, or to where it leaves the
     // box around everything (grown by `pad`); 0 when it cannot meet anything.
     float rayLength(Vec3 origin, Vec3 direction, float maxDistance, float pad = 0) const;
+    // A cast's unit direction and the length it needs, once the world holds every
+    // written transform; none for a cast that goes nowhere or can meet nothing.
+    struct CastLine {
+        Vec3 dir;
+        float length;
+    };
+    std::optional<CastLine> castLine(Vec3 origin, Vec3 direction, float maxDistance, float pad = 0);
     RaycastHit makeHit(ColliderProxy& p, Vec3 point, Vec3 normal, float distance) const;
 
     Engine& engine_;
